@@ -1,0 +1,41 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: run test deps build test-unit test-sanitize test-fuzz clean
+
+run: build
+	$(BUILD)/src/app/lexomant
+
+test: build test-unit test-sanitize test-fuzz
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test-unit: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The database layer's tests once more under address and undefined-behaviour sanitizers.
+test-sanitize: deps
+	cmake -S . -B $(BUILD)-asan $(CMAKE_ARGS) -DLEXOMANT_SANITIZE=ON -DLEXOMANT_BENCH=OFF
+	cmake --build $(BUILD)-asan -j $(JOBS) --target jet_tests
+	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L jet
+
+# A bounded libFuzzer run over the SQL translator, seeded with the kept corpus.
+test-fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXOMANT_FUZZ=ON -DLEXOMANT_BENCH=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jet_translator
+	mkdir -p $(BUILD)-fuzz/corpus
+	$(BUILD)-fuzz/fuzz/fuzz_jet_translator -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
+	  $(BUILD)-fuzz/corpus fuzz/corpus/jet_translator
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -1,0 +1,1 @@
+SELECT * FROM Woerterbuch WHERE Begriff Like 'a*';

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "JetError.h"
+#include "Params.h"
+#include "Recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace lexo::jet {
+
+class QueryDef;
+
+enum class OpenMode { ReadWrite, ReadOnly };
+
+// The properties Jet kept on a field that callers set and read (AllowZeroLength, Required,
+// UnicodeCompression, Caption, ...); kept in a metadata table of the file.
+struct FieldProperty {
+    QString table;
+    QString field;
+    QString name;
+    QVariant value;
+};
+
+// One open collection file (or the resource database): a connection with Jet's functions,
+// collation, foreign keys and saved-query catalogue. Not copyable; one per open file.
+class Database {
+public:
+    // Creates a new, empty file; refuses when the path exists. sortOrderLocale is the old
+    // engine's locale string (";LANGID=0x0409;CP=1252;COUNTRY=0" for General).
+    static std::unique_ptr<Database> create(const QString& path, const QString& sortOrderLocale = {});
+    // Opens an existing file; refuses a file that is not SQLite or not readable.
+    static std::unique_ptr<Database> open(const QString& path, OpenMode mode = OpenMode::ReadWrite);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const;
+    bool isReadOnly() const;
+
+    // Runs one Jet statement; returns the number of rows it changed.
+    int execute(const QString& jetSql, const Params& params = {});
+    // Opens a table by name, a saved query by name, or a Jet SELECT text.
+    Recordset openRecordset(const QString& source, RecordsetType type = RecordsetType::Dynaset,
+                            const Params& params = {});
+    // The first column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& jetSql, const Params& params = {});
+    qint64 lastInsertId() const;
+
+    // Transactions nest as savepoints; a Transaction guard is the usual way to use them.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    bool inTransaction() const;
+
+    // Saved queries: names match without regard to case; text is stored exactly as given.
+    void createQueryDef(const QString& name, const QString& jetSql);
+    void deleteQueryDef(const QString& name);
+    bool hasQueryDef(const QString& name) const;
+    QStringList queryDefNames() const;     // in creation order
+    QString queryDefText(const QString& name) const;
+    void setQueryDefText(const QString& name, const QString& jetSql);
+    QueryDef queryDef(const QString& name);
+
+    // Schema, without regard to case.
+    bool hasTable(const QString& name) const;
+    QStringList tableNames() const;            // user tables, not the layer's own
+    QStringList fieldNames(const QString& table) const;
+    bool hasField(const QString& table, const QString& field) const;
+    void setFieldProperty(const QString& table, const QString& field, const QString& name,
+                          const QVariant& value);
+    QVariant fieldProperty(const QString& table, const QString& field, const QString& name) const;
+
+    // Further files read beside this one (ATTACH); alias is used as the schema name in SQL.
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+    QStringList attachedAliases() const;
+
+    // Sort order: the one in effect, and a change staged for the next compaction.
+    QString sortOrderLocale() const;
+    void stageSortOrder(const QString& jetLocale);
+
+    // A consistent copy of the open file through SQLite's backup API.
+    void backupTo(const QString& targetPath) const;
+
+    // Integrity check of the open file; empty when sound, else the problems found.
+    QStringList integrityProblems() const;
+
+    // Raw handle for the layer's own code (functions, statements); never used outside jet.
+    sqlite3* handle() const;
+
+private:
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    friend class QueryDef;
+    friend class Recordset;
+};
+
+// Compacts a closed file: VACUUM INTO a temporary file beside it, checks the copy, then
+// replaces the original atomically. A staged sort order is applied (REINDEX). On any failure
+// the original stays as it was and JetError is thrown.
+void compactDatabase(const QString& path);
+// Compacts into a new file; the source stays.
+void compactDatabaseTo(const QString& sourcePath, const QString& targetPath);
+// Copies every readable row of a damaged file into a new file at targetPath.
+void repairDatabase(const QString& sourcePath, const QString& targetPath);
+// True when the file starts with the SQLite header; false for other files.
+bool isSqliteFile(const QString& path);
+
+// Rolls back in its destructor unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+} // namespace lexo::jet

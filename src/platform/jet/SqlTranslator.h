@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace lexo::jet {
+
+// What the translator needs to know of the database it translates for. Names are matched
+// without regard to case by the implementation; schema is "main" or an attached alias.
+class SchemaProvider {
+public:
+    virtual ~SchemaProvider() = default;
+    // The columns of a table (or SQLite view) in their order; nullopt when there is none.
+    virtual std::optional<QStringList> tableColumns(const QString& schema, const QString& table) const = 0;
+    // The stored Jet text of a saved query of the main file; nullopt when there is none.
+    virtual std::optional<QString> savedQueryText(const QString& name) const = 0;
+    // The attached alias for an external file named by `IN 'file'`; the database attaches it
+    // on demand. Empty when the file cannot be attached.
+    virtual QString aliasForExternalFile(const QString& path) const = 0;
+};
+
+enum class StatementKind { Select, Insert, Update, Delete, SelectInto, Ddl, Other };
+
+enum class ParameterType { Undeclared, Long, Integer, Text, Double, Date, Boolean };
+
+struct TranslatedParameter {
+    QString name;       // as first written in the text
+    ParameterType type; // from PARAMETERS, or Undeclared
+};
+
+// A Jet SQL text turned into one SQLite statement.
+struct Translation {
+    QString sql;                                 // SQLite text; parameters are ?1, ?2, ...
+    std::vector<TranslatedParameter> parameters; // parameters[i] is bound to ?(i+1)
+    QStringList columnNames;                     // Jet names of the output columns (SELECT only)
+    StatementKind kind = StatementKind::Other;
+    // For a SELECT over exactly one base table whose rows can be written back: that table
+    // (schema-qualified name) and the output column that carries its rowid (hidden: not in
+    // columnNames). Empty when the result is not updatable.
+    QString updatableTable;
+    int rowidColumn = -1;
+};
+
+// Translates one Jet SQL statement (a trailing ";" is allowed). Throws JetError with
+// ErrorCode::SyntaxError and the position on malformed text.
+Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema);
+
+} // namespace lexo::jet
