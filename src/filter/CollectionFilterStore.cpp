@@ -1,0 +1,71 @@
+#include "filter/CollectionFilterStore.h"
+
+#include "filter/FilterContext.h"
+#include "filter/QueryRewriter.h"
+
+#include "jet/Database.h"
+#include "jet/Recordset.h"
+
+namespace lexo::filter {
+
+namespace {
+
+QStringList readColumn(jet::Database& db, const QString& query, const QString& field) {
+    QStringList names;
+    jet::Recordset rs = db.openRecordset(query, jet::RecordsetType::Snapshot);
+    while (!rs.eof()) {
+        names << rs.value(field).toString();
+        rs.moveNext();
+    }
+    return names;
+}
+
+} // namespace
+
+CollectionFilterStore::CollectionFilterStore(jet::Database& db, QStringList furtherCollections)
+    : db_(db), further_(std::move(furtherCollections)) {}
+
+QStringList CollectionFilterStore::attributeNames() {
+    return readColumn(db_, QStringLiteral("OrderWKategorie"), QStringLiteral("Kategorie"));
+}
+
+QStringList CollectionFilterStore::subjectNames() {
+    return readColumn(db_, QStringLiteral("OrderWSachgebiet"), QStringLiteral("Sachgebiet"));
+}
+
+void CollectionFilterStore::clearSelection() {
+    db_.execute(QStringLiteral("DELETE FROM FilterSelektion1;"));
+}
+
+void CollectionFilterStore::insertPassing(const QString& baseSelect, const FilterState& state) {
+    db_.setQueryDefText(QStringLiteral("FilterSelektion"), baseSelect);
+    FilterContext context;
+    context.caller = CallerWindow::Filter;
+    context.filter = state;
+    context.furtherCollections = further_;
+    const QString select = rewriteQuery(db_.queryDefText(QStringLiteral("FilterSelektion")), context).statement;
+    db_.execute(QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") + select);
+}
+
+void CollectionFilterStore::applySelection(const FilterState& state) {
+    // One transaction: a failing statement leaves the last applied selection as it was.
+    jet::Transaction transaction(db_);
+    clearSelection();
+    const bool attributes = !state.attributes.isEmpty();
+    const bool subjects = !state.subjects.isEmpty();
+    if (state.level != ListLevel::None && (attributes || subjects)) {
+        const QString base = state.level == ListLevel::Entry
+                                 ? QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview1")
+                                 : QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview2");
+        // Both lists restricted: the ids go in twice; readers only test membership.
+        if (attributes)
+            insertPassing(base, state);
+        if (subjects)
+            insertPassing(base, state);
+    }
+    if (!attributes && !subjects && IsFilterActive(state))
+        insertPassing(QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff"), state);
+    transaction.commit();
+}
+
+} // namespace lexo::filter

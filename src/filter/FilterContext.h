@@ -1,0 +1,39 @@
+#pragma once
+
+#include "filter/CallerWindow.h"
+#include "filter/FilterState.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace lexo::filter {
+
+// The letter of the letter bar and its equivalent initials; a blank equivalent is none.
+struct LetterFilter {
+    QString letter;
+    std::array<QString, 5> equivalents;
+    bool allLetters = true; // no letter restriction
+};
+
+// The trainer's progress choice (its first selected option).
+enum class TrainerChoice {
+    None,
+    NotFiveTimesRight, // not yet answered right five times
+    NeverRight,        // right-answer count 0
+    NeverTrained,
+};
+
+// Everything the rewriting reads: the window it runs for, the dialog's criteria, the letter
+// filter, the word browser's skip text, the trainer's choice and the further open collections.
+struct FilterContext {
+    CallerWindow caller = CallerWindow::Other;
+    FilterState filter;
+    LetterFilter letters;
+    QString skipText;
+    TrainerChoice trainer = TrainerChoice::None;
+    QStringList furtherCollections; // file paths, in the order they were opened
+};
+
+} // namespace lexo::filter

@@ -1,0 +1,108 @@
+#include "filter/QueryRewriter.h"
+
+#include "filter/FilterError.h"
+#include "filter/FilterWhere.h"
+#include "filter/SqlText.h"
+
+#include <algorithm>
+
+namespace lexo::filter {
+
+namespace {
+
+int firstOf(const QString& text, std::initializer_list<const char*> keywords) {
+    int best = -1;
+    for (const char* keyword : keywords) {
+        const int pos = findKeyword(text, QString::fromLatin1(keyword), Depth::TopLevel);
+        if (pos >= 0 && (best < 0 || pos < best))
+            best = pos;
+    }
+    return best;
+}
+
+// A condition joined by OR at its top level is put in parentheses, so that the clauses added
+// with AND restrict all of it.
+void parenthesiseWhere(QString& sql) {
+    const int where = findKeyword(sql, QStringLiteral("WHERE"), Depth::TopLevel);
+    if (where < 0)
+        return;
+    const int condition = where + 5;
+    const int tail = firstOf(sql.mid(condition), {"GROUP BY", "HAVING"});
+    const int end = tail < 0 ? sql.size() : condition + tail;
+    const QString body = sql.mid(condition, end - condition);
+    if (!containsKeyword(body, QStringLiteral("OR"), Depth::TopLevel))
+        return;
+    int bodyEnd = findSemicolon(body);
+    if (bodyEnd < 0)
+        bodyEnd = body.size();
+    const QString inner = body.left(bodyEnd).trimmed();
+    sql = sql.left(condition) + QLatin1String(" (") + inner + QLatin1Char(')') + body.mid(bodyEnd) + sql.mid(end);
+}
+
+QString cutAtSemicolon(const QString& text) {
+    const int pos = findSemicolon(text);
+    return pos < 0 ? text : text.left(pos);
+}
+
+// One member of the union for a further collection: the FROM part reads that file.
+QString externalMember(const QString& select, const QString& path) {
+    const QString file = QLatin1String(" IN ") + sqlTextLiteral(path);
+    const int fromEnd = firstOf(select, {"WHERE", "GROUP BY", "HAVING"});
+    if (fromEnd < 0)
+        return select + file;
+    return select.left(fromEnd) + file + QLatin1Char(' ') + select.mid(fromEnd);
+}
+
+bool ordersBySortKeyByDefault(CallerWindow caller) {
+    return caller == CallerWindow::Print || caller == CallerWindow::StandardReports;
+}
+
+} // namespace
+
+RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context) {
+    QString text = upperOutsideLiterals(trimBlanks(sql));
+
+    QString orderBy;
+    const int order = findKeyword(text, QStringLiteral("ORDER BY"), Depth::TopLevel);
+    if (order >= 0) {
+        orderBy = text.mid(order);
+        text.truncate(order);
+    }
+
+    // The declaration is split off first, so that its own ";" is never taken for the end of
+    // the SELECT.
+    const int select = findKeyword(text, QStringLiteral("SELECT"), Depth::TopLevel);
+    if (select < 0)
+        throw FilterError(QStringLiteral("The query has no SELECT: %1").arg(sql));
+    QString parameters;
+    if (containsKeyword(text.left(select), QStringLiteral("PARAMETERS"), Depth::TopLevel))
+        parameters = text.left(select);
+    text = text.mid(select);
+
+    parenthesiseWhere(text);
+    BuildFilterWhere(text, context);
+    text = cutAtSemicolon(text);
+
+    QString result = text;
+    for (const QString& path : context.furtherCollections)
+        result += QLatin1String(" UNION ") + externalMember(text, path);
+
+    if (ordersBySortKeyByDefault(context.caller) && orderBy.isEmpty())
+        result += QLatin1String(" order by Sortbegriff;");
+    else
+        result += QLatin1Char(' ') + orderBy;
+
+    return {parameters + result, text};
+}
+
+QString ApplyFilterToSQL(const QString& sql, const FilterContext& context, const ErrorLogger& log) {
+    try {
+        return rewriteQuery(sql, context).statement;
+    } catch (const std::exception& e) {
+        if (log)
+            log(QStringLiteral("Module1"), QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
+} // namespace lexo::filter

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "jet/Recordset.h"
+
+#include <QString>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::filter {
+
+// Stores a rewritten statement as the text of the scratch saved query SQLTemp and opens it.
+jet::Recordset openThroughSqlTemp(jet::Database& db, const QString& statement,
+                                  jet::RecordsetType type = jet::RecordsetType::Dynaset);
+
+} // namespace lexo::filter
