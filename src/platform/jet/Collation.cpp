@@ -1,17 +1,145 @@
 #include "Collation.h"
 
+#include "JetError.h"
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace lexo::jet {
 
 namespace {
-const SortOrder kOrders[] = {{0, "", ";LANGID=0x0409;CP=1252;COUNTRY=0"}};
+
+// List order of the configuration dialog; the index is what a file stores.
+const SortOrder kOrders[] = {
+    {0, "", ";LANGID=0x0409;CP=1252;COUNTRY=0", 255},                       // general
+    {1, "es@collation=traditional", ";LANGID=0x040A;CP=1252;COUNTRY=0", 107}, // Spanish (traditional)
+    {2, "ar", ";LANGID=0x0401;CP=1256;COUNTRY=0", 256},                     // Arabic
+    {3, "ru", ";LANGID=0x0419;CP=1251;COUNTRY=0", 257},                     // Cyrillic
+    {4, "nl", ";LANGID=0x0413;CP=1252;COUNTRY=0", 258},                     // Dutch
+    {5, "el", ";LANGID=0x0408;CP=1253;COUNTRY=0", 259},                     // Greek
+    {6, "he", ";LANGID=0x040D;CP=1255;COUNTRY=0", 260},                     // Hebrew
+    {7, "is", ";LANGID=0x040F;CP=1252;COUNTRY=0", 261},                     // Icelandic
+    {8, "da", ";LANGID=0x0406;CP=1252;COUNTRY=0", 262},                     // Danish and Norwegian
+    {9, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 263},                     // Swedish and Finnish
+    {10, "hu", ";LANGID=0x040E;CP=1250;COUNTRY=0", 118},                    // Hungarian
+    {11, "cs", ";LANGID=0x0405;CP=1250;COUNTRY=0", 119},                    // Czech
+    {12, "tr", ";LANGID=0x041F;CP=1254;COUNTRY=0", 131},                    // Turkish
+    {13, "pl", ";LANGID=0x0415;CP=1250;COUNTRY=0", 120},                    // Polish
+    {14, "ko", ";LANGID=0x0412;CP=949;COUNTRY=0", 661},                     // Korean
+    {15, "th", ";LANGID=0x041E;CP=874;COUNTRY=0", 662},                     // Thai
+    {16, "ja", ";LANGID=0x0411;CP=932;COUNTRY=0", 663},                     // Japanese
+    {17, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 664},                    // Nordic (same string)
+    {18, "zh", ";LANGID=0x0804;CP=936;COUNTRY=0", 665},                     // Chinese, simplified (pinyin)
+    {19, "zh_Hant", ";LANGID=0x0404;CP=950;COUNTRY=0", 666},                // Chinese, traditional (stroke)
+};
+
+struct CollatorState {
+    UCollator* collator = nullptr;
+    uint32_t foldOptions = U_FOLD_CASE_DEFAULT;
+    ~CollatorState() {
+        if (collator)
+            ucol_close(collator);
+    }
+};
+
+// Full case folding of UTF-8 into UTF-16, in a stack buffer for the usual short texts.
+class FoldedText {
+public:
+    FoldedText(const char* s, int length, uint32_t options) {
+        UChar utf16Stack[kStack];
+        std::vector<UChar> utf16Heap;
+        UChar* utf16 = utf16Stack;
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t units = 0;
+        u_strFromUTF8WithSub(utf16, kStack, &units, s, length, 0xFFFD, nullptr, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            utf16Heap.resize(static_cast<size_t>(units));
+            utf16 = utf16Heap.data();
+            status = U_ZERO_ERROR;
+            u_strFromUTF8WithSub(utf16, units, &units, s, length, 0xFFFD, nullptr, &status);
+        }
+        status = U_ZERO_ERROR;
+        length_ = u_strFoldCase(stack_, kStack, utf16, units, options, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            heap_.resize(static_cast<size_t>(length_));
+            status = U_ZERO_ERROR;
+            u_strFoldCase(heap_.data(), length_, utf16, units, options, &status);
+        }
+    }
+    const UChar* data() const { return heap_.empty() ? stack_ : heap_.data(); }
+    int32_t length() const { return length_; }
+
+private:
+    static constexpr int32_t kStack = 128;
+    UChar stack_[kStack];
+    std::vector<UChar> heap_;
+    int32_t length_ = 0;
+};
+
+// ICU at secondary strength first; texts it calls equal are ordered by their case-folded
+// code points, so only texts that differ in case alone compare equal.
+int compareUtf8(void* arg, int n1, const void* p1, int n2, const void* p2) {
+    if (n1 == n2 && std::memcmp(p1, p2, static_cast<size_t>(n1)) == 0)
+        return 0;
+    const auto* state = static_cast<const CollatorState*>(arg);
+    const auto* s1 = static_cast<const char*>(p1);
+    const auto* s2 = static_cast<const char*>(p2);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(state->collator, s1, n1, s2, n2, &status);
+    if (U_SUCCESS(status) && r != UCOL_EQUAL)
+        return r == UCOL_LESS ? -1 : 1;
+    const FoldedText f1(s1, n1, state->foldOptions);
+    const FoldedText f2(s2, n2, state->foldOptions);
+    const int32_t c = u_strCompare(f1.data(), f1.length(), f2.data(), f2.length(), true);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// Placeholder until the ICU collation lands.
+void destroyState(void* arg) { delete static_cast<CollatorState*>(arg); }
+
+} // namespace
+
 const SortOrder* sortOrders(int* count) {
-    *count = 1;
+    *count = static_cast<int>(std::size(kOrders));
     return kOrders;
 }
-const SortOrder& sortOrderForJetLocale(const QString&) { return kOrders[0]; }
-void registerCollation(sqlite3*, const QString&) {}
+
+const SortOrder& sortOrderForJetLocale(const QString& jetLocale) {
+    const QString wanted = jetLocale.trimmed();
+    for (const SortOrder& order : kOrders) {
+        if (wanted.compare(QLatin1String(order.jetLocale), Qt::CaseInsensitive) == 0)
+            return order;
+    }
+    return kOrders[0];
+}
+
+void registerCollation(sqlite3* db, const QString& icuLocale) {
+    auto state = std::make_unique<CollatorState>();
+    const QByteArray locale = icuLocale.toUtf8();
+    UErrorCode status = U_ZERO_ERROR;
+    state->collator = ucol_open(locale.constData(), &status);
+    if (U_FAILURE(status))
+        throw JetError(ErrorCode::Generic, QStringLiteral("No collator for the sort order \"%1\": %2")
+                                               .arg(icuLocale, QString::fromLatin1(u_errorName(status))));
+    ucol_setStrength(state->collator, UCOL_SECONDARY);
+    ucol_setAttribute(state->collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    // Turkish and Azeri pair dotted and dotless i differently from other languages.
+    if (locale.startsWith("tr") || locale.startsWith("az"))
+        state->foldOptions = U_FOLD_CASE_EXCLUDE_SPECIAL_I;
+    if (U_FAILURE(status))
+        throw JetError(ErrorCode::Generic, QStringLiteral("Cannot set up the sort order \"%1\"").arg(icuLocale));
+    // On success SQLite owns the state and frees it with the connection or on the next
+    // registration; on failure it does not, so the guard keeps it.
+    const int rc = sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, state.get(), compareUtf8,
+                                               destroyState);
+    if (rc != SQLITE_OK)
+        throw JetError(ErrorCode::Generic, QStringLiteral("Cannot register the collation: %1")
+                                               .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    state.release();
+}
 
 } // namespace lexo::jet

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace lexo::jet {
+
+// Jet's Like pattern: * any run, ? one character, # one digit, [abc], [a-z], [!a-z],
+// and [*] [?] [#] [[] for the characters themselves. Letters match without regard to case
+// (Unicode simple case folding, so one character stays one character for ? and classes).
+// Compile once, match many texts.
+class LikePattern {
+public:
+    // Throws JetError (SyntaxError) on a "[" without its "]".
+    explicit LikePattern(const QString& pattern);
+
+    bool matches(const QString& text) const;
+    // The text as UTF-8 (what SQLite hands over); avoids building a QString per row.
+    bool matchesUtf8(std::string_view text) const;
+
+private:
+    enum class Kind : unsigned char { Char, Any, Digit, Class, Star };
+    struct Element {
+        Kind kind;
+        bool negated = false;
+        char32_t ch = 0;         // Char: the folded character
+        unsigned classIndex = 0; // Class: index into classes_
+    };
+    struct Range {
+        char32_t low, high;
+    };
+    struct CharClass {
+        std::vector<Range> ranges;
+    };
+
+    bool elementMatches(const Element& e, char32_t c) const;
+    bool matchFolded(const char32_t* text, size_t length) const;
+
+    std::vector<Element> elements_;
+    std::vector<CharClass> classes_;
+};
+
+// Wraps *, ?, # and [ in brackets so that a user's text matches itself in a Like pattern.
+QString escapeLikeLiteral(const QString& text);
+
+} // namespace lexo::jet

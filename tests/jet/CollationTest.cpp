@@ -1,0 +1,74 @@
+#include "FunctionTestDb.h"
+
+#include "jet/Collation.h"
+
+#include <set>
+
+namespace {
+
+// A table of words in the JETTEXT collation.
+std::string sorted(const QString& locale, const std::string& words) {
+    FunctionTestDb db(locale);
+    db.exec("CREATE TABLE t(w TEXT COLLATE JETTEXT); INSERT INTO t VALUES " + words + ";");
+    return db.column("SELECT w FROM t ORDER BY w, rowid");
+}
+
+TEST(CollationTest, EqualityIgnoresCaseButNotAccents) {
+    FunctionTestDb db;
+    EXPECT_EQ(db.value("SELECT 'Äpfel' = 'äpfel' COLLATE JETTEXT"), "1");
+    EXPECT_EQ(db.value("SELECT 'HUND' = 'hund' COLLATE JETTEXT"), "1");
+    EXPECT_EQ(db.value("SELECT 'Apfel' = 'Äpfel' COLLATE JETTEXT"), "0");
+    EXPECT_EQ(db.value("SELECT 'Straße' = 'STRASSE' COLLATE JETTEXT"), "0");
+    // ICU calls these equal at secondary strength; the folded tie-break keeps them apart.
+    EXPECT_EQ(db.value("SELECT 'ｈｕｎｄ' = 'hund' COLLATE JETTEXT"), "0");
+}
+
+TEST(CollationTest, UniqueIndexAndGroupingAreCaseInsensitive) {
+    FunctionTestDb db;
+    ASSERT_EQ(db.exec("CREATE TABLE t(w TEXT COLLATE JETTEXT UNIQUE); INSERT INTO t VALUES('hund');"), "");
+    EXPECT_NE(db.exec("INSERT INTO t VALUES('Hund');").find("UNIQUE"), std::string::npos);
+    EXPECT_EQ(db.exec("INSERT INTO t VALUES('Hünd'), ('Katze'), ('katze2');"), "");
+    EXPECT_EQ(db.value("SELECT count(DISTINCT upper(w)) FROM t"), "4");
+    ASSERT_EQ(db.exec("CREATE TABLE g(w TEXT COLLATE JETTEXT); INSERT INTO g VALUES('Ast'),('AST'),('ast'),('Äst');"), "");
+    EXPECT_EQ(db.value("SELECT count(*) FROM (SELECT DISTINCT w FROM g)"), "2");
+    EXPECT_EQ(db.value("SELECT count(*) FROM g WHERE w = 'aSt'"), "3");
+}
+
+TEST(CollationTest, SortsInTheChosenOrder) {
+    const std::string words = "('Ofen'), ('Öl'), ('Ozean'), ('oben'), ('Apfel'), ('Zebra'), ('Äpfel')";
+    EXPECT_EQ(sorted("", words), "Apfel|Äpfel|oben|Ofen|Öl|Ozean|Zebra");
+    // The German phone book sorts Ä as AE and Ö as OE.
+    EXPECT_EQ(sorted("de@collation=phonebook", words), "Äpfel|Apfel|oben|Öl|Ofen|Ozean|Zebra");
+    // Swedish puts Ö after Z.
+    EXPECT_EQ(sorted("sv", words), "Apfel|oben|Ofen|Ozean|Zebra|Äpfel|Öl");
+    // Traditional Spanish sorts ch after c.
+    EXPECT_EQ(sorted("es@collation=traditional", "('chico'), ('cosa'), ('dama')"), "cosa|chico|dama");
+}
+
+TEST(CollationTest, ReRegisteringChangesTheOrder) {
+    FunctionTestDb db;
+    ASSERT_EQ(db.exec("CREATE TABLE t(w TEXT COLLATE JETTEXT); INSERT INTO t VALUES('Zebra'), ('Öl');"), "");
+    EXPECT_EQ(db.column("SELECT w FROM t ORDER BY w"), "Öl|Zebra");
+    lexo::jet::registerCollation(db.handle(), "sv");
+    EXPECT_EQ(db.column("SELECT w FROM t ORDER BY w"), "Zebra|Öl");
+}
+
+TEST(SortOrderTest, TwentyOrdersWithDistinctIndexesAndKnownStrings) {
+    int count = 0;
+    const lexo::jet::SortOrder* orders = lexo::jet::sortOrders(&count);
+    ASSERT_EQ(count, 20);
+    std::set<int> labels;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(orders[i].index, i);
+        labels.insert(orders[i].labelText);
+        FunctionTestDb db(QString::fromLatin1(orders[i].icuLocale)); // every locale opens
+    }
+    EXPECT_EQ(labels.size(), 20u);
+    EXPECT_STREQ(orders[0].jetLocale, ";LANGID=0x0409;CP=1252;COUNTRY=0");
+    EXPECT_EQ(lexo::jet::sortOrderForJetLocale(";LANGID=0x040A;CP=1252;COUNTRY=0").icuLocale,
+              std::string("es@collation=traditional"));
+    EXPECT_EQ(lexo::jet::sortOrderForJetLocale(";LANGID=0x041D;CP=1252;COUNTRY=0").labelText, 263);
+    EXPECT_EQ(lexo::jet::sortOrderForJetLocale("unknown").index, 0);
+}
+
+} // namespace
