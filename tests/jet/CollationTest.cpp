@@ -3,6 +3,7 @@
 #include "jet/Collation.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,37 @@ TEST(CollationTest, UniqueIndexAndGroupingAreCaseInsensitive) {
     ASSERT_EQ(db.exec("CREATE TABLE g(w TEXT COLLATE JETTEXT); INSERT INTO g VALUES('Ast'),('AST'),('ast'),('Äst');"), "");
     EXPECT_EQ(db.value("SELECT count(*) FROM (SELECT DISTINCT w FROM g)"), "2");
     EXPECT_EQ(db.value("SELECT count(*) FROM g WHERE w = 'aSt'"), "3");
+}
+
+// SQLite's sorter and indexes rely on a consistent order: antisymmetric and transitive,
+// also across the texts that ICU calls equal and the tie-break separates.
+TEST(CollationTest, IsATotalOrder) {
+    FunctionTestDb db;
+    const std::vector<std::string> texts = {"hund", "Hund", "HUND", "ｈｕｎｄ", "Hünd", "hund\u00ad",
+                                            "Straße", "STRASSE", "strasse", "", "a", "Ä", "ä", "B"};
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT (?1 COLLATE JETTEXT > ?2) - (?1 COLLATE JETTEXT < ?2)", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    auto compare = [&](const std::string& a, const std::string& b) {
+        sqlite3_bind_text(stmt, 1, a.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, b.c_str(), -1, SQLITE_STATIC);
+        sqlite3_step(stmt);
+        const int r = sqlite3_column_int(stmt, 0);
+        sqlite3_reset(stmt);
+        return r;
+    };
+    for (const auto& a : texts) {
+        for (const auto& b : texts) {
+            const int ab = compare(a, b);
+            EXPECT_EQ(ab, -compare(b, a)) << a << " / " << b;
+            for (const auto& c : texts) {
+                if (ab <= 0 && compare(b, c) <= 0)
+                    EXPECT_LE(compare(a, c), 0) << a << " <= " << b << " <= " << c;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
 }
 
 TEST(CollationTest, SortsInTheChosenOrder) {
