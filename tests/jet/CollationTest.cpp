@@ -58,8 +58,9 @@ TEST(CollationTest, IsATotalOrder) {
             const int ab = compare(a, b);
             EXPECT_EQ(ab, -compare(b, a)) << a << " / " << b;
             for (const auto& c : texts) {
-                if (ab <= 0 && compare(b, c) <= 0)
+                if (ab <= 0 && compare(b, c) <= 0) {
                     EXPECT_LE(compare(a, c), 0) << a << " <= " << b << " <= " << c;
+                }
             }
         }
     }
