@@ -20,6 +20,12 @@ public:
     // The attached alias for an external file named by `IN 'file'`; the database attaches it
     // on demand. Empty when the file cannot be attached.
     virtual QString aliasForExternalFile(const QString& path) const = 0;
+    // Whether a name tableColumns knows is an SQLite view, which has no row id to write back by.
+    virtual bool isView(const QString& schema, const QString& table) const {
+        (void)schema;
+        (void)table;
+        return false;
+    }
 };
 
 enum class StatementKind { Select, Insert, Update, Delete, SelectInto, Ddl, Other };
@@ -40,12 +46,23 @@ struct Translation {
     // For a SELECT over exactly one base table whose rows can be written back: that table
     // (schema-qualified name) and the output column that carries its rowid (hidden: not in
     // columnNames). Empty when the result is not updatable.
+    // updatableTable is quoted, ready for SQL: "main"."Woerterbuch"; the same unquoted, in parts:
     QString updatableTable;
     int rowidColumn = -1;
+    QString updatableSchema;
+    QString updatableTableName;
 };
 
 // Translates one Jet SQL statement (a trailing ";" is allowed). Throws JetError with
 // ErrorCode::SyntaxError and the position on malformed text.
 Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema);
+
+// The SQLite column definition (without the name) for a Jet field type as CREATE TABLE writes
+// it: jetType "TEXT", "LONG", "COUNTER", ...; size the TEXT size (0: none given). A TEXT(n)
+// field refuses longer text by a CHECK on the column's name. Empty for an unknown type.
+QString sqliteColumnType(const QString& jetType, int size, const QString& column);
+
+// Jet index names are per table, SQLite's per file: the SQLite name of index `index` of `table`.
+QString sqliteIndexName(const QString& table, const QString& index);
 
 } // namespace lexo::jet

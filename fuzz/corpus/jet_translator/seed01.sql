@@ -1,0 +1,1 @@
+SELECT DISTINCTROW Woerterbuch.ID_Woerterbuch, Woerterbuch.* From Woerterbuch Where (((Woerterbuch.Ebene) = 1)) ORDER BY Woerterbuch.DateTimeStamp DESC;

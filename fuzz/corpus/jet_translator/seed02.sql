@@ -1,0 +1,1 @@
+PARAMETERS sDatumVon Text, sDatumBis Text; SELECT * From AllWordsOrderByBegriff WHERE datevalue(datetimestamp) >= datevalue([sDatumVon]) and datevalue(datetimestamp) <= datevalue([sDatumBis]);

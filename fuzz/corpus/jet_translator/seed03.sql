@@ -1,0 +1,1 @@
+PARAMETERS lWortID Long; SELECT * From woerterbuch WHERE ID_Woerterbuch = LWortID;

@@ -1,0 +1,1 @@
+PARAMETERS lWordID Long; SELECT Woerterbuch.*, Woerterbuch.ID_Woerterbuch From Woerterbuch Where ((Woerterbuch.ID_Woerterbuch <> [ID_Woerterbuch1]) And (Woerterbuch.ID_Woerterbuch1 = [lwordid])) ORDER BY Woerterbuch.Prioritaet, Woerterbuch.SortBegriff;

@@ -1,0 +1,1 @@
+SELECT * From Woerterbuch, WKategorie, relWoertWKat Where WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie And Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch ORDER BY WKategorie.Kategorie;

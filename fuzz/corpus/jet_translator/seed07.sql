@@ -1,0 +1,1 @@
+SELECT DISTINCT QueryQuerverweise.Woerterbuch.ID_Woerterbuch, QueryQuerverweise.Begriff, QueryQuerverweise.DatabaseName From QueryQuerverweise ORDER BY QueryQuerverweise.Begriff;

@@ -1,0 +1,1 @@
+PARAMETERS sKategorie Text; SELECT DISTINCTROW * From exportindbviewalleinformationen Where ((exportindbviewalleinformationen.ID_Woerterbuch = [ID_Woerterbuch1])) and exportindbviewalleinformationen.Wkategorie.Kategorie = [sKategorie] ORDER BY exportindbviewalleinformationen.SortBegriff, exportindbviewalleinformationen.Wortbedeutung;

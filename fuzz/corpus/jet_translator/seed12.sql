@@ -1,0 +1,1 @@
+SELECT WOERTERBUCH.*, WOERTERBUCH.ID_WOERTERBUCH FROM WOERTERBUCH  WHERE  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS where FS.id_woerterbuch = woerterbuch.id_woerterbuch1) UNION SELECT WOERTERBUCH.*, WOERTERBUCH.ID_WOERTERBUCH FROM WOERTERBUCH  IN "c:\x.lxd" WHERE 1=1 ORDER BY WOERTERBUCH.SORTBEGRIFF;

@@ -1,0 +1,1 @@
+SELECT distinct woerterbuch.id_woerterbuch from exportview1 WHERE kategorie in ('Nomen','Verb') and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch)) and (DateValue([datetimestamp]) >= datevalue('1.1.2020') and DateValue([datetimestamp]) <= datevalue('31.12.2023'))

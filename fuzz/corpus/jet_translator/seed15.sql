@@ -1,0 +1,1 @@
+UPDATE  woerterbuch SET DatabaseName = 'c:\daten\x.lxd'; 

@@ -1,0 +1,1 @@
+UPDATE Woerterbuch INNER JOIN Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch SET Woerterbuch.Bemerkung = Wortbedeutung.Wortbedeutung WHERE Wortbedeutung.Wortbedeutung Is Not Null

@@ -1,0 +1,1 @@
+DELETE DISTINCTROW Attachmenttemp.* FROM Attachment INNER JOIN Attachmenttemp ON Attachment.Attachment = Attachmenttemp.Attachment;

@@ -1,0 +1,1 @@
+DELETE * FROM Woerterbuch WHERE Ebene = 0

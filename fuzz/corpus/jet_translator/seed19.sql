@@ -1,0 +1,1 @@
+ insert into sprache SELECT sprache.*  FROM  sprache in 'c:\quelle.lxd'; 

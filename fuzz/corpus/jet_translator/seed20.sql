@@ -1,0 +1,1 @@
+insert into WortbedBsp(id_wortbedeutung,Beispieluebersetzung,Beispiel)  select woerterbuch.id_woerterbuch,Beispiel,Beispieluebersetzung from wortbedbsptemp1;

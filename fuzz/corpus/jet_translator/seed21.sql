@@ -1,0 +1,1 @@
+PARAMETERS b Text, n Long; INSERT INTO WKategorie (Kategorie, ID) VALUES ([b] & "x", -n * 2 \ 3 Mod 2 ^ 2)

@@ -1,0 +1,1 @@
+SELECT DISTINCTROW relWoertWKat.*, WKategorie.*, Woerterbuch.Begriff into WKategorietemp FROM WKategorie INNER JOIN (Woerterbuch INNER JOIN relWoertWKat ON Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch) ON WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie  IN 'c:\q.lxd' 

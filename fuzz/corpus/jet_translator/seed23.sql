@@ -1,0 +1,1 @@
+SELECT *into Attachmenttemp FROM Attachment IN 'c:\q.lxd'

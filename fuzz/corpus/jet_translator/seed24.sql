@@ -1,0 +1,1 @@
+SELECT TOP 5 IIf(Nz([Ebene],0)=1, 'H', 'U') AS Art, Count(*) FROM Woerterbuch WHERE DateTimeStamp Between #01/31/2023# And #2023-12-31 23:59:59# AND Unterbegriff = True GROUP BY Ebene HAVING Count(*) > 1 ORDER BY 2 DESC

@@ -1,0 +1,1 @@
+CREATE TABLE [Kodierungen] ([ID_Code] COUNTER,[Code] TEXT(15),[Codebeschreibung] TEXT(50), [Flag] BIT, [Wann] DATE, [Memo] LONGTEXT, CONSTRAINT [PrimaryKey] PRIMARY KEY ([ID_Code]))

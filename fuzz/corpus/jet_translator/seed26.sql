@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX [PrimaryKey] ON [Info] ([ID]) WITH PRIMARY

@@ -1,0 +1,1 @@
+ALTER TABLE [Sprache] ADD COLUMN [SchriftBemerkung] TEXT(50) 

@@ -1,0 +1,1 @@
+DROP INDEX [date_key] ON [WZeit];

@@ -1,0 +1,440 @@
+#include "SqlTranslatorBinder.h"
+
+#include "JetError.h"
+#include "SqlParser.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace lexo::jet {
+
+using namespace ast;
+
+namespace {
+
+constexpr int kMaxInlined = 64;
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+const QSet<QString>& aggregateNames() {
+    static const QSet<QString> names = {"COUNT", "SUM", "AVG", "MIN", "MAX", "FIRST", "LAST",
+                                        "STDEV", "STDEVP", "VAR", "VARP", "GROUP_CONCAT", "TOTAL"};
+    return names;
+}
+
+} // namespace
+
+void TranslationContext::declare(const std::vector<ParamDecl>& decls) {
+    for (const ParamDecl& d : decls) {
+        const QString key = d.name.toLower();
+        if (!declared.contains(key))
+            declared.insert(key, d.type);
+        if (!parameterIndex.contains(key)) {
+            parameterIndex.insert(key, static_cast<int>(parameters.size()));
+            parameters.push_back({d.name, d.type});
+        } else if (parameters[parameterIndex.value(key)].type == ParameterType::Undeclared) {
+            parameters[parameterIndex.value(key)].type = d.type;
+        }
+    }
+}
+
+int TranslationContext::parameterNumber(const QString& name) {
+    const QString key = name.toLower();
+    auto it = parameterIndex.constFind(key);
+    if (it != parameterIndex.constEnd())
+        return it.value() + 1;
+    parameterIndex.insert(key, static_cast<int>(parameters.size()));
+    parameters.push_back({name, declared.value(key, ParameterType::Undeclared)});
+    return static_cast<int>(parameters.size());
+}
+
+void TranslationContext::fail(const QString& message, int pos) const { fail(ErrorCode::SyntaxError, message, pos); }
+
+void TranslationContext::fail(ErrorCode code, const QString& message, int pos) const {
+    throw JetError(code, message, sql, pos);
+}
+
+bool containsAggregate(const Expr& e) {
+    if (e.kind == ExprKind::Function && aggregateNames().contains(e.text.toUpper()))
+        return true;
+    for (const ExprPtr& a : e.args) {
+        if (a && containsAggregate(*a))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FROM
+
+QString Binder::schemaForFile(const QString& file, int pos) const {
+    const QString alias = ctx_.schema.aliasForExternalFile(file);
+    if (alias.isEmpty())
+        ctx_.fail(ErrorCode::CannotOpen, QStringLiteral("Cannot open the external database '%1'").arg(file), pos);
+    return alias;
+}
+
+QString Binder::bindFromList(const std::vector<FromPtr>& from, Scope& scope, const QString& externalFile,
+                             bool hasExternal) {
+    const QString schemaAlias =
+        hasExternal ? schemaForFile(externalFile, from.empty() ? 0 : from.front()->pos) : ctx_.defaultSchema;
+    for (const FromPtr& node : from)
+        collectSources(*node, scope, schemaAlias);
+    QStringList parts;
+    for (const FromPtr& node : from)
+        parts << emitFrom(*node, scope);
+    return parts.join(QStringLiteral(", "));
+}
+
+void Binder::collectSources(const FromNode& node, Scope& scope, const QString& schemaAlias) {
+    if (node.kind == FromNode::Kind::Join) {
+        collectSources(*node.left, scope, schemaAlias);
+        collectSources(*node.right, scope, schemaAlias);
+        return;
+    }
+    Source src;
+    if (node.kind == FromNode::Kind::Subquery) {
+        BoundSelect inner = bindSelect(*node.select, nullptr, SelectMode::Inline);
+        src.alias = node.alias;
+        src.sqlAlias = quoteIdent(node.alias);
+        src.subquery = true;
+        for (const OutputColumn& c : inner.columns)
+            src.columns.push_back(c.column);
+        if (inner.hiddenRowid) {
+            src.rowidSql = src.sqlAlias + u'.' + quoteIdent(QLatin1String(kRowidAlias));
+            src.updatableTable = inner.updatableTable;
+            src.updatableSchema = inner.updatableSchema;
+            src.updatableName = inner.updatableName;
+        }
+        src.fromSql = u'(' + inner.sql + QStringLiteral(") AS ") + src.sqlAlias;
+    } else {
+        const QString schemaAliasHere = node.hasExternal ? schemaForFile(node.externalFile, node.pos) : schemaAlias;
+        src = bindTable(node, schemaAliasHere);
+    }
+    src.node = &node;
+    for (const Source& other : scope.sources) {
+        if (same(other.alias, src.alias))
+            ctx_.fail(QStringLiteral("The name '%1' is used twice in the FROM clause").arg(src.alias), node.pos);
+    }
+    scope.sources.push_back(std::move(src));
+}
+
+Source Binder::bindTable(const FromNode& node, const QString& schemaAlias) {
+    const std::optional<QStringList> cols = ctx_.schema.tableColumns(schemaAlias, node.name);
+    if (!cols) {
+        // A saved query; the catalogue of every collection holds the same queries, so one named
+        // in another file is read from this file's catalogue and run over that file's tables.
+        if (const std::optional<QString> text = ctx_.schema.savedQueryText(node.name))
+            return bindSavedQuery(node, *text, schemaAlias);
+        ctx_.fail(ErrorCode::ObjectNotFound,
+                  QStringLiteral("The database engine cannot find the input table or query '%1'").arg(node.name), node.pos);
+    }
+    Source src;
+    src.alias = node.alias.isEmpty() ? node.name : node.alias;
+    src.sqlAlias = quoteIdent(src.alias);
+    src.schema = schemaAlias;
+    src.table = node.name;
+    for (const QString& c : *cols)
+        src.columns.push_back({c, c, c, src.alias, c});
+    const QString qualified = quoteIdent(schemaAlias) + u'.' + quoteIdent(node.name);
+    if (!ctx_.schema.isView(schemaAlias, node.name)) {
+        src.rowidSql = src.sqlAlias + QStringLiteral(".rowid");
+        src.updatableTable = qualified;
+        src.updatableSchema = schemaAlias;
+        src.updatableName = node.name;
+    }
+    if (schemaAlias == QLatin1String("main") && node.alias.isEmpty())
+        src.fromSql = quoteIdent(node.name);
+    else
+        src.fromSql = qualified + QStringLiteral(" AS ") + src.sqlAlias;
+    return src;
+}
+
+Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const QString& schemaAlias) {
+    for (const QString& open : ctx_.inlineStack) {
+        if (same(open, node.name))
+            ctx_.fail(QStringLiteral("Circular reference caused by query '%1'").arg(node.name), node.pos);
+    }
+    if (++ctx_.inlineCount > kMaxInlined)
+        ctx_.fail(QStringLiteral("Too many nested queries"), node.pos);
+
+    const QString outerSql = ctx_.sql;
+    const QString outerSchema = ctx_.defaultSchema;
+    BoundSelect inner;
+    try {
+        TokenStream ts(tokenizeJetSql(text), text);
+        SqlParser parser(ts);
+        ctx_.sql = text;
+        ctx_.declare(parser.parseParameters());
+        Statement st = parser.parseStatement();
+        if (st.kind != StatementKind::Select)
+            ctx_.fail(QStringLiteral("Query '%1' is not a SELECT query").arg(node.name), 0);
+        ctx_.defaultSchema = schemaAlias;
+        ctx_.inlineStack << node.name;
+        inner = bindSelect(*st.select, nullptr, SelectMode::Inline);
+        ctx_.inlineStack.removeLast();
+    } catch (const JetError& e) {
+        ctx_.sql = outerSql;
+        ctx_.defaultSchema = outerSchema;
+        if (!ctx_.inlineStack.isEmpty() && same(ctx_.inlineStack.last(), node.name))
+            ctx_.inlineStack.removeLast();
+        throw JetError(e.code(), QStringLiteral("In query '%1': %2").arg(node.name, e.message()), e.sql(), e.position());
+    }
+    ctx_.sql = outerSql;
+    ctx_.defaultSchema = outerSchema;
+
+    Source src;
+    src.alias = node.alias.isEmpty() ? node.name : node.alias;
+    src.sqlAlias = quoteIdent(src.alias);
+    src.subquery = true;
+    for (const OutputColumn& c : inner.columns)
+        src.columns.push_back(c.column);
+    if (inner.hiddenRowid) {
+        src.rowidSql = src.sqlAlias + u'.' + quoteIdent(QLatin1String(kRowidAlias));
+        src.updatableTable = inner.updatableTable;
+        src.updatableSchema = inner.updatableSchema;
+        src.updatableName = inner.updatableName;
+    }
+    src.fromSql = u'(' + inner.sql + QStringLiteral(") AS ") + src.sqlAlias;
+    return src;
+}
+
+namespace {
+
+bool allInner(const FromNode& n) {
+    if (n.kind != FromNode::Kind::Join)
+        return true;
+    return n.join == JoinType::Inner && allInner(*n.left) && allInner(*n.right);
+}
+
+void leavesOf(const FromNode& n, std::vector<const FromNode*>& leaves, std::vector<const Expr*>& ons) {
+    if (n.kind != FromNode::Kind::Join) {
+        leaves.push_back(&n);
+        return;
+    }
+    leavesOf(*n.left, leaves, ons);
+    leavesOf(*n.right, leaves, ons);
+    ons.push_back(n.on.get());
+}
+
+} // namespace
+
+Source& Binder::sourceOf(const FromNode& node, Scope& scope) {
+    for (Source& s : scope.sources) {
+        if (s.node == &node)
+            return s;
+    }
+    ctx_.fail(QStringLiteral("Internal error: unbound table"), node.pos);
+}
+
+// Joins are written left-deep where the meaning allows it: SQLite hides the row ids of the
+// tables inside a parenthesised join, and an all-inner group can be flattened.
+QString Binder::emitFrom(const FromNode& node, Scope& scope) {
+    if (node.kind != FromNode::Kind::Join)
+        return sourceOf(node, scope).fromSql;
+    const bool right = node.join == JoinType::Right; // turned round: the planner handles LEFT JOIN best
+    const FromNode& first = right ? *node.right : *node.left;
+    const FromNode& second = right ? *node.left : *node.right;
+    const QString keyword = node.join == JoinType::Inner ? QStringLiteral(" INNER JOIN ") : QStringLiteral(" LEFT JOIN ");
+    QString sql = emitFrom(first, scope);
+    if (second.kind != FromNode::Kind::Join)
+        return sql + keyword + sourceOf(second, scope).fromSql + QStringLiteral(" ON ") + bindExpr(*node.on, scope);
+    std::vector<const FromNode*> leaves;
+    std::vector<const Expr*> ons;
+    leavesOf(second, leaves, ons);
+    if (node.join == JoinType::Inner && allInner(second)) {
+        ons.push_back(node.on.get());
+        QStringList conditions;
+        for (const Expr* on : ons)
+            conditions << bindExpr(*on, scope);
+        for (size_t i = 0; i < leaves.size(); ++i) {
+            sql += keyword + sourceOf(*leaves[i], scope).fromSql + QStringLiteral(" ON ");
+            sql += i + 1 < leaves.size() ? QStringLiteral("1") : u'(' + conditions.join(QStringLiteral(" AND ")) + u')';
+        }
+        return sql;
+    }
+    const QString inner = emitFrom(second, scope);
+    for (const FromNode* leaf : leaves) {
+        Source& s = sourceOf(*leaf, scope);
+        s.rowidSql.clear();
+        s.updatableTable.clear();
+    }
+    return sql + keyword + u'(' + inner + QStringLiteral(") ON ") + bindExpr(*node.on, scope);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names
+
+bool Binder::findColumn(const Expr& e, const Scope& scope, const Source** srcOut, int* colOut) {
+    const QStringList& parts = e.parts;
+    const QString whole = parts.join(u'.');
+    const QString rest = parts.mid(1).join(u'.');
+    auto found = [&](const Source& s, int c) {
+        *srcOut = &s;
+        *colOut = c;
+        return true;
+    };
+    // 1. source.field
+    if (parts.size() >= 2) {
+        for (const Scope* sc = &scope; sc; sc = sc->parent) {
+            for (const Source& s : sc->sources) {
+                if (!same(s.alias, parts.front()))
+                    continue;
+                for (int c = 0; c < static_cast<int>(s.columns.size()); ++c) {
+                    if (same(s.columns[c].jetName, rest))
+                        return found(s, c);
+                }
+            }
+        }
+    }
+    // 2. the whole text as a field name ("ExportView1.Kategorie" of a layered query)
+    for (const Scope* sc = &scope; sc; sc = sc->parent) {
+        const Source* hitSrc = nullptr;
+        int hitCol = -1;
+        for (const Source& s : sc->sources) {
+            for (int c = 0; c < static_cast<int>(s.columns.size()); ++c) {
+                if (!same(s.columns[c].jetName, whole))
+                    continue;
+                if (hitSrc && hitSrc != &s)
+                    ctx_.fail(QStringLiteral("The field '%1' could refer to more than one table").arg(whole), e.pos);
+                if (!hitSrc) {
+                    hitSrc = &s;
+                    hitCol = c;
+                }
+                break;
+            }
+        }
+        if (hitSrc)
+            return found(*hitSrc, hitCol);
+    }
+    // 3. table.field of a table inside an inlined query
+    if (parts.size() >= 2) {
+        for (const Scope* sc = &scope; sc; sc = sc->parent) {
+            for (const Source& s : sc->sources) {
+                if (!s.subquery)
+                    continue;
+                for (int c = 0; c < static_cast<int>(s.columns.size()); ++c) {
+                    if (same(s.columns[c].originTable, parts.front()) && same(s.columns[c].originField, rest))
+                        return found(s, c);
+                }
+            }
+        }
+    }
+    // 4. a field name that a layered query qualified, when it is still unique
+    if (parts.size() == 1) {
+        for (const Scope* sc = &scope; sc; sc = sc->parent) {
+            const Source* hitSrc = nullptr;
+            int hitCol = -1;
+            int hits = 0;
+            for (const Source& s : sc->sources) {
+                if (!s.subquery)
+                    continue;
+                for (int c = 0; c < static_cast<int>(s.columns.size()); ++c) {
+                    if (same(s.columns[c].baseName, whole)) {
+                        ++hits;
+                        hitSrc = &s;
+                        hitCol = c;
+                    }
+                }
+            }
+            if (hits == 1)
+                return found(*hitSrc, hitCol);
+        }
+    }
+    return false;
+}
+
+QString Binder::bindName(const Expr& e, const Scope& scope) {
+    const Source* src = nullptr;
+    int col = -1;
+    if (findColumn(e, scope, &src, &col))
+        return src->sqlAlias + u'.' + quoteIdent(src->columns[col].sqlName);
+    const QString whole = e.parts.join(u'.');
+    if (scope.outputs) {
+        for (const OutputColumn& o : *scope.outputs) {
+            if (o.aliased && same(o.column.jetName, whole))
+                return u'(' + o.exprSql + u')';
+        }
+    }
+    return u'?' + QString::number(ctx_.parameterNumber(whole));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Expressions
+
+QString Binder::bindExpr(const Expr& e, const Scope& scope) {
+    switch (e.kind) {
+    case ExprKind::Name:
+        return bindName(e, scope);
+    case ExprKind::Literal:
+        return e.text;
+    case ExprKind::Unary: {
+        const QString a = bindExpr(*e.args[0], scope);
+        if (e.text == QLatin1String("NOT"))
+            return QStringLiteral("(NOT ") + a + u')';
+        return u'(' + e.text + a + u')';
+    }
+    case ExprKind::Binary:
+        return bindBinary(e, scope);
+    case ExprKind::Function:
+        return bindFunction(e, scope);
+    case ExprKind::Between:
+        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
+               bindExpr(*e.args[1], scope) + QStringLiteral(" AND ") + bindExpr(*e.args[2], scope) + u')';
+    case ExprKind::InList: {
+        QStringList items;
+        for (size_t i = 1; i < e.args.size(); ++i)
+            items << bindExpr(*e.args[i], scope);
+        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+               items.join(QStringLiteral(", ")) + QStringLiteral("))");
+    }
+    case ExprKind::InSelect:
+        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+               bindSelect(*e.select, &scope, SelectMode::Expression).sql + QStringLiteral("))");
+    case ExprKind::Exists:
+        return QStringLiteral("EXISTS (") + bindSelect(*e.select, &scope, SelectMode::Expression).sql + u')';
+    case ExprKind::Subquery:
+        return u'(' + bindSelect(*e.select, &scope, SelectMode::Expression).sql + u')';
+    case ExprKind::IsNull:
+        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
+    case ExprKind::Like: {
+        const QString call = QStringLiteral("jetlike(") + bindExpr(*e.args[0], scope) + QStringLiteral(", ") +
+                             bindExpr(*e.args[1], scope) + u')';
+        return e.negated ? QStringLiteral("(NOT ") + call + u')' : call;
+    }
+    }
+    return {};
+}
+
+QString Binder::bindBinary(const Expr& e, const Scope& scope) {
+    const QString l = bindExpr(*e.args[0], scope);
+    const QString r = bindExpr(*e.args[1], scope);
+    const QString& op = e.text;
+    if (op == QLatin1String("&")) // Jet's & reads Null as ""
+        return QStringLiteral("(coalesce(") + l + QStringLiteral(", '') || coalesce(") + r + QStringLiteral(", ''))");
+    if (op == QLatin1String("/")) // always a floating-point division in Jet
+        return QStringLiteral("(CAST(") + l + QStringLiteral(" AS REAL) / ") + r + u')';
+    if (op == QLatin1String("\\"))
+        return QStringLiteral("(CAST(") + l + QStringLiteral(" AS INTEGER) / CAST(") + r + QStringLiteral(" AS INTEGER))");
+    if (op == QLatin1String("MOD"))
+        return u'(' + l + QStringLiteral(" % ") + r + u')';
+    if (op == QLatin1String("^"))
+        return QStringLiteral("power(") + l + QStringLiteral(", ") + r + u')';
+    if (op == QLatin1String("XOR"))
+        return QStringLiteral("((") + l + QStringLiteral(" <> 0) <> (") + r + QStringLiteral(" <> 0))");
+    return u'(' + l + u' ' + op + u' ' + r + u')';
+}
+
+QString Binder::bindFunction(const Expr& e, const Scope& scope) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(e.text).hasMatch())
+        ctx_.fail(QStringLiteral("Invalid function name '%1'").arg(e.text), e.pos);
+    if (e.star)
+        return e.text + QStringLiteral("(*)");
+    QStringList args;
+    for (const ExprPtr& a : e.args)
+        args << bindExpr(*a, scope);
+    return e.text + u'(' + args.join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace lexo::jet
