@@ -1,1 +1,515 @@
 #include "Database.h"
+
+#include "Collation.h"
+#include "DatabaseImpl.h"
+#include "FileOps.h"
+#include "JetFunctions.h"
+#include "QueryDef.h"
+#include "RecordsetImpl.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace lexo::jet {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+const QString kSortOrderKey = QStringLiteral("SortOrder");
+const QString kStagedSortOrderKey = QStringLiteral("StagedSortOrder");
+
+QString firstKeyword(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && (sql[i].isSpace() || sql[i] == QLatin1Char('(')))
+        ++i;
+    qsizetype j = i;
+    while (j < sql.size() && sql[j].isLetter())
+        ++j;
+    return sql.mid(i, j - i).toUpper();
+}
+
+QString settingsTableSql() {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS __jet_settings (key TEXT PRIMARY KEY, value TEXT)");
+}
+
+// Opens the connection and sets it up as every connection of the layer is.
+std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode mode) {
+    auto impl = std::make_unique<Database::Impl>();
+    impl->path = path;
+    impl->mode = mode;
+    const QByteArray file = path.toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = impl->db ? QString::fromUtf8(sqlite3_errmsg(impl->db))
+                                         : QString::fromUtf8(sqlite3_errstr(rc));
+        throw JetError((rc & 0xff) == SQLITE_NOTADB ? ErrorCode::NotADatabase : ErrorCode::CannotOpen,
+                       QStringLiteral("Cannot open '%1': %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(impl->db, 1);
+    sqlite3_busy_timeout(impl->db, kBusyTimeoutMs);
+    impl->statements = std::make_unique<StatementCache>(impl->db);
+    Database::Impl* raw = impl.get();
+    impl->schema = std::make_unique<SchemaCache>(impl->db, *impl->statements, impl->catalog,
+                                                 [raw](const QString& p) { return raw->attachExternal(p); });
+    impl->rules = std::make_unique<FieldRules>(impl->db, *impl->statements, *impl->schema);
+    try {
+        // Reading the schema is the first access to the file: a file that is not SQLite fails here.
+        impl->exec(QStringLiteral("PRAGMA schema_version"));
+    } catch (const JetError& e) {
+        throw JetError(ErrorCode::NotADatabase,
+                       QStringLiteral("'%1' is not a database in a format this program recognises: %2")
+                           .arg(path, e.message()));
+    }
+    impl->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    registerJetFunctions(impl->db);
+    return impl;
+}
+
+bool hasLayerTables(Database::Impl& impl) {
+    Statement s(impl.db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND name IN "
+                                        "('__jet_queries', '__jet_field_props', '__jet_settings')"));
+    s.step();
+    return s.columnInt64(0) == 3;
+}
+
+void createLayerTables(Database::Impl& impl) {
+    impl.exec(QStringLiteral("BEGIN"));
+    try {
+        impl.exec(QueryCatalog::createTableSql());
+        impl.exec(FieldRules::createTableSql());
+        impl.exec(settingsTableSql());
+        impl.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        impl.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void finishOpen(Database::Impl& impl) {
+    registerCollation(impl.db, QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale));
+    // A plain SQLite file opened read-only has no catalogue yet.
+    if (hasLayerTables(impl))
+        impl.catalog.load(*impl.statements);
+}
+
+} // namespace
+
+bool isSchemaStatement(const Translation& translation) {
+    if (translation.kind == StatementKind::Ddl || translation.kind == StatementKind::SelectInto)
+        return true;
+    const QString word = firstKeyword(translation.sql);
+    return word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP");
+}
+
+Database::Impl::~Impl() {
+    for (Recordset::Impl* rs : recordsets)
+        rs->detach();
+    recordsets.clear();
+    translations.clear();
+    rules.reset();
+    schema.reset();
+    statements.reset();
+    if (db)
+        sqlite3_close_v2(db);
+}
+
+void Database::Impl::exec(const QString& sql) { Statement(db, sql).run(); }
+
+std::shared_ptr<const CachedTranslation> Database::Impl::translate(const QString& jetSql) {
+    if (const auto* found = translations.find(jetSql))
+        return *found;
+    schema->takeQueryLookups();
+    auto entry = std::make_shared<CachedTranslation>();
+    entry->translation = translateJetSql(jetSql, *schema);
+    entry->queryDependencies = schema->takeQueryLookups();
+    translations.insert(jetSql, entry);
+    return entry;
+}
+
+namespace {
+
+QVariant convertParameter(const QVariant& value, ParameterType type, const QString& name) {
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    bool ok = true;
+    switch (type) {
+    case ParameterType::Long:
+    case ParameterType::Integer: {
+        if (value.typeId() == QMetaType::Bool)
+            return QVariant(qlonglong(value.toBool() ? -1 : 0));
+        const qlonglong n = value.toLongLong(&ok);
+        if (ok)
+            return QVariant(n);
+        const double d = value.toDouble(&ok);
+        if (ok)
+            return QVariant(qlonglong(qRound64(d)));
+        break;
+    }
+    case ParameterType::Double: {
+        const double d = value.toDouble(&ok);
+        if (ok)
+            return QVariant(d);
+        break;
+    }
+    case ParameterType::Text:
+        return QVariant(value.toString());
+    case ParameterType::Boolean:
+        return QVariant(qlonglong(value.toBool() ? -1 : 0));
+    case ParameterType::Date:
+    case ParameterType::Undeclared:
+        return value;
+    }
+    throw JetError(ErrorCode::TypeMismatch,
+                   QStringLiteral("Data type mismatch in parameter '%1' (value '%2').").arg(name, value.toString()));
+}
+
+} // namespace
+
+void Database::Impl::bindParameters(Statement& statement, const Translation& translation,
+                                    const Params& params) const {
+    const int count = statement.parameterCount();
+    if (!translation.parameters.empty()) {
+        for (std::size_t i = 0; i < translation.parameters.size() && int(i) < count; ++i) {
+            const auto& p = translation.parameters[i];
+            statement.bind(int(i) + 1, convertParameter(params.value(p.name), p.type, p.name));
+        }
+        return;
+    }
+    // Statements of the layer's own code name their parameters (:name); bind those by name too.
+    for (int i = 1; i <= count; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(statement.get(), i);
+        if (raw && raw[0] != '?')
+            statement.bind(i, params.value(QString::fromUtf8(raw + 1)));
+    }
+}
+
+Statement Database::Impl::prepare(const Translation& translation, const Params& params) {
+    Statement statement = statements->acquire(translation.sql);
+    bindParameters(statement, translation, params);
+    return statement;
+}
+
+void Database::Impl::runDdl(const Translation& translation, const Params& params) {
+    const bool alter = firstKeyword(translation.sql) == QLatin1String("ALTER");
+    exec(QStringLiteral("SAVEPOINT __jet_ddl"));
+    try {
+        if (alter)
+            rules->dropAll();
+        Statement statement(db, translation.sql);
+        bindParameters(statement, translation, params);
+        statement.run();
+        statement.finalize();
+        schemaChanged();
+        rules->sync();
+        exec(QStringLiteral("RELEASE __jet_ddl"));
+    } catch (...) {
+        exec(QStringLiteral("ROLLBACK TO __jet_ddl"));
+        exec(QStringLiteral("RELEASE __jet_ddl"));
+        schemaChanged();
+        throw;
+    }
+}
+
+int Database::Impl::run(const QString& jetSql, const Params& params) {
+    const auto entry = translate(jetSql);
+    const Translation& t = entry->translation;
+    if (isSchemaStatement(t)) {
+        runDdl(t, params);
+        return t.kind == StatementKind::SelectInto ? sqlite3_changes(db) : 0;
+    }
+    Statement statement = prepare(t, params);
+    statement.run();
+    const int changes = t.kind == StatementKind::Select ? 0 : sqlite3_changes(db);
+    statements->release(std::move(statement));
+    return changes;
+}
+
+void Database::Impl::schemaChanged() {
+    translations.clear();
+    schema->invalidate();
+    statements->clear();
+    if (depth > 0)
+        changedInTransaction = true;
+}
+
+void Database::Impl::queryChanged(const QString& name) {
+    translations.dropDependingOn(QueryCatalog::key(name));
+    if (depth > 0)
+        changedInTransaction = true;
+}
+
+void Database::Impl::reloadAfterRollback() {
+    if (!changedInTransaction)
+        return;
+    changedInTransaction = false;
+    translations.clear();
+    schema->invalidate();
+    statements->clear();
+    catalog.load(*statements);
+}
+
+QString Database::Impl::setting(const QString& key) const {
+    Statement s = statements->acquire(QStringLiteral("SELECT value FROM __jet_settings WHERE key = ?1"));
+    s.bindText(1, key);
+    QString value;
+    try {
+        if (s.step())
+            value = s.columnText(0);
+    } catch (const JetError&) {
+        return {};
+    }
+    statements->release(std::move(s));
+    return value;
+}
+
+void Database::Impl::setSetting(const QString& key, const QString& value) {
+    Statement s = statements->acquire(QStringLiteral("INSERT OR REPLACE INTO __jet_settings (key, value) VALUES (?1, ?2)"));
+    s.bindText(1, key);
+    s.bindText(2, value);
+    s.run();
+    statements->release(std::move(s));
+}
+
+QStringList Database::Impl::aliases() const {
+    QStringList out;
+    Statement s = statements->acquire(QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq"));
+    while (s.step()) {
+        const QString name = s.columnText(0);
+        if (name != QLatin1String("main") && name != QLatin1String("temp"))
+            out << name;
+    }
+    statements->release(std::move(s));
+    return out;
+}
+
+void Database::Impl::attach(const QString& filePath, const QString& alias) {
+    if (!QFileInfo(filePath).isFile())
+        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot open '%1': no such file.").arg(filePath));
+    if (!isSqliteFile(filePath))
+        throw JetError(ErrorCode::NotADatabase,
+                       QStringLiteral("'%1' is not a database in a format this program recognises.").arg(filePath));
+    Statement s(db, QStringLiteral("ATTACH ?1 AS %1").arg(quoteIdentifier(alias)));
+    s.bindText(1, filePath);
+    s.run();
+    schemaChanged();
+}
+
+QString Database::Impl::attachExternal(const QString& filePath) {
+    const QString wanted = QFileInfo(filePath).absoluteFilePath();
+    Statement s(db, QStringLiteral("SELECT name, file FROM pragma_database_list"));
+    while (s.step())
+        if (!s.columnText(1).isEmpty() && QFileInfo(s.columnText(1)).absoluteFilePath() == wanted)
+            return s.columnText(0);
+    s.finalize();
+    const QStringList taken = aliases();
+    QString alias;
+    do {
+        alias = QStringLiteral("ext%1").arg(nextExternalAlias++);
+    } while (taken.contains(alias, Qt::CaseInsensitive));
+    try {
+        attach(filePath, alias);
+    } catch (const JetError&) {
+        return {};
+    }
+    return alias;
+}
+
+// --- Database ---
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Database::~Database() = default;
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& sortOrderLocale) {
+    if (QFileInfo::exists(path))
+        throw JetError(ErrorCode::ObjectExists, QStringLiteral("Database '%1' already exists.").arg(path));
+    auto impl = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, OpenMode::ReadWrite);
+    createLayerTables(*impl);
+    int count = 0;
+    const SortOrder* orders = sortOrders(&count);
+    const QString locale = sortOrderLocale.isEmpty() ? QString::fromLatin1(orders[0].jetLocale) : sortOrderLocale;
+    impl->setSetting(kSortOrderKey, locale);
+    finishOpen(*impl);
+    return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot open '%1': the file is missing or not readable.")
+                                                  .arg(path));
+    if (!isSqliteFile(path))
+        throw JetError(ErrorCode::NotADatabase,
+                       QStringLiteral("'%1' is not a database in a format this program recognises.").arg(path));
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    auto impl = connect(path, flags, mode);
+    if (mode == OpenMode::ReadWrite && !hasLayerTables(*impl))
+        createLayerTables(*impl);
+    finishOpen(*impl);
+    return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+QString Database::path() const { return impl_->path; }
+bool Database::isReadOnly() const { return impl_->mode == OpenMode::ReadOnly; }
+sqlite3* Database::handle() const { return impl_->db; }
+
+int Database::execute(const QString& jetSql, const Params& params) { return impl_->run(jetSql, params); }
+
+QVariant Database::scalar(const QString& jetSql, const Params& params) {
+    const auto entry = impl_->translate(jetSql);
+    Statement statement = impl_->prepare(entry->translation, params);
+    QVariant value;
+    if (statement.step())
+        value = statement.column(0);
+    impl_->statements->release(std::move(statement));
+    return value;
+}
+
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(impl_->db); }
+
+Recordset Database::openRecordset(const QString& source, RecordsetType type, const Params& params) {
+    return Recordset(openRecordsetImpl(*impl_, source, type, params));
+}
+
+void Database::beginTrans() {
+    impl_->exec(impl_->depth == 0 ? QStringLiteral("BEGIN")
+                                  : QStringLiteral("SAVEPOINT __jet_sp%1").arg(impl_->depth));
+    ++impl_->depth;
+}
+
+void Database::commitTrans() {
+    if (impl_->depth == 0)
+        throw JetError(ErrorCode::Generic, QStringLiteral("Commit without a transaction."));
+    if (impl_->depth == 1 && sqlite3_get_autocommit(impl_->db)) {
+        impl_->depth = 0;
+        throw JetError(ErrorCode::Generic, QStringLiteral("The transaction was rolled back by the engine."));
+    }
+    impl_->exec(impl_->depth == 1 ? QStringLiteral("COMMIT")
+                                  : QStringLiteral("RELEASE __jet_sp%1").arg(impl_->depth - 1));
+    --impl_->depth;
+    if (impl_->depth == 0)
+        impl_->changedInTransaction = false;
+}
+
+void Database::rollback() {
+    if (impl_->depth == 0)
+        throw JetError(ErrorCode::Generic, QStringLiteral("Rollback without a transaction."));
+    if (sqlite3_get_autocommit(impl_->db)) {
+        // The engine already rolled the whole transaction back (after an I/O error, say).
+        impl_->depth = 0;
+    } else if (impl_->depth == 1) {
+        impl_->exec(QStringLiteral("ROLLBACK"));
+        impl_->depth = 0;
+    } else {
+        const QString name = QStringLiteral("__jet_sp%1").arg(impl_->depth - 1);
+        impl_->exec(QStringLiteral("ROLLBACK TO ") + name);
+        impl_->exec(QStringLiteral("RELEASE ") + name);
+        --impl_->depth;
+    }
+    impl_->reloadAfterRollback();
+}
+
+bool Database::inTransaction() const { return impl_->depth > 0; }
+
+void Database::createQueryDef(const QString& name, const QString& jetSql) {
+    impl_->catalog.create(*impl_->statements, name, jetSql);
+    impl_->queryChanged(name);
+}
+
+void Database::deleteQueryDef(const QString& name) {
+    impl_->catalog.remove(*impl_->statements, name);
+    impl_->queryChanged(name);
+}
+
+bool Database::hasQueryDef(const QString& name) const { return impl_->catalog.has(name); }
+QStringList Database::queryDefNames() const { return impl_->catalog.names(); }
+
+QString Database::queryDefText(const QString& name) const {
+    const auto text = impl_->catalog.text(name);
+    if (!text)
+        throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Query '%1' not found.").arg(name));
+    return *text;
+}
+
+void Database::setQueryDefText(const QString& name, const QString& jetSql) {
+    impl_->catalog.setText(*impl_->statements, name, jetSql);
+    impl_->queryChanged(name);
+}
+
+QueryDef Database::queryDef(const QString& name) {
+    if (!impl_->catalog.has(name))
+        throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Query '%1' not found.").arg(name));
+    return QueryDef(*this, impl_->catalog.storedName(name));
+}
+
+bool Database::hasTable(const QString& name) const {
+    const TableInfo* t = impl_->schema->table(QStringLiteral("main"), name);
+    return t && impl_->schema->tableNames().contains(t->name);
+}
+
+QStringList Database::tableNames() const { return impl_->schema->tableNames(); }
+
+QStringList Database::fieldNames(const QString& table) const {
+    const auto columns = impl_->schema->tableColumns(QStringLiteral("main"), table);
+    if (!columns)
+        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Table '%1' not found in this collection.").arg(table));
+    return *columns;
+}
+
+bool Database::hasField(const QString& table, const QString& field) const {
+    const TableInfo* t = impl_->schema->table(QStringLiteral("main"), table);
+    return t && t->columnIndex(field) >= 0;
+}
+
+void Database::setFieldProperty(const QString& table, const QString& field, const QString& name,
+                                const QVariant& value) {
+    Transaction guard(*this);
+    impl_->rules->setProperty(table, field, name, value);
+    guard.commit();
+}
+
+QVariant Database::fieldProperty(const QString& table, const QString& field, const QString& name) const {
+    return impl_->rules->property(table, field, name);
+}
+
+void Database::attach(const QString& filePath, const QString& alias) { impl_->attach(filePath, alias); }
+
+void Database::detach(const QString& alias) {
+    impl_->exec(QStringLiteral("DETACH %1").arg(quoteIdentifier(alias)));
+    impl_->schemaChanged();
+}
+
+QStringList Database::attachedAliases() const { return impl_->aliases(); }
+
+QString Database::sortOrderLocale() const { return impl_->setting(kSortOrderKey); }
+
+void Database::stageSortOrder(const QString& jetLocale) { impl_->setSetting(kStagedSortOrderKey, jetLocale); }
+
+QString Database::stagedSortOrderLocale() const { return impl_->setting(kStagedSortOrderKey); }
+
+void Database::backupTo(const QString& targetPath) const { backupConnection(impl_->db, targetPath); }
+
+QStringList Database::integrityProblems() const { return integrityProblemsOf(impl_->db); }
+
+// --- Transaction ---
+
+Transaction::Transaction(Database& db) : db_(db) { db_.beginTrans(); }
+
+Transaction::~Transaction() {
+    if (done_)
+        return;
+    try {
+        db_.rollback();
+    } catch (const JetError&) {
+        // A destructor must not throw; the engine has rolled back already in that case.
+    }
+}
+
+void Transaction::commit() {
+    db_.commitTrans();
+    done_ = true;
+}
+
+} // namespace lexo::jet

@@ -85,6 +85,8 @@ public:
     // Sort order: the one in effect, and a change staged for the next compaction.
     QString sortOrderLocale() const;
     void stageSortOrder(const QString& jetLocale);
+    // The staged order, "" when none is staged.
+    QString stagedSortOrderLocale() const;
 
     // A consistent copy of the open file through SQLite's backup API.
     void backupTo(const QString& targetPath) const;
@@ -95,8 +97,9 @@ public:
     // Raw handle for the layer's own code (functions, statements); never used outside jet.
     sqlite3* handle() const;
 
+    struct Impl; // the layer's own; defined in DatabaseImpl.h
+
 private:
-    struct Impl;
     explicit Database(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
     friend class QueryDef;
@@ -109,8 +112,14 @@ private:
 void compactDatabase(const QString& path);
 // Compacts into a new file; the source stays.
 void compactDatabaseTo(const QString& sourcePath, const QString& targetPath);
-// Copies every readable row of a damaged file into a new file at targetPath.
-void repairDatabase(const QString& sourcePath, const QString& targetPath);
+// What a repair did: rows copied, and what it found damaged or could not rebuild.
+struct RepairReport {
+    qint64 rowsCopied = 0;
+    QStringList problems;
+};
+// Copies every readable row of a damaged file into a new file at targetPath (refused when
+// it exists); the schema is rebuilt, unreadable rows are skipped and named in the report.
+RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath);
 // True when the file starts with the SQLite header; false for other files.
 bool isSqliteFile(const QString& path);
 

@@ -40,7 +40,8 @@ public:
     void moveNext();
     void movePrevious();
     void move(qint64 rows);
-    // As Jet reports it: rows visited so far until MoveLast, then all (ForwardOnly: -1 unknown).
+    // As Jet reports it: rows visited so far until MoveLast, then all (0 when empty); a Table
+    // recordset knows its count at once.
     qint64 recordCount() const;
     qint64 absolutePosition() const; // -1 when there is no current row
     void setAbsolutePosition(qint64 position);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Database.h"
+#include "FieldRules.h"
+#include "QueryCatalog.h"
+#include "SchemaCache.h"
+#include "SqlTranslator.h"
+#include "Statement.h"
+#include "TranslationCache.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace lexo::jet {
+
+// The state behind a Database; shared with Recordset and QueryDef, never seen outside jet.
+struct Database::Impl {
+    sqlite3* db = nullptr;
+    QString path;
+    OpenMode mode = OpenMode::ReadWrite;
+    std::unique_ptr<StatementCache> statements;
+    QueryCatalog catalog;
+    std::unique_ptr<SchemaCache> schema;
+    std::unique_ptr<FieldRules> rules;
+    TranslationCache translations;
+    int depth = 0;
+    bool changedInTransaction = false;
+    std::vector<Recordset::Impl*> recordsets;
+    int nextExternalAlias = 1;
+
+    ~Impl();
+
+    std::shared_ptr<const CachedTranslation> translate(const QString& jetSql);
+    // Binds a translation's parameters by name from params (declared types converted).
+    void bindParameters(Statement& statement, const Translation& translation, const Params& params) const;
+    Statement prepare(const Translation& translation, const Params& params);
+    int run(const QString& jetSql, const Params& params);
+    void runDdl(const Translation& translation, const Params& params);
+
+    void schemaChanged();
+    void queryChanged(const QString& name);
+    void reloadAfterRollback();
+
+    QString setting(const QString& key) const;
+    void setSetting(const QString& key, const QString& value);
+    QString attachExternal(const QString& path);
+    void attach(const QString& path, const QString& alias);
+    QStringList aliases() const;
+    void exec(const QString& sql); // the layer's own statements, not cached
+};
+
+// For a statement kind the translator may leave as Other: the first keyword of the SQLite text.
+bool isSchemaStatement(const Translation& translation);
+
+} // namespace lexo::jet

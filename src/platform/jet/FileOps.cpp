@@ -1,0 +1,112 @@
+#include "FileOps.h"
+
+#include "Database.h"
+#include "JetError.h"
+#include "Statement.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace lexo::jet {
+
+QString temporaryBeside(const QString& target, const char* purpose) {
+    return target + QLatin1Char('.') + QLatin1String(purpose) + QLatin1String(".tmp");
+}
+
+void removeStaleFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile() || info.isSymLink())
+        QFile::remove(path);
+}
+
+namespace {
+
+void syncPath(const QString& path, int flags) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), flags);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void replaceFile(const QString& tempPath, const QString& target) {
+    syncPath(tempPath, O_RDONLY);
+    const QByteArray from = QFile::encodeName(tempPath);
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(from.constData(), to.constData()) != 0)
+        throw JetError(ErrorCode::CannotOpen,
+                       QStringLiteral("Cannot replace '%1' with '%2'.").arg(target, tempPath));
+    syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+}
+
+void backupConnection(sqlite3* db, const QString& target) {
+    const QString temp = temporaryBeside(target, "backup");
+    removeStaleFile(temp);
+    sqlite3* dest = nullptr;
+    const QByteArray native = temp.toUtf8();
+    int rc = sqlite3_open_v2(native.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QString failure;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db, "main");
+        if (!backup) {
+            failure = QString::fromUtf8(sqlite3_errmsg(dest));
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE)
+                failure = QString::fromUtf8(sqlite3_errstr(rc));
+        }
+    } else {
+        failure = QString::fromUtf8(dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
+    }
+    sqlite3_close_v2(dest);
+    if (!failure.isEmpty()) {
+        removeStaleFile(temp);
+        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Backup to '%1' failed: %2").arg(target, failure));
+    }
+    try {
+        replaceFile(temp, target);
+    } catch (...) {
+        removeStaleFile(temp);
+        throw;
+    }
+}
+
+QStringList integrityProblemsOf(sqlite3* db) {
+    QStringList problems;
+    try {
+        Statement check(db, QStringLiteral("PRAGMA integrity_check"));
+        while (check.step()) {
+            const QString line = check.columnText(0);
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+        Statement fk(db, QStringLiteral("PRAGMA foreign_key_check"));
+        while (fk.step())
+            problems << QStringLiteral("Row %1 of table %2 points to a missing row of table %3.")
+                            .arg(fk.columnText(1), fk.columnText(0), fk.columnText(2));
+    } catch (const JetError& e) {
+        // A file too damaged to check is a problem in itself.
+        problems << e.message();
+    }
+    return problems;
+}
+
+bool isSqliteFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray header("SQLite format 3\0", 16);
+    return file.read(16) == header;
+}
+
+} // namespace lexo::jet

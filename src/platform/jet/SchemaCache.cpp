@@ -1,0 +1,166 @@
+#include "SchemaCache.h"
+
+#include "QueryCatalog.h"
+#include "JetError.h"
+#include "Statement.h"
+
+#include <QRegularExpression>
+
+namespace lexo::jet {
+
+bool isLayerTable(const QString& name) {
+    return name.startsWith(QLatin1String("__jet_"), Qt::CaseInsensitive) ||
+           name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+bool ColumnInfo::isText() const {
+    // SQLite's affinity rules, plus Jet's MEMO.
+    const QString t = declaredType.toUpper();
+    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+           t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("MEMO"));
+}
+
+int ColumnInfo::declaredLength() const {
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    if (!isText())
+        return 0;
+    const auto m = re.match(declaredType);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+int TableInfo::columnIndex(const QString& name) const {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+SchemaCache::SchemaCache(sqlite3* db, StatementCache& statements, const QueryCatalog& catalog, Attacher attacher)
+    : db_(db), statements_(statements), catalog_(catalog), attacher_(std::move(attacher)) {}
+
+void SchemaCache::invalidate() {
+    objects_.clear();
+    tables_.clear();
+}
+
+const SchemaCache::SchemaObjects& SchemaCache::objects(const QString& schema) const {
+    const QString key = schema.toCaseFolded();
+    auto it = objects_.find(key);
+    if (it != objects_.end())
+        return *it;
+    SchemaObjects found;
+    Statement s;
+    try {
+        s = statements_.acquire(QStringLiteral("SELECT name, type FROM %1.sqlite_schema "
+                                               "WHERE type IN ('table','view') ORDER BY rowid")
+                                    .arg(quoteIdentifier(schema)));
+    } catch (const JetError&) {
+        // A schema that is not attached has no tables.
+        return *objects_.insert(key, found);
+    }
+    while (s.step()) {
+        const QString name = s.columnText(0);
+        if (isLayerTable(name))
+            continue;
+        found.tables << name;
+        if (s.columnText(1) == QLatin1String("view"))
+            found.views.insert(name);
+    }
+    statements_.release(std::move(s));
+    return *objects_.insert(key, found);
+}
+
+const TableInfo* SchemaCache::table(const QString& schema, const QString& name) const {
+    const QString key = schema.toCaseFolded() + QLatin1Char('\x1f') + name.toCaseFolded();
+    auto it = tables_.find(key);
+    if (it == tables_.end()) {
+        std::optional<TableInfo> info;
+        for (const QString& stored : objects(schema).tables) {
+            if (stored.compare(name, Qt::CaseInsensitive) != 0 && stored.toCaseFolded() != name.toCaseFolded())
+                continue;
+            TableInfo t;
+            t.schema = schema;
+            t.name = stored;
+            Statement s = statements_.acquire(
+                QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+            s.bindText(1, stored);
+            s.bindText(2, schema);
+            int pkCount = 0;
+            while (s.step()) {
+                t.columns.push_back({s.columnText(0), s.columnText(1), s.columnInt64(2) != 0, int(s.columnInt64(3))});
+                if (t.columns.back().primaryKey > 0)
+                    ++pkCount;
+            }
+            statements_.release(std::move(s));
+            if (pkCount == 1) {
+                for (std::size_t i = 0; i < t.columns.size(); ++i)
+                    if (t.columns[i].primaryKey == 1 &&
+                        t.columns[i].declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                        t.rowidAlias = int(i);
+            }
+            Statement sql = statements_.acquire(
+                QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1").arg(quoteIdentifier(schema)));
+            sql.bindText(1, stored);
+            if (sql.step()) {
+                const QString ddl = sql.columnText(0);
+                t.autoIncrement = ddl.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+                static const QRegularExpression check(
+                    QStringLiteral("CHECK\\s*\\(\\s*length\\s*\\(\\s*\"((?:[^\"]|\"\")+)\"\\s*\\)\\s*<=\\s*(\\d+)\\s*\\)"),
+                    QRegularExpression::CaseInsensitiveOption);
+                for (auto it = check.globalMatch(ddl); it.hasNext();) {
+                    const auto m = it.next();
+                    const int column = t.columnIndex(m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\"")));
+                    if (column >= 0)
+                        t.columns[std::size_t(column)].checkedLength = m.captured(2).toInt();
+                }
+            }
+            statements_.release(std::move(sql));
+            info = std::move(t);
+            break;
+        }
+        it = tables_.insert(key, info);
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
+QStringList SchemaCache::tableNames(const QString& schema) const {
+    QStringList out;
+    const SchemaObjects& o = objects(schema);
+    for (const QString& name : o.tables)
+        if (!o.views.contains(name))
+            out << name;
+    return out;
+}
+
+std::optional<QStringList> SchemaCache::tableColumns(const QString& schema, const QString& table) const {
+    const TableInfo* info = this->table(schema.isEmpty() ? QStringLiteral("main") : schema, table);
+    if (!info)
+        return std::nullopt;
+    QStringList names;
+    for (const auto& c : info->columns)
+        names << c.name;
+    return names;
+}
+
+std::optional<QString> SchemaCache::savedQueryText(const QString& name) const {
+    queryLookups_ << QueryCatalog::key(name);
+    return catalog_.text(name);
+}
+
+bool SchemaCache::isView(const QString& schema, const QString& table) const {
+    const SchemaObjects& o = objects(schema.isEmpty() ? QStringLiteral("main") : schema);
+    for (const QString& v : o.views)
+        if (v.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString SchemaCache::aliasForExternalFile(const QString& path) const { return attacher_(path); }
+
+QStringList SchemaCache::takeQueryLookups() const {
+    QStringList out;
+    out.swap(queryLookups_);
+    return out;
+}
+
+} // namespace lexo::jet

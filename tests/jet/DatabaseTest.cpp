@@ -1,0 +1,192 @@
+#include "DatabaseTestSupport.h"
+
+#include "jet/Collation.h"
+#include "jet/QueryDef.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace lexo::jet;
+using lexo::jet::testing::DatabaseFixture;
+using lexo::jet::testing::errorOf;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class DatabaseTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        db->execute("CREATE TABLE Wort (ID COUNTER, Begriff TEXT(20), Zahl LONG, Notiz LONGTEXT)");
+    }
+    qint64 count(const QString& table) { return db->scalar("SELECT Count(*) FROM " + table).toLongLong(); }
+};
+
+TEST_F(DatabaseTest, RefusesFilesItCannotUse) {
+    writeFile(path("text.lxd"), "Dies ist keine Datenbank, sondern ein Text mit genug Zeichen.");
+    writeFile(path("empty.lxd"), "");
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        ErrorCode expected;
+    } cases[] = {
+        {"missing", [&] { Database::open(path("missing.lxd")); }, ErrorCode::CannotOpen},
+        {"folder", [&] { Database::open(dir_.path()); }, ErrorCode::CannotOpen},
+        {"text file", [&] { Database::open(path("text.lxd")); }, ErrorCode::NotADatabase},
+        {"empty file", [&] { Database::open(path("empty.lxd")); }, ErrorCode::NotADatabase},
+        {"create over existing", [&] { Database::create(path()); }, ErrorCode::ObjectExists},
+        {"create in missing folder", [&] { Database::create(path("no/such/dir.lxd")); }, ErrorCode::CannotOpen},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.call), c.expected) << c.what;
+    EXPECT_FALSE(isSqliteFile(path("text.lxd")));
+    EXPECT_TRUE(isSqliteFile(path()));
+}
+
+TEST_F(DatabaseTest, ReadOnlyRefusesWrites) {
+    reopen(OpenMode::ReadOnly);
+    EXPECT_TRUE(db->isReadOnly());
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Wort (Begriff) VALUES ('a')"); }), ErrorCode::NotUpdatable);
+    EXPECT_EQ(count("Wort"), 0);
+}
+
+TEST_F(DatabaseTest, ExecuteBindsParametersByNameWithoutRegardToCase) {
+    const QString insert = "PARAMETERS pBegriff Text, pZahl Long; INSERT INTO Wort (Begriff, Zahl) VALUES (pBegriff, pZahl)";
+    EXPECT_EQ(db->execute(insert, {{"PBEGRIFF", "Haus"}, {"pzahl", "42"}}), 1);
+    // A declared Long gets a number even from text; a missing parameter is Null.
+    EXPECT_EQ(db->scalar("SELECT TypeOf(Zahl) FROM Wort").toString(), "integer");
+    EXPECT_EQ(db->execute(insert, {{"pBegriff", "Baum"}}), 1);
+    EXPECT_TRUE(db->scalar("SELECT Zahl FROM Wort WHERE Begriff = 'Baum'").isNull());
+    EXPECT_EQ(db->execute("UPDATE Wort SET Zahl = 7 WHERE Zahl IS NULL"), 1);
+    EXPECT_EQ(db->scalar("SELECT Sum(Zahl) FROM Wort").toInt(), 49);
+}
+
+TEST_F(DatabaseTest, EngineErrorsKeepTheirTextAndStatement) {
+    try {
+        db->execute("INSERT INTO NoSuchTable (a) VALUES (1)");
+        FAIL();
+    } catch (const JetError& e) {
+        EXPECT_NE(e.code(), ErrorCode::None);
+        EXPECT_FALSE(e.message().isEmpty());
+        EXPECT_TRUE(e.sql().contains("NoSuchTable"));
+    }
+}
+
+TEST_F(DatabaseTest, SavedQueriesKeepTextOrderAndParameters) {
+    db->execute("INSERT INTO Wort (Begriff, Zahl) VALUES ('Haus', 1)");
+    db->execute("INSERT INTO Wort (Begriff, Zahl) VALUES ('Baum', 2)");
+    const QString text = "PARAMETERS lZahl Long; SELECT Begriff FROM Wort WHERE Zahl >= [lZahl];";
+    db->createQueryDef("ViewZahl", text);
+    db->createQueryDef("SQLTemp", "SELECT * FROM Wort");
+    EXPECT_EQ(errorOf([&] { db->createQueryDef("VIEWZAHL", "SELECT 1"); }), ErrorCode::ObjectExists);
+    EXPECT_TRUE(db->hasQueryDef("viewzahl"));
+    EXPECT_EQ(db->queryDefText("viewZAHL"), text);
+
+    QueryDef q = db->queryDef("viewzahl");
+    EXPECT_EQ(q.parameterNames(), QStringList{"lZahl"});
+    q.setParameter("LZAHL", 2);
+    Recordset rs = q.openRecordset();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("begriff").toString(), "Baum");
+
+    // The scratch query is rewritten often; a query reading it follows at once.
+    db->createQueryDef("ViewTemp", "SELECT Count(*) AS N FROM SQLTemp");
+    EXPECT_EQ(db->openRecordset("ViewTemp").value("N").toInt(), 2);
+    db->setQueryDefText("sqltemp", "SELECT * FROM Wort WHERE Begriff = 'Haus'");
+    EXPECT_EQ(db->openRecordset("ViewTemp").value("N").toInt(), 1);
+
+    reopen();
+    EXPECT_EQ(db->queryDefNames(), (QStringList{"ViewZahl", "SQLTemp", "ViewTemp"}));
+    db->deleteQueryDef("VIEWTEMP");
+    EXPECT_FALSE(db->hasQueryDef("ViewTemp"));
+    EXPECT_EQ(errorOf([&] { db->queryDef("ViewTemp"); }), ErrorCode::ObjectNotFound);
+}
+
+TEST_F(DatabaseTest, TransactionsNestAndGuardsRollBack) {
+    db->beginTrans();
+    db->execute("INSERT INTO Wort (Begriff) VALUES ('a')");
+    db->beginTrans();
+    db->execute("INSERT INTO Wort (Begriff) VALUES ('b')");
+    db->rollback();
+    EXPECT_TRUE(db->inTransaction());
+    db->commitTrans();
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count("Wort"), 1);
+    {
+        Transaction outer(*db);
+        db->execute("INSERT INTO Wort (Begriff) VALUES ('c')");
+        {
+            Transaction inner(*db);
+            db->execute("INSERT INTO Wort (Begriff) VALUES ('d')");
+            inner.commit();
+        }
+        // outer is left without commit: both rows go
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count("Wort"), 1);
+    {
+        Transaction t(*db);
+        db->createQueryDef("InTrans", "SELECT 1");
+    }
+    EXPECT_FALSE(db->hasQueryDef("InTrans"));
+    EXPECT_EQ(errorOf([&] { db->commitTrans(); }), ErrorCode::Generic);
+}
+
+TEST_F(DatabaseTest, SchemaLooksUpWithoutRegardToCase) {
+    EXPECT_EQ(db->tableNames(), QStringList{"Wort"});
+    EXPECT_TRUE(db->hasTable("WORT"));
+    EXPECT_FALSE(db->hasTable("__jet_queries"));
+    EXPECT_EQ(db->fieldNames("wort"), (QStringList{"ID", "Begriff", "Zahl", "Notiz"}));
+    EXPECT_TRUE(db->hasField("wort", "BEGRIFF"));
+    EXPECT_FALSE(db->hasField("wort", "Fehlt"));
+    EXPECT_EQ(errorOf([&] { db->fieldNames("Fehlt"); }), ErrorCode::ItemNotFound);
+}
+
+TEST_F(DatabaseTest, AttachesOtherCollections) {
+    {
+        auto other = Database::create(path("other.lxd"));
+        other->execute("CREATE TABLE Fremd (Name TEXT(10))");
+        other->execute("INSERT INTO Fremd (Name) VALUES ('x')");
+    }
+    db->attach(path("other.lxd"), "other");
+    EXPECT_EQ(db->attachedAliases(), QStringList{"other"});
+    db->detach("other");
+    EXPECT_TRUE(db->attachedAliases().isEmpty());
+    EXPECT_EQ(db->scalar(QString("SELECT Count(*) FROM Fremd IN '%1'").arg(path("other.lxd"))).toInt(), 1);
+    EXPECT_EQ(errorOf([&] { db->attach(path("missing.lxd"), "m"); }), ErrorCode::CannotOpen);
+}
+
+TEST_F(DatabaseTest, BackupIsACompleteCopy) {
+    db->execute("INSERT INTO Wort (Begriff) VALUES ('Haus')");
+    db->createQueryDef("Q", "SELECT * FROM Wort");
+    const QString target = path("backup.lxd");
+    writeFile(target, "old backup");
+    db->backupTo(target);
+    EXPECT_FALSE(QFile::exists(target + ".backup.tmp"));
+    auto copy = Database::open(target);
+    EXPECT_EQ(copy->scalar("SELECT Begriff FROM Wort").toString(), "Haus");
+    EXPECT_TRUE(copy->hasQueryDef("q"));
+    EXPECT_TRUE(copy->integrityProblems().isEmpty());
+}
+
+TEST_F(DatabaseTest, SortOrderIsRecordedAndStaged) {
+    int count = 0;
+    const SortOrder* orders = sortOrders(&count);
+    EXPECT_EQ(db->sortOrderLocale(), QString::fromLatin1(orders[0].jetLocale));
+    EXPECT_TRUE(db->stagedSortOrderLocale().isEmpty());
+    const QString staged = QString::fromLatin1(orders[count - 1].jetLocale);
+    db->stageSortOrder(staged);
+    EXPECT_EQ(db->sortOrderLocale(), QString::fromLatin1(orders[0].jetLocale));
+    db.reset();
+    compactDatabase(path());
+    reopen();
+    EXPECT_EQ(db->sortOrderLocale(), staged);
+    EXPECT_TRUE(db->stagedSortOrderLocale().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "DatabaseTestSupport.h"
+
+using namespace lexo::jet;
+using lexo::jet::testing::DatabaseFixture;
+using lexo::jet::testing::errorOf;
+
+namespace {
+
+class RecordsetTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        db->execute("CREATE TABLE Wort (ID COUNTER, Begriff TEXT(20), Zahl LONG, CONSTRAINT pk PRIMARY KEY (ID))");
+        db->execute("CREATE INDEX Begriff ON Wort (Begriff)");
+        db->execute("CREATE TABLE Leer (ID COUNTER, Name TEXT(10))");
+        db->execute("CREATE TABLE Bed (ID_B COUNTER, ID LONG, Begriff TEXT(20))");
+        const char* words[] = {"Esel", "Apfel", "Dach", "Baum", "Cello"};
+        int n = 1;
+        for (const char* w : words)
+            db->execute("INSERT INTO Wort (Begriff, Zahl) VALUES (pB, pZ)", {{"pB", w}, {"pZ", 10 * n++}});
+        db->execute("INSERT INTO Bed (ID, Begriff) VALUES (2, 'apple')");
+    }
+};
+
+// Where a sequence of moves leaves the cursor: "ok", "bof", "eof", or the error code.
+QString apply(Recordset& rs, const QString& op) {
+    try {
+        if (op == "first") rs.moveFirst();
+        else if (op == "last") rs.moveLast();
+        else if (op == "next") rs.moveNext();
+        else if (op == "prev") rs.movePrevious();
+        else if (op == "+2") rs.move(2);
+        else if (op == "-2") rs.move(-2);
+    } catch (const JetError& e) {
+        return QString::number(e.number());
+    }
+    if (rs.bof() && rs.eof())
+        return "both";
+    if (rs.bof())
+        return "bof";
+    if (rs.eof())
+        return "eof";
+    return QString::number(rs.absolutePosition());
+}
+
+TEST_F(RecordsetTest, NavigatesAsJetDid) {
+    const struct {
+        const char* source;
+        QStringList ops;
+        QStringList expected;
+    } cases[] = {
+        {"Leer", {"", "next", "prev", "first", "last"}, {"both", "3021", "3021", "3021", "3021"}},
+        {"SELECT * FROM Wort WHERE ID = 1", {"", "next", "next", "prev", "prev", "prev", "next"},
+         {"0", "eof", "3021", "0", "bof", "3021", "0"}},
+        {"SELECT * FROM Wort ORDER BY Begriff", {"last", "prev", "first", "+2", "+2", "-2", "-2", "-2"},
+         {"4", "3", "0", "2", "4", "2", "0", "bof"}},
+        {"Wort", {"last", "next", "prev", "first", "prev", "next"}, {"4", "eof", "4", "0", "bof", "0"}},
+    };
+    for (const auto& c : cases) {
+        Recordset rs = db->openRecordset(c.source);
+        for (qsizetype i = 0; i < c.ops.size(); ++i)
+            EXPECT_EQ(apply(rs, c.ops[i]), c.expected[i]) << c.source << " step " << i << " " << c.ops[i].toStdString();
+    }
+}
+
+TEST_F(RecordsetTest, RecordCountGrowsAsRowsAreVisited) {
+    for (const auto type : {RecordsetType::Dynaset, RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset rs = db->openRecordset("SELECT * FROM Wort", type);
+        EXPECT_EQ(rs.recordCount(), 1);
+        rs.moveNext();
+        EXPECT_EQ(rs.recordCount(), 2);
+        if (type != RecordsetType::ForwardOnly) {
+            rs.moveLast();
+            EXPECT_EQ(rs.recordCount(), 5);
+        }
+    }
+    EXPECT_EQ(db->openRecordset("Wort", RecordsetType::Table).recordCount(), 5);
+    EXPECT_EQ(db->openRecordset("Leer").recordCount(), 0);
+    EXPECT_EQ(db->openRecordset("Leer", RecordsetType::ForwardOnly).recordCount(), 0);
+}
+
+TEST_F(RecordsetTest, BookmarksAndPositions) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort ORDER BY Begriff");
+    rs.move(3);
+    const Bookmark mark = rs.bookmark();
+    EXPECT_EQ(rs.value("Begriff").toString(), "Dach");
+    rs.moveFirst();
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.value("begriff").toString(), "Dach");
+    rs.setAbsolutePosition(1);
+    EXPECT_EQ(rs.value(1).toString(), "Baum");
+    EXPECT_EQ(errorOf([&] { rs.setAbsolutePosition(9); }), ErrorCode::NoCurrentRecord);
+}
+
+TEST_F(RecordsetTest, FindsByJetCriteria) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort ORDER BY Begriff");
+    const struct {
+        const char* op;
+        const char* criteria;
+        bool noMatch;
+        const char* at; // the current term afterwards
+    } cases[] = {
+        {"first", "Begriff = 'dach'", false, "Dach"},
+        {"next", "Begriff Like 'd*'", true, "Dach"},
+        {"first", "Zahl > 15 And Zahl < 45", false, "Apfel"},
+        {"next", "[Zahl] > 15 And Zahl < 45", false, "Baum"},
+        {"last", "Zahl > 15", false, "Dach"},
+        {"previous", "Mid(Begriff, 1, 1) = 'a'", false, "Apfel"},
+        {"first", "Wort.Begriff = 'Esel'", false, "Esel"},
+        {"first", "Begriff = 'Zebra'", true, "Esel"},
+    };
+    for (const auto& c : cases) {
+        const QString op = c.op;
+        if (op == "first") rs.findFirst(c.criteria);
+        else if (op == "next") rs.findNext(c.criteria);
+        else if (op == "last") rs.findLast(c.criteria);
+        else rs.findPrevious(c.criteria);
+        EXPECT_EQ(rs.noMatch(), c.noMatch) << c.criteria;
+        EXPECT_EQ(rs.value("Begriff").toString(), c.at) << c.criteria;
+    }
+    Recordset forward = db->openRecordset("Wort", RecordsetType::ForwardOnly);
+    EXPECT_NE(errorOf([&] { forward.findFirst("Zahl = 1"); }), ErrorCode::None);
+}
+
+TEST_F(RecordsetTest, SeeksOnAnIndex) {
+    Recordset rs = db->openRecordset("Wort", RecordsetType::Table);
+    rs.setIndex("PrimaryKey");
+    rs.seek(SeekOp::Equal, {3});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("Begriff").toString(), "Dach");
+    rs.setIndex("Begriff");
+    EXPECT_EQ(rs.value("Begriff").toString(), "Apfel"); // the index order starts at once
+    const struct {
+        SeekOp op;
+        const char* key;
+        const char* found; // "" = no match
+    } cases[] = {
+        {SeekOp::Equal, "baum", "Baum"},     {SeekOp::Greater, "Baum", "Cello"}, {SeekOp::GreaterOrEqual, "Bz", "Cello"},
+        {SeekOp::Less, "Cello", "Baum"},      {SeekOp::LessOrEqual, "Cello", "Cello"}, {SeekOp::Equal, "Zebra", ""},
+    };
+    for (const auto& c : cases) {
+        rs.seek(c.op, {QString(c.key)});
+        EXPECT_EQ(rs.noMatch(), QString(c.found).isEmpty()) << c.key;
+        if (!rs.noMatch()) {
+            EXPECT_EQ(rs.value("Begriff").toString(), c.found) << c.key;
+        }
+    }
+    EXPECT_EQ(errorOf([&] { rs.setIndex("NoSuchIndex"); }), ErrorCode::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, AddNewShowsTheCounterAtOnce) {
+    Recordset rs = db->openRecordset("Wort", RecordsetType::Table);
+    rs.addNew();
+    const qint64 id = rs.value("ID").toLongLong();
+    EXPECT_EQ(id, 6);
+    rs.setValue("begriff", "Fluss");
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.value("ID").toLongLong(), id);
+    EXPECT_EQ(rs.value("Begriff").toString(), "Fluss");
+    EXPECT_EQ(rs.recordCount(), 6);
+
+    // A cancelled AddNew adds nothing; the number it showed is not given again.
+    rs.addNew();
+    const qint64 cancelled = rs.value("ID").toLongLong();
+    rs.setValue("Begriff", "Nichts");
+    rs.cancelUpdate();
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Wort WHERE Begriff = 'Nichts'").toInt(), 0);
+    rs.addNew();
+    rs.setValue("Begriff", "Gras");
+    rs.update();
+    EXPECT_GT(db->scalar("SELECT ID FROM Wort WHERE Begriff = 'Gras'").toLongLong(), cancelled);
+    // Without reading the counter, Update still numbers the row.
+    rs.addNew();
+    rs.setValue("Begriff", "Hof");
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.value("ID").toLongLong(), db->scalar("SELECT ID FROM Wort WHERE Begriff = 'Hof'").toLongLong());
+}
+
+TEST_F(RecordsetTest, EditDeleteAndTheirRefusals) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort ORDER BY Begriff");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), ErrorCode::UpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.setValue("Zahl", 1); }), ErrorCode::UpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.cancelUpdate(); }), ErrorCode::UpdateWithoutEdit);
+    rs.edit();
+    rs.setValue("Zahl", 99);
+    EXPECT_EQ(errorOf([&] { rs.setValue("Begriff", "viel zu langer Begriff hier"); }), ErrorCode::ValueTooLong);
+    rs.update();
+    EXPECT_EQ(rs.value("Zahl").toInt(), 99);
+    EXPECT_EQ(db->scalar("SELECT Zahl FROM Wort WHERE Begriff = 'Apfel'").toInt(), 99);
+    // A refused Update keeps the edit open.
+    rs.edit();
+    rs.setValue("Begriff", "");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), ErrorCode::ZeroLengthNotAllowed);
+    rs.cancelUpdate();
+
+    rs.moveNext(); // Baum
+    rs.deleteCurrent();
+    EXPECT_EQ(errorOf([&] { rs.value("Begriff"); }), ErrorCode::NoCurrentRecord);
+    rs.moveNext();
+    EXPECT_EQ(rs.value("Begriff").toString(), "Cello");
+    rs.movePrevious();
+    EXPECT_EQ(rs.value("Begriff").toString(), "Apfel");
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Wort").toInt(), 4);
+
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::ForwardOnly}) {
+        Recordset ro = db->openRecordset("Wort", type);
+        EXPECT_EQ(errorOf([&] { ro.addNew(); }), ErrorCode::NotUpdatable);
+        EXPECT_EQ(errorOf([&] { ro.edit(); }), ErrorCode::NotUpdatable);
+        EXPECT_EQ(errorOf([&] { ro.deleteCurrent(); }), ErrorCode::NotUpdatable);
+    }
+    Recordset joined = db->openRecordset("SELECT Wort.Begriff, Bed.Begriff FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
+    EXPECT_EQ(errorOf([&] { joined.edit(); }), ErrorCode::NotUpdatable);
+}
+
+TEST_F(RecordsetTest, FieldsByJetNameBareNameAndPosition) {
+    Recordset rs = db->openRecordset("SELECT Wort.ID, Wort.Begriff, Bed.Begriff, Zahl FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
+    EXPECT_EQ(rs.fieldCount(), 4);
+    EXPECT_EQ(rs.value("Wort.Begriff").toString(), "Apfel");
+    EXPECT_EQ(rs.value("[bed].[begriff]").toString(), "apple");
+    EXPECT_EQ(rs.value("zahl").toInt(), 20);
+    EXPECT_EQ(rs.value(0).toInt(), 2);
+    EXPECT_EQ(errorOf([&] { rs.value("Nichts"); }), ErrorCode::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.value(7); }), ErrorCode::ItemNotFound);
+    EXPECT_FALSE(rs.hasField("Begriff")); // two fields of that name: only the Jet names reach them
+}
+
+TEST_F(RecordsetTest, OutlivingItsDatabaseIsAnError) {
+    Recordset rs = db->openRecordset("Wort");
+    db.reset();
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), ErrorCode::Generic);
+}
+
+} // namespace
