@@ -2,6 +2,7 @@
 
 #include "filter/FilterContext.h"
 #include "filter/QueryRewriter.h"
+#include "filter/SqlText.h"
 
 #include "jet/Database.h"
 #include "jet/Recordset.h"
@@ -35,6 +36,8 @@ QStringList CollectionFilterStore::subjectNames() {
 
 void CollectionFilterStore::clearSelection() {
     db_.execute(QStringLiteral("DELETE FROM FilterSelektion1;"));
+    for (const QString& path : further_)
+        db_.execute(QLatin1String("DELETE FROM FilterSelektion1 IN ") + sqlTextLiteral(path) + QLatin1Char(';'));
 }
 
 void CollectionFilterStore::insertPassing(const QString& baseSelect, const FilterState& state) {
@@ -42,9 +45,13 @@ void CollectionFilterStore::insertPassing(const QString& baseSelect, const Filte
     FilterContext context;
     context.caller = CallerWindow::Filter;
     context.filter = state;
-    context.furtherCollections = further_;
-    const QString select = rewriteQuery(db_.queryDefText(QStringLiteral("FilterSelektion")), context).statement;
-    db_.execute(QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") + select);
+    const QString base = db_.queryDefText(QStringLiteral("FilterSelektion"));
+    db_.execute(QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") + rewriteQuery(base, context).statement);
+    // Each further collection keeps the ids of its own passing entries: ids are only unique
+    // within one file, and its rows are tested against its own list.
+    for (const QString& path : further_)
+        db_.execute(QLatin1String("INSERT INTO [Filterselektion1] IN ") + sqlTextLiteral(path) + QLatin1Char(' ') +
+                    rewriteSelectForFile(base, context, path));
 }
 
 void CollectionFilterStore::applySelection(const FilterState& state) {

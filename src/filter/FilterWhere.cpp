@@ -4,6 +4,8 @@
 #include "filter/FilterError.h"
 #include "filter/SqlText.h"
 
+#include "jet/JetLike.h"
+
 #include <QStringList>
 
 namespace lexo::filter {
@@ -20,8 +22,20 @@ bool hasWhere(const QString& sql) {
     return containsKeyword(sql, QStringLiteral("WHERE"), Depth::TopLevel);
 }
 
-void append(QString& sql, const Fragment& fragment) {
-    sql += QLatin1String(hasWhere(sql) ? fragment.andForm : fragment.whereForm);
+// The fragment's subquery reads the tables of the file the member reads: inClause goes after
+// its FROM part. An empty inClause leaves the fragment as it is.
+QString inFile(const QString& fragment, const QString& inClause) {
+    if (inClause.isEmpty())
+        return fragment;
+    const int from = fragment.indexOf(QLatin1String(" from "), 0, Qt::CaseInsensitive);
+    const int where = from < 0 ? -1 : fragment.indexOf(QLatin1String(" where "), from, Qt::CaseInsensitive);
+    if (where < 0)
+        return fragment;
+    return fragment.left(where) + inClause + fragment.mid(where);
+}
+
+void append(QString& sql, const Fragment& fragment, const QString& inClause = {}) {
+    sql += inFile(QLatin1String(hasWhere(sql) ? fragment.andForm : fragment.whereForm), inClause);
 }
 
 void appendCondition(QString& sql, const QString& condition) {
@@ -131,17 +145,17 @@ void appendDateRange(QString& sql, const FilterState& state) {
                              QLatin1Char(')'));
 }
 
-void stageDialog(QString& sql, const FilterState& state) {
+void stageDialog(QString& sql, const FilterState& state, const QString& inClause) {
     semicolonCut(sql);
     appendListClauses(sql, state);
     for (const CheckFragment& c : kCheckFragments)
         if (state.checked(c.check))
-            append(sql, c.fragment);
+            append(sql, c.fragment, inClause);
     appendDateRange(sql, state);
 }
 
 QString likePrefix(const QString& field, const QString& prefix) {
-    return field + QLatin1String(" like ") + sqlTextLiteral(likeLiteral(prefix) + QLatin1Char('*'));
+    return field + QLatin1String(" like ") + sqlTextLiteral(jet::escapeLikeLiteral(prefix) + QLatin1Char('*'));
 }
 
 // The letter and its non-blank equivalents as one group, so that the alternatives never
@@ -170,21 +184,23 @@ void stageLetters(QString& sql, const FilterContext& context) {
         appendLetterGroup(sql, context);
 }
 
-void stageSelection(QString& sql, const FilterContext& context) {
+void stageSelection(QString& sql, const FilterContext& context, const QString& inClause) {
     if (IsFilterActive(context.filter)) {
         semicolonCut(sql);
         const bool qualified =
             containsOutsideLiterals(sql, QStringLiteral("WOERTERBUCH.ID_WOERTERBUCH"));
         const bool where = hasWhere(sql);
+        QString test;
         if (qualified)
-            sql += QLatin1String(where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
+            test = QLatin1String(where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
                                        : " WHERE  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch");
         else
-            sql += QLatin1String(where ? " and id_woerterbuch1 in (Select distinct ID_Woerterbuch"
+            test = QLatin1String(where ? " and id_woerterbuch1 in (Select distinct ID_Woerterbuch"
                                        : " WHERE  id_woerterbuch1 in (Select distinct ID_Woerterbuch");
-        sql += QLatin1String(qualified
-                                 ? " from FilterSelektion1 as FS where FS.id_woerterbuch = woerterbuch.id_woerterbuch1)"
-                                 : " from FilterSelektion1 as FS where FS.id_woerterbuch = id_woerterbuch1)");
+        test += QLatin1String(qualified
+                                  ? " from FilterSelektion1 as FS where FS.id_woerterbuch = woerterbuch.id_woerterbuch1)"
+                                  : " from FilterSelektion1 as FS where FS.id_woerterbuch = id_woerterbuch1)");
+        sql += inFile(test, inClause);
     }
     if (context.caller == CallerWindow::StandardReports && !context.filter.includeSubEntries)
         append(sql, {" WHERE woerterbuch.ebene = 1", " and woerterbuch.ebene = 1"});
@@ -218,15 +234,16 @@ bool isOneOf(CallerWindow w, std::initializer_list<CallerWindow> windows) {
 
 } // namespace
 
-void BuildFilterWhere(QString& sql, const FilterContext& context) {
+void BuildFilterWhere(QString& sql, const FilterContext& context, const QString& file) {
+    const QString inClause = file.isEmpty() ? QString() : QLatin1String(" IN ") + sqlTextLiteral(file);
     const CallerWindow w = context.caller;
     if (w == CallerWindow::Filter)
-        stageDialog(sql, context.filter);
+        stageDialog(sql, context.filter, inClause);
     if (isOneOf(w, {CallerWindow::Statist, CallerWindow::StandardReports, CallerWindow::Woerter}))
         stageLetters(sql, context);
     if (isOneOf(w, {CallerWindow::StandardReports, CallerWindow::Eintrag, CallerWindow::WordTrainer,
                     CallerWindow::Print, CallerWindow::Statist, CallerWindow::Woerter}))
-        stageSelection(sql, context);
+        stageSelection(sql, context, inClause);
     if (w == CallerWindow::WordTrainer)
         stageTrainer(sql, context.trainer);
 }

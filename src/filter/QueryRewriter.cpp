@@ -59,40 +59,62 @@ bool ordersBySortKeyByDefault(CallerWindow caller) {
 
 } // namespace
 
-RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context) {
-    QString text = upperOutsideLiterals(trimBlanks(sql));
+namespace {
 
+struct SplitQuery {
+    QString parameters;
+    QString select; // without ORDER BY and ";"
     QString orderBy;
+};
+
+SplitQuery splitQuery(const QString& sql) {
+    SplitQuery q;
+    QString text = upperOutsideLiterals(trimBlanks(sql));
     const int order = findKeyword(text, QStringLiteral("ORDER BY"), Depth::TopLevel);
     if (order >= 0) {
-        orderBy = text.mid(order);
+        q.orderBy = text.mid(order);
         text.truncate(order);
     }
-
     // The declaration is split off first, so that its own ";" is never taken for the end of
     // the SELECT.
     const int select = findKeyword(text, QStringLiteral("SELECT"), Depth::TopLevel);
     if (select < 0)
         throw FilterError(QStringLiteral("The query has no SELECT: %1").arg(sql));
-    QString parameters;
     if (containsKeyword(text.left(select), QStringLiteral("PARAMETERS"), Depth::TopLevel))
-        parameters = text.left(select);
-    text = text.mid(select);
+        q.parameters = text.left(select);
+    q.select = cutAtSemicolon(text.mid(select));
+    parenthesiseWhere(q.select);
+    return q;
+}
 
-    parenthesiseWhere(text);
-    BuildFilterWhere(text, context);
-    text = cutAtSemicolon(text);
+// The SELECT of one further collection: its FROM part and the subqueries of the clauses read
+// that file.
+QString memberFor(const QString& select, const FilterContext& context, const QString& path) {
+    QString member = externalMember(select, path);
+    BuildFilterWhere(member, context, path);
+    return member;
+}
 
-    QString result = text;
+} // namespace
+
+RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context) {
+    const SplitQuery q = splitQuery(sql);
+    QString main = q.select;
+    BuildFilterWhere(main, context);
+
+    QString result = main;
     for (const QString& path : context.furtherCollections)
-        result += QLatin1String(" UNION ") + externalMember(text, path);
+        result += QLatin1String(" UNION ") + memberFor(q.select, context, path);
 
-    if (ordersBySortKeyByDefault(context.caller) && orderBy.isEmpty())
+    if (ordersBySortKeyByDefault(context.caller) && q.orderBy.isEmpty())
         result += QLatin1String(" order by Sortbegriff;");
     else
-        result += QLatin1Char(' ') + orderBy;
+        result += QLatin1Char(' ') + q.orderBy;
+    return {q.parameters + result, main};
+}
 
-    return {parameters + result, text};
+QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path) {
+    return memberFor(splitQuery(sql).select, context, path);
 }
 
 QString ApplyFilterToSQL(const QString& sql, const FilterContext& context, const ErrorLogger& log) {

@@ -15,11 +15,16 @@ struct RewrittenQuery {
 
 // Rewrites a list query (a saved query's Jet text or a SELECT built in code) for the caller:
 // upper-cased outside its literals, the filter clauses of BuildFilterWhere added, one UNION
-// member per further open collection (read as a table of that file through IN '<path>'), the
-// ORDER BY put back after the last member (or "order by Sortbegriff;" for print and standard
-// reports) and the PARAMETERS declaration put back in front.
+// member per further open collection (its tables, and those of the clauses' subqueries, read
+// from that file through IN '<path>'), the ORDER BY put back after the last member (or
+// "order by Sortbegriff;" for print and standard reports) and the PARAMETERS declaration put
+// back in front.
 // Throws FilterError for a text without SELECT or criteria that are not valid.
 RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context);
+
+// The filtered SELECT alone (no PARAMETERS, ORDER BY or unions) as it reads the collection at
+// path: the FROM part and the subqueries of the clauses read that file.
+QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path);
 
 // Logs a failure: the source name (window or "Module1") and the error's text.
 using ErrorLogger = std::function<void(const QString& source, const QString& message)>;

@@ -129,21 +129,6 @@ QString escapeSqlText(const QString& text) {
     return out;
 }
 
-QString likeLiteral(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
-            out += QLatin1Char('[');
-            out += c;
-            out += QLatin1Char(']');
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString sqlTextLiteral(const QString& text) {
     return QLatin1Char('\'') + escapeSqlText(text) + QLatin1Char('\'');
 }

@@ -31,10 +31,6 @@ QString trimBlanks(const QString& text);
 // Private stand-in for the shell's EscapeSQLText until the shell is linked here.
 QString escapeSqlText(const QString& text);
 
-// A Like pattern that matches the text literally: Jet's wildcards *, ? and # and the class
-// opener [ are wrapped in brackets. The result still needs escapeSqlText.
-QString likeLiteral(const QString& text);
-
 // A single-quoted SQL text literal: quote, escaped text, quote.
 QString sqlTextLiteral(const QString& text);
 

@@ -156,7 +156,16 @@ std::vector<TextCase> textCases() {
                          "SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
                          " WHERE (SortBegriff like 'C*' or ebene = 2)"
                          " UNION SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
-                         "  IN '/d/b.lxd' WHERE (SortBegriff like 'C*' or ebene = 2) "});
+                         " IN '/d/b.lxd' WHERE (SortBegriff like 'C*' or ebene = 2) "});
+    }
+
+    {
+        FilterContext c = make(CallerWindow::Woerter, activeFilter());
+        c.furtherCollections = {"/d/b.lxd"};
+        cases.push_back({"EachMemberTestsItsOwnSelection", "select * from woerterbuch", c,
+                         QString("SELECT * FROM WOERTERBUCH") + kMembershipPlainWhere +
+                             " UNION SELECT * FROM WOERTERBUCH IN '/d/b.lxd' WHERE  id_woerterbuch1 in (Select distinct"
+                             " ID_Woerterbuch from FilterSelektion1 as FS IN '/d/b.lxd' where FS.id_woerterbuch = id_woerterbuch1) "});
     }
     return cases;
 }
@@ -180,6 +189,16 @@ TEST(RewriteTextTest, MainSelectHasNoUnionOrderOrParameters) {
     c.furtherCollections = {"/d/b.lxd"};
     const auto r = rewriteQuery("PARAMETERS x Long; select * from woerterbuch where id_woerterbuch = [x] order by begriff;", c);
     EXPECT_EQ(r.mainSelect, "SELECT * FROM WOERTERBUCH WHERE ID_WOERTERBUCH = [x] ");
+}
+
+TEST(RewriteTextTest, CriteriaOfAFurtherCollectionReadThatFile) {
+    FilterState s;
+    s.setChecked(FilterCheck::Attachment, true);
+    EXPECT_EQ(rewriteSelectForFile("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff",
+                                   make(CallerWindow::Filter, s), "/d/b.lxd"),
+              "SELECT DISTINCT WOERTERBUCH.ID_WOERTERBUCH FROM ALLWORDSORDERBYBEGRIFF IN '/d/b.lxd'"
+              " WHERE ( exists (Select ID_Woerterbuch from Attachment IN '/d/b.lxd' WHERE woerterbuch.id_woerterbuch"
+              " = attachment.id_woerterbuch))");
 }
 
 TEST(RewriteTextTest, FailuresGiveTheEmptyTextAndOneLogLine) {
