@@ -1,11 +1,26 @@
+#include "shell/MainFrame.h"
+#include "shell/ProgramFolders.h"
+#include "shell/Shared.h"
+#include "shell/SoundOutputProbe.h"
+#include "shell/SplashWindow.h"
+#include "shell/StartupSequence.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lexomant"));
-    window.resize(1024, 720);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Lexomant"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexomant"));
+
+    using namespace lexo::shell;
+    const SystemSoundOutputProbe sound;
+    StartupSequence startup(shared(), standardProgramFolders(QCoreApplication::applicationDirPath()), sound);
+    MainFrame frame(startup);
+    SplashWindow splash(startup);
+    QObject::connect(&splash, &SplashWindow::timerElapsed, &frame, [&] {
+        frame.showAndStart();
+        splash.close();
+    });
+    splash.start();
     return app.exec();
 }

@@ -1,0 +1,53 @@
+#include "CopyFileTo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lexo::shell {
+
+namespace {
+
+bool fail(QString* errorText, const QString& why) {
+    if (errorText)
+        *errorText = why;
+    return false;
+}
+
+} // namespace
+
+bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode mode, QString* errorText) {
+    const QFileInfo from(source);
+    const QFileInfo to(destination);
+    if (!from.isFile())
+        return fail(errorText, QStringLiteral("File not found: %1").arg(source));
+    if (to.exists()) {
+        if (mode == OverwriteMode::KeepExisting)
+            return fail(errorText, QStringLiteral("File already exists: %1").arg(destination));
+        if (to.canonicalFilePath() == from.canonicalFilePath())
+            return fail(errorText, QStringLiteral("A file cannot be copied onto itself: %1").arg(source));
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(errorText, in.errorString());
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(errorText, out.errorString());
+    constexpr qint64 chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(chunk);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return fail(errorText, in.errorString());
+        }
+        if (out.write(block) != block.size()) {
+            out.cancelWriting();
+            return fail(errorText, out.errorString());
+        }
+    }
+    if (!out.commit())
+        return fail(errorText, out.errorString());
+    return true;
+}
+
+} // namespace lexo::shell

@@ -1,0 +1,56 @@
+#include "Messages.h"
+
+#include "Shared.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace lexo::shell {
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::int32_t answerCode(int button) {
+    switch (button) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+} // namespace
+
+std::int32_t showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                         QWidget* parent) {
+    const QString caption = title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    QMessageBox box(boxIcon(icon), caption, text, standardButtons(buttons), parent);
+    // Escape on a box without Cancel answers as its last button did.
+    if (buttons == MsgButtons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    const std::int32_t answer = answerCode(box.exec());
+    shared().gAntwort = answer;
+    return answer;
+}
+
+} // namespace lexo::shell

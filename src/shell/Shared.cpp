@@ -1,0 +1,10 @@
+#include "Shared.h"
+
+namespace lexo::shell {
+
+Shared& shared() {
+    static Shared state;
+    return state;
+}
+
+} // namespace lexo::shell

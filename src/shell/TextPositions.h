@@ -1,0 +1,27 @@
+#pragma once
+
+// Positions of the interface texts that the shell shows. A position is the place of a row when
+// its table is sorted by ID, counted from 0, not the row's ID.
+namespace lexo::shell {
+
+namespace LabelTxt {
+inline constexpr int ProgramName = 1; // title of message boxes
+inline constexpr int StatusReady = 6; // the status line's default text
+inline constexpr int StatusSuffix = 7;
+} // namespace LabelTxt
+
+namespace DialogTxt {
+inline constexpr int ErrorIntro = 1;  // first line of an error message
+inline constexpr int ErrorNumber = 2; // precedes the error number
+inline constexpr int NoPrinter = 52;
+inline constexpr int ChildLimit = 62;
+} // namespace DialogTxt
+
+// The fewest rows each text table must have for every position the program names.
+namespace MinimumRows {
+inline constexpr int MenuTxt = 143;
+inline constexpr int LabelTxt = 784;
+inline constexpr int DialogTxt = 209;
+} // namespace MinimumRows
+
+} // namespace lexo::shell

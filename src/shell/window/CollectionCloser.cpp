@@ -1,0 +1,123 @@
+#include "CollectionCloser.h"
+
+#include "FrameState.h"
+#include "ShellUi.h"
+#include "StatusLine.h"
+
+#include "shell/LogError.h"
+#include "shell/Shared.h"
+#include "shell/TextPositions.h"
+
+#include "jet/Database.h"
+#include "jet/FileOps.h"
+
+#include <QFileInfo>
+
+namespace lexo::shell::window {
+
+namespace {
+
+namespace Texts {
+constexpr int CompactQuestionTitle = 2;
+constexpr int Compacting = 10;
+constexpr int CompactingInto = 11;
+constexpr int CompactQuestion = 13;
+} // namespace Texts
+
+bool writable(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return file.isWritable() && folder.isWritable();
+}
+
+} // namespace
+
+CollectionCloser::CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status,
+                                   Compactor compactor)
+    : g_(shared), frame_(frame), ui_(ui), status_(status), compactor_(std::move(compactor)) {
+    if (!compactor_)
+        compactor_ = [](const QString& path) { jet::compactDatabase(path); };
+}
+
+void CollectionCloser::closeDB() {
+    try {
+        frame_.resetForClosedCollection();
+        g_.gEntryEditMode = EntryEditMode::None;
+        ui_.frameChanged();
+        if (!g_.gDBOpen)
+            return;
+        ui_.setWindowCaption(g_.gLabelTxt[LabelTxt::ProgramName]);
+        ui_.unloadChildWindows();
+        releaseCollection();
+        ui_.clearOpenPaths();
+        frame_.setEnabled(QStringLiteral("mnuMultiOpen"), false);
+        ui_.frameChanged();
+        compactCurrentDB(CompactPrompt::Quiet);
+        g_.gDBPath.clear();
+        ui_.clearOpenPaths();
+    } catch (const std::exception& e) {
+        ui_.logError(51, QString::fromLocal8Bit(e.what()), QString::fromLatin1(SharedModuleSource));
+    }
+}
+
+void CollectionCloser::releaseCollection() {
+    // Recordsets go before the connections they read.
+    g_.gWordRS.close();
+    g_.gTempRS.close();
+    g_.gTempRS2.close();
+    for (auto& db : g_.gDBs)
+        db.reset();
+    g_.gOpenDBCount = 0;
+    g_.gDBOpen = false;
+    g_.gReadOnly = false;
+    g_.gDB.reset();
+    g_.gSourceDB.reset();
+    for (QString* letter : {&g_.gFilterBuchstabe1, &g_.gFilterBuchstabe2, &g_.gFilterBuchstabe3,
+                            &g_.gFilterBuchstabe4, &g_.gFilterBuchstabe5, &g_.gFilterBuchstabe6})
+        letter->clear();
+}
+
+CompactOutcome CollectionCloser::compactCurrentDB(CompactPrompt prompt) {
+    if (g_.gDBOpen) {
+        g_.gAntwort = ui_.message(g_.gDialogTxt.text(Texts::CompactQuestion), MsgButtons::YesNo, MsgIcon::Question,
+                                  g_.gLabelTxt[Texts::CompactQuestionTitle]);
+        if (g_.gAntwort != MsgAnswer::Yes)
+            return CompactOutcome::Declined;
+        closeDB();
+        return CompactOutcome::Compacted;
+    }
+    if (g_.gDBPath.isEmpty())
+        return CompactOutcome::NothingToDo;
+    return compactFile(g_.gDBPath, prompt);
+}
+
+CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt prompt) {
+    if (!QFileInfo(path).isFile()) {
+        if (prompt == CompactPrompt::AskFirst)
+            ui_.logError(static_cast<int>(jet::ErrorCode::CannotOpen),
+                         QStringLiteral("Collection not found: %1").arg(path), QString::fromLatin1(SharedModuleSource));
+        return CompactOutcome::SkippedMissing;
+    }
+    // A collection that cannot be written (a read-only file or folder) is left as it is.
+    if (!writable(path))
+        return CompactOutcome::SkippedReadOnly;
+    const QString temp = jet::temporaryBeside(path, "compact");
+    ui_.setBusy(true);
+    status_.setStatusText(g_.gLabelTxt[Texts::Compacting] + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                          g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + temp);
+    CompactOutcome outcome = CompactOutcome::Compacted;
+    try {
+        compactor_(path);
+    } catch (const jet::JetError& e) {
+        outcome = CompactOutcome::Failed;
+        status_.setStatusText(QString());
+        ui_.setBusy(false);
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(SharedModuleSource));
+        return outcome;
+    }
+    status_.setStatusText(QString());
+    ui_.setBusy(false);
+    return outcome;
+}
+
+} // namespace lexo::shell::window

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::shell::window {
+
+class FrameState;
+class ShellUi;
+class StatusLine;
+
+// Compacts a closed collection file in place; throws jet::JetError and leaves the file as it
+// was on failure.
+using Compactor = std::function<void(const QString& path)>;
+
+enum class CompactPrompt { Quiet, AskFirst };
+
+enum class CompactOutcome { Compacted, NothingToDo, Declined, SkippedReadOnly, SkippedMissing, Failed };
+
+// Closing the open collection, which always compacts it (CloseDB, CompactCurrentDB).
+class CollectionCloser {
+public:
+    CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status, Compactor compactor = {});
+
+    // Resets the frame to its no-collection state; with a collection open also closes its
+    // windows and connections and compacts the file.
+    void closeDB();
+    // Quiet (inside closeDB): compacts gDBPath. AskFirst (the menu): with a collection open asks,
+    // then closes it, which compacts it.
+    CompactOutcome compactCurrentDB(CompactPrompt prompt);
+
+private:
+    CompactOutcome compactFile(const QString& path, CompactPrompt prompt);
+    void releaseCollection();
+
+    Shared& g_;
+    FrameState& frame_;
+    ShellUi& ui_;
+    StatusLine& status_;
+    Compactor compactor_;
+};
+
+} // namespace lexo::shell::window

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::shell::window {
+
+// frmEnvironment: the viewer program of each file type (table Umgebung) in a grid. A change
+// is written as the cell is left; the last, empty row adds a type; Del removes the row.
+class EnvironmentDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit EnvironmentDialog(jet::Database& db, QWidget* parent = nullptr);
+
+    QTableWidget* grid() const { return grid_; }
+    void reload();
+    void resetToDefaults();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void writeRow(int row);
+    void deleteRow(int row);
+    void appendEmptyRow();
+    void designColumns();
+
+    jet::Database& db_;
+    QTableWidget* grid_;
+    bool loading_ = false;
+};
+
+} // namespace lexo::shell::window

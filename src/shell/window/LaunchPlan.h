@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::shell::window {
+
+// What the launcher was asked to open.
+enum class LaunchSource { Link, Attachment, MakerWebSite };
+
+struct LaunchRequest {
+    LaunchSource source = LaunchSource::Link;
+    QString text;          // the link's address or the attachment cell (a bare name or a path)
+    QString dbPath;        // the open collection, for the companion folder
+    QString viewerProgram; // Anwendung of the attachment's file type; empty when none
+};
+
+enum class LaunchAction { Nothing, OpenUrl, StartProgram };
+
+// How to open it: an address for the desktop, or a program with its arguments, never a shell
+// command line. A program named by the collection's data runs only after the user confirms.
+struct LaunchPlan {
+    LaunchAction action = LaunchAction::Nothing;
+    QUrl url;
+    QString program;
+    QStringList arguments;
+    bool needsConfirmation = false;
+    QString location; // the attached file
+};
+
+// The desktop's own opener; a viewer row naming it (or nothing) means "desktop default".
+inline constexpr const char* DesktopOpener = "xdg-open";
+inline constexpr const char* MakerWebSite = "https://www.lexomant.example/";
+
+LaunchPlan planLaunch(const LaunchRequest& request);
+
+// The file type of an attachment: the suffix of its file name, without the point.
+QString attachmentFileType(const QString& cellText);
+// The file an attachment cell names: a bare name lies in the companion folder.
+QString attachmentLocation(const QString& cellText, const QString& dbPath);
+// The viewer program of a file type in Umgebung (types match without regard to case); empty
+// when there is no row.
+QString viewerProgramFor(jet::Database& db, const QString& fileType);
+
+} // namespace lexo::shell::window
