@@ -166,6 +166,9 @@ const QueryCase kQueryCases[] = {
      " UNION SELECT WOERTERBUCH.*, WOERTERBUCH.ID_WOERTERBUCH FROM WOERTERBUCH IN \"c:\\other.lxd\" WHERE EBENE = 1"
      " ORDER BY WOERTERBUCH.SORTBEGRIFF;",
      {}, {}, {}, 4},
+    {"UnionAllKeepsDuplicates", "SELECT Kategorie FROM WKategorie UNION ALL SELECT Kategorie FROM WKategorie IN ''"
+     " ORDER BY Kategorie DESC",
+     {}, {"Obst", "Obst", "Nomen", "Nomen"}, {"Kategorie"}},
     {"SavedQueryOfAnotherFile", "SELECT Begriff FROM AllWordsOrderByBegriff IN 'C:\\other.lxd'", {}, {"Aprikose"},
      {"Begriff"}},
     {"LeftJoinKeepsRowsWithoutPartner",

@@ -26,6 +26,9 @@ TEST(TranslatorDataStatementTest, InsertUpdateDelete) {
     f.exec(" insert into Woerterbuch SELECT Woerterbuch.* FROM  Woerterbuch in 'c:\\other.lxd'; ");
     EXPECT_EQ(rowsOf(f, "SELECT Begriff FROM Woerterbuch WHERE ID_Woerterbuch = 7"), std::vector<QString>{"Aprikose"});
 
+    f.exec("INSERT INTO Woerterbuch IN 'c:\\other.lxd' (ID_Woerterbuch, Begriff) VALUES (8, 'Pflaume')");
+    EXPECT_EQ(rowsOf(f, "SELECT Count(*) FROM Woerterbuch IN 'c:\\other.lxd'"), std::vector<QString>{"2"});
+
     f.exec("UPDATE  woerterbuch SET DatabaseName = 'd.lxd'; ");
     EXPECT_EQ(rowsOf(f, "SELECT Count(*) FROM Woerterbuch WHERE DatabaseName Is Null"), std::vector<QString>{"0"});
 
@@ -91,6 +94,12 @@ TEST(TranslatorDdlTest, TablesIndexesAndTheirRules) {
     f.exec("DROP INDEX [Code] ON [Kodierungen]");
     f.exec("INSERT INTO Kodierungen (Code, Betrag, IgnoreAtSort) VALUES ('KOI8', 0, '!')");
     f.exec("drop TABLE [Kodierungen];");
+
+    // A key that is not a counter refuses Null as the engine does.
+    f.exec("CREATE TABLE [Paar] ([Name] TEXT(10), [Wert] LONG, CONSTRAINT [PrimaryKey] PRIMARY KEY ([Name]))");
+    EXPECT_FALSE(f.run("INSERT INTO Paar (Wert) VALUES (1)").error.isEmpty());
+    f.exec("INSERT INTO Paar (Name, Wert) VALUES ('a', 1)");
+    EXPECT_FALSE(f.run("INSERT INTO Paar (Name, Wert) VALUES ('A', 2)").error.isEmpty());
     EXPECT_FALSE(f.tableColumns("main", "Kodierungen").has_value());
 }
 

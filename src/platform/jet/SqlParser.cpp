@@ -11,6 +11,7 @@ using namespace ast;
 namespace {
 
 constexpr int kMaxDepth = 120;
+constexpr int kMaxChain = 1000; // operators in one left-deep chain: the binder recurses over it
 
 ExprPtr makeExpr(ExprKind kind, int pos, const QString& text = {}) {
     auto e = std::make_unique<Expr>();
@@ -276,7 +277,9 @@ std::vector<FromPtr> SqlParser::parseFromList() {
 FromPtr SqlParser::parseJoin() {
     enter();
     FromPtr left = parseFromPrimary();
-    for (;;) {
+    for (int n = 0;; ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Too many joins"));
         JoinType type;
         const int pos = ts_.peek().pos;
         if (ts_.acceptKeyword("INNER")) {
@@ -427,7 +430,9 @@ ExprPtr SqlParser::parseExpr() {
 
 ExprPtr SqlParser::parseOr() {
     ExprPtr left = parseAnd();
-    for (;;) {
+    for (int n = 0;; ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.peek().pos;
         if (ts_.acceptKeyword("OR"))
             left = makeBinary(QStringLiteral("OR"), std::move(left), parseAnd(), pos);
@@ -440,7 +445,9 @@ ExprPtr SqlParser::parseOr() {
 
 ExprPtr SqlParser::parseAnd() {
     ExprPtr left = parseNot();
-    for (;;) {
+    for (int n = 0;; ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.peek().pos;
         if (!ts_.acceptKeyword("AND"))
             return left;
@@ -462,7 +469,9 @@ ExprPtr SqlParser::parseNot() {
 
 ExprPtr SqlParser::parseComparison() {
     ExprPtr left = parseConcat();
-    for (;;) {
+    for (int n = 0;; ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const Token& t = ts_.peek();
         const int pos = t.pos;
         if (t.kind == TokenKind::Symbol &&
@@ -536,7 +545,9 @@ ExprPtr SqlParser::parseComparison() {
 
 ExprPtr SqlParser::parseConcat() {
     ExprPtr left = parseAdditive();
-    while (ts_.isSymbol("&")) {
+    for (int n = 0; ts_.isSymbol("&"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.next().pos;
         left = makeBinary(QStringLiteral("&"), std::move(left), parseAdditive(), pos);
     }
@@ -545,7 +556,9 @@ ExprPtr SqlParser::parseConcat() {
 
 ExprPtr SqlParser::parseAdditive() {
     ExprPtr left = parseMod();
-    while (ts_.isSymbol("+") || ts_.isSymbol("-")) {
+    for (int n = 0; ts_.isSymbol("+") || ts_.isSymbol("-"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const Token& t = ts_.next();
         left = makeBinary(t.text, std::move(left), parseMod(), t.pos);
     }
@@ -554,7 +567,9 @@ ExprPtr SqlParser::parseAdditive() {
 
 ExprPtr SqlParser::parseMod() {
     ExprPtr left = parseIntDiv();
-    while (ts_.isKeyword("MOD")) {
+    for (int n = 0; ts_.isKeyword("MOD"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.next().pos;
         left = makeBinary(QStringLiteral("MOD"), std::move(left), parseIntDiv(), pos);
     }
@@ -563,7 +578,9 @@ ExprPtr SqlParser::parseMod() {
 
 ExprPtr SqlParser::parseIntDiv() {
     ExprPtr left = parseMultiplicative();
-    while (ts_.isSymbol("\\")) {
+    for (int n = 0; ts_.isSymbol("\\"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.next().pos;
         left = makeBinary(QStringLiteral("\\"), std::move(left), parseMultiplicative(), pos);
     }
@@ -572,7 +589,9 @@ ExprPtr SqlParser::parseIntDiv() {
 
 ExprPtr SqlParser::parseMultiplicative() {
     ExprPtr left = parseUnary();
-    while (ts_.isSymbol("*") || ts_.isSymbol("/")) {
+    for (int n = 0; ts_.isSymbol("*") || ts_.isSymbol("/"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const Token& t = ts_.next();
         left = makeBinary(t.text, std::move(left), parseUnary(), t.pos);
     }
@@ -593,7 +612,9 @@ ExprPtr SqlParser::parseUnary() {
 
 ExprPtr SqlParser::parsePower() {
     ExprPtr left = parsePrimary();
-    while (ts_.isSymbol("^")) {
+    for (int n = 0; ts_.isSymbol("^"); ++n) {
+        if (n > kMaxChain)
+            ts_.fail(QStringLiteral("Expression too complex"));
         const int pos = ts_.next().pos;
         left = makeBinary(QStringLiteral("^"), std::move(left), parsePrimary(), pos);
     }

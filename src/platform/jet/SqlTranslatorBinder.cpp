@@ -68,6 +68,8 @@ bool containsAggregate(const Expr& e) {
 // FROM
 
 QString Binder::schemaForFile(const QString& file, int pos) const {
+    if (file.trimmed().isEmpty()) // IN '' names the current database
+        return ctx_.defaultSchema;
     const QString alias = ctx_.schema.aliasForExternalFile(file);
     if (alias.isEmpty())
         ctx_.fail(ErrorCode::CannotOpen, QStringLiteral("Cannot open the external database '%1'").arg(file), pos);

@@ -129,10 +129,13 @@ ColumnDef parseColumnDef(TokenStream& ts) {
     }
 }
 
-QString columnSql(const ColumnDef& c, bool asPrimaryKey) {
+QString columnSql(const ColumnDef& c, bool asPrimaryKey, bool inKey) {
     QString sql = quoteIdent(c.name) + u' ' + sqliteColumnType(c.type, c.size, c.name);
     if (c.primaryKey && !isCounter(c.type))
         sql += asPrimaryKey ? QStringLiteral(" PRIMARY KEY") : QStringLiteral(" UNIQUE");
+    // SQLite lets Null into a key that is not the row id; the engine refuses it.
+    if ((c.primaryKey || inKey) && !isCounter(c.type) && !c.extras.contains(QStringLiteral("NOT NULL")))
+        sql += QStringLiteral(" NOT NULL");
     for (const QString& e : c.extras)
         sql += u' ' + e;
     return sql;
@@ -143,6 +146,7 @@ Translation createTable(TokenStream& ts) {
     ts.expectSymbol("(");
     std::vector<ColumnDef> columns;
     QStringList constraints;
+    QStringList keyColumns;
     QString counter;
     do {
         if (ts.isKeyword("CONSTRAINT") || ts.isKeyword("PRIMARY") || ts.isKeyword("UNIQUE") || ts.isKeyword("FOREIGN")) {
@@ -151,6 +155,7 @@ Translation createTable(TokenStream& ts) {
             if (ts.acceptKeyword("PRIMARY")) {
                 ts.expectKeyword("KEY");
                 const QStringList cols = parseColumnList(ts, false);
+                keyColumns << cols;
                 // A counter is the row id already; SQLite has one primary key only.
                 if (!counter.isEmpty() && cols.size() == 1 && cols.front().compare(quoteIdent(counter), Qt::CaseInsensitive) == 0)
                     continue;
@@ -178,8 +183,10 @@ Translation createTable(TokenStream& ts) {
     } while (ts.acceptSymbol(","));
     ts.expectSymbol(")");
     QStringList parts;
-    for (const ColumnDef& c : columns)
-        parts << columnSql(c, counter.isEmpty());
+    for (const ColumnDef& c : columns) {
+        const bool inKey = keyColumns.contains(quoteIdent(c.name), Qt::CaseInsensitive);
+        parts << columnSql(c, counter.isEmpty(), inKey);
+    }
     parts << constraints;
     Translation t;
     t.kind = StatementKind::Ddl;
@@ -226,7 +233,7 @@ Translation alterTable(TokenStream& ts) {
             c.type = QStringLiteral("LONG"); // SQLite cannot add a row id column
         if (c.primaryKey || c.extras.contains(QStringLiteral("UNIQUE")))
             ts.fail(QStringLiteral("A key cannot be added with ADD COLUMN"));
-        t.sql = QStringLiteral("ALTER TABLE ") + quoteIdent(table) + QStringLiteral(" ADD COLUMN ") + columnSql(c, false);
+        t.sql = QStringLiteral("ALTER TABLE ") + quoteIdent(table) + QStringLiteral(" ADD COLUMN ") + columnSql(c, false, false);
     } else if (ts.acceptKeyword("ALTER")) {
         ts.acceptKeyword("COLUMN");
         parseColumnDef(ts);
