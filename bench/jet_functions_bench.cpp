@@ -13,10 +13,15 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-// Words of German-looking syllables, some capitalised, some with umlauts or ß.
-std::string makeWord(std::mt19937& rng) {
-    static const char* const syllables[] = {"ab", "be", "ung", "haus", "ä", "ö", "ü", "ß", "ter", "ein",
-                                            "sch", "mann", "ke", "lich", "zu", "ver", "Ö", "Ä", "o", "st"};
+enum class Letters { German, Ascii };
+
+// Words of German-looking syllables, some capitalised; German ones with umlauts and ß.
+std::string makeWord(std::mt19937& rng, Letters letters) {
+    static const char* const german[] = {"ab", "be", "ung", "haus", "ä", "ö", "ü", "ß", "ter", "ein",
+                                         "sch", "mann", "ke", "lich", "zu", "ver", "Ö", "Ä", "o", "st"};
+    static const char* const ascii[] = {"ab", "be", "ung", "haus", "ae", "oe", "ue", "ss", "ter", "ein",
+                                        "sch", "mann", "ke", "lich", "zu", "ver", "-", " ", "o", "st"};
+    const char* const* syllables = letters == Letters::German ? german : ascii;
     std::uniform_int_distribution<int> count(2, 5);
     std::uniform_int_distribution<int> pick(0, 19);
     std::string word;
@@ -29,7 +34,7 @@ std::string makeWord(std::mt19937& rng) {
 
 class WordTable {
 public:
-    WordTable() {
+    explicit WordTable(Letters letters) {
         sqlite3_open(":memory:", &db_);
         lexo::jet::registerJetFunctions(db_);
         lexo::jet::registerCollation(db_, "");
@@ -38,7 +43,7 @@ public:
         sqlite3_prepare_v2(db_, "INSERT INTO w VALUES(?1)", -1, &insert, nullptr);
         std::mt19937 rng(42);
         for (int i = 0; i < kRows; ++i) {
-            const std::string word = makeWord(rng);
+            const std::string word = makeWord(rng, letters);
             sqlite3_bind_text(insert, 1, word.c_str(), static_cast<int>(word.size()), SQLITE_TRANSIENT);
             sqlite3_step(insert);
             sqlite3_reset(insert);
@@ -66,9 +71,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-const WordTable& table() {
-    static const WordTable t;
-    return t;
+const WordTable& table(Letters letters = Letters::German) {
+    static const WordTable german(Letters::German);
+    static const WordTable ascii(Letters::Ascii);
+    return letters == Letters::German ? german : ascii;
 }
 
 void BM_JetLike(benchmark::State& state, const char* pattern) {
@@ -91,14 +97,16 @@ void BM_SqliteLikeBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteLikeBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_OrderBy(benchmark::State& state, const char* sql) {
-    const WordTable& t = table();
+void BM_OrderBy(benchmark::State& state, const char* sql, Letters letters) {
+    const WordTable& t = table(letters);
     for (auto _ : state)
         benchmark::DoNotOptimize(t.run(sql));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK_CAPTURE(BM_OrderBy, jettext, "SELECT t FROM w ORDER BY t")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OrderBy, binaryBaseline, "SELECT t FROM w ORDER BY t COLLATE BINARY")
+BENCHMARK_CAPTURE(BM_OrderBy, jettext, "SELECT t FROM w ORDER BY t", Letters::German)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrderBy, jettextAscii, "SELECT t FROM w ORDER BY t", Letters::Ascii)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrderBy, binaryBaseline, "SELECT t FROM w ORDER BY t COLLATE BINARY", Letters::German)
     ->Unit(benchmark::kMillisecond);
 
 void BM_CreateIndex(benchmark::State& state) {

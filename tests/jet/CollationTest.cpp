@@ -36,11 +36,17 @@ TEST(CollationTest, UniqueIndexAndGroupingAreCaseInsensitive) {
 }
 
 // SQLite's sorter and indexes rely on a consistent order: antisymmetric and transitive,
-// also across the texts that ICU calls equal and the tie-break separates.
-TEST(CollationTest, IsATotalOrder) {
-    FunctionTestDb db;
+// also across the texts that ICU calls equal and the tie-break separates, and between ASCII
+// texts (compared by a table) and the others (compared by ICU).
+class CollationOrderTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CollationOrderTest, IsATotalOrder) {
+    FunctionTestDb db(QString::fromLatin1(GetParam()));
     const std::vector<std::string> texts = {"hund", "Hund", "HUND", "ｈｕｎｄ", "Hünd", "hund\u00ad",
-                                            "Straße", "STRASSE", "strasse", "", "a", "Ä", "ä", "B"};
+                                            "Straße", "STRASSE", "strasse", "", "a", "Ä", "ä", "B",
+                                            // ASCII texts take a short cut that must agree with ICU
+                                            "a-b", "a b", "ab", "A-B", "a-bé", "a bé", "abé", "1a", "1ä",
+                                            "_x", "_ẋ", "~", "ch", "cz", "čz"};
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT (?1 COLLATE JETTEXT > ?2) - (?1 COLLATE JETTEXT < ?2)", -1,
                                  &stmt, nullptr),
@@ -66,6 +72,8 @@ TEST(CollationTest, IsATotalOrder) {
     }
     sqlite3_finalize(stmt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, CollationOrderTest, ::testing::Values("", "sv", "tr", "cs", "ja"));
 
 TEST(CollationTest, SortsInTheChosenOrder) {
     const std::string words = "('Ofen'), ('Öl'), ('Ozean'), ('oben'), ('Apfel'), ('Zebra'), ('Äpfel')";

@@ -4,10 +4,13 @@
 
 #include <sqlite3.h>
 #include <unicode/ucol.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include <cstring>
 #include <memory>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace lexo::jet {
@@ -38,14 +41,116 @@ const SortOrder kOrders[] = {
     {19, "zh_Hant", ";LANGID=0x0404;CP=950;COUNTRY=0", 666},                // Chinese, traditional (stroke)
 };
 
+// Printable ASCII (blank to tilde): the characters of most terms.
+constexpr unsigned char kFirstAscii = 0x20;
+constexpr unsigned char kLastAscii = 0x7E;
+
+bool isPrintableAscii(const unsigned char* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (s[i] < kFirstAscii || s[i] > kLastAscii)
+            return false;
+    }
+    return true;
+}
+
+// Where every printable ASCII character has one weight of its own (no contraction among
+// them, no expansion, one secondary weight, no case level), ICU orders two ASCII texts by
+// the sequence of those weights. Built from the collator itself and checked against it for
+// every pair, so the short cut gives exactly ICU's answer or is not used.
+class AsciiOrder {
+public:
+    explicit AsciiOrder(const UCollator* collator) { usable_ = eligible(collator) && build(collator); }
+    bool usable() const { return usable_; }
+    unsigned char rank(unsigned char c) const { return rank_[c]; }
+
+private:
+    static bool eligible(const UCollator* collator) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) != UCOL_NON_IGNORABLE ||
+            ucol_getAttribute(collator, UCOL_CASE_LEVEL, &status) != UCOL_OFF || U_FAILURE(status))
+            return false;
+        USet* contractions = uset_openEmpty();
+        USet* expansions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collator, contractions, expansions, true, &status);
+        bool ok = U_SUCCESS(status);
+        for (UChar32 c = kFirstAscii; ok && c <= kLastAscii; ++c)
+            ok = !uset_contains(expansions, c);
+        const int32_t items = uset_getItemCount(contractions);
+        for (int32_t i = uset_getRangeCount(contractions); ok && i < items; ++i) {
+            UChar str[64];
+            UChar32 start = 0, end = 0;
+            UErrorCode itemStatus = U_ZERO_ERROR;
+            const int32_t len = uset_getItem(contractions, i, &start, &end, str, 64, &itemStatus);
+            bool allAscii = U_SUCCESS(itemStatus);
+            for (int32_t k = 0; allAscii && k < len; ++k)
+                allAscii = str[k] >= kFirstAscii && str[k] <= kLastAscii;
+            ok = !allAscii;
+        }
+        uset_close(contractions);
+        uset_close(expansions);
+        return ok;
+    }
+
+    static UCollationResult compareChars(const UCollator* collator, UChar a, UChar b) {
+        return ucol_strcoll(collator, &a, 1, &b, 1);
+    }
+
+    bool build(const UCollator* collator) {
+        std::vector<UChar> chars;
+        for (UChar c = kFirstAscii; c <= kLastAscii; ++c) {
+            if (ucol_strcoll(collator, &c, 1, nullptr, 0) == UCOL_EQUAL)
+                return false; // ignorable
+            chars.push_back(c);
+        }
+        std::stable_sort(chars.begin(), chars.end(),
+                         [&](UChar a, UChar b) { return compareChars(collator, a, b) == UCOL_LESS; });
+        unsigned char rank = 1;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (i > 0 && compareChars(collator, chars[i - 1], chars[i]) != UCOL_EQUAL)
+                ++rank;
+            rank_[chars[i]] = rank;
+        }
+        for (UChar a = kFirstAscii; a <= kLastAscii; ++a) {
+            for (UChar b = kFirstAscii; b <= kLastAscii; ++b) {
+                const int expected = rank_[a] < rank_[b] ? UCOL_LESS : rank_[a] > rank_[b] ? UCOL_GREATER : UCOL_EQUAL;
+                if (compareChars(collator, a, b) != expected)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool usable_ = false;
+    std::array<unsigned char, 128> rank_{};
+};
+
 struct CollatorState {
     UCollator* collator = nullptr;
     uint32_t foldOptions = U_FOLD_CASE_DEFAULT;
+    std::unique_ptr<AsciiOrder> ascii;
     ~CollatorState() {
         if (collator)
             ucol_close(collator);
     }
 };
+
+// Both texts printable ASCII and the order usable: ICU's answer with the same tie-break.
+int compareAscii(const AsciiOrder& order, const unsigned char* a, int n1, const unsigned char* b, int n2) {
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        if (order.rank(a[i]) != order.rank(b[i]))
+            return order.rank(a[i]) < order.rank(b[i]) ? -1 : 1;
+    }
+    if (n1 != n2)
+        return n1 < n2 ? -1 : 1;
+    for (int i = 0; i < n; ++i) {
+        const int fa = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+        const int fb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    return 0;
+}
 
 // Full case folding of UTF-8 into UTF-16, in a stack buffer for the usual short texts.
 class FoldedText {
@@ -87,6 +192,10 @@ int compareUtf8(void* arg, int n1, const void* p1, int n2, const void* p2) {
     if (n1 == n2 && std::memcmp(p1, p2, static_cast<size_t>(n1)) == 0)
         return 0;
     const auto* state = static_cast<const CollatorState*>(arg);
+    const auto* u1 = static_cast<const unsigned char*>(p1);
+    const auto* u2 = static_cast<const unsigned char*>(p2);
+    if (state->ascii->usable() && isPrintableAscii(u1, n1) && isPrintableAscii(u2, n2))
+        return compareAscii(*state->ascii, u1, n1, u2, n2);
     const auto* s1 = static_cast<const char*>(p1);
     const auto* s2 = static_cast<const char*>(p2);
     UErrorCode status = U_ZERO_ERROR;
@@ -127,6 +236,7 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
                                                .arg(icuLocale, QString::fromLatin1(u_errorName(status))));
     ucol_setStrength(state->collator, UCOL_SECONDARY);
     ucol_setAttribute(state->collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    state->ascii = std::make_unique<AsciiOrder>(state->collator);
     // Turkish and Azeri pair dotted and dotless i differently from other languages.
     if (locale.startsWith("tr") || locale.startsWith("az"))
         state->foldOptions = U_FOLD_CASE_EXCLUDE_SPECIAL_I;

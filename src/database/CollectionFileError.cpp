@@ -1,0 +1,8 @@
+#include "CollectionFileError.h"
+
+namespace lexo::database {
+
+CollectionFileError::CollectionFileError(const jet::JetError& cause, const QString& path, CreationStep step)
+    : jet::JetError(cause.code(), cause.message(), cause.sql(), cause.position()), path_(path), step_(step) {}
+
+} // namespace lexo::database

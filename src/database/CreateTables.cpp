@@ -1,0 +1,16 @@
+#include "CreateTables.h"
+
+#include "SchemaStatements.h"
+
+#include "jet/Database.h"
+
+namespace lexo::database {
+
+void CreateTables(jet::Database& db) {
+    jet::Transaction t(db);
+    for (const QString& statement : schemaStatements())
+        db.execute(statement);
+    t.commit();
+}
+
+} // namespace lexo::database
