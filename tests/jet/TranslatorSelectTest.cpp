@@ -273,6 +273,22 @@ TEST(TranslatorUpdatableTest, RowIdOfTheOneSourceTable) {
         EXPECT_EQ(f.scalar("SELECT \"" + r.columns.join("\", \"") + "\" FROM (" + r.translation.sql + ")").isEmpty(),
                   false);
     }
+    // A join whose tables all have row ids can be written back table by table.
+    const auto view = f.run("SELECT DISTINCTROW Woerterbuch.ID_Woerterbuch, WKategorie.Kategorie, WKategorie.Abkuerzung"
+                            " AS Abk, relWoertWKat.KategorieWert FROM Woerterbuch INNER JOIN (WKategorie INNER JOIN"
+                            " relWoertWKat ON WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie) ON"
+                            " Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch WHERE relWoertWKat.KategorieWert = 'x'");
+    ASSERT_TRUE(view.error.isEmpty()) << view.error.toStdString();
+    EXPECT_EQ(view.rows, std::vector<QString>{"1|Obst|O|x"});
+    EXPECT_EQ(view.translation.rowidColumn, -1);
+    ASSERT_EQ(view.translation.updatableSources.size(), 3u);
+    const UpdatableSource& kat = view.translation.updatableSources[1];
+    EXPECT_EQ(kat.name, "WKategorie");
+    EXPECT_EQ(kat.rowidColumn, 5);
+    EXPECT_EQ(kat.columns, (std::vector<int>{1, 2}));
+    EXPECT_EQ(kat.fields, (QStringList{"Kategorie", "Abkuerzung"}));
+    EXPECT_EQ(f.scalar("SELECT \"__lexo_rowid:1\" FROM (" + view.translation.sql + ")"), "2");
+
     // The row id is the counter.
     const Translation t = translateJetSql("SELECT Begriff FROM Woerterbuch WHERE ID_Woerterbuch = 3", f);
     EXPECT_EQ(f.scalar("SELECT __lexo_rowid FROM (" + t.sql + ")"), "3");

@@ -27,6 +27,7 @@ void translateSelect(const Statement& st, Binder& binder, Translation& t) {
         t.updatableTableName = b.updatableName;
         t.rowidColumn = static_cast<int>(b.columns.size());
     }
+    t.updatableSources = b.sources;
 }
 
 void translateInsert(const InsertStmt& ins, Binder& binder, TranslationContext& ctx, Translation& t) {

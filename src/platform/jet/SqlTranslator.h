@@ -37,6 +37,15 @@ struct TranslatedParameter {
     ParameterType type; // from PARAMETERS, or Undeclared
 };
 
+// A base table whose fields a SELECT shows, for writing rows back through a join.
+struct UpdatableSource {
+    QString table;            // quoted, ready for SQL: "main"."Woerterbuch"
+    QString schema, name;     // the same unquoted
+    int rowidColumn = -1;     // the hidden output column that carries its row id
+    std::vector<int> columns; // output columns that are fields of this table...
+    QStringList fields;       // ...and the names of those fields in it
+};
+
 // A Jet SQL text turned into one SQLite statement.
 struct Translation {
     QString sql;                                 // SQLite text; parameters are ?1, ?2, ...
@@ -51,6 +60,9 @@ struct Translation {
     int rowidColumn = -1;
     QString updatableSchema;
     QString updatableTableName;
+    // Every table that gives output fields, when each of them has a row id (also the one table
+    // above); their row ids are hidden columns after the visible ones. Empty when not writable.
+    std::vector<UpdatableSource> updatableSources;
 };
 
 // Translates one Jet SQL statement (a trailing ";" is allowed). Throws JetError with

@@ -57,6 +57,7 @@ struct OutputColumn {
     QString exprSql;
     bool aliased = false;
     int source = -1; // index into the scope's sources when a plain column reference
+    int sourceColumn = -1;
 };
 
 struct Scope {
@@ -72,6 +73,7 @@ struct BoundSelect {
     std::vector<OutputColumn> columns;
     bool hiddenRowid = false;
     QString updatableTable, updatableSchema, updatableName;
+    std::vector<UpdatableSource> sources; // TopLevel: each table that gives fields, with its row id
 };
 
 inline QString quoteIdent(const QString& name) {
@@ -103,6 +105,7 @@ private:
         std::unique_ptr<Scope> scope;
         QString rowidSql;
         const Source* rowidSource = nullptr;
+        std::vector<int> rowidSources; // sources whose row ids follow the output columns
         bool grouping = false;
     };
     CoreResult bindCore(const ast::SelectCore& core, const Scope* parent, SelectMode mode);

@@ -55,6 +55,24 @@ BoundSelect Binder::bindSelect(const SelectStmt& stmt, const Scope* parent, Sele
     }
     out.sql = sql;
     out.columns = first.columns;
+    if (!compound) {
+        for (size_t k = 0; k < first.rowidSources.size(); ++k) {
+            const Source& src = first.scope->sources[static_cast<size_t>(first.rowidSources[k])];
+            UpdatableSource u{src.updatableTable, src.updatableSchema, src.updatableName,
+                              static_cast<int>(out.columns.size() + k), {}, {}};
+            for (size_t i = 0; i < out.columns.size(); ++i) {
+                const OutputColumn& c = out.columns[i];
+                if (c.source != first.rowidSources[k] || c.sourceColumn < 0)
+                    continue;
+                const QString field = src.columns[static_cast<size_t>(c.sourceColumn)].originField;
+                if (field.isEmpty())
+                    continue;
+                u.columns.push_back(static_cast<int>(i));
+                u.fields << field;
+            }
+            out.sources.push_back(u);
+        }
+    }
     if (!compound && first.rowidSource) {
         out.hiddenRowid = true;
         out.updatableTable = first.rowidSource->updatableTable;
@@ -105,7 +123,20 @@ Binder::CoreResult Binder::bindCore(const SelectCore& core, const Scope* parent,
         const Source& s = scope.sources[*contributing.begin()];
         r.rowidSql = s.rowidSql;
         r.rowidSource = &s;
+        r.rowidSources.push_back(*contributing.begin());
         items << s.rowidSql + QStringLiteral(" AS ") + quoteIdent(QLatin1String(kRowidAlias));
+    } else if (mode == SelectMode::TopLevel && !core.distinct && !aggregate && contributing.size() > 1) {
+        // A join whose every table has a row id: rows can be written back table by table.
+        bool all = true;
+        for (int s : contributing)
+            all = all && !scope.sources[s].rowidSql.isEmpty();
+        for (int s = 0; all && s < static_cast<int>(scope.sources.size()); ++s) {
+            if (!contributing.contains(s))
+                continue;
+            items << scope.sources[s].rowidSql + QStringLiteral(" AS ") +
+                         quoteIdent(QLatin1String(kRowidAlias) + u':' + QString::number(r.rowidSources.size()));
+            r.rowidSources.push_back(s);
+        }
     }
     sql += items.join(QStringLiteral(", "));
     if (!fromSql.isEmpty())
@@ -138,6 +169,7 @@ void Binder::expandItems(const SelectCore& core, Scope& scope, std::vector<Outpu
             OutputColumn o;
             o.column = c;
             o.source = s;
+            o.sourceColumn = static_cast<int>(&c - src.columns.data());
             o.exprSql = src.sqlAlias + u'.' + quoteIdent(c.sqlName);
             out.push_back(o);
         }
@@ -164,8 +196,10 @@ void Binder::expandItems(const SelectCore& core, Scope& scope, std::vector<Outpu
         if (item.expr->kind == ExprKind::Name && findColumn(*item.expr, scope, &src, &col)) {
             o.column = src->columns[col];
             for (int s = 0; s < static_cast<int>(scope.sources.size()); ++s) {
-                if (&scope.sources[s] == src)
+                if (&scope.sources[s] == src) {
                     o.source = s; // stays -1 for a column of an outer query
+                    o.sourceColumn = col;
+                }
             }
             o.exprSql = src->sqlAlias + u'.' + quoteIdent(o.column.sqlName);
         } else {
