@@ -16,10 +16,14 @@ QString withOutputExtension(const QString& fileName, std::int16_t outputMode) {
     if (fileName.isEmpty() || QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
         return fileName;
     switch (outputMode) {
-    case OutputMode::Xml: return fileName + QStringLiteral(".xml");
-    case OutputMode::Html: return fileName + QStringLiteral(".htm");
-    case OutputMode::DelimitedText: return fileName + QStringLiteral(".std");
-    default: return fileName;
+    case OutputMode::Xml:
+        return fileName + QStringLiteral(".xml");
+    case OutputMode::Html:
+        return fileName + QStringLiteral(".htm");
+    case OutputMode::DelimitedText:
+        return fileName + QStringLiteral(".std");
+    default:
+        return fileName;
     }
 }
 

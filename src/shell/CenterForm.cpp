@@ -11,7 +11,8 @@ namespace lexo::shell {
 QPoint centeredPosition(const QRect& screen, const QSize& window) {
     const double left = (screen.width() - window.width()) / 2.0;
     const double top = (screen.height() - window.height()) / 2.5;
-    return {screen.x() + static_cast<int>(std::lround(left)), screen.y() + static_cast<int>(std::lround(top))};
+    return {screen.x() + static_cast<int>(std::lround(left)),
+            screen.y() + static_cast<int>(std::lround(top))};
 }
 
 void CenterForm(QWidget& window) {

@@ -41,7 +41,9 @@ const StagingTable* findStaging(const QString& name) {
 
 } // namespace
 
-std::span<const StagingTable> stagingTables() { return kStagingTables; }
+std::span<const StagingTable> stagingTables() {
+    return kStagingTables;
+}
 
 int dropStagingTables(jet::Database& db) {
     int removed = 0;

@@ -6,14 +6,22 @@ namespace lexo::shell {
 
 namespace {
 
-QString programFolder(const ProgramFolders& f, const QString&) { return f.program; }
-QString dataFolder(const ProgramFolders& f, const QString&) { return f.data; }
-QString configFolder(const ProgramFolders& f, const QString&) { return f.config; }
+QString programFolder(const ProgramFolders& f, const QString&) {
+    return f.program;
+}
+QString dataFolder(const ProgramFolders& f, const QString&) {
+    return f.data;
+}
+QString configFolder(const ProgramFolders& f, const QString&) {
+    return f.config;
+}
 // Kept for reference only; nothing reads it back (there is no workgroup security).
 QString systemDb(const ProgramFolders& f, const QString&) {
     return f.config + QLatin1Char('/') + QLatin1String(WorkgroupFileName);
 }
-QString lastDb(const ProgramFolders&, const QString& last) { return last; }
+QString lastDb(const ProgramFolders&, const QString& last) {
+    return last;
+}
 
 const std::array<IniKey, 5> kIniKeys{{
     {IniSetting::AppPath, "Meridane", "AppPath", programFolder},
@@ -25,7 +33,9 @@ const std::array<IniKey, 5> kIniKeys{{
 
 } // namespace
 
-std::span<const IniKey> iniKeys() { return kIniKeys; }
+std::span<const IniKey> iniKeys() {
+    return kIniKeys;
+}
 
 const IniKey& iniKey(IniSetting setting) {
     return kIniKeys[static_cast<std::size_t>(setting)];

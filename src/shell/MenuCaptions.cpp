@@ -136,7 +136,9 @@ const std::array<MenuCaption, 122> kMenuCaptions{{
 
 } // namespace
 
-std::span<const MenuCaption> menuCaptionTable() { return kMenuCaptions; }
+std::span<const MenuCaption> menuCaptionTable() {
+    return kMenuCaptions;
+}
 
 int SetMenuCaptions(const TextList& menuTxt, const MenuCaptionSink& apply) {
     int missing = 0;

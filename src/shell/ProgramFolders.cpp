@@ -37,8 +37,14 @@ ProgramFolders standardProgramFolders(const QString& executableDir) {
     return folders;
 }
 
-QString iniFilePath(const QString& configFolder) { return joined(configFolder, IniFileName); }
-QString resourceDbPath(const QString& configFolder) { return joined(configFolder, ResourceDbFileName); }
-QString errorLogPath(const QString& configFolder) { return joined(configFolder, ErrorLogFileName); }
+QString iniFilePath(const QString& configFolder) {
+    return joined(configFolder, IniFileName);
+}
+QString resourceDbPath(const QString& configFolder) {
+    return joined(configFolder, ResourceDbFileName);
+}
+QString errorLogPath(const QString& configFolder) {
+    return joined(configFolder, ErrorLogFileName);
+}
 
 } // namespace lexo::shell

@@ -56,7 +56,7 @@ struct Shared {
     QString gAppConfigPath; // configuration folder: INI file, resource database, error log
     QString gResDBPath;     // gAppConfigPath + "/revidozo.lxd"
     QString gCrLf = QStringLiteral("\r\n");
-    QVariant gDBLocale;     // collating-order string of the open collection's sort order
+    QVariant gDBLocale; // collating-order string of the open collection's sort order
     bool gSoundDevice = false;
     bool gStarting = false;
     std::int16_t gUILanguage = UILanguage::German;

@@ -57,7 +57,8 @@ void SplashWindow::placeLabels() {
     label6_->move(margin * 3, PictureHeight / 3);
     label7_->move(margin * 3, label6_->y() + label6_->height() + margin);
     label5_->move(PictureWidth - (label5_->width() + margin), margin / 2);
-    label3_->move(PictureWidth - (label3_->width() + margin), PictureHeight - (label3_->height() + margin / 2));
+    label3_->move(PictureWidth - (label3_->width() + margin),
+                  PictureHeight - (label3_->height() + margin / 2));
 }
 
 void SplashWindow::start() {

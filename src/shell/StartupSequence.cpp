@@ -19,10 +19,11 @@ namespace {
 
 constexpr const char* SplashSource = "frmStart";
 
-// A value read back from the INI file, or the folder found at start when it is missing.
+// A folder read back from the INI file, or the one found at start when the file names none or
+// one that is not there (an INI file left from another installation).
 QString folderOr(const QString& fromIni, const QString& fallback) {
     const QString value = QDir::fromNativeSeparators(fromIni.trimmed());
-    return value.isEmpty() ? fallback : value;
+    return value.isEmpty() || !QFileInfo(value).isDir() ? fallback : value;
 }
 
 } // namespace
@@ -30,7 +31,9 @@ QString folderOr(const QString& fromIni, const QString& fallback) {
 StartupSequence::StartupSequence(Shared& g, ProgramFolders standardFolders, const SoundOutputProbe& sound)
     : g_(g), standard_(std::move(standardFolders)), sound_(sound) {}
 
-QString StartupSequence::iniPath() const { return iniPath_; }
+QString StartupSequence::iniPath() const {
+    return iniPath_;
+}
 
 void StartupSequence::report(std::vector<StartupProblem>& problems, int number, const QString& text) {
     writeErrorLogLine(number, text, QLatin1String(SplashSource));
@@ -40,7 +43,8 @@ void StartupSequence::report(std::vector<StartupProblem>& problems, int number, 
 void StartupSequence::createFolder(const QString& path, std::vector<StartupProblem>& problems) {
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
         return;
-    report(problems, RuntimeError::PathFileAccess, QStringLiteral("The folder cannot be created: %1").arg(path));
+    report(problems, RuntimeError::PathFileAccess,
+           QStringLiteral("The folder cannot be created: %1").arg(path));
 }
 
 void StartupSequence::installResourceDb(std::vector<StartupProblem>& problems) {
@@ -111,8 +115,8 @@ std::vector<StartupProblem> StartupSequence::mainWindowLoad() {
 
 QString StartupSequence::mainWindowActivate() {
     const QString lastDb = readIniSetting(IniFile::load(iniPath_), IniSetting::LastDB).trimmed();
-    const bool reopen = g_.gStarting && g_.gDBPath.isEmpty() &&
-                        lastDb.endsWith(QStringLiteral(".lxd"), Qt::CaseInsensitive);
+    const bool reopen =
+        g_.gStarting && g_.gDBPath.isEmpty() && lastDb.endsWith(QStringLiteral(".lxd"), Qt::CaseInsensitive);
     g_.gStarting = false;
     return reopen ? lastDb : QString();
 }

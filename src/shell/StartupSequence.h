@@ -28,7 +28,8 @@ public:
     // Folders, the default INI file at the first start, the resource database copied into the
     // configuration folder when missing there, and the sound test.
     std::vector<StartupProblem> splashLoad();
-    // The folders read back from the INI file; a missing value keeps the folder found at start.
+    // The folders read back from the INI file; a missing value, or a folder that is not there,
+    // keeps the folder found at start.
     void mainWindowInitialize();
     // Interface texts, the compaction locale, the interface language, the recent files.
     std::vector<StartupProblem> mainWindowLoad();

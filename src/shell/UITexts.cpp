@@ -13,8 +13,7 @@ namespace lexo::shell {
 
 namespace {
 
-const char* const kMenuSql =
-    "SELECT DISTINCTROW MenuTxt.BeschriftungDtsch FROM MenuTxt ORDER BY MenuTxt.ID;";
+const char* const kMenuSql = "SELECT DISTINCTROW MenuTxt.BeschriftungDtsch FROM MenuTxt ORDER BY MenuTxt.ID;";
 const char* const kLabelSql =
     "SELECT DISTINCTROW labelTxt.BeschriftungDtsch FROM labelTxt ORDER BY labelTxt.ID;";
 const char* const kDialogSql =

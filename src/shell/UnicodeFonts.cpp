@@ -31,9 +31,17 @@ void addSearch(std::vector<FontAssignment>& out, const CollectionFonts& f, int o
     out.push_back({QStringLiteral("TextBox1"), f.von});
     // The result grid follows the searched field; the remark field (Option5) leaves it as it is.
     switch (option) {
-    case 1: case 3: case 6: out.push_back({QStringLiteral("DataGrid1"), f.von}); break;
-    case 2: case 4: out.push_back({QStringLiteral("DataGrid1"), f.nach}); break;
-    default: break;
+    case 1:
+    case 3:
+    case 6:
+        out.push_back({QStringLiteral("DataGrid1"), f.von});
+        break;
+    case 2:
+    case 4:
+        out.push_back({QStringLiteral("DataGrid1"), f.nach});
+        break;
+    default:
+        break;
     }
     out.push_back({QStringLiteral("DataGrid2"), f.von});
 }
@@ -43,7 +51,8 @@ FontChoiceState readChoice(const QWidget& window) {
     if (const auto* check = window.findChild<QAbstractButton*>(QStringLiteral("Check1")))
         state.trainerAsksTarget = check->isChecked();
     for (int i = 1; i <= 6; ++i) {
-        const auto* option = window.findChild<QAbstractButton*>(QStringLiteral("Option") + QString::number(i));
+        const auto* option =
+            window.findChild<QAbstractButton*>(QStringLiteral("Option") + QString::number(i));
         if (option && option->isChecked())
             state.searchOption = i;
     }

@@ -14,8 +14,12 @@ using namespace lexo::shell;
 namespace {
 
 TEST(ErrorLogTest, LineHasTheSevenFieldsWithTextsQuoted) {
-    const ErrorLogEntry entry{QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)), QStringLiteral("/home/Ana/Wörter.lxd"),
-                              QStringLiteral("frmEintrag"), 4711, QStringLiteral("Field \"Begriff\" is missing"), 3021};
+    const ErrorLogEntry entry{QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)),
+                              QStringLiteral("/home/Ana/Wörter.lxd"),
+                              QStringLiteral("frmEintrag"),
+                              4711,
+                              QStringLiteral("Field \"Begriff\" is missing"),
+                              3021};
     EXPECT_EQ(formatErrorLogLine(entry),
               QStringLiteral("\"03-07-2026\",\"09:05:02\",\"/home/Ana/Wörter.lxd\",\"frmEintrag\",4711,"
                              "\"Field \"Begriff\" is missing\",3021\r\n"));
@@ -51,7 +55,8 @@ TEST_F(ErrorLogFileTest, AppendsOneLinePerErrorAndPassesOverTheSilentCodes) {
 TEST_F(ErrorLogFileTest, SilentCodesShowNothingEither) {
     test::ensureApplication();
     shared().gAntwort = 0;
-    LogError(3265, QStringLiteral("Item not found"), QStringLiteral("frmMDI")); // would block if it showed a box
+    LogError(3265, QStringLiteral("Item not found"),
+             QStringLiteral("frmMDI")); // would block if it showed a box
     LogError(32755, QStringLiteral("Cancelled"), QStringLiteral("frmMDI"));
     EXPECT_EQ(shared().gAntwort, 0);
     EXPECT_FALSE(QFileInfo::exists(logPath()));

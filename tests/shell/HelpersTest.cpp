@@ -43,7 +43,9 @@ struct ExtensionCase {
     const char* expected;
 };
 
-void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.chosen << " mode " << c.mode; }
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+    *os << c.chosen << " mode " << c.mode;
+}
 
 class OutputExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
 
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"/home/ana/feed", OutputMode::Rss, "/home/ana/feed"},
                       ExtensionCase{"/home/ana/seite.html", OutputMode::Html, "/home/ana/seite.html"},
                       // A point in a folder name does not count as the file's extension.
-                      ExtensionCase{"/home/ana/.local/Seiten", OutputMode::Html, "/home/ana/.local/Seiten.htm"}));
+                      ExtensionCase{"/home/ana/.local/Seiten", OutputMode::Html,
+                                    "/home/ana/.local/Seiten.htm"}));
 
 TEST(OutputExtensionTest, FilterNamesTheExtension) {
     EXPECT_EQ(outputFileFilter(QStringLiteral("XML")), QStringLiteral("XMLs (*.XML)"));
@@ -69,22 +72,54 @@ TEST(OutputExtensionTest, FilterNamesTheExtension) {
 TEST(HelpTopicTest, TopicsMapIntoTheHelpFolder) {
     EXPECT_EQ(helpTopicFile(QStringLiteral("/opt/lexomant"), QStringLiteral("html\\lexo9f75.htm")),
               QStringLiteral("/opt/lexomant/help/html/lexo9f75.htm"));
-    EXPECT_EQ(helpTopicFile(QStringLiteral("/opt/lexomant"), QString()), QStringLiteral("/opt/lexomant/help/index.html"));
-    EXPECT_EQ(helpTopicFile(QStringLiteral("/opt/lexomant"), QStringLiteral("..\\..\\etc\\passwd")), QString());
+    EXPECT_EQ(helpTopicFile(QStringLiteral("/opt/lexomant"), QString()),
+              QStringLiteral("/opt/lexomant/help/index.html"));
+    EXPECT_EQ(helpTopicFile(QStringLiteral("/opt/lexomant"), QStringLiteral("..\\..\\etc\\passwd")),
+              QString());
 }
 
 TEST(HelpTopicTest, EveryTopicTheWindowsNameIsShipped) {
-    const char* topics[] = {
-        "html\\lexo9flf.htm", "html\\lexo9f75.htm", "html\\lexo9f76.htm", "html\\lexo9f77.htm", "html\\lexo9f74.htm",
-        "html\\lexo9f79.htm", "html\\lexo9f7a.htm", "html\\lexo9f7b.htm", "html\\lexo9f7c.htm", "html\\lexo9f7d.htm",
-        "html\\lexo9f8x.htm", "html\\lexo9f91.htm", "html\\lexo9f92.htm", "html\\lexo9f93.htm", "html\\lexo9f94.htm",
-        "html\\lexo9f95.htm", "html\\lexo9f5e.htm", "html\\lexo9f5g.htm", "html\\lexo9f5i.htm", "html\\lexo9f5j.htm",
-        "html\\lexo9f5l.htm", "html\\lexo9fch.htm", "html\\lexo9fas.htm", "html\\lexo9flh.htm", "html\\lexo9fli.htm",
-        "html\\lexo9f8w.htm", "html\\lexo9f5h.htm", "html\\lexo9f5f.htm", "html\\lexo9f8y.htm", "html\\lexo9fck.htm",
-        "html\\html\\produktivitat.html", "html\\html\\stichworte_loschen.html", "html\\html\\stichwortloeschen.html",
-        "html\\html\\Unbenannt56.html", "html\\html\\bildupload.html", "html\\html\\dienstprogramme.html",
-        "html\\html\\umgebung.html", "html\\html\\StichworteAusTextLesen.html", "html\\html\\fastentry.html",
-        "html\\html\\replace.html", ""};
+    const char* topics[] = {"html\\lexo9flf.htm",
+                            "html\\lexo9f75.htm",
+                            "html\\lexo9f76.htm",
+                            "html\\lexo9f77.htm",
+                            "html\\lexo9f74.htm",
+                            "html\\lexo9f79.htm",
+                            "html\\lexo9f7a.htm",
+                            "html\\lexo9f7b.htm",
+                            "html\\lexo9f7c.htm",
+                            "html\\lexo9f7d.htm",
+                            "html\\lexo9f8x.htm",
+                            "html\\lexo9f91.htm",
+                            "html\\lexo9f92.htm",
+                            "html\\lexo9f93.htm",
+                            "html\\lexo9f94.htm",
+                            "html\\lexo9f95.htm",
+                            "html\\lexo9f5e.htm",
+                            "html\\lexo9f5g.htm",
+                            "html\\lexo9f5i.htm",
+                            "html\\lexo9f5j.htm",
+                            "html\\lexo9f5l.htm",
+                            "html\\lexo9fch.htm",
+                            "html\\lexo9fas.htm",
+                            "html\\lexo9flh.htm",
+                            "html\\lexo9fli.htm",
+                            "html\\lexo9f8w.htm",
+                            "html\\lexo9f5h.htm",
+                            "html\\lexo9f5f.htm",
+                            "html\\lexo9f8y.htm",
+                            "html\\lexo9fck.htm",
+                            "html\\html\\produktivitat.html",
+                            "html\\html\\stichworte_loschen.html",
+                            "html\\html\\stichwortloeschen.html",
+                            "html\\html\\Unbenannt56.html",
+                            "html\\html\\bildupload.html",
+                            "html\\html\\dienstprogramme.html",
+                            "html\\html\\umgebung.html",
+                            "html\\html\\StichworteAusTextLesen.html",
+                            "html\\html\\fastentry.html",
+                            "html\\html\\replace.html",
+                            ""};
     // The sources of the program folder's help pages lie in resources/help.
     const QString programFolder = QStringLiteral(LEXOMANT_SOURCE_RESOURCES);
     for (const char* topic : topics)
@@ -107,7 +142,8 @@ TEST(CopyFileToTest, CopiesChecksAndNeverHarmsTheSource) {
     EXPECT_EQ(readFileBytes(source), QByteArray("neu"));
     EXPECT_FALSE(CopyFileTo(dir.filePath(QStringLiteral("none")), target, OverwriteMode::Overwrite, &why));
     EXPECT_FALSE(why.isEmpty());
-    EXPECT_FALSE(CopyFileTo(source, dir.filePath(QStringLiteral("no/such/folder/c.lxd")), OverwriteMode::Overwrite));
+    EXPECT_FALSE(
+        CopyFileTo(source, dir.filePath(QStringLiteral("no/such/folder/c.lxd")), OverwriteMode::Overwrite));
 }
 
 QString fontOf(const std::vector<FontAssignment>& list, const char* control) {

@@ -12,7 +12,8 @@ using lexo::shell::test::writeTextFile;
 
 namespace {
 
-const ProgramFolders kFolders{QStringLiteral("/opt/Lexomant/share"), QStringLiteral("/home/Ana/.local/share/Lexomant"),
+const ProgramFolders kFolders{QStringLiteral("/opt/Lexomant/share"),
+                              QStringLiteral("/home/Ana/.local/share/Lexomant"),
                               QStringLiteral("/home/Ana/.config/Lexomant")};
 
 TEST(IniFileTest, DefaultFileIsExactlyTheFiveSections) {
@@ -35,7 +36,8 @@ TEST(IniFileTest, DefaultFileIsExactlyTheFiveSections) {
 TEST(IniFileTest, RoundTripKeepsCaseAndLongValues) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Lexomant2023.ini"));
-    const QString longPath = QStringLiteral("/home/Ana/") + QString(300, QLatin1Char('x')) + QStringLiteral("/Wörter.LXD");
+    const QString longPath =
+        QStringLiteral("/home/Ana/") + QString(300, QLatin1Char('x')) + QStringLiteral("/Wörter.LXD");
     RecentFiles recent;
     recent.add(QStringLiteral("/home/Ana/Fach/Biologie.lxd"));
     recent.add(longPath);
@@ -57,7 +59,9 @@ struct LookupCase {
     const char* expected;
 };
 
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << "[" << c.section << "] " << c.key; }
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << "[" << c.section << "] " << c.key;
+}
 
 class IniLookupTest : public ::testing::TestWithParam<LookupCase> {};
 
@@ -66,24 +70,28 @@ TEST_P(IniLookupTest, MatchesAsTheProfileFunctionsDid) {
                                                          "[ File3 ]\r\n 3 = /a/B.lxd \r\n"
                                                          "[One]\r\nx=y\r\nempty=\r\n"));
     const LookupCase& c = GetParam();
-    EXPECT_EQ(ini.value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), QString::fromUtf8(c.expected));
+    EXPECT_EQ(ini.value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)),
+              QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniLookupTest,
                          ::testing::Values(LookupCase{"meridane", "APPPATH", "/Prog/Mixed Case"},
-                                           LookupCase{"File3", " 3", "/a/B.lxd"},
-                                           LookupCase{"one", "x", "y"}, LookupCase{"One", "empty", ""},
-                                           LookupCase{"One", "missing", ""}, LookupCase{"None", "x", ""}));
+                                           LookupCase{"File3", " 3", "/a/B.lxd"}, LookupCase{"one", "x", "y"},
+                                           LookupCase{"One", "empty", ""}, LookupCase{"One", "missing", ""},
+                                           LookupCase{"None", "x", ""}));
 
 TEST(IniFileTest, SingleKeyWriteKeepsTheRestOfTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Lexomant2023.ini"));
-    writeTextFile(path, QStringLiteral("[Meridane]\r\nAppPath=/p\r\n; kept\r\n[AppDataPath]\r\nappdatapath=/old\r\n"
-                                       "[LastDB]\r\nLastDB=/x.lxd\r\n"));
-    ASSERT_TRUE(WriteIniValue(QStringLiteral("AppDataPath"), QStringLiteral("AppDataPath"), QStringLiteral("/New/Data"), path));
+    writeTextFile(path,
+                  QStringLiteral("[Meridane]\r\nAppPath=/p\r\n; kept\r\n[AppDataPath]\r\nappdatapath=/old\r\n"
+                                 "[LastDB]\r\nLastDB=/x.lxd\r\n"));
+    ASSERT_TRUE(WriteIniValue(QStringLiteral("AppDataPath"), QStringLiteral("AppDataPath"),
+                              QStringLiteral("/New/Data"), path));
     ASSERT_TRUE(WriteIniValue(QStringLiteral("Extra"), QStringLiteral("Key"), QStringLiteral("v"), path));
-    EXPECT_EQ(readFileBytes(path), QByteArray("[Meridane]\r\nAppPath=/p\r\n; kept\r\n[AppDataPath]\r\nAppDataPath=/New/Data\r\n"
-                                              "[LastDB]\r\nLastDB=/x.lxd\r\n[Extra]\r\nKey=v\r\n"));
+    EXPECT_EQ(readFileBytes(path),
+              QByteArray("[Meridane]\r\nAppPath=/p\r\n; kept\r\n[AppDataPath]\r\nAppDataPath=/New/Data\r\n"
+                         "[LastDB]\r\nLastDB=/x.lxd\r\n[Extra]\r\nKey=v\r\n"));
 }
 
 TEST(IniFileTest, MissingFileReadsAsEmpty) {

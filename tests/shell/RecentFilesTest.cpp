@@ -33,8 +33,8 @@ TEST(RecentFilesTest, NewFilesGoToTheEndUntilTheListIsFull) {
 TEST(RecentFilesTest, NinthFileGoesFirstAndTheLastDropsOut) {
     RecentFiles list = eightFiles();
     list.add(QStringLiteral("/d/Neu.lxd"));
-    EXPECT_EQ(paths(list), (QStringList{"1 /d/Neu.lxd", "2 /d/F1.lxd", "3 /d/F2.lxd", "4 /d/F3.lxd", "5 /d/F4.lxd",
-                                        "6 /d/F5.lxd", "7 /d/F6.lxd", "8 /d/F7.lxd"}));
+    EXPECT_EQ(paths(list), (QStringList{"1 /d/Neu.lxd", "2 /d/F1.lxd", "3 /d/F2.lxd", "4 /d/F3.lxd",
+                                        "5 /d/F4.lxd", "6 /d/F5.lxd", "7 /d/F6.lxd", "8 /d/F7.lxd"}));
 }
 
 TEST(RecentFilesTest, ListedPathMovesToTheTopAndOtherCaseIsAnotherFile) {
@@ -51,7 +51,8 @@ TEST(RecentFilesTest, ListedPathMovesToTheTopAndOtherCaseIsAnotherFile) {
 }
 
 TEST(RecentFilesTest, ReadsEachNumberOnItsOwnAndKeepsCase) {
-    const IniFile ini = IniFile::fromText(QStringLiteral("[File3]\r\n3=/Home/Wörter.lxd\r\n[File5]\r\n5= \r\n"));
+    const IniFile ini =
+        IniFile::fromText(QStringLiteral("[File3]\r\n3=/Home/Wörter.lxd\r\n[File5]\r\n5= \r\n"));
     const RecentFiles list = RecentFiles::fromIni(ini);
     EXPECT_EQ(paths(list), (QStringList{"3 /Home/Wörter.lxd"}));
     EXPECT_EQ(RecentFiles::caption(list.items()[0]), QStringLiteral("&3 /Home/Wörter.lxd"));

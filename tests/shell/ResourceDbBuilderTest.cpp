@@ -26,18 +26,18 @@ namespace {
 class ResourceDbBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeTextFile(texts() + "/MenuTxt.tsv",
-                      "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n"
-                      "5\tBeenden\tExit\tFile menu\n"
-                      "0\t&Datei\t&File\tmenu bar\n"
-                      "2\tÖffnen\\tStrg+O\tOpen\\nfile\t\n"
-                      "1\tNeu \\\\ leer\tNew\t\n");
+        writeTextFile(texts() + "/MenuTxt.tsv", "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n"
+                                                "5\tBeenden\tExit\tFile menu\n"
+                                                "0\t&Datei\t&File\tmenu bar\n"
+                                                "2\tÖffnen\\tStrg+O\tOpen\\nfile\t\n"
+                                                "1\tNeu \\\\ leer\tNew\t\n");
         writeTextFile(texts() + "/labelTxt.tsv", "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\r\n"
                                                  "0\t\t\tunused\r\n1\tLexomant\tLexomant\ttitle\r\n");
         writeTextFile(texts() + "/DialogTxt.tsv", "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n"
                                                   "7\tSieben\tSeven\t\n3\tDrei\tThree\t\n");
-        writeTextFile(lists() + "/Lautschriften.tsv", "ID_Lautschrift:LONG\tName:TEXT\tStandard:BIT\tFaktor:DOUBLE\n"
-                                                      "1\tIPA\t1\t1.5\n2\t\t0\t\n");
+        writeTextFile(lists() + "/Lautschriften.tsv",
+                      "ID_Lautschrift:LONG\tName:TEXT\tStandard:BIT\tFaktor:DOUBLE\n"
+                      "1\tIPA\t1\t1.5\n2\t\t0\t\n");
     }
 
     QString texts() const { return dir_.filePath(QStringLiteral("texts")); }
@@ -74,8 +74,11 @@ TEST_F(ResourceDbBuilderTest, BuildsEveryTableFromWhatExists) {
               (QStringList{"ID", "BeschriftungDtsch", "BeschriftungEngl"}));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT BeschriftungEngl FROM MenuTxt WHERE ID = 2")).toString(),
               QStringLiteral("Open\nfile"));
-    EXPECT_TRUE(db->scalar(QStringLiteral("SELECT Name FROM Lautschriften WHERE ID_Lautschrift = 2")).isNull());
-    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT Faktor FROM Lautschriften WHERE ID_Lautschrift = 1")).toDouble(), 1.5);
+    EXPECT_TRUE(
+        db->scalar(QStringLiteral("SELECT Name FROM Lautschriften WHERE ID_Lautschrift = 2")).isNull());
+    EXPECT_DOUBLE_EQ(
+        db->scalar(QStringLiteral("SELECT Faktor FROM Lautschriften WHERE ID_Lautschrift = 1")).toDouble(),
+        1.5);
 }
 
 TEST_F(ResourceDbBuilderTest, TextsLoadByPositionInIdOrder) {
@@ -131,7 +134,7 @@ TEST(CalendarRowsTest, DayRowsCountWeeksFromMondayWithinTheYear) {
     EXPECT_EQ(row[2].toInt(), 4);
     EXPECT_EQ(row[4].toInt(), 60);
     EXPECT_EQ(row[7].toString(), QStringLiteral("Do"));
-    EXPECT_EQ(row[8].toInt(), 5);  // 1 February was a Thursday: week 5 of the month
+    EXPECT_EQ(row[8].toInt(), 5); // 1 February was a Thursday: week 5 of the month
     EXPECT_EQ(row[10].toInt(), 9);
     EXPECT_EQ(row[13].toString(), QStringLiteral("Feb"));
     EXPECT_EQ(row[15].toDate(), QDate(2024, 2, 29));
@@ -143,11 +146,14 @@ TEST(CalendarRowsTest, DayRowsCountWeeksFromMondayWithinTheYear) {
 
 TEST(TsvFileTest, UnescapesAndChecksTheCellCount) {
     EXPECT_EQ(unescapeTsvCell(QStringLiteral("a\\tb\\nc\\\\d\\x")), QStringLiteral("a\tb\nc\\d\\x"));
-    const TsvFile tsv = TsvFile::parse(QStringLiteral("\xFEFF" "ID\tText\r\n\r\n1\tx\r\n"), QStringLiteral("t.tsv"));
+    const TsvFile tsv = TsvFile::parse(QStringLiteral("\xFEFF"
+                                                      "ID\tText\r\n\r\n1\tx\r\n"),
+                                       QStringLiteral("t.tsv"));
     EXPECT_EQ(tsv.header, (QStringList{"ID", "Text"}));
     ASSERT_EQ(tsv.rows.size(), 1u);
     EXPECT_EQ(tsv.lineNumbers[0], 3);
-    EXPECT_THROW(TsvFile::parse(QStringLiteral("ID\tText\n1\n"), QStringLiteral("t.tsv")), ResourceSourceError);
+    EXPECT_THROW(TsvFile::parse(QStringLiteral("ID\tText\n1\n"), QStringLiteral("t.tsv")),
+                 ResourceSourceError);
 }
 
 } // namespace

@@ -37,10 +37,13 @@ protected:
         qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toUtf8());
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
         QDir().mkpath(programFolder());
-        writeTextFile(sources_.filePath("texts/MenuTxt.tsv"), "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\tDatei\tFile\t\n");
-        writeTextFile(sources_.filePath("texts/labelTxt.tsv"),
-                      "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\t-\t-\t\n1\tLexomant Test\tLexomant\t\n");
-        tools::buildResourceDatabase({sources_.filePath("texts"), QString()}, programFolder() + "/revidozo.lxd");
+        writeTextFile(sources_.filePath("texts/MenuTxt.tsv"),
+                      "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\tDatei\tFile\t\n");
+        writeTextFile(
+            sources_.filePath("texts/labelTxt.tsv"),
+            "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\t-\t-\t\n1\tLexomant Test\tLexomant\t\n");
+        tools::buildResourceDatabase({sources_.filePath("texts"), QString()},
+                                     programFolder() + "/revidozo.lxd");
     }
 
     QString programFolder() const { return install_.path() + "/share/lexomant"; }
@@ -82,8 +85,10 @@ TEST_F(StartupTest, LaterStartKeepsTheIniFileAndReadsItBack) {
     const ProgramFolders f = folders();
     QDir().mkpath(f.config);
     const QString ini = f.config + "/Lexomant2023.ini";
-    writeTextFile(ini, "[Meridane]\r\nAppPath=" + programFolder() + "\r\n[AppDataPath]\r\nAppDataPath=" + home_.path() +
-                           "/Meine Daten\r\n[LastDB]\r\nLastDB= " + home_.path() + "/Wörter.LXD \r\n[File1]\r\n1=/x/A.lxd\r\n");
+    QDir().mkpath(home_.path() + "/Meine Daten");
+    writeTextFile(ini, "[Meridane]\r\nAppPath=/gone/share/lexomant\r\n[AppDataPath]\r\nAppDataPath=" +
+                           home_.path() + "/Meine Daten\r\n[LastDB]\r\nLastDB= " + home_.path() +
+                           "/Wörter.LXD \r\n[File1]\r\n1=/x/A.lxd\r\n");
     const QByteArray before = readFileBytes(ini);
 
     StartupSequence startup(g_, f, sound_);
@@ -91,7 +96,8 @@ TEST_F(StartupTest, LaterStartKeepsTheIniFileAndReadsItBack) {
     EXPECT_EQ(readFileBytes(ini), before);
     startup.mainWindowInitialize();
     EXPECT_EQ(g_.gAppDataPath, home_.path() + "/Meine Daten"); // read back with its case
-    EXPECT_EQ(g_.gAppConfigPath, f.config);                      // missing key: the folder found at start
+    EXPECT_EQ(g_.gAppPath, programFolder());                   // a folder that is not there
+    EXPECT_EQ(g_.gAppConfigPath, f.config);                    // missing key: the folder found at start
     startup.mainWindowLoad();
     ASSERT_EQ(startup.recentFiles().size(), 1);
     EXPECT_EQ(startup.mainWindowActivate(), home_.path() + "/Wörter.LXD");

@@ -6,11 +6,12 @@ namespace lexo::shell::tools {
 
 namespace {
 
-const std::array<const char*, 7> kDayNames{"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+const std::array<const char*, 7> kDayNames{"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                            "Freitag", "Samstag",  "Sonntag"};
 const std::array<const char*, 7> kDayAbbr{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-const std::array<const char*, 12> kMonthNames{"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                              "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+const std::array<const char*, 12> kMonthNames{"Januar",    "Februar", "März",     "April",
+                                              "Mai",       "Juni",    "Juli",     "August",
+                                              "September", "Oktober", "November", "Dezember"};
 const std::array<const char*, 12> kMonthAbbr{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                              "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 
@@ -20,7 +21,9 @@ int weekFrom(const QDate& first, const QDate& day) {
     return static_cast<int>((first.daysTo(day) + offset) / 7) + 1;
 }
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -52,8 +55,12 @@ const std::vector<CalendarColumn>& calendarColumns() {
     return columns;
 }
 
-QDate calendarFirstDay() { return QDate(2000, 1, 1); }
-QDate calendarLastDay() { return QDate(2049, 12, 31); }
+QDate calendarFirstDay() {
+    return QDate(2000, 1, 1);
+}
+QDate calendarLastDay() {
+    return QDate(2049, 12, 31);
+}
 
 QVariantList calendarRow(const QDate& day) {
     const int month = day.month();

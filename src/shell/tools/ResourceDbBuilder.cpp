@@ -42,13 +42,16 @@ const std::vector<TextTableSpec>& textTables() {
     return specs;
 }
 
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString bracket(const QString& name) {
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
 
 // Names of tables and columns come from our own source files; still, only plain names pass.
 void checkName(const QString& name, const QString& where) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!plain.match(name).hasMatch())
-        throw ResourceSourceError(QStringLiteral("%1: \"%2\" is not a plain table or column name").arg(where, name));
+        throw ResourceSourceError(
+            QStringLiteral("%1: \"%2\" is not a plain table or column name").arg(where, name));
 }
 
 void createTable(jet::Database& db, const QString& table, const std::vector<ColumnSpec>& columns) {
@@ -119,7 +122,8 @@ int buildTextTable(jet::Database& db, const TextTableSpec& spec, const QString& 
         bool ok = false;
         const qint64 id = cells[source[0]].trimmed().toLongLong(&ok);
         if (!ok)
-            throw ResourceSourceError(QStringLiteral("%1: ID \"%2\" is not a number").arg(where, cells[source[0]]));
+            throw ResourceSourceError(
+                QStringLiteral("%1: ID \"%2\" is not a number").arg(where, cells[source[0]]));
         if (byId.count(id))
             throw ResourceSourceError(QStringLiteral("%1: ID %2 appears twice").arg(where).arg(id));
         QVariantList values{id};
@@ -141,13 +145,16 @@ ColumnSpec listColumn(const QString& headerCell, const QString& where) {
     const QString type = headerCell.mid(colon + 1).trimmed().toUpper();
     checkName(name, where);
     static const std::map<QString, QString> paramTypes{
-        {QStringLiteral("LONG"), QStringLiteral("Long")},     {QStringLiteral("TEXT"), QStringLiteral("Text")},
-        {QStringLiteral("DOUBLE"), QStringLiteral("Double")}, {QStringLiteral("BIT"), QStringLiteral("Bit")},
+        {QStringLiteral("LONG"), QStringLiteral("Long")},
+        {QStringLiteral("TEXT"), QStringLiteral("Text")},
+        {QStringLiteral("DOUBLE"), QStringLiteral("Double")},
+        {QStringLiteral("BIT"), QStringLiteral("Bit")},
         {QStringLiteral("DATETIME"), QStringLiteral("DateTime")},
     };
     const auto it = paramTypes.find(type);
     if (it == paramTypes.end())
-        throw ResourceSourceError(QStringLiteral("%1: column %2 has the unknown type %3").arg(where, name, type));
+        throw ResourceSourceError(
+            QStringLiteral("%1: column %2 has the unknown type %3").arg(where, name, type));
     return {name, type, it->second};
 }
 
@@ -173,8 +180,8 @@ QVariant listValue(const QString& cell, const ColumnSpec& column, const QString&
         value = cell;
     }
     if (!ok)
-        throw ResourceSourceError(QStringLiteral("%1: \"%2\" is no %3 value for %4")
-                                      .arg(where, cell, column.ddlType, column.name));
+        throw ResourceSourceError(
+            QStringLiteral("%1: \"%2\" is no %3 value for %4").arg(where, cell, column.ddlType, column.name));
     return value;
 }
 
@@ -219,7 +226,8 @@ QString calendarParamType(const QString& jetType) {
 int buildCalendar(jet::Database& db) {
     std::vector<ColumnSpec> columns;
     for (const CalendarColumn& c : calendarColumns())
-        columns.push_back({QLatin1String(c.name), QLatin1String(c.jetType), calendarParamType(QLatin1String(c.jetType))});
+        columns.push_back(
+            {QLatin1String(c.name), QLatin1String(c.jetType), calendarParamType(QLatin1String(c.jetType))});
     createTable(db, QStringLiteral("WZeit"), columns);
     db.execute(QStringLiteral("CREATE INDEX [date_key] ON [WZeit] ([date_key])"));
     RowInserter inserter(db, QStringLiteral("WZeit"), columns);
@@ -252,9 +260,10 @@ std::vector<TableRowCount> buildResourceDatabase(const ResourceSources& sources,
         bool haveCalendar = false;
         for (const QString& file : listFiles(sources.listsDir)) {
             const QString table = QFileInfo(file).completeBaseName();
-            const bool isTextTable = std::any_of(textTables().begin(), textTables().end(), [&](const auto& s) {
-                return table.compare(QLatin1String(s.table), Qt::CaseInsensitive) == 0;
-            });
+            const bool isTextTable =
+                std::any_of(textTables().begin(), textTables().end(), [&](const auto& s) {
+                    return table.compare(QLatin1String(s.table), Qt::CaseInsensitive) == 0;
+                });
             if (isTextTable)
                 continue;
             haveCalendar = haveCalendar || table.compare(QLatin1String("WZeit"), Qt::CaseInsensitive) == 0;
