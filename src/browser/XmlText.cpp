@@ -1,0 +1,47 @@
+#include "XmlText.h"
+
+namespace lexo::browser {
+
+namespace {
+
+bool allowedInXml(char16_t c) {
+    if (c == u'\t' || c == u'\n' || c == u'\r')
+        return true;
+    return c >= 0x20 && c != 0xFFFE && c != 0xFFFF;
+}
+
+} // namespace
+
+QString xmlEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        if (c.isSurrogate() || !allowedInXml(c.unicode()))
+            continue;
+        switch (c.unicode()) {
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace lexo::browser
