@@ -15,13 +15,6 @@
 
 namespace lexo::shell {
 
-namespace {
-
-// An error that carries no number of its own.
-constexpr int InternalError = 51;
-
-} // namespace
-
 bool writeErrorLogLine(int number, const QString& text, const QString& source) {
     if (isSilentError(number))
         return false;
@@ -70,7 +63,7 @@ void LogError(const std::exception& error, const QString& source) {
         return LogError(*jet, source);
     if (const auto* shell = dynamic_cast<const ShellError*>(&error))
         return LogError(*shell, source);
-    LogError(InternalError, QString::fromLocal8Bit(error.what()), source);
+    LogError(RuntimeError::Internal, QString::fromLocal8Bit(error.what()), source);
 }
 
 } // namespace lexo::shell

@@ -8,6 +8,7 @@ namespace lexo::shell {
 
 // Error numbers of the old runtime that the error log keeps for failures outside the database.
 namespace RuntimeError {
+inline constexpr int Internal = 51;
 inline constexpr int FileNotFound = 53;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;

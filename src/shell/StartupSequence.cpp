@@ -105,6 +105,10 @@ std::vector<StartupProblem> StartupSequence::mainWindowLoad() {
     } catch (const ShellError& e) {
         writeErrorLogLine(e.number(), e.message(), QLatin1String(SharedModuleSource));
         problems.push_back({e.number(), e.message()});
+    } catch (const std::exception& e) {
+        const QString text = QString::fromLocal8Bit(e.what());
+        writeErrorLogLine(RuntimeError::Internal, text, QLatin1String(SharedModuleSource));
+        problems.push_back({RuntimeError::Internal, text});
     }
     g_.gDBLocale = QString::fromLatin1(GeneralSortLocale);
     g_.gUILanguage = UILanguage::German;

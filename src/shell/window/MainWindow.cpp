@@ -41,7 +41,10 @@ MainWindow::MainWindow(QWidget* parent)
     resize(1024, 720);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Child windows that outlive the frame's members must not count themselves down into them.
+    tearingDown_ = true;
+}
 
 void MainWindow::buildFrame() {
     auto* central = new QWidget(this);
@@ -214,7 +217,10 @@ void MainWindow::addOpenPath(const QString& path) {
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    connect(window, &QObject::destroyed, this, [this] { children_.childWindowClosed(); });
+    connect(window, &QObject::destroyed, this, [this] {
+        if (!tearingDown_)
+            children_.childWindowClosed();
+    });
     sub->show();
     return sub;
 }

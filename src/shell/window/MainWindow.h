@@ -124,6 +124,7 @@ private:
     std::function<bool()> isFilterActive_;
     QString iniPath_;
     bool exited_ = false;
+    bool tearingDown_ = false;
 
     QMdiArea* mdi_ = nullptr;
     QFrame* topBar_ = nullptr;     // Picture1
