@@ -190,17 +190,15 @@ void stageSelection(QString& sql, const FilterContext& context, const QString& i
         const bool qualified =
             containsOutsideLiterals(sql, QStringLiteral("WOERTERBUCH.ID_WOERTERBUCH"));
         const bool where = hasWhere(sql);
-        QString test;
+        // The main entry's id in the list, so that sub-entries follow their main entry. The list
+        // is read once (not per row), which lets the engine start from the listed ids.
         if (qualified)
-            test = QLatin1String(where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
+            sql += QLatin1String(where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
                                        : " WHERE  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch");
         else
-            test = QLatin1String(where ? " and id_woerterbuch1 in (Select distinct ID_Woerterbuch"
+            sql += QLatin1String(where ? " and id_woerterbuch1 in (Select distinct ID_Woerterbuch"
                                        : " WHERE  id_woerterbuch1 in (Select distinct ID_Woerterbuch");
-        test += QLatin1String(qualified
-                                  ? " from FilterSelektion1 as FS where FS.id_woerterbuch = woerterbuch.id_woerterbuch1)"
-                                  : " from FilterSelektion1 as FS where FS.id_woerterbuch = id_woerterbuch1)");
-        sql += inFile(test, inClause);
+        sql += QLatin1String(" from FilterSelektion1 as FS") + inClause + QLatin1Char(')');
     }
     if (context.caller == CallerWindow::StandardReports && !context.filter.includeSubEntries)
         append(sql, {" WHERE woerterbuch.ebene = 1", " and woerterbuch.ebene = 1"});

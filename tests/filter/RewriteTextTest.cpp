@@ -10,11 +10,11 @@ namespace {
 const QString kAllWords = QStringLiteral("SELECT woerterbuch.*, woerterbuch.ID_Woerterbuch From woerterbuch ORDER BY woerterbuch.SortBegriff;");
 
 const char* const kMembershipQualifiedAnd =
-    " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS where FS.id_woerterbuch = woerterbuch.id_woerterbuch1)";
+    " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS)";
 const char* const kMembershipPlainWhere =
-    " WHERE  id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS where FS.id_woerterbuch = id_woerterbuch1)";
+    " WHERE  id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS)";
 const char* const kMembershipPlainAnd =
-    " and id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS where FS.id_woerterbuch = id_woerterbuch1)";
+    " and id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS)";
 
 FilterState activeFilter() {
     FilterState s;
@@ -165,7 +165,7 @@ std::vector<TextCase> textCases() {
         cases.push_back({"EachMemberTestsItsOwnSelection", "select * from woerterbuch", c,
                          QString("SELECT * FROM WOERTERBUCH") + kMembershipPlainWhere +
                              " UNION SELECT * FROM WOERTERBUCH IN '/d/b.lxd' WHERE  id_woerterbuch1 in (Select distinct"
-                             " ID_Woerterbuch from FilterSelektion1 as FS IN '/d/b.lxd' where FS.id_woerterbuch = id_woerterbuch1) "});
+                             " ID_Woerterbuch from FilterSelektion1 as FS IN '/d/b.lxd') "});
     }
     return cases;
 }
