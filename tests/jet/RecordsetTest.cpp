@@ -178,6 +178,33 @@ TEST_F(RecordsetTest, AddNewShowsTheCounterAtOnce) {
     EXPECT_EQ(rs.value("ID").toLongLong(), db->scalar("SELECT ID FROM Wort WHERE Begriff = 'Hof'").toLongLong());
 }
 
+TEST_F(RecordsetTest, RowsAddedBeforeTheEndIsReadComeLast) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort");
+    rs.addNew();
+    rs.setValue("Begriff", "Zelt");
+    rs.update();
+    EXPECT_EQ(rs.value("Begriff").toString(), "Esel"); // Update returns to the row before AddNew
+    rs.moveLast();
+    EXPECT_EQ(rs.recordCount(), 6);
+    EXPECT_EQ(rs.value("Begriff").toString(), "Zelt");
+    EXPECT_EQ(rs.bookmark(), rs.lastModified());
+    rs.setBookmark(rs.lastModified());
+    rs.edit();
+    rs.setValue("Zahl", 5);
+    rs.update();
+    EXPECT_EQ(db->scalar("SELECT Zahl FROM Wort WHERE Begriff = 'Zelt'").toInt(), 5);
+}
+
+TEST_F(RecordsetTest, AnEditedSortKeyDoesNotListTheRowTwice) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort WHERE Begriff >= 'A' ORDER BY Begriff");
+    rs.edit();
+    rs.setValue("Begriff", "Zwerg");
+    rs.update();
+    rs.moveLast();
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.value("Begriff").toString(), "Esel");
+}
+
 TEST_F(RecordsetTest, EditDeleteAndTheirRefusals) {
     Recordset rs = db->openRecordset("SELECT * FROM Wort ORDER BY Begriff");
     EXPECT_EQ(errorOf([&] { rs.update(); }), ErrorCode::UpdateWithoutEdit);

@@ -192,7 +192,7 @@ Statement Database::Impl::prepare(const Translation& translation, const Params& 
     return statement;
 }
 
-void Database::Impl::runDdl(const Translation& translation, const Params& params) {
+int Database::Impl::runDdl(const Translation& translation, const Params& params) {
     const bool alter = firstKeyword(translation.sql) == QLatin1String("ALTER");
     exec(QStringLiteral("SAVEPOINT __jet_ddl"));
     try {
@@ -202,9 +202,11 @@ void Database::Impl::runDdl(const Translation& translation, const Params& params
         bindParameters(statement, translation, params);
         statement.run();
         statement.finalize();
+        const int changes = sqlite3_changes(db);
         schemaChanged();
         rules->sync();
         exec(QStringLiteral("RELEASE __jet_ddl"));
+        return changes;
     } catch (...) {
         exec(QStringLiteral("ROLLBACK TO __jet_ddl"));
         exec(QStringLiteral("RELEASE __jet_ddl"));
@@ -217,8 +219,8 @@ int Database::Impl::run(const QString& jetSql, const Params& params) {
     const auto entry = translate(jetSql);
     const Translation& t = entry->translation;
     if (isSchemaStatement(t)) {
-        runDdl(t, params);
-        return t.kind == StatementKind::SelectInto ? sqlite3_changes(db) : 0;
+        const int changes = runDdl(t, params);
+        return t.kind == StatementKind::SelectInto ? changes : 0;
     }
     Statement statement = prepare(t, params);
     statement.run();

@@ -37,7 +37,7 @@ struct Database::Impl {
     void bindParameters(Statement& statement, const Translation& translation, const Params& params) const;
     Statement prepare(const Translation& translation, const Params& params);
     int run(const QString& jetSql, const Params& params);
-    void runDdl(const Translation& translation, const Params& params);
+    int runDdl(const Translation& translation, const Params& params); // rows a SELECT INTO wrote
 
     void schemaChanged();
     void queryChanged(const QString& name);

@@ -186,8 +186,15 @@ void Recordset::Impl::describeColumns() {
     sqlite3_stmt* s = statement.get();
     const int count = statement.columnCount();
     rowidResult = translation.rowidColumn;
+    // Row ids are hidden: the one of an updatable table, and those of the tables of a join.
+    std::vector<bool> hidden(std::size_t(std::max(count, 0)), false);
+    if (rowidResult >= 0 && rowidResult < count)
+        hidden[std::size_t(rowidResult)] = true;
+    for (const auto& source : translation.updatableSources)
+        if (source.rowidColumn >= 0 && source.rowidColumn < count)
+            hidden[std::size_t(source.rowidColumn)] = true;
     for (int r = 0; r < count; ++r)
-        if (r != rowidResult)
+        if (!hidden[std::size_t(r)])
             resultColumn.push_back(r);
     const bool jetNames = translation.columnNames.size() == qsizetype(resultColumn.size());
     for (std::size_t i = 0; i < resultColumn.size(); ++i) {
@@ -232,7 +239,9 @@ bool Recordset::Impl::fetchOne() {
             return false;
         }
         Row row = readRow();
-        if (!addedRowids.empty() && addedRowids.count(row.rowid))
+        // A row written through this recordset may come again (added, or moved ahead by a
+        // changed sort key): each row is listed once.
+        if (rowidResult >= 0 && !storeOfRowid.emplace(row.rowid, int(store.size())).second)
             continue;
         store.push_back(std::move(row));
         seq.push_back(int(store.size()) - 1);

@@ -176,13 +176,13 @@ void Recordset::Impl::update() {
         row.rowid = sqlite3_last_insert_rowid(db->db);
         row.values = std::move(buffer);
         row.stale = true;
+        storeOfRowid.emplace(row.rowid, int(store.size()));
         store.push_back(std::move(row));
         const int index = int(store.size()) - 1;
         if (exhausted) {
             seq.push_back(index);
         } else {
             pendingAdded.push_back(index);
-            addedRowids.insert(store.back().rowid);
         }
         if (tableCount >= 0)
             ++tableCount;

@@ -288,19 +288,21 @@ void Recordset::Impl::setIndex(const QString& name) {
     store.clear();
     seq.clear();
     pendingAdded.clear();
-    addedRowids.clear();
+    storeOfRowid.clear();
     exhausted = false;
     statement = db->statements->acquire(translation.sql);
     positionFirst();
 }
 
 qint64 Recordset::Impl::positionOfRowid(qint64 rowid) {
-    for (qint64 p = 0;; ++p) {
-        if (!ensure(p))
-            return -1;
-        if (store[std::size_t(seq[std::size_t(p)])].rowid == rowid)
-            return p;
-    }
+    while (!storeOfRowid.count(rowid))
+        if (!fetchOne() && exhausted)
+            break;
+    const auto it = storeOfRowid.find(rowid);
+    if (it == storeOfRowid.end())
+        return -1;
+    const auto at = std::find(seq.begin(), seq.end(), it->second);
+    return at == seq.end() ? -1 : qint64(at - seq.begin());
 }
 
 void Recordset::Impl::seek(SeekOp op, const QVariantList& keys) {

@@ -53,7 +53,7 @@ struct Recordset::Impl {
     mutable std::vector<Row> store;
     std::vector<int> seq;          // display order: indexes into store
     std::vector<int> pendingAdded; // rows added before the statement was read to its end
-    std::unordered_set<qint64> addedRowids;
+    std::unordered_map<qint64, int> storeOfRowid; // rows read or added, by rowid (when there is one)
 
     // Position: pos indexes seq; bof/eof as Jet reports them; after Delete the cursor sits
     // on the gap the row left at pos.

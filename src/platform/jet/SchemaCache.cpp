@@ -1,10 +1,13 @@
 #include "SchemaCache.h"
 
 #include "QueryCatalog.h"
+#include "Collation.h"
 #include "JetError.h"
 #include "Statement.h"
 
 #include <QRegularExpression>
+
+#include <sqlite3.h>
 
 namespace lexo::jet {
 
@@ -14,10 +17,13 @@ bool isLayerTable(const QString& name) {
 }
 
 bool ColumnInfo::isText() const {
-    // SQLite's affinity rules, plus Jet's MEMO.
+    // Jet's text fields carry the file's collation; dates are kept as plain TEXT and are not
+    // text fields to Jet. Without the collation, a sized or named text type still counts.
+    if (collation.compare(QLatin1String(kCollationName), Qt::CaseInsensitive) == 0)
+        return true;
     const QString t = declaredType.toUpper();
-    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
-           t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("MEMO"));
+    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("MEMO")) ||
+           t.contains(QLatin1String("TEXT(")) || t.contains(QLatin1String("TEXT (")) || t == QLatin1String("LONGTEXT");
 }
 
 int ColumnInfo::declaredLength() const {
@@ -92,6 +98,14 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
                     ++pkCount;
             }
             statements_.release(std::move(s));
+            const QByteArray schemaName = schema.toUtf8(), tableName = stored.toUtf8();
+            for (ColumnInfo& c : t.columns) {
+                const char* collation = nullptr;
+                if (sqlite3_table_column_metadata(db_, schemaName.constData(), tableName.constData(),
+                                                  c.name.toUtf8().constData(), nullptr, &collation, nullptr, nullptr,
+                                                  nullptr) == SQLITE_OK && collation)
+                    c.collation = QString::fromUtf8(collation);
+            }
             if (pkCount == 1) {
                 for (std::size_t i = 0; i < t.columns.size(); ++i)
                     if (t.columns[i].primaryKey == 1 &&

@@ -25,6 +25,7 @@ struct ColumnInfo {
     bool notNull = false;
     int primaryKey = 0; // position in the primary key, 0 when not part of it
     int checkedLength = 0; // n of a CHECK(length("name") <= n) in the table's DDL
+    QString collation;     // as SQLite reports it, "BINARY" when none is declared
     bool isText() const;
     // n of a declared TEXT(n); 0 when the type has no size.
     int declaredLength() const;
