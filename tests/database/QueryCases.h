@@ -2,15 +2,16 @@
 
 #include <vector>
 
-// Some texts compare with names that no source has; the engine then asks for them as
-// parameters, which a caller leaves Null.
-enum class Unresolved { None, Allowed };
+// Rows a query returns on the fixture collection with the callers' parameter values. A few
+// texts compare with a name that no source has; the engine asks for it as a parameter, which
+// callers leave Null, so these return nothing.
+enum class FixtureRows { Some, None };
 
 struct QueryCase {
     const char* name;
-    const char* params;  // blank-separated, as the text declares or uses them
-    const char* columns; // blank-separated
-    Unresolved unresolved = Unresolved::None;
+    const char* params;  // blank-separated: those the text declares or uses
+    const char* columns; // blank-separated, as callers write them
+    FixtureRows rows = FixtureRows::Some;
 };
 
 // One case per saved query, in catalogue order.
