@@ -88,9 +88,11 @@ TEST(TranslatorDdlTest, TablesIndexesAndTheirRules) {
     EXPECT_EQ(rowsOf(f, "SELECT ID_Code FROM Kodierungen WHERE Code = 'koi8'"), std::vector<QString>{"3"});
 
     f.exec("ALTER TABLE [Kodierungen] ADD COLUMN [IgnoreAtSort] TEXT(50) ");
-    const auto alter = f.run("ALTER TABLE Kodierungen ALTER COLUMN Code TEXT(10)");
+    const auto alter = f.run("ALTER TABLE Kodierungen ALTER COLUMN Betrag DOUBLE");
     EXPECT_TRUE(alter.error.isEmpty());
     EXPECT_EQ(alter.translation.kind, StatementKind::Ddl);
+    // A text field's size is part of its definition: no silent success.
+    EXPECT_THROW(translateJetSql("ALTER TABLE Kodierungen ALTER COLUMN Code TEXT(10)", f), JetError);
     f.exec("DROP INDEX [Code] ON [Kodierungen]");
     f.exec("INSERT INTO Kodierungen (Code, Betrag, IgnoreAtSort) VALUES ('KOI8', 0, '!')");
     f.exec("drop TABLE [Kodierungen];");

@@ -1,6 +1,7 @@
 #include "SqlTranslatorDdl.h"
 
 #include "Collation.h"
+#include "JetError.h"
 #include "SqlTranslatorBinder.h"
 
 namespace lexo::jet {
@@ -236,8 +237,13 @@ Translation alterTable(TokenStream& ts) {
         t.sql = QStringLiteral("ALTER TABLE ") + quoteIdent(table) + QStringLiteral(" ADD COLUMN ") + columnSql(c, false, false);
     } else if (ts.acceptKeyword("ALTER")) {
         ts.acceptKeyword("COLUMN");
-        parseColumnDef(ts);
-        // SQLite keeps any value in any column: a changed type changes nothing it stores.
+        const int pos = ts.peek().pos;
+        const ColumnDef c = parseColumnDef(ts);
+        // SQLite keeps any value in any column, so a new number or date type changes nothing it
+        // stores; a text column's size and collation live in its definition and cannot change.
+        if (sqliteColumnType(c.type, c.size, c.name).startsWith(QLatin1String("TEXT COLLATE")))
+            throw JetError(ErrorCode::Generic, QStringLiteral("Changing a field to a text type is not supported"), ts.sql(),
+                           pos);
         t.sql = QStringLiteral("SELECT 1 WHERE 0");
     } else if (ts.acceptKeyword("DROP")) {
         if (ts.isKeyword("CONSTRAINT"))
