@@ -133,3 +133,17 @@ TEST(SelectionQueries, LettersAttributesAndSubjects) {
     EXPECT_TRUE(ids("AllWordsBegriffSachgebietParam1", {{"SSACHGEBIET", "X*"}}, "Woerterbuch.ID_Woerterbuch")
                     .isEmpty());
 }
+
+TEST(EntryQueries, MainEntryAndSubEntriesAreEditedThroughTheirQuery) {
+    Database& db = TestCollections::filled();
+    lexo::jet::Transaction t(db); // rolled back
+    lexo::jet::QueryDef q = db.queryDef("id_woerterbuch1param");
+    q.setParameter("LWORTID", fx().main);
+    lexo::jet::Recordset rs = q.openRecordset(RecordsetType::Dynaset);
+    rs.findFirst(QStringLiteral("Begriff = 'Hausboot'"));
+    ASSERT_FALSE(rs.noMatch());
+    rs.edit();
+    rs.setValue("Prioritaet", 7);
+    rs.update();
+    EXPECT_EQ(db.scalar("SELECT Prioritaet FROM Woerterbuch WHERE Begriff = 'hausboot'").toInt(), 7);
+}
