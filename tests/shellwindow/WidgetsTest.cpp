@@ -74,8 +74,8 @@ TEST_F(Widgets, SignalsReachTheActiveBrowsersHiddenButtonAtOnce) {
         browser->setObjectName(QStringLiteral("frmWoerter"));
         for (HiddenButton b : {HiddenButton::EntryAction, HiddenButton::ActionDispatch, HiddenButton::WordList}) {
             QPushButton* button = addHiddenButton(browser, b);
-            QObject::connect(button, &QPushButton::clicked, [&codes, b] {
-                codes.push_back(static_cast<std::int32_t>(b) * 1000 + lastSignalCode());
+            QObject::connect(button, &QPushButton::clicked, [&codes, b, button] {
+                codes.push_back(static_cast<std::int32_t>(b) * 1000 + signalCode(button));
             });
         }
         w.addChildWindow(browser);

@@ -9,7 +9,6 @@ namespace {
 
 // The code travels with the button, read by its handler during click().
 constexpr const char* kCodeProperty = "lexoSignalCode";
-std::int32_t gLastCode = 0;
 
 } // namespace
 
@@ -38,13 +37,14 @@ bool sendHiddenButtonSignal(QWidget* window, HiddenButton button, MouseCode code
     auto* b = window->findChild<QPushButton*>(QString::fromLatin1(hiddenButtonName(button)));
     if (!b)
         return false;
-    gLastCode = static_cast<std::int32_t>(code);
-    b->setProperty(kCodeProperty, gLastCode);
+    b->setProperty(kCodeProperty, static_cast<std::int32_t>(code));
     // click() on a hidden button still emits clicked(), synchronously.
     b->click();
     return true;
 }
 
-std::int32_t lastSignalCode() { return gLastCode; }
+std::int32_t signalCode(const QPushButton* button) {
+    return button ? button->property(kCodeProperty).toInt() : 0;
+}
 
 } // namespace lexo::shell::window

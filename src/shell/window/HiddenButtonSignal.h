@@ -23,14 +23,14 @@ enum class MouseCode : std::int32_t { LeftDown = 513, LeftUp = 514, RightDown = 
 const char* hiddenButtonName(HiddenButton button);
 
 // Puts the hidden receiving button on a window; its clicked() runs the window's handler, which
-// reads the code with lastSignalCode().
+// reads the code with signalCode(button).
 QPushButton* addHiddenButton(QWidget* window, HiddenButton button);
 
 // Delivers a code to the hidden button of a window: the code is stored, then click() runs the
 // handler before this returns. False (and nothing run) when the window has no such button.
 bool sendHiddenButtonSignal(QWidget* window, HiddenButton button, MouseCode code);
 
-// The code of the signal being delivered (0 before the first).
-std::int32_t lastSignalCode();
+// The code of the signal last delivered to a button (0 before the first).
+std::int32_t signalCode(const QPushButton* button);
 
 } // namespace lexo::shell::window

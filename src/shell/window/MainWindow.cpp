@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(shared().gLabelTxt.contains(LabelTxt::ProgramName) ? shared().gLabelTxt[LabelTxt::ProgramName]
                                                                        : QStringLiteral("Lexomant"));
+    setWindowIcon(QIcon(logoPicture(QSize(32, 32))));
     buildFrame();
     buildMenus();
     registerBuiltIns();
@@ -56,6 +58,7 @@ void MainWindow::buildFrame() {
     topBar_->setObjectName(QStringLiteral("Picture1"));
     topBar_->setFrameShape(QFrame::StyledPanel);
     topBar_->setFixedHeight(56);
+    topBar_->installEventFilter(this);
     auto* top = new QHBoxLayout(topBar_);
     top->setContentsMargins(6, 4, 6, 4);
     paths_ = new QComboBox(topBar_);
@@ -69,6 +72,7 @@ void MainWindow::buildFrame() {
     top->addWidget(toolFrame_);
     description_ = new QLabel(topBar_);
     description_->setObjectName(QStringLiteral("Label4"));
+    description_->installEventFilter(this);
     top->addWidget(description_, 1);
     logo_ = new QLabel(topBar_);
     logo_->setObjectName(QStringLiteral("ImgLogo1"));

@@ -59,6 +59,9 @@ public:
     void addOpenPath(const QString& path);
     // The recent-file items of the File menu and what opens one of them.
     void setRecentFiles(const RecentFiles& recent);
+    // UpdateMenu: a collection opened through the file dialog or created enters the list.
+    void addRecentFile(const QString& path);
+    const RecentFiles& recentFiles() const { return recent_; }
     void setRecentFileHandler(std::function<void(const QString&)> open);
     // The backup dialog, once it exists; the exit offer calls it.
     void setBackupHandler(std::function<BackupResult()> backup);

@@ -158,6 +158,11 @@ void MainWindow::setRecentFiles(const RecentFiles& recent) {
     rebuildRecentMenu();
 }
 
+void MainWindow::addRecentFile(const QString& path) {
+    recent_.add(path);
+    rebuildRecentMenu();
+}
+
 void MainWindow::setRecentFileHandler(std::function<void(const QString&)> open) {
     openRecent_ = std::move(open);
     refreshFrame();
