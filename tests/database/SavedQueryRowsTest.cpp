@@ -128,6 +128,11 @@ TEST(SelectionQueries, LettersAttributesAndSubjects) {
     attribute.push_back({"SKATEGORIE", kFixtureAttribute});
     EXPECT_EQ(idSet("BegriffKategorieBuchstabeParam", attribute, "Woerterbuch.ID_Woerterbuch"),
               QSet<qint64>({fx().main}));
+    // The main-entry condition leaves the sub-entry out whatever else matches.
+    EXPECT_EQ(idSet("AllWordsKategorieBuchstabeParam", attribute, "Woerterbuch.ID_Woerterbuch"),
+              QSet<qint64>({fx().main, fx().sub1}));
+    EXPECT_EQ(idSet("KategorieBuchstabeParam", attribute, "Woerterbuch.ID_Woerterbuch"),
+              QSet<qint64>({fx().main}));
     EXPECT_EQ(idSet("AllWordsBegriffSachgebietParam1", {{"SSACHGEBIET", "B*"}}, "Woerterbuch.ID_Woerterbuch"),
               QSet<qint64>({fx().main}));
     EXPECT_TRUE(ids("AllWordsBegriffSachgebietParam1", {{"SSACHGEBIET", "X*"}}, "Woerterbuch.ID_Woerterbuch")

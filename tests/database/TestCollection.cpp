@@ -69,6 +69,9 @@ void addAssignments(Database& db, FixtureIds& ids) {
     addRow(db, "relWortbedWKat",
            {{"ID_Wortbedeutung", ids.meaning1}, {"ID_WKategorie", ids.attribute}, {"KategorieWert", "blau"}});
     addRow(db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", ids.meaning1}, {"ID_Sachgebiet", ids.subject}});
+    addRow(
+        db, "relWortbedWKat",
+        {{"ID_Wortbedeutung", ids.subMeaning}, {"ID_WKategorie", ids.attribute}, {"KategorieWert", "gruen"}});
 }
 
 void addLinksAndHistory(Database& db, const FixtureIds& ids) {

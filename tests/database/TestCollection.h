@@ -17,7 +17,7 @@ struct FixtureIds {
     qint64 meaning1 = 0; // of main, with an attribute and a subject area of its own
     qint64 meaning2 = 0; // of main
     qint64 subMeaning = 0;
-    qint64 attribute = 0; // "Farbe", on main and on meaning1
+    qint64 attribute = 0; // "Farbe", on main, on meaning1 and on the meaning of sub1
     qint64 subject = 0;   // "Bau", on main and on meaning1
     qint64 rule = 0;
     qint64 variant = 0;
