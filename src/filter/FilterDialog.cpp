@@ -46,7 +46,8 @@ QDateEdit* newPicker(QWidget* parent, const char* name) {
 
 } // namespace
 
-FilterDialog::FilterDialog(FilterDialogEnv env, QWidget* parent) : QDialog(parent), env_(std::move(env)) {
+FilterDialog::FilterDialog(FilterDialogEnv env, FilterStore* store, QWidget* parent)
+    : QDialog(parent), env_(std::move(env)), store_(store) {
     setObjectName(QStringLiteral("frmFilter"));
     setModal(true);
 

@@ -29,9 +29,9 @@ class FilterDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FilterDialog(FilterDialogEnv env, QWidget* parent = nullptr);
+    // store: the open collection's filter data, or nullptr while none is open. Not owned.
+    explicit FilterDialog(FilterDialogEnv env, FilterStore* store = nullptr, QWidget* parent = nullptr);
 
-    // The open collection's filter data, or nullptr while none is open. Not owned.
     void setStore(FilterStore* store) { store_ = store; }
     void setEnv(FilterDialogEnv env) { env_ = std::move(env); }
     // The defaults of every control, as after the first load (the configuration dialog's reload).

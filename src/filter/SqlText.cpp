@@ -1,5 +1,7 @@
 #include "filter/SqlText.h"
 
+#include "shell/EscapeSQLText.h"
+
 #include <QStringList>
 
 namespace lexo::filter {
@@ -123,14 +125,8 @@ QString trimBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-QString escapeSqlText(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return out;
-}
-
 QString sqlTextLiteral(const QString& text) {
-    return QLatin1Char('\'') + escapeSqlText(text) + QLatin1Char('\'');
+    return QLatin1Char('\'') + shell::EscapeSQLText(text) + QLatin1Char('\'');
 }
 
 } // namespace lexo::filter

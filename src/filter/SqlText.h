@@ -27,11 +27,7 @@ QString upperOutsideLiterals(const QString& text);
 // Removes leading and trailing blanks only (line breaks stay, as the old engine's texts need).
 QString trimBlanks(const QString& text);
 
-// Doubles single quotes for a text literal in single quotes.
-// Private stand-in for the shell's EscapeSQLText until the shell is linked here.
-QString escapeSqlText(const QString& text);
-
-// A single-quoted SQL text literal: quote, escaped text, quote.
+// A single-quoted SQL text literal: quote, the text escaped by EscapeSQLText, quote.
 QString sqlTextLiteral(const QString& text);
 
 } // namespace lexo::filter

@@ -47,10 +47,7 @@ protected:
         env.dialogText = [](int i) { return QStringLiteral("D%1").arg(i); };
         env.warn = [this](QWidget*, const QString& text, const QString&) { messages << text; };
         env.logError = [this](const QString& source, const QString&) { errors << source; };
-        dialog = std::make_unique<FilterDialog>(env);
-        dialog->setStore(&store);
-        dialog->fillCategoryList();
-        dialog->fillSubjectList();
+        dialog = std::make_unique<FilterDialog>(env, &store);
     }
 
     template <typename W>
@@ -92,6 +89,7 @@ TEST_F(FilterDialogTest, ResetRestoresTheDefaultsAndEmptiesTheSelection) {
     child<QPushButton>("Command1")->click();
     ASSERT_EQ(store.applied.size(), 1u);
     EXPECT_EQ(store.applied[0].attributes, QStringList{"Nomen"});
+    EXPECT_EQ(store.applied[0].level, ListLevel::Meaning);
     EXPECT_EQ(dialog->sharedAttributeText(), "'Nomen'");
 
     child<QPushButton>("Command3")->click();
@@ -132,6 +130,21 @@ TEST_F(FilterDialogTest, ApplyWithoutCollectionStaysOpenAndLogs) {
     dialog->setStore(nullptr);
     child<QPushButton>("Command1")->click();
     EXPECT_EQ(errors, QStringList{"frmFilter"});
+}
+
+TEST_F(FilterDialogTest, LeavingADateBoxWithNoDateEmptiesIt) {
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* from = child<QLineEdit>("Text1");
+    from->setFocus();
+    QTest::keyClicks(from, "31.02.2020x");
+    EXPECT_EQ(from->text(), "31.02.2020"); // only digits and points reach the box
+    child<QLineEdit>("Text2")->setFocus();
+    EXPECT_EQ(messages, QStringList{"D83"});
+    EXPECT_TRUE(from->text().isEmpty());
+    EXPECT_TRUE(from->hasFocus());
+    dialog->hide();
 }
 
 TEST_F(FilterDialogTest, PageSizeTakesDigitsOnly) {
