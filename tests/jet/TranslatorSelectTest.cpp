@@ -102,6 +102,10 @@ const QueryCase kQueryCases[] = {
     {"ConcatenationReadsNullAsEmpty", "SELECT 'a' & Null & \"b\" AS x, Begriff & '!' FROM WKategorie, Woerterbuch"
      " WHERE ID_WKategorie = 1 AND ID_Woerterbuch = 3",
      {}, {"ab|Birne!"}, {"x", "Expr1000"}},
+    {"ConcatenationOfNullsIsNull",
+     "SELECT Bemerkung & Aussprache & Bemerkung, Bemerkung & Begriff, Begriff & Null FROM Woerterbuch"
+     " WHERE ID_Woerterbuch = 1",
+     {}, {"~|Apfel|Apfel"}, {}},
     {"DateLiteralsAndDoubleQuotes",
      "SELECT Begriff FROM Woerterbuch WHERE DateTimeStamp >= #1/31/2023# AND DateTimeStamp < #03/01/2023 00:00:00#"
      " AND Begriff <> \"x\"",

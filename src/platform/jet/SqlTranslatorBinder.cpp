@@ -408,12 +408,45 @@ QString Binder::bindExpr(const Expr& e, const Scope& scope) {
     return {};
 }
 
+namespace {
+
+void concatOperands(const Expr& e, std::vector<const Expr*>& out) {
+    if (e.kind == ExprKind::Binary && e.text == QLatin1String("&")) {
+        concatOperands(*e.args[0], out);
+        concatOperands(*e.args[1], out);
+        return;
+    }
+    out.push_back(&e);
+}
+
+} // namespace
+
+// Jet's &: Null reads as "", and the result is Null only when every operand is Null.
+QString Binder::bindConcat(const Expr& e, const Scope& scope) {
+    std::vector<const Expr*> operands;
+    concatOperands(e, operands);
+    QStringList parts, nullTests;
+    bool neverNull = false;
+    for (const Expr* o : operands) {
+        const QString sql = bindExpr(*o, scope);
+        const bool literal = o->kind == ExprKind::Literal && sql != QLatin1String("NULL");
+        neverNull = neverNull || literal;
+        parts << (literal ? sql : QStringLiteral("coalesce(") + sql + QStringLiteral(", '')"));
+        nullTests << sql + QStringLiteral(" IS NULL");
+    }
+    const QString joined = u'(' + parts.join(QStringLiteral(" || ")) + u')';
+    if (neverNull)
+        return joined;
+    return QStringLiteral("(CASE WHEN ") + nullTests.join(QStringLiteral(" AND ")) + QStringLiteral(" THEN NULL ELSE ") +
+           joined + QStringLiteral(" END)");
+}
+
 QString Binder::bindBinary(const Expr& e, const Scope& scope) {
+    const QString& op = e.text;
+    if (op == QLatin1String("&"))
+        return bindConcat(e, scope);
     const QString l = bindExpr(*e.args[0], scope);
     const QString r = bindExpr(*e.args[1], scope);
-    const QString& op = e.text;
-    if (op == QLatin1String("&")) // Jet's & reads Null as ""
-        return QStringLiteral("(coalesce(") + l + QStringLiteral(", '') || coalesce(") + r + QStringLiteral(", ''))");
     if (op == QLatin1String("/")) // always a floating-point division in Jet
         return QStringLiteral("(CAST(") + l + QStringLiteral(" AS REAL) / ") + r + u')';
     if (op == QLatin1String("\\"))

@@ -120,6 +120,7 @@ private:
     Source bindSavedQuery(const ast::FromNode& node, const QString& text, const QString& schemaAlias);
     QString bindName(const ast::Expr& e, const Scope& scope);
     QString bindBinary(const ast::Expr& e, const Scope& scope);
+    QString bindConcat(const ast::Expr& e, const Scope& scope);
     QString bindFunction(const ast::Expr& e, const Scope& scope);
 
     TranslationContext& ctx_;
