@@ -41,7 +41,9 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     impl->path = path;
     impl->mode = mode;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags, nullptr);
+    // A connection is used from one thread at a time (the UI thread), so SQLite's own mutex
+    // on every call is not needed.
+    const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = impl->db ? QString::fromUtf8(sqlite3_errmsg(impl->db))
                                          : QString::fromUtf8(sqlite3_errstr(rc));

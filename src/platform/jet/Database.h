@@ -29,7 +29,8 @@ struct FieldProperty {
 };
 
 // One open collection file (or the resource database): a connection with Jet's functions,
-// collation, foreign keys and saved-query catalogue. Not copyable; one per open file.
+// collation, foreign keys and saved-query catalogue. Not copyable; one per open file, used from
+// one thread at a time.
 class Database {
 public:
     // Creates a new, empty file; refuses when the path exists. sortOrderLocale is the old

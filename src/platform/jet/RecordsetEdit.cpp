@@ -137,7 +137,7 @@ void Recordset::Impl::update() {
         throwUpdateWithoutEdit();
     requireUpdatable();
     std::vector<int> bound; // visible columns, in the order of the parameters
-    for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t i = 0; i < changed.size(); ++i)
         if (changed[i] && baseColumn[i] >= 0)
             bound.push_back(int(i));
     const bool counterReserved = mode == EditMode::Add && reservedCounter && base->rowidAlias >= 0;

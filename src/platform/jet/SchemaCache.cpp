@@ -93,7 +93,12 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
             s.bindText(2, schema);
             int pkCount = 0;
             while (s.step()) {
-                t.columns.push_back({s.columnText(0), s.columnText(1), s.columnInt64(2) != 0, int(s.columnInt64(3))});
+                ColumnInfo c;
+                c.name = s.columnText(0);
+                c.declaredType = s.columnText(1);
+                c.notNull = s.columnInt64(2) != 0;
+                c.primaryKey = int(s.columnInt64(3));
+                t.columns.push_back(c);
                 if (t.columns.back().primaryKey > 0)
                     ++pkCount;
             }
