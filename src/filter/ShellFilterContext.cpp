@@ -31,4 +31,13 @@ QStringList furtherCollectionPaths(const shell::Shared& shared) {
     return paths;
 }
 
+FilterContext filterContextFrom(const shell::Shared& shared, CallerWindow caller, const FilterState& state) {
+    FilterContext context;
+    context.caller = caller;
+    context.filter = state;
+    context.letters = letterFilterFrom(shared);
+    context.furtherCollections = furtherCollectionPaths(shared);
+    return context;
+}
+
 } // namespace lexo::filter

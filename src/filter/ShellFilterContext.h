@@ -17,4 +17,8 @@ LetterFilter letterFilterFrom(const shell::Shared& shared);
 // of open collections names a slot that is empty or beyond the slots.
 QStringList furtherCollectionPaths(const shell::Shared& shared);
 
+// The whole context for a caller: the dialog's state, the shared letter filter and the further
+// open collections; the caller adds its skip text or trainer choice.
+FilterContext filterContextFrom(const shell::Shared& shared, CallerWindow caller, const FilterState& state);
+
 } // namespace lexo::filter

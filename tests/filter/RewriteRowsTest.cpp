@@ -172,6 +172,17 @@ TEST_F(RewriteRows, AttributeListSelectsThroughTheEntryView) {
     EXPECT_EQ(wordList(browser(nouns)), (QStringList{"Apfel", "Apfelbaum"}));
 }
 
+TEST_F(RewriteRows, AttributeOfAMeaningSelectsThroughTheMeaningView) {
+    main_->execute("INSERT INTO Wortbedeutung (ID_Wortbedeutung, ID_Woerterbuch, Wortbedeutung) VALUES (1, 4, 'pear')");
+    main_->execute("INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie) "
+                   "SELECT 1, ID_WKategorie FROM WKategorie WHERE Kategorie = 'Verb'");
+    FilterState verbs;
+    verbs.level = ListLevel::Meaning;
+    verbs.attributes = {"Verb"};
+    store_->applySelection(verbs);
+    EXPECT_EQ(wordList(browser(verbs)), (QStringList{"Birne", "Zitrone"}));
+}
+
 TEST_F(RewriteRows, HalfDateRangesAreCompletedBeforeTheyFilter) {
     struct Case {
         DateRangeTexts typed;
