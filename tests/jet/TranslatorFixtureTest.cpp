@@ -1,51 +1,14 @@
 #include "TranslatorFixtureTest.h"
 
+#include "jet/Collation.h"
 #include "jet/JetError.h"
-
-#include <QRegularExpression>
+#include "jet/JetFunctions.h"
 
 #include <stdexcept>
 
 namespace lexo::jet::testing {
 
 namespace {
-
-QString text(sqlite3_value* v) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return t ? QString::fromUtf8(t) : QString();
-}
-
-// Stand-ins for the registered functions: enough of Like (*, ?, #) and of the collation.
-void likeStandIn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    QString re;
-    for (QChar c : text(argv[1])) {
-        if (c == u'*')
-            re += QStringLiteral(".*");
-        else if (c == u'?')
-            re += u'.';
-        else if (c == u'#')
-            re += QStringLiteral("\\d");
-        else
-            re += QRegularExpression::escape(QString(c));
-    }
-    const QRegularExpression rx(QRegularExpression::anchoredPattern(re),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    sqlite3_result_int(ctx, rx.match(text(argv[0])).hasMatch() ? -1 : 0);
-}
-
-void dateValueStandIn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const QByteArray d = text(argv[0]).left(10).toUtf8();
-    sqlite3_result_text(ctx, d.constData(), static_cast<int>(d.size()), SQLITE_TRANSIENT);
-}
-
-int collateStandIn(void*, int la, const void* a, int lb, const void* b) {
-    return QString::fromUtf8(static_cast<const char*>(a), la)
-        .compare(QString::fromUtf8(static_cast<const char*>(b), lb), Qt::CaseInsensitive);
-}
 
 const char* const kTables[] = {
     "CREATE TABLE [Woerterbuch] ([ID_Woerterbuch] COUNTER, [ID_Woerterbuch1] LONG, [Begriff] TEXT(250), "
@@ -77,6 +40,8 @@ const char* const kRows[] = {
     "VALUES (3, 'Birne', 'birne', 1, 1, 'rund', #2023-02-01#)",
     "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, DateTimeStamp) "
     "VALUES (4, 'Zwetschge', 'zwetschge', 1, 1, #2023-03-01#)",
+    "UPDATE Woerterbuch SET DateTimeStampLastChange = '05.01.2023 10:00:00' WHERE ID_Woerterbuch = 1",
+    "UPDATE Woerterbuch SET DateTimeStampLastChange = '01.02.2023 08:00:00' WHERE ID_Woerterbuch = 3",
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (1, 'apple')",
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (3, 'pear')",
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (1, 'pome')",
@@ -100,10 +65,8 @@ const char* const kRows[] = {
 
 TranslatorFixture::TranslatorFixture() {
     sqlite3_open(":memory:", &db_);
-    sqlite3_create_function(db_, "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeStandIn, nullptr, nullptr);
-    sqlite3_create_function(db_, "datevalue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, dateValueStandIn, nullptr,
-                            nullptr);
-    sqlite3_create_collation(db_, "JETTEXT", SQLITE_UTF8, nullptr, collateStandIn);
+    registerJetFunctions(db_);
+    registerCollation(db_, QString());
     sqlite3_exec(db_, "ATTACH ':memory:' AS ext1", nullptr, nullptr, nullptr);
     for (const char* t : kTables)
         exec(QString::fromUtf8(t));

@@ -110,6 +110,10 @@ const QueryCase kQueryCases[] = {
      "SELECT Begriff FROM Woerterbuch WHERE DateTimeStamp >= #1/31/2023# AND DateTimeStamp < #03/01/2023 00:00:00#"
      " AND Begriff <> \"x\"",
      {}, {"Birne"}, {}},
+    {"TextDateComparedAsDate",
+     "SELECT Begriff FROM Woerterbuch WHERE DateTimeStampLastChange > #01-15-23 00:00:00# OR"
+     " DateTimeStamp Between #1/6/2023# And #01/06/2023 23:59:59#",
+     {}, {"Apfelbaum", "Birne"}, {}},
     {"TrueFalse", "SELECT Begriff FROM Woerterbuch WHERE Unterbegriff = TRUE OR (Ebene = 2 AND Unterbegriff = False)", {},
      {"Apfel", "Apfelbaum"}, {}},
     {"BetweenInIsNullNot",

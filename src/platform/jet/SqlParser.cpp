@@ -635,7 +635,9 @@ ExprPtr SqlParser::parsePrimary() {
         if (iso.isEmpty())
             ts_.failAt(QStringLiteral("Invalid date literal #%1#").arg(t.text), t.pos);
         ts_.next();
-        return makeExpr(ExprKind::Literal, t.pos, sqlString(iso));
+        auto e = makeExpr(ExprKind::Literal, t.pos, sqlString(iso));
+        e->date = true;
+        return e;
     }
     case TokenKind::BracketName:
         return parseName();

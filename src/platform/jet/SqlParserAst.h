@@ -34,6 +34,7 @@ struct Expr {
     QString text;
     bool negated = false;
     bool star = false;
+    bool date = false; // a Literal written as #date#
     std::vector<std::unique_ptr<Expr>> args;
     std::unique_ptr<SelectStmt> select;
 };

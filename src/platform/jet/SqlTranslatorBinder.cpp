@@ -381,7 +381,7 @@ QString Binder::bindExpr(const Expr& e, const Scope& scope) {
     case ExprKind::Function:
         return bindFunction(e, scope);
     case ExprKind::Between:
-        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
+        return u'(' + bindDateOperand(*e.args[0], *(e.args[1]->date ? e.args[1] : e.args[2]), scope) + (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
                bindExpr(*e.args[1], scope) + QStringLiteral(" AND ") + bindExpr(*e.args[2], scope) + u')';
     case ExprKind::InList: {
         QStringList items;
@@ -441,10 +441,30 @@ QString Binder::bindConcat(const Expr& e, const Scope& scope) {
            joined + QStringLiteral(" END)");
 }
 
+namespace {
+bool isComparison(const QString& op) {
+    return op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") ||
+           op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=");
+}
+} // namespace
+
+// Compared with a #date#, a value is read as a date the way the engine coerces it: text fields
+// that hold a formatted date compare by their date, not by their characters.
+QString Binder::bindDateOperand(const Expr& operand, const Expr& other, const Scope& scope) {
+    const QString sql = bindExpr(operand, scope);
+    if (other.kind == ExprKind::Literal && other.date && operand.kind != ExprKind::Literal)
+        return QStringLiteral("CDate(") + sql + u')';
+    return sql;
+}
+
 QString Binder::bindBinary(const Expr& e, const Scope& scope) {
     const QString& op = e.text;
     if (op == QLatin1String("&"))
         return bindConcat(e, scope);
+    if (isComparison(op)) {
+        return u'(' + bindDateOperand(*e.args[0], *e.args[1], scope) + u' ' + op + u' ' +
+               bindDateOperand(*e.args[1], *e.args[0], scope) + u')';
+    }
     const QString l = bindExpr(*e.args[0], scope);
     const QString r = bindExpr(*e.args[1], scope);
     if (op == QLatin1String("/")) // always a floating-point division in Jet

@@ -121,6 +121,7 @@ private:
     QString bindName(const ast::Expr& e, const Scope& scope);
     QString bindBinary(const ast::Expr& e, const Scope& scope);
     QString bindConcat(const ast::Expr& e, const Scope& scope);
+    QString bindDateOperand(const ast::Expr& operand, const ast::Expr& other, const Scope& scope);
     QString bindFunction(const ast::Expr& e, const Scope& scope);
 
     TranslationContext& ctx_;
