@@ -17,8 +17,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace lexo::jet::testing {
 
 // A small collection in memory with the registered functions and collation (tables made by the
-// translator's own DDL), a second file
-// attached as "ext1" for `IN 'c:\other.lxd'`, and a catalogue of saved queries.
+// translator's own DDL), a second file attached as "ext1" for `IN 'c:\other.lxd'`, and a
+// catalogue of saved queries.
 class TranslatorFixture : public SchemaProvider {
 public:
     TranslatorFixture();
