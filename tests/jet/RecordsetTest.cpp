@@ -237,8 +237,27 @@ TEST_F(RecordsetTest, EditDeleteAndTheirRefusals) {
         EXPECT_EQ(errorOf([&] { ro.edit(); }), ErrorCode::NotUpdatable);
         EXPECT_EQ(errorOf([&] { ro.deleteCurrent(); }), ErrorCode::NotUpdatable);
     }
-    Recordset joined = db->openRecordset("SELECT Wort.Begriff, Bed.Begriff FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
-    EXPECT_EQ(errorOf([&] { joined.edit(); }), ErrorCode::NotUpdatable);
+}
+
+TEST_F(RecordsetTest, EditThroughAJoinWritesEachTable) {
+    Recordset joined = db->openRecordset("SELECT Wort.Begriff, Bed.Begriff, Wort.Zahl * 2 AS Doppelt "
+                                         "FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
+    joined.edit();
+    joined.setValue("Wort.Begriff", "Apfelbaum");
+    joined.setValue("Bed.Begriff", "apple tree");
+    EXPECT_EQ(errorOf([&] { joined.setValue("Doppelt", 1); }), ErrorCode::NotUpdatable);
+    joined.update();
+    EXPECT_EQ(joined.value("Bed.Begriff").toString(), "apple tree");
+    EXPECT_EQ(db->scalar("SELECT Begriff FROM Wort WHERE ID = 2").toString(), "Apfelbaum");
+    EXPECT_EQ(db->scalar("SELECT Begriff FROM Bed WHERE ID = 2").toString(), "apple tree");
+    // A refused field leaves both tables as they were.
+    joined.edit();
+    joined.setValue("Wort.Begriff", "Apfel");
+    joined.setValue("Bed.Begriff", "");
+    EXPECT_EQ(errorOf([&] { joined.update(); }), ErrorCode::ZeroLengthNotAllowed);
+    EXPECT_EQ(db->scalar("SELECT Begriff FROM Wort WHERE ID = 2").toString(), "Apfelbaum");
+    EXPECT_EQ(errorOf([&] { joined.addNew(); }), ErrorCode::NotUpdatable);
+    EXPECT_EQ(errorOf([&] { joined.deleteCurrent(); }), ErrorCode::NotUpdatable);
 }
 
 TEST_F(RecordsetTest, FieldsByJetNameBareNameAndPosition) {

@@ -119,6 +119,15 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
             rs->base = *info;
             rs->updatable = true;
         }
+    } else if (type == RecordsetType::Dynaset && db.mode == OpenMode::ReadWrite && t.updatableSources.size() > 1) {
+        for (const auto& source : t.updatableSources) {
+            const TableInfo* info = db.schema->table(source.schema.isEmpty() ? kMain : source.schema, source.name);
+            if (!info || source.rowidColumn < 0) {
+                rs->joinTargets.clear();
+                break;
+            }
+            rs->joinTargets.push_back({*info, source.rowidColumn});
+        }
     }
     rs->start();
     db.recordsets.push_back(rs.get());
@@ -210,6 +219,22 @@ void Recordset::Impl::describeColumns() {
         if (!exactNames.contains(names.back()))
             exactNames.insert(names.back(), int(i));
     }
+    if (joinTargets.empty())
+        return;
+    targetOf.assign(resultColumn.size(), -1);
+    for (std::size_t k = 0; k < translation.updatableSources.size(); ++k) {
+        const auto& source = translation.updatableSources[k];
+        const TableInfo& table = joinTargets[k].table;
+        for (std::size_t j = 0; j < source.columns.size() && j < std::size_t(source.fields.size()); ++j) {
+            const int visible = source.columns[j];
+            const int column = table.columnIndex(source.fields[qsizetype(j)]);
+            if (visible < 0 || visible >= int(resultColumn.size()) || column < 0)
+                continue;
+            targetOf[std::size_t(visible)] = int(k);
+            baseColumn[std::size_t(visible)] = column;
+            maxLength[std::size_t(visible)] = table.columns[std::size_t(column)].maxLength();
+        }
+    }
 }
 
 Recordset::Impl::Row Recordset::Impl::readRow() const {
@@ -218,6 +243,8 @@ Recordset::Impl::Row Recordset::Impl::readRow() const {
     row.values.reserve(resultColumn.size());
     for (const int r : resultColumn)
         row.values.push_back(statement.column(r));
+    for (const auto& target : joinTargets)
+        row.targetRowids.push_back(statement.columnInt64(target.rowidResult));
     return row;
 }
 

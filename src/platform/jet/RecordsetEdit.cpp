@@ -21,6 +21,11 @@ void Recordset::Impl::requireUpdatable() const {
         throw JetError(ErrorCode::NotUpdatable, QStringLiteral("Database or object is read-only."));
 }
 
+void Recordset::Impl::requireEditable() const {
+    if (joinTargets.empty())
+        requireUpdatable();
+}
+
 void Recordset::Impl::addNew() {
     requireUpdatable();
     mode = EditMode::Add;
@@ -30,7 +35,7 @@ void Recordset::Impl::addNew() {
 }
 
 void Recordset::Impl::edit() {
-    requireUpdatable();
+    requireEditable();
     requireCurrent();
     Row& row = store[std::size_t(currentStoreIndex())];
     if (row.stale)
@@ -50,8 +55,7 @@ void Recordset::Impl::setValue(int index, const QVariant& value) {
     if (index < 0 || index >= int(names.size()))
         throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Item %1 not found in this collection.").arg(index));
     if (mode == EditMode::None) {
-        if (!updatable)
-            requireUpdatable();
+        requireEditable();
         throwUpdateWithoutEdit();
     }
     const std::size_t i = std::size_t(index);
@@ -135,6 +139,8 @@ void Recordset::Impl::prepareWrite(const std::vector<int>& bound, bool counterRe
 void Recordset::Impl::update() {
     if (mode == EditMode::None)
         throwUpdateWithoutEdit();
+    if (mode == EditMode::Edit && !joinTargets.empty())
+        return updateJoin();
     requireUpdatable();
     std::vector<int> bound; // visible columns, in the order of the parameters
     for (std::size_t i = 0; i < changed.size(); ++i)
@@ -190,6 +196,44 @@ void Recordset::Impl::update() {
     }
     leaveEdit();
     buffer.clear();
+}
+
+// Edit through a join writes each changed field to its own table, all or nothing.
+void Recordset::Impl::updateJoin() {
+    const int index = currentStoreIndex();
+    Row& row = store[std::size_t(index)];
+    db->exec(QStringLiteral("SAVEPOINT __jet_join_edit"));
+    try {
+        for (std::size_t k = 0; k < joinTargets.size(); ++k) {
+            QStringList sets;
+            std::vector<int> bound;
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                if (changed[i] && targetOf[i] == int(k)) {
+                    bound.push_back(int(i));
+                    sets << QStringLiteral("%1 = ?%2")
+                                .arg(quoteIdentifier(joinTargets[k].table.columns[std::size_t(baseColumn[i])].name))
+                                .arg(bound.size());
+                }
+            if (bound.empty())
+                continue;
+            Statement s = db->statements->acquire(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                                      .arg(qualified(joinTargets[k].table), sets.join(QStringLiteral(", ")))
+                                                      .arg(bound.size() + 1));
+            for (std::size_t b = 0; b < bound.size(); ++b)
+                s.bind(int(b) + 1, buffer[std::size_t(bound[b])]);
+            s.bindInt64(int(bound.size()) + 1, row.targetRowids[k]);
+            s.run();
+            db->statements->release(std::move(s));
+        }
+        db->exec(QStringLiteral("RELEASE __jet_join_edit"));
+    } catch (...) {
+        db->exec(QStringLiteral("ROLLBACK TO __jet_join_edit"));
+        db->exec(QStringLiteral("RELEASE __jet_join_edit"));
+        throw; // the edit stays open
+    }
+    row.values = buffer;
+    lastModified = index;
+    leaveEdit();
 }
 
 void Recordset::Impl::deleteCurrent() {

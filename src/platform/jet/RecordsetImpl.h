@@ -25,6 +25,12 @@ struct Recordset::Impl {
         qint64 rowid = 0;
         std::vector<QVariant> values;
         bool stale = false; // written by us: re-read from the table on next access
+        std::vector<qint64> targetRowids; // rows of the join's tables, when editing through a join
+    };
+    // A table of a join whose fields can be edited, found by its hidden row id.
+    struct JoinTarget {
+        TableInfo table;
+        int rowidResult = -1;
     };
     enum class EditMode { None, Add, Edit };
 
@@ -47,7 +53,9 @@ struct Recordset::Impl {
 
     // Writing back.
     std::optional<TableInfo> base;
-    bool updatable = false;
+    bool updatable = false;          // one base table: AddNew, Edit, Delete
+    std::vector<JoinTarget> joinTargets; // a join: Edit only
+    std::vector<int> targetOf;       // visible column -> join target, -1 if none
 
     // Cached rows (not ForwardOnly).
     mutable std::vector<Row> store;
@@ -113,6 +121,8 @@ struct Recordset::Impl {
 
     // Editing (RecordsetEdit.cpp).
     void requireUpdatable() const;
+    void requireEditable() const;
+    void updateJoin();
     void addNew();
     void edit();
     void update();
