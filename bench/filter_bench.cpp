@@ -29,8 +29,9 @@ constexpr int kCollections = 5;
 constexpr int kPage = 50;
 
 QString makeWord(std::mt19937& rng) {
-    static const char* const syllables[] = {"ab", "be", "ung", "haus", "\xC3\xA4", "ma", "ter", "ein", "sch",
-                                            "mann", "ke", "lich", "zu", "ver", "mo", "st", "ri", "na", "el", "Mu"};
+    static const char* const syllables[] = {"ab",  "be",  "ung",  "haus", "\xC3\xA4", "ma", "ter",
+                                            "ein", "sch", "mann", "ke",   "lich",     "zu", "ver",
+                                            "mo",  "st",  "ri",   "na",   "el",       "Mu"};
     std::uniform_int_distribution<int> count(2, 4);
     std::uniform_int_distribution<int> pick(0, 19);
     QString word;
@@ -50,16 +51,17 @@ void fill(jet::Database& db, unsigned seed) {
         if (!sub)
             lastMain = id;
         const QString word = makeWord(rng);
-        db.execute("INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Bild, "
-                   "DateTimeStamp, DatabaseName) VALUES ([pId], [pMain], [pTerm], [pTerm], [pLevel], [pPicture], "
-                   "[pCreated], [pFile])",
-                   {{"pId", id},
-                    {"pMain", lastMain},
-                    {"pTerm", word},
-                    {"pLevel", sub ? 2 : 1},
-                    {"pPicture", id % 10 == 3 ? QStringLiteral("p.jpg") : QString()},
-                    {"pCreated", QDate(2020, 1, 1).addDays(id % 1000)},
-                    {"pFile", db.path()}});
+        db.execute(
+            "INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Bild, "
+            "DateTimeStamp, DatabaseName) VALUES ([pId], [pMain], [pTerm], [pTerm], [pLevel], [pPicture], "
+            "[pCreated], [pFile])",
+            {{"pId", id},
+             {"pMain", lastMain},
+             {"pTerm", word},
+             {"pLevel", sub ? 2 : 1},
+             {"pPicture", id % 10 == 3 ? QStringLiteral("p.jpg") : QString()},
+             {"pCreated", QDate(2020, 1, 1).addDays(id % 1000)},
+             {"pFile", db.path()}});
     }
     t.commit();
 }
@@ -116,7 +118,8 @@ QByteArray handWrittenSql(int collections) {
             sql += " UNION ";
         sql += "SELECT w.*, w.ID_Woerterbuch FROM " + schema +
                ".Woerterbuch w WHERE (jetlike(w.SortBegriff, 'M*') OR w.Ebene = 2)"
-               " AND w.ID_Woerterbuch1 IN (SELECT ID_Woerterbuch FROM " + schema + ".FilterSelektion1)";
+               " AND w.ID_Woerterbuch1 IN (SELECT ID_Woerterbuch FROM " +
+               schema + ".FilterSelektion1)";
     }
     return sql + " ORDER BY SortBegriff";
 }
@@ -128,7 +131,8 @@ void BM_HandWrittenSqliteFirstPage(benchmark::State& state) {
     jet::registerJetFunctions(db);
     jet::registerCollation(db, QString());
     for (int i = 0; i < c.further.size(); ++i) {
-        const QByteArray attach = "ATTACH DATABASE '" + c.further[i].toUtf8() + "' AS c" + QByteArray::number(i + 1);
+        const QByteArray attach =
+            "ATTACH DATABASE '" + c.further[i].toUtf8() + "' AS c" + QByteArray::number(i + 1);
         sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
     }
     const QByteArray sql = handWrittenSql(kCollections);

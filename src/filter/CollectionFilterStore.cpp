@@ -37,7 +37,8 @@ QStringList CollectionFilterStore::subjectNames() {
 void CollectionFilterStore::clearSelection() {
     db_.execute(QStringLiteral("DELETE FROM FilterSelektion1;"));
     for (const QString& path : further_)
-        db_.execute(QLatin1String("DELETE FROM FilterSelektion1 IN ") + sqlTextLiteral(path) + QLatin1Char(';'));
+        db_.execute(QLatin1String("DELETE FROM FilterSelektion1 IN ") + sqlTextLiteral(path) +
+                    QLatin1Char(';'));
 }
 
 void CollectionFilterStore::insertPassing(const QString& baseSelect, const FilterState& state) {
@@ -46,12 +47,13 @@ void CollectionFilterStore::insertPassing(const QString& baseSelect, const Filte
     context.caller = CallerWindow::Filter;
     context.filter = state;
     const QString base = db_.queryDefText(QStringLiteral("FilterSelektion"));
-    db_.execute(QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") + rewriteQuery(base, context).statement);
+    db_.execute(QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") +
+                rewriteQuery(base, context).statement);
     // Each further collection keeps the ids of its own passing entries: ids are only unique
     // within one file, and its rows are tested against its own list.
     for (const QString& path : further_)
-        db_.execute(QLatin1String("INSERT INTO [Filterselektion1] IN ") + sqlTextLiteral(path) + QLatin1Char(' ') +
-                    rewriteSelectForFile(base, context, path));
+        db_.execute(QLatin1String("INSERT INTO [Filterselektion1] IN ") + sqlTextLiteral(path) +
+                    QLatin1Char(' ') + rewriteSelectForFile(base, context, path));
 }
 
 void CollectionFilterStore::applySelection(const FilterState& state) {
@@ -61,9 +63,10 @@ void CollectionFilterStore::applySelection(const FilterState& state) {
     const bool attributes = !state.attributes.isEmpty();
     const bool subjects = !state.subjects.isEmpty();
     if (state.level != ListLevel::None && (attributes || subjects)) {
-        const QString base = state.level == ListLevel::Entry
-                                 ? QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview1")
-                                 : QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview2");
+        const QString base =
+            state.level == ListLevel::Entry
+                ? QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview1")
+                : QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from exportview2");
         // Both lists restricted: the ids go in twice; readers only test membership.
         if (attributes)
             insertPassing(base, state);
@@ -71,7 +74,8 @@ void CollectionFilterStore::applySelection(const FilterState& state) {
             insertPassing(base, state);
     }
     if (!attributes && !subjects && IsFilterActive(state))
-        insertPassing(QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff"), state);
+        insertPassing(
+            QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff"), state);
     transaction.commit();
 }
 

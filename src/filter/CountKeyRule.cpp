@@ -9,15 +9,18 @@ CountKeyVerdict countKeyVerdict(int qtKey, const QString& currentText) {
         return currentText.size() > 3 ? CountKeyVerdict::RefuseEmpty : CountKeyVerdict::Pass;
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return CountKeyVerdict::Swallow;
+    case Qt::Key_Enter:
+        return CountKeyVerdict::Swallow;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_Meta:
-    case Qt::Key_AltGr: return CountKeyVerdict::Pass;
-    default: return CountKeyVerdict::RefuseReset;
+    case Qt::Key_AltGr:
+        return CountKeyVerdict::Pass;
+    default:
+        return CountKeyVerdict::RefuseReset;
     }
 }
 

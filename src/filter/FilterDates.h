@@ -15,7 +15,9 @@ std::optional<QDate> parseTypedDate(const QString& text);
 QString typedDateText(const QDate& date);
 
 // The first day of a range that has only its last day.
-inline QDate earliestFilterDate() { return QDate(2000, 1, 1); }
+inline QDate earliestFilterDate() {
+    return QDate(2000, 1, 1);
+}
 
 struct DateRangeTexts {
     QString from;

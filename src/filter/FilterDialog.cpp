@@ -18,8 +18,7 @@ namespace lexo::filter {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name) {
+template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -92,9 +91,9 @@ QFrame* FilterDialog::buildPageFrame() {
     combo4_->setInsertPolicy(QComboBox::NoInsert);
     // The start record is fixed by design: the user cannot change it.
     combo4_->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(label3_), static_cast<QWidget*>(combo1_),
-                       static_cast<QWidget*>(label11_), static_cast<QWidget*>(label4_),
-                       static_cast<QWidget*>(combo4_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(label3_), static_cast<QWidget*>(combo1_), static_cast<QWidget*>(label11_),
+          static_cast<QWidget*>(label4_), static_cast<QWidget*>(combo4_)})
         row->addWidget(w);
     row->addStretch();
     return frame1_;
@@ -148,9 +147,12 @@ QFrame* FilterDialog::buildPresenceFrame() {
     auto* grid = new QGridLayout(frame4_);
     // Presence on the left, absence on the right, pairs side by side.
     const FilterCheck layout[][2] = {
-        {FilterCheck::Remark, FilterCheck::NoRemark},         {FilterCheck::Sound, FilterCheck::NoSound},
-        {FilterCheck::Picture, FilterCheck::NoPicture},       {FilterCheck::Attachment, FilterCheck::NoAttachment},
-        {FilterCheck::Url, FilterCheck::NoUrl},               {FilterCheck::CrossReference, FilterCheck::NoCrossReference},
+        {FilterCheck::Remark, FilterCheck::NoRemark},
+        {FilterCheck::Sound, FilterCheck::NoSound},
+        {FilterCheck::Picture, FilterCheck::NoPicture},
+        {FilterCheck::Attachment, FilterCheck::NoAttachment},
+        {FilterCheck::Url, FilterCheck::NoUrl},
+        {FilterCheck::CrossReference, FilterCheck::NoCrossReference},
     };
     for (int i = 0; i < kFilterCheckCount; ++i) {
         const QByteArray name = "Check" + QByteArray::number(i + 1);

@@ -42,10 +42,18 @@ void fillNames(QListWidget* list, const QStringList& names) {
 }
 
 constexpr int kCaptions[kFilterCheckCount] = {
-    LabelTxt::WithRemark,        LabelTxt::WithSound,          LabelTxt::WithPicture,
-    LabelTxt::InWork,            LabelTxt::WithAttachment,     LabelTxt::WithUrl,
-    LabelTxt::WithoutAttachment, LabelTxt::WithoutUrl,         LabelTxt::WithoutSound,
-    LabelTxt::WithoutPicture,    LabelTxt::WithoutRemark,      LabelTxt::WithCrossReference,
+    LabelTxt::WithRemark,
+    LabelTxt::WithSound,
+    LabelTxt::WithPicture,
+    LabelTxt::InWork,
+    LabelTxt::WithAttachment,
+    LabelTxt::WithUrl,
+    LabelTxt::WithoutAttachment,
+    LabelTxt::WithoutUrl,
+    LabelTxt::WithoutSound,
+    LabelTxt::WithoutPicture,
+    LabelTxt::WithoutRemark,
+    LabelTxt::WithCrossReference,
     LabelTxt::WithoutCrossReference,
 };
 
@@ -149,7 +157,7 @@ FilterState FilterDialog::state() const {
     s.startRecord = combo4_->currentText();
     s.attributes = attributes_;
     s.subjects = subjects_;
-    s.level = option1_->isChecked() ? ListLevel::Entry
+    s.level = option1_->isChecked()   ? ListLevel::Entry
               : option2_->isChecked() ? ListLevel::Meaning
                                       : ListLevel::None;
     s.fromDate = text1_->text();
@@ -202,7 +210,8 @@ void FilterDialog::fillCountLists() {
     combo1_->addItems({"50", "5", "10", "20", "30", "40", "75", "100", "200", "300", "400", "500", "1000"});
     combo1_->setCurrentIndex(0);
     combo4_->clear();
-    combo4_->addItems({"---", "5", "10", "20", "30", "40", "50", "75", "100", "200", "300", "400", "500", "1000"});
+    combo4_->addItems(
+        {"---", "5", "10", "20", "30", "40", "50", "75", "100", "200", "300", "400", "500", "1000"});
     combo4_->setCurrentIndex(0);
 }
 
@@ -228,12 +237,18 @@ void FilterDialog::updatePartner(FilterCheck which) {
 void FilterDialog::restorePairs() {
     using C = FilterCheck;
     const C order[][2] = {
-        {C::CrossReference, C::NoCrossReference}, {C::NoCrossReference, C::CrossReference},
-        {C::Url, C::NoUrl},                       {C::NoUrl, C::Url},
-        {C::Attachment, C::NoAttachment},         {C::NoAttachment, C::Attachment},
-        {C::Picture, C::NoPicture},               {C::NoPicture, C::Picture},
-        {C::Sound, C::NoSound},                   {C::NoSound, C::Sound},
-        {C::Remark, C::NoRemark},                 {C::NoRemark, C::Remark},
+        {C::CrossReference, C::NoCrossReference},
+        {C::NoCrossReference, C::CrossReference},
+        {C::Url, C::NoUrl},
+        {C::NoUrl, C::Url},
+        {C::Attachment, C::NoAttachment},
+        {C::NoAttachment, C::Attachment},
+        {C::Picture, C::NoPicture},
+        {C::NoPicture, C::Picture},
+        {C::Sound, C::NoSound},
+        {C::NoSound, C::Sound},
+        {C::Remark, C::NoRemark},
+        {C::NoRemark, C::Remark},
     };
     for (const auto& arrow : order)
         check(arrow[1])->setEnabled(!check(arrow[0])->isChecked());
@@ -292,8 +307,10 @@ void FilterDialog::help() {
 
 bool FilterDialog::handleCountKey(QComboBox* box, int key, const QString& resetText) {
     switch (countKeyVerdict(key, box->currentText())) {
-    case CountKeyVerdict::Pass: return false;
-    case CountKeyVerdict::Swallow: return true;
+    case CountKeyVerdict::Pass:
+        return false;
+    case CountKeyVerdict::Swallow:
+        return true;
     case CountKeyVerdict::RefuseReset:
         warn(DialogTxt::BadPageSizeKey);
         box->setEditText(resetText);

@@ -11,10 +11,14 @@ const char* filterIndicatorLabelName(CallerWindow window) {
     switch (window) {
     case CallerWindow::Woerter:
     case CallerWindow::Statist:
-    case CallerWindow::Print: return "Label1";
-    case CallerWindow::WordTrainer: return "Label6";
-    case CallerWindow::StandardReports: return "Label2";
-    default: return nullptr;
+    case CallerWindow::Print:
+        return "Label1";
+    case CallerWindow::WordTrainer:
+        return "Label6";
+    case CallerWindow::StandardReports:
+        return "Label2";
+    default:
+        return nullptr;
     }
 }
 

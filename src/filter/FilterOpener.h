@@ -15,11 +15,16 @@ struct FilterFrames {
 
 constexpr FilterFrames framesFor(FilterOpener opener) {
     switch (opener) {
-    case FilterOpener::WordBrowser: return {true, true, true, true, false};
-    case FilterOpener::Print: return {false, true, true, true, false};
-    case FilterOpener::Statistics: return {false, true, true, false, false};
-    case FilterOpener::StandardReports: return {false, true, true, true, true};
-    case FilterOpener::WordTrainer: return {false, true, true, false, false};
+    case FilterOpener::WordBrowser:
+        return {true, true, true, true, false};
+    case FilterOpener::Print:
+        return {false, true, true, true, false};
+    case FilterOpener::Statistics:
+        return {false, true, true, false, false};
+    case FilterOpener::StandardReports:
+        return {false, true, true, true, true};
+    case FilterOpener::WordTrainer:
+        return {false, true, true, false, false};
     }
     return {};
 }

@@ -42,10 +42,10 @@ inline constexpr const char* kDefaultPageSize = "50";
 // The filter dialog's criteria as its controls hold them, plus the attribute and subject names
 // of the last Apply (the names behind the shared texts of the chosen attributes and subjects).
 struct FilterState {
-    QString pageSize = QString::fromLatin1(kDefaultPageSize);        // entries per page
-    QString startRecord = QString::fromLatin1(kNoStartRecord);       // "---" = none
-    QStringList attributes; // chosen attribute names; empty = all
-    QStringList subjects;   // chosen subject-area names; empty = all
+    QString pageSize = QString::fromLatin1(kDefaultPageSize);  // entries per page
+    QString startRecord = QString::fromLatin1(kNoStartRecord); // "---" = none
+    QStringList attributes;                                    // chosen attribute names; empty = all
+    QStringList subjects;                                      // chosen subject-area names; empty = all
     ListLevel level = ListLevel::Entry;
     QString fromDate; // creation date from, as typed (day.month.year)
     QString toDate;   // creation date to

@@ -60,44 +60,70 @@ struct CheckFragment {
 // The presence and absence criteria in the order they are added.
 const CheckFragment kCheckFragments[] = {
     {FilterCheck::Remark,
-     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
+      "bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
+      "bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::NoRemark,
-     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))",
-      " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
+      "bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))",
+      " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
+      "bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))"}},
     {FilterCheck::InWork,
-     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and Q1.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and Q1.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and "
+      "Q1.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and "
+      "Q1.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::Sound,
-     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' "
+      "and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' "
+      "and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::NoSound,
-     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang "
+      "<> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> "
+      "'' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::Picture,
-     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' "
+      "and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' "
+      "and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::NoPicture,
-     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
-      " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> "
+      "'' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
+      " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> "
+      "'' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
     {FilterCheck::Attachment,
-     {" WHERE ( exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = attachment.id_woerterbuch))",
-      " and ( exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = attachment.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = "
+      "attachment.id_woerterbuch))",
+      " and ( exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = "
+      "attachment.id_woerterbuch))"}},
     {FilterCheck::NoAttachment,
-     {" WHERE ( not exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = attachment.id_woerterbuch))",
-      " and ( not exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = attachment.id_woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = "
+      "attachment.id_woerterbuch))",
+      " and ( not exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = "
+      "attachment.id_woerterbuch))"}},
     {FilterCheck::Url,
-     {" WHERE ( exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = URL.id_woerterbuch))",
-      " and ( exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = URL.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = "
+      "URL.id_woerterbuch))",
+      " and ( exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = "
+      "URL.id_woerterbuch))"}},
     {FilterCheck::NoUrl,
-     {" WHERE ( not exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = URL.id_woerterbuch))",
-      " and ( not exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = URL.id_woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = "
+      "URL.id_woerterbuch))",
+      " and ( not exists (Select ID_Woerterbuch from URL WHERE woerterbuch.id_woerterbuch = "
+      "URL.id_woerterbuch))"}},
     {FilterCheck::CrossReference,
-     {" WHERE ( exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = Querverweis.id_woerterbuch))",
-      " and ( exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = Querverweis.id_woerterbuch))"}},
+     {" WHERE ( exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = "
+      "Querverweis.id_woerterbuch))",
+      " and ( exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = "
+      "Querverweis.id_woerterbuch))"}},
     {FilterCheck::NoCrossReference,
-     {" WHERE ( not exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = Querverweis.id_woerterbuch))",
-      " and ( not exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = Querverweis.id_woerterbuch))"}},
+     {" WHERE ( not exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = "
+      "Querverweis.id_woerterbuch))",
+      " and ( not exists (Select ID_Woerterbuch from Querverweis WHERE woerterbuch.id_woerterbuch = "
+      "Querverweis.id_woerterbuch))"}},
 };
 
 QString quotedList(const QStringList& names) {
@@ -132,17 +158,19 @@ void appendListClauses(QString& sql, const FilterState& state) {
         return;
     }
     if (!state.attributes.isEmpty())
-        appendCondition(sql, attributeField + QLatin1String(" in (") + quotedList(state.attributes) + QLatin1Char(')'));
+        appendCondition(sql, attributeField + QLatin1String(" in (") + quotedList(state.attributes) +
+                                 QLatin1Char(')'));
     if (!state.subjects.isEmpty())
-        appendCondition(sql, subjectField + QLatin1String(" in (") + quotedList(state.subjects) + QLatin1Char(')'));
+        appendCondition(sql, subjectField + QLatin1String(" in (") + quotedList(state.subjects) +
+                                 QLatin1Char(')'));
 }
 
 void appendDateRange(QString& sql, const FilterState& state) {
     if (state.fromDate.trimmed().isEmpty() || state.toDate.trimmed().isEmpty())
         return;
     appendCondition(sql, QLatin1String("(DateValue([datetimestamp]) >= ") + isoDateValue(state.fromDate) +
-                             QLatin1String(" and DateValue([datetimestamp]) <= ") + isoDateValue(state.toDate) +
-                             QLatin1Char(')'));
+                             QLatin1String(" and DateValue([datetimestamp]) <= ") +
+                             isoDateValue(state.toDate) + QLatin1Char(')'));
 }
 
 void stageDialog(QString& sql, const FilterState& state, const QString& inClause) {
@@ -155,7 +183,8 @@ void stageDialog(QString& sql, const FilterState& state, const QString& inClause
 }
 
 QString likePrefix(const QString& field, const QString& prefix) {
-    return field + QLatin1String(" like ") + sqlTextLiteral(jet::escapeLikeLiteral(prefix) + QLatin1Char('*'));
+    return field + QLatin1String(" like ") +
+           sqlTextLiteral(jet::escapeLikeLiteral(prefix) + QLatin1Char('*'));
 }
 
 // The letter and its non-blank equivalents as one group, so that the alternatives never
@@ -187,14 +216,14 @@ void stageLetters(QString& sql, const FilterContext& context) {
 void stageSelection(QString& sql, const FilterContext& context, const QString& inClause) {
     if (IsFilterActive(context.filter)) {
         semicolonCut(sql);
-        const bool qualified =
-            containsOutsideLiterals(sql, QStringLiteral("WOERTERBUCH.ID_WOERTERBUCH"));
+        const bool qualified = containsOutsideLiterals(sql, QStringLiteral("WOERTERBUCH.ID_WOERTERBUCH"));
         const bool where = hasWhere(sql);
         // The main entry's id in the list, so that sub-entries follow their main entry. The list
         // is read once (not per row), which lets the engine start from the listed ids.
         if (qualified)
-            sql += QLatin1String(where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
-                                       : " WHERE  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch");
+            sql += QLatin1String(
+                where ? " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch"
+                      : " WHERE  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch");
         else
             sql += QLatin1String(where ? " and id_woerterbuch1 in (Select distinct ID_Woerterbuch"
                                        : " WHERE  id_woerterbuch1 in (Select distinct ID_Woerterbuch");
@@ -207,16 +236,28 @@ void stageSelection(QString& sql, const FilterContext& context, const QString& i
 void stageTrainer(QString& sql, TrainerChoice choice) {
     switch (choice) {
     case TrainerChoice::NotFiveTimesRight:
-        append(sql, {" WHERE not exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig >= 5) ",
-                     " and not exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig >= 5) "});
+        append(sql, {" WHERE not exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+                     "Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = "
+                     "Vokabeltraining.Wortbedeutung and Richtig >= 5) ",
+                     " and not exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+                     "Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = "
+                     "Vokabeltraining.Wortbedeutung and Richtig >= 5) "});
         break;
     case TrainerChoice::NeverRight:
-        append(sql, {" WHERE exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig = 0) ",
-                     " and exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig = 0) "});
+        append(
+            sql,
+            {" WHERE exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+             "Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and "
+             "Richtig = 0) ",
+             " and exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff "
+             "and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig = 0) "});
         break;
     case TrainerChoice::NeverTrained:
-        append(sql, {" WHERE not exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung) ",
-                     " and not exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung) "});
+        append(sql,
+               {" WHERE not exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+                "Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung) ",
+                " and not exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+                "Vokabeltraining.Begriff and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung) "});
         break;
     case TrainerChoice::None:
         break;

@@ -36,7 +36,8 @@ void parenthesiseWhere(QString& sql) {
     if (bodyEnd < 0)
         bodyEnd = body.size();
     const QString inner = body.left(bodyEnd).trimmed();
-    sql = sql.left(condition) + QLatin1String(" (") + inner + QLatin1Char(')') + body.mid(bodyEnd) + sql.mid(end);
+    sql = sql.left(condition) + QLatin1String(" (") + inner + QLatin1Char(')') + body.mid(bodyEnd) +
+          sql.mid(end);
 }
 
 QString cutAtSemicolon(const QString& text) {

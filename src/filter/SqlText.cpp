@@ -14,8 +14,7 @@ bool isWordChar(QChar c) {
 
 // Walks the text and calls visit(position, depth) for every character outside literals and
 // bracketed names; visit returns true to stop. Returns the position where it stopped, or -1.
-template <typename Visit>
-int scanOutsideLiterals(const QString& text, int from, Visit visit) {
+template <typename Visit> int scanOutsideLiterals(const QString& text, int from, Visit visit) {
     int depth = 0;
     const int n = text.size();
     for (int i = 0; i < n; ++i) {

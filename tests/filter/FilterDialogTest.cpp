@@ -50,8 +50,7 @@ protected:
         dialog = std::make_unique<FilterDialog>(env, &store);
     }
 
-    template <typename W>
-    W* child(const char* name) {
+    template <typename W> W* child(const char* name) {
         auto* w = dialog->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;

@@ -13,9 +13,15 @@ TEST(FilterDatesTest, TypedDatesAreCheckedAndRead) {
         QDate expected; // invalid: refused
     };
     const Case cases[] = {
-        {"07.03.2021", QDate(2021, 3, 7)}, {"7.3.2021", QDate(2021, 3, 7)}, {"07.03.29", QDate(2029, 3, 7)},
-        {"07.03.30", QDate(1930, 3, 7)},   {"31.02.2020", QDate()},         {"29.02.2021", QDate()},
-        {"1.1.201", QDate()},              {"12.2020", QDate()},            {"..", QDate()},
+        {"07.03.2021", QDate(2021, 3, 7)},
+        {"7.3.2021", QDate(2021, 3, 7)},
+        {"07.03.29", QDate(2029, 3, 7)},
+        {"07.03.30", QDate(1930, 3, 7)},
+        {"31.02.2020", QDate()},
+        {"29.02.2021", QDate()},
+        {"1.1.201", QDate()},
+        {"12.2020", QDate()},
+        {"..", QDate()},
     };
     for (const Case& c : cases) {
         const auto got = parseTypedDate(c.typed);

@@ -51,22 +51,24 @@ void addEntries(jet::Database& db, const Entry* begin, const Entry* end) {
     jet::Transaction t(db);
     for (const Entry* e = begin; e != end; ++e) {
         const QString term = QString::fromUtf8(e->term);
-        db.execute("INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Bild, "
-                   "DateTimeStamp, DatabaseName) VALUES ([pId], [pMain], [pTerm], [pTerm], [pLevel], [pPicture], "
-                   "[pCreated], [pFile])",
-                   {{"pId", e->id},
-                    {"pMain", e->mainId},
-                    {"pTerm", term},
-                    {"pLevel", e->id == e->mainId ? 1 : 2},
-                    {"pPicture", QString::fromUtf8(e->picture)},
-                    {"pCreated", QDate::fromString(QString::fromLatin1(e->created), Qt::ISODate)},
-                    {"pFile", db.path()}});
+        db.execute(
+            "INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Bild, "
+            "DateTimeStamp, DatabaseName) VALUES ([pId], [pMain], [pTerm], [pTerm], [pLevel], [pPicture], "
+            "[pCreated], [pFile])",
+            {{"pId", e->id},
+             {"pMain", e->mainId},
+             {"pTerm", term},
+             {"pLevel", e->id == e->mainId ? 1 : 2},
+             {"pPicture", QString::fromUtf8(e->picture)},
+             {"pCreated", QDate::fromString(QString::fromLatin1(e->created), Qt::ISODate)},
+             {"pFile", db.path()}});
         if (*e->attribute) {
             const QString name = QString::fromUtf8(e->attribute);
-            if (db.scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = [pName]", {{"pName", name}}).isNull())
+            if (db.scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = [pName]", {{"pName", name}})
+                    .isNull())
                 db.execute("INSERT INTO WKategorie (Kategorie) VALUES ([pName])", {{"pName", name}});
-            const QVariant attributeId =
-                db.scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = [pName]", {{"pName", name}});
+            const QVariant attributeId = db.scalar(
+                "SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = [pName]", {{"pName", name}});
             db.execute("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES ([pId], [pAttr])",
                        {{"pId", e->id}, {"pAttr", attributeId}});
         }
@@ -92,7 +94,8 @@ protected:
 
     // The terms of the rewritten word list, in its order.
     QStringList wordList(const FilterContext& context) {
-        const QString statement = rewriteQuery(main_->queryDefText("AllWordsOrderByBegriff"), context).statement;
+        const QString statement =
+            rewriteQuery(main_->queryDefText("AllWordsOrderByBegriff"), context).statement;
         jet::Recordset rs = openThroughSqlTemp(*main_, statement, jet::RecordsetType::Snapshot);
         QStringList terms;
         for (; !rs.eof(); rs.moveNext())
@@ -118,7 +121,8 @@ const QString kAehre = QString::fromUtf8("\xC3\x84hre");
 TEST_F(RewriteRows, UnionOverTwoFurtherCollectionsInSortOrder) {
     FilterContext c;
     c.furtherCollections = further_;
-    EXPECT_EQ(wordList(c), (QStringList{"a*b", "Aal", kAehre, "Apfel", "Apfelbaum", "Ast", "Berg", "Birne", "Zitrone"}));
+    EXPECT_EQ(wordList(c),
+              (QStringList{"a*b", "Aal", kAehre, "Apfel", "Apfelbaum", "Ast", "Berg", "Birne", "Zitrone"}));
 }
 
 TEST_F(RewriteRows, LetterWithEquivalentsAdmitsSubEntriesOnly) {
@@ -161,7 +165,8 @@ TEST_F(RewriteRows, EachCollectionIsFilteredByItsOwnEntries) {
 
     store.clearSelection();
     for (const QString& path : further_)
-        EXPECT_EQ(main_->scalar("SELECT Count(*) FROM FilterSelektion1 IN " + sqlTextLiteral(path)).toInt(), 0)
+        EXPECT_EQ(main_->scalar("SELECT Count(*) FROM FilterSelektion1 IN " + sqlTextLiteral(path)).toInt(),
+                  0)
             << path.toStdString();
 }
 
@@ -173,7 +178,8 @@ TEST_F(RewriteRows, AttributeListSelectsThroughTheEntryView) {
 }
 
 TEST_F(RewriteRows, AttributeOfAMeaningSelectsThroughTheMeaningView) {
-    main_->execute("INSERT INTO Wortbedeutung (ID_Wortbedeutung, ID_Woerterbuch, Wortbedeutung) VALUES (1, 4, 'pear')");
+    main_->execute(
+        "INSERT INTO Wortbedeutung (ID_Wortbedeutung, ID_Woerterbuch, Wortbedeutung) VALUES (1, 4, 'pear')");
     main_->execute("INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie) "
                    "SELECT 1, ID_WKategorie FROM WKategorie WHERE Kategorie = 'Verb'");
     FilterState verbs;
@@ -199,7 +205,8 @@ TEST_F(RewriteRows, HalfDateRangesAreCompletedBeforeTheyFilter) {
         s.fromDate = range.from;
         s.toDate = range.to;
         store_->applySelection(s);
-        EXPECT_EQ(wordList(browser(s)), c.expected) << c.typed.from.toStdString() << "-" << c.typed.to.toStdString();
+        EXPECT_EQ(wordList(browser(s)), c.expected)
+            << c.typed.from.toStdString() << "-" << c.typed.to.toStdString();
     }
 }
 

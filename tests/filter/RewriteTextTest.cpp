@@ -7,7 +7,8 @@ using namespace lexo::filter;
 
 namespace {
 
-const QString kAllWords = QStringLiteral("SELECT woerterbuch.*, woerterbuch.ID_Woerterbuch From woerterbuch ORDER BY woerterbuch.SortBegriff;");
+const QString kAllWords = QStringLiteral(
+    "SELECT woerterbuch.*, woerterbuch.ID_Woerterbuch From woerterbuch ORDER BY woerterbuch.SortBegriff;");
 
 const char* const kMembershipQualifiedAnd =
     " and  woerterbuch.id_woerterbuch1 in (Select distinct ID_Woerterbuch from FilterSelektion1 as FS)";
@@ -40,10 +41,11 @@ std::vector<TextCase> textCases() {
     std::vector<TextCase> cases;
 
     cases.push_back({"NoFilterKeepsOrderAfterOneBlank", kAllWords, make(CallerWindow::Other),
-                     "SELECT WOERTERBUCH.*, WOERTERBUCH.ID_WOERTERBUCH FROM WOERTERBUCH  ORDER BY WOERTERBUCH.SORTBEGRIFF;"});
+                     "SELECT WOERTERBUCH.*, WOERTERBUCH.ID_WOERTERBUCH FROM WOERTERBUCH  ORDER BY "
+                     "WOERTERBUCH.SORTBEGRIFF;"});
 
-    cases.push_back({"PrintWithoutOrderGetsSortKeyOrder", "select * from woerterbuch;\r\n", make(CallerWindow::Print),
-                     "SELECT * FROM WOERTERBUCH order by Sortbegriff;"});
+    cases.push_back({"PrintWithoutOrderGetsSortKeyOrder", "select * from woerterbuch;\r\n",
+                     make(CallerWindow::Print), "SELECT * FROM WOERTERBUCH order by Sortbegriff;"});
 
     cases.push_back({"OtherWindowWithoutOrderEndsInOneBlank", "select * from woerterbuch;\r\n",
                      make(CallerWindow::Other), "SELECT * FROM WOERTERBUCH "});
@@ -55,10 +57,13 @@ std::vector<TextCase> textCases() {
 
     {
         FilterContext c = make(CallerWindow::Woerter, activeFilter());
-        cases.push_back({"ParametersGoInFrontAndTheirSemicolonIsNoEnd",
-                         "PARAMETERS lWortID Long;\r\nSELECT * From Woerterbuch Where id_woerterbuch1 = [lWortID];\r\n", c,
-                         QString("PARAMETERS LWORTID LONG;\r\nSELECT * FROM WOERTERBUCH WHERE ID_WOERTERBUCH1 = [lWortID]") +
-                             kMembershipPlainAnd + " "});
+        cases.push_back(
+            {"ParametersGoInFrontAndTheirSemicolonIsNoEnd",
+             "PARAMETERS lWortID Long;\r\nSELECT * From Woerterbuch Where id_woerterbuch1 = [lWortID];\r\n",
+             c,
+             QString(
+                 "PARAMETERS LWORTID LONG;\r\nSELECT * FROM WOERTERBUCH WHERE ID_WOERTERBUCH1 = [lWortID]") +
+                 kMembershipPlainAnd + " "});
     }
 
     {
@@ -105,10 +110,12 @@ std::vector<TextCase> textCases() {
     {
         FilterContext c = make(CallerWindow::WordTrainer, activeFilter());
         c.trainer = TrainerChoice::NeverRight;
-        cases.push_back({"TrainerMembershipThenChoice", "select * from exportview2", c,
-                         QString("SELECT * FROM EXPORTVIEW2") + kMembershipPlainWhere +
-                             " and exists (select * from Vokabeltraining where Woerterbuch.Begriff = Vokabeltraining.Begriff"
-                             " and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig = 0)  "});
+        cases.push_back(
+            {"TrainerMembershipThenChoice", "select * from exportview2", c,
+             QString("SELECT * FROM EXPORTVIEW2") + kMembershipPlainWhere +
+                 " and exists (select * from Vokabeltraining where Woerterbuch.Begriff = "
+                 "Vokabeltraining.Begriff"
+                 " and Wortbedeutung.Wortbedeutung = Vokabeltraining.Wortbedeutung and Richtig = 0)  "});
     }
 
     {
@@ -117,11 +124,13 @@ std::vector<TextCase> textCases() {
         s.setChecked(FilterCheck::Picture, true);
         s.fromDate = "5.3.2021";
         s.toDate = "07.03.21";
-        cases.push_back({"DialogListsChecksAndDates", "SELECT distinct woerterbuch.id_woerterbuch from exportview1",
+        cases.push_back({"DialogListsChecksAndDates",
+                         "SELECT distinct woerterbuch.id_woerterbuch from exportview1",
                          make(CallerWindow::Filter, s),
                          "SELECT DISTINCT WOERTERBUCH.ID_WOERTERBUCH FROM EXPORTVIEW1"
                          " WHERE kategorie in ('Nomen','O''Neil')"
-                         " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> ''"
+                         " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not "
+                         "null and bild <> ''"
                          " and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"
                          " and (DateValue([datetimestamp]) >= DateValue('2021-03-05')"
                          " and DateValue([datetimestamp]) <= DateValue('2021-03-07')) "});
@@ -132,18 +141,22 @@ std::vector<TextCase> textCases() {
         s.level = ListLevel::Meaning;
         s.subjects = {"Recht"};
         s.setChecked(FilterCheck::NoSound, true);
-        cases.push_back({"DialogMeaningLevelSingleBlankAndForm", "SELECT distinct woerterbuch.id_woerterbuch from exportview2",
+        cases.push_back({"DialogMeaningLevelSingleBlankAndForm",
+                         "SELECT distinct woerterbuch.id_woerterbuch from exportview2",
                          make(CallerWindow::Filter, s),
                          "SELECT DISTINCT WOERTERBUCH.ID_WOERTERBUCH FROM EXPORTVIEW2"
                          " WHERE exportview2.wsachgebiet.sachgebiet in ('Recht')"
-                         " and ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> ''"
+                         " and ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not "
+                         "null and klang <> ''"
                          " and Q2.id_woerterbuch = woerterbuch.id_woerterbuch)) "});
     }
 
     {
         FilterContext c = make(CallerWindow::Woerter, activeFilter());
-        cases.push_back({"OrConditionIsGroupedBeforeTheFilter", "select * from woerterbuch where ebene = 1 or prioritaet = 2", c,
-                         QString("SELECT * FROM WOERTERBUCH WHERE (EBENE = 1 OR PRIORITAET = 2)") + kMembershipPlainAnd + " "});
+        cases.push_back({"OrConditionIsGroupedBeforeTheFilter",
+                         "select * from woerterbuch where ebene = 1 or prioritaet = 2", c,
+                         QString("SELECT * FROM WOERTERBUCH WHERE (EBENE = 1 OR PRIORITAET = 2)") +
+                             kMembershipPlainAnd + " "});
     }
 
     {
@@ -151,21 +164,23 @@ std::vector<TextCase> textCases() {
         c.letters.allLetters = false;
         c.letters.letter = "C";
         c.furtherCollections = {"/d/b.lxd"};
-        cases.push_back({"SubqueryInSelectListDoesNotDecideTheSplit",
-                         "select (select count(*) from url where url.id_woerterbuch = 1) as n from woerterbuch", c,
-                         "SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
-                         " WHERE (SortBegriff like 'C*' or ebene = 2)"
-                         " UNION SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
-                         " IN '/d/b.lxd' WHERE (SortBegriff like 'C*' or ebene = 2) "});
+        cases.push_back(
+            {"SubqueryInSelectListDoesNotDecideTheSplit",
+             "select (select count(*) from url where url.id_woerterbuch = 1) as n from woerterbuch", c,
+             "SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
+             " WHERE (SortBegriff like 'C*' or ebene = 2)"
+             " UNION SELECT (SELECT COUNT(*) FROM URL WHERE URL.ID_WOERTERBUCH = 1) AS N FROM WOERTERBUCH"
+             " IN '/d/b.lxd' WHERE (SortBegriff like 'C*' or ebene = 2) "});
     }
 
     {
         FilterContext c = make(CallerWindow::Woerter, activeFilter());
         c.furtherCollections = {"/d/b.lxd"};
-        cases.push_back({"EachMemberTestsItsOwnSelection", "select * from woerterbuch", c,
-                         QString("SELECT * FROM WOERTERBUCH") + kMembershipPlainWhere +
-                             " UNION SELECT * FROM WOERTERBUCH IN '/d/b.lxd' WHERE  id_woerterbuch1 in (Select distinct"
-                             " ID_Woerterbuch from FilterSelektion1 as FS IN '/d/b.lxd') "});
+        cases.push_back(
+            {"EachMemberTestsItsOwnSelection", "select * from woerterbuch", c,
+             QString("SELECT * FROM WOERTERBUCH") + kMembershipPlainWhere +
+                 " UNION SELECT * FROM WOERTERBUCH IN '/d/b.lxd' WHERE  id_woerterbuch1 in (Select distinct"
+                 " ID_Woerterbuch from FilterSelektion1 as FS IN '/d/b.lxd') "});
     }
     return cases;
 }
@@ -187,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewriteText, ::testing::ValuesIn(textCases()),
 TEST(RewriteTextTest, MainSelectHasNoUnionOrderOrParameters) {
     FilterContext c = make(CallerWindow::Other);
     c.furtherCollections = {"/d/b.lxd"};
-    const auto r = rewriteQuery("PARAMETERS x Long; select * from woerterbuch where id_woerterbuch = [x] order by begriff;", c);
+    const auto r = rewriteQuery(
+        "PARAMETERS x Long; select * from woerterbuch where id_woerterbuch = [x] order by begriff;", c);
     EXPECT_EQ(r.mainSelect, "SELECT * FROM WOERTERBUCH WHERE ID_WOERTERBUCH = [x] ");
 }
 
@@ -197,7 +213,8 @@ TEST(RewriteTextTest, CriteriaOfAFurtherCollectionReadThatFile) {
     EXPECT_EQ(rewriteSelectForFile("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff",
                                    make(CallerWindow::Filter, s), "/d/b.lxd"),
               "SELECT DISTINCT WOERTERBUCH.ID_WOERTERBUCH FROM ALLWORDSORDERBYBEGRIFF IN '/d/b.lxd'"
-              " WHERE ( exists (Select ID_Woerterbuch from Attachment IN '/d/b.lxd' WHERE woerterbuch.id_woerterbuch"
+              " WHERE ( exists (Select ID_Woerterbuch from Attachment IN '/d/b.lxd' WHERE "
+              "woerterbuch.id_woerterbuch"
               " = attachment.id_woerterbuch))");
 }
 
