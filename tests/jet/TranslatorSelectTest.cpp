@@ -114,6 +114,10 @@ const QueryCase kQueryCases[] = {
      "SELECT Begriff FROM Woerterbuch WHERE DateTimeStampLastChange > #01-15-23 00:00:00# OR"
      " DateTimeStamp Between #1/6/2023# And #01/06/2023 23:59:59#",
      {}, {"Apfelbaum", "Birne"}, {}},
+    {"FunctionsNamedLikeKeywords",
+     "SELECT Left(Begriff, 3), Right(Begriff, 2), IsNull(Null), Mid(Begriff, 2, 2) FROM Woerterbuch"
+     " WHERE ID_Woerterbuch = 3",
+     {}, {"Bir|ne|-1|ir"}, {}},
     {"TrueFalse", "SELECT Begriff FROM Woerterbuch WHERE Unterbegriff = TRUE OR (Ebene = 2 AND Unterbegriff = False)", {},
      {"Apfel", "Apfelbaum"}, {}},
     {"BetweenInIsNullNot",

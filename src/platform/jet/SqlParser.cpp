@@ -677,7 +677,9 @@ ExprPtr SqlParser::parsePrimary() {
             ts_.expectSymbol(")");
             return e;
         }
-        if (ts_.isSymbol("(", 1) && !isReservedWord(t.text)) {
+        // Left( and Right( in an expression are the string functions, not joins.
+        const bool functionKeyword = upper == QLatin1String("LEFT") || upper == QLatin1String("RIGHT");
+        if (ts_.isSymbol("(", 1) && (functionKeyword || !isReservedWord(t.text))) {
             ts_.next();
             ts_.next();
             enter();

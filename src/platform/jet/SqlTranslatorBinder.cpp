@@ -489,7 +489,10 @@ QString Binder::bindFunction(const Expr& e, const Scope& scope) {
     QStringList args;
     for (const ExprPtr& a : e.args)
         args << bindExpr(*a, scope);
-    return e.text + u'(' + args.join(QStringLiteral(", ")) + u')';
+    // Left, Right and IsNull are SQLite keywords; a quoted name still calls the function.
+    const bool aggregate = aggregateNames().contains(e.text.toUpper());
+    const QString name = aggregate ? e.text : u'"' + e.text + u'"';
+    return name + u'(' + args.join(QStringLiteral(", ")) + u')';
 }
 
 } // namespace lexo::jet
