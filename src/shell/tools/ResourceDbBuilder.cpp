@@ -27,13 +27,13 @@ struct ColumnSpec {
     QString paramType; // Long, Short, Text, Double, Bit, DateTime
 };
 
-struct TextTableSpec {
+struct TextTableLayout {
     const char* table;
     std::vector<const char*> textColumns; // after ID
 };
 
-const std::vector<TextTableSpec>& textTables() {
-    static const std::vector<TextTableSpec> specs{
+const std::vector<TextTableLayout>& textTables() {
+    static const std::vector<TextTableLayout> specs{
         {"MenuTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
         {"labelTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
         {"DialogTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
@@ -93,10 +93,10 @@ private:
     int rows_ = 0;
 };
 
-int buildTextTable(jet::Database& db, const TextTableSpec& spec, const QString& textsDir) {
-    const QString table = QLatin1String(spec.table);
+int buildTextTable(jet::Database& db, const TextTableLayout& layout, const QString& textsDir) {
+    const QString table = QLatin1String(layout.table);
     std::vector<ColumnSpec> columns{{QStringLiteral("ID"), QStringLiteral("LONG"), QStringLiteral("Long")}};
-    for (const char* c : spec.textColumns)
+    for (const char* c : layout.textColumns)
         columns.push_back({QLatin1String(c), QStringLiteral("MEMO"), QStringLiteral("Text")});
     createTable(db, table, columns);
     db.execute(QStringLiteral("CREATE UNIQUE INDEX [PrimaryKey] ON %1 ([ID])").arg(bracket(table)));
@@ -255,8 +255,8 @@ std::vector<TableRowCount> buildResourceDatabase(const ResourceSources& sources,
     {
         auto db = jet::Database::create(temporary);
         jet::Transaction transaction(*db);
-        for (const TextTableSpec& spec : textTables())
-            counts.push_back({QLatin1String(spec.table), buildTextTable(*db, spec, sources.textsDir)});
+        for (const TextTableLayout& layout : textTables())
+            counts.push_back({QLatin1String(layout.table), buildTextTable(*db, layout, sources.textsDir)});
         bool haveCalendar = false;
         for (const QString& file : listFiles(sources.listsDir)) {
             const QString table = QFileInfo(file).completeBaseName();
