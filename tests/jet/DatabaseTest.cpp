@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 using namespace lexo::jet;
 using lexo::jet::testing::DatabaseFixture;
 using lexo::jet::testing::errorOf;
@@ -46,6 +48,21 @@ TEST_F(DatabaseTest, RefusesFilesItCannotUse) {
         EXPECT_EQ(errorOf(c.call), c.expected) << c.what;
     EXPECT_FALSE(isSqliteFile(path("text.lxd")));
     EXPECT_TRUE(isSqliteFile(path()));
+}
+
+TEST_F(DatabaseTest, OpensAPlainSqliteFile) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path("plain.db").toUtf8().constData(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    {
+        auto ro = Database::open(path("plain.db"), OpenMode::ReadOnly);
+        EXPECT_EQ(ro->scalar("SELECT Count(*) FROM t").toInt(), 1);
+        EXPECT_TRUE(ro->queryDefNames().isEmpty());
+    }
+    auto rw = Database::open(path("plain.db"));
+    rw->createQueryDef("Q", "SELECT * FROM t");
+    EXPECT_EQ(rw->tableNames(), QStringList{"t"});
 }
 
 TEST_F(DatabaseTest, ReadOnlyRefusesWrites) {

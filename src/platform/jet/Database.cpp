@@ -256,16 +256,17 @@ void Database::Impl::reloadAfterRollback() {
 }
 
 QString Database::Impl::setting(const QString& key) const {
-    Statement s = statements->acquire(QStringLiteral("SELECT value FROM __jet_settings WHERE key = ?1"));
-    s.bindText(1, key);
     QString value;
     try {
+        Statement s = statements->acquire(QStringLiteral("SELECT value FROM __jet_settings WHERE key = ?1"));
+        s.bindText(1, key);
         if (s.step())
             value = s.columnText(0);
+        statements->release(std::move(s));
     } catch (const JetError&) {
+        // A plain SQLite file opened read-only has no settings: the defaults hold.
         return {};
     }
-    statements->release(std::move(s));
     return value;
 }
 
