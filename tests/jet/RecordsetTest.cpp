@@ -272,6 +272,22 @@ TEST_F(RecordsetTest, FieldsByJetNameBareNameAndPosition) {
     EXPECT_FALSE(rs.hasField("Begriff")); // two fields of that name: only the Jet names reach them
 }
 
+TEST_F(RecordsetTest, SurvivesARollbackWhileReading) {
+    Recordset rs = db->openRecordset("SELECT * FROM Wort");
+    db->beginTrans();
+    db->execute("INSERT INTO Leer (Name) VALUES ('x')");
+    db->rollback();
+    rs.moveLast();
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+TEST_F(RecordsetTest, OpeningNeverRunsAnActionQuery) {
+    db->createQueryDef("Loeschen", "DELETE FROM Wort");
+    EXPECT_EQ(errorOf([&] { db->openRecordset("Loeschen"); }), ErrorCode::Generic);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("Fehlt"); }), ErrorCode::ObjectNotFound);
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Wort").toInt(), 5);
+}
+
 TEST_F(RecordsetTest, OutlivingItsDatabaseIsAnError) {
     Recordset rs = db->openRecordset("Wort");
     db.reset();

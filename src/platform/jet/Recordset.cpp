@@ -107,6 +107,11 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
             throw JetError(ErrorCode::ObjectNotFound,
                            QStringLiteral("The engine cannot find the input table or query '%1'.").arg(source));
         rs->translation = db.translate(jetSql)->translation;
+        // Opening must never run an action query.
+        const StatementKind kind = rs->translation.kind;
+        if (kind != StatementKind::Select && kind != StatementKind::Other)
+            throw JetError(ErrorCode::Generic,
+                           QStringLiteral("Invalid operation: '%1' is not a query that returns rows.").arg(source));
     }
     const Translation& t = rs->translation;
     if ((type == RecordsetType::Dynaset || type == RecordsetType::Table) && db.mode == OpenMode::ReadWrite &&
