@@ -124,6 +124,7 @@ void FilterDialog::reload() {
         box->setChecked(false);
         box->setEnabled(true);
     }
+    check14_->setChecked(true);
     combo2_->clear();
     combo3_->clear();
     load();
