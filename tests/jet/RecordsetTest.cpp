@@ -106,6 +106,7 @@ TEST_F(RecordsetTest, FindsByJetCriteria) {
         {"next", "[Zahl] > 15 And Zahl < 45", false, "Baum"},
         {"last", "Zahl > 15", false, "Dach"},
         {"previous", "Mid(Begriff, 1, 1) = 'a'", false, "Apfel"},
+        {"first", "Left(Begriff, 2) = 'ce' Or Begriff Like '*zz*'", false, "Cello"},
         {"first", "Wort.Begriff = 'Esel'", false, "Esel"},
         {"first", "Begriff = 'Zebra'", true, "Esel"},
     };
