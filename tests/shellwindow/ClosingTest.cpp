@@ -26,7 +26,8 @@ protected:
         test::loadTextsFromSources();
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("Words.lxd"));
-        g.gDB = test::makeCollection(path, {{"Kurzbeschreibung", QStringLiteral("kept")}, {"LastDBSave", lastSave}});
+        g.gDB = test::makeCollection(
+            path, {{"Kurzbeschreibung", QStringLiteral("kept")}, {"LastDBSave", lastSave}});
         g.gDBPath = path;
         g.gDBOpen = true;
         g.gLastStatus.clear();

@@ -40,8 +40,10 @@ protected:
 };
 
 TEST_F(Header, LanguagePairCaptionsAndFiveLetterRule) {
-    const std::vector<HeaderCase> cases = {
-        {"Deutsch", "Englisch", true}, {"Deutsch", "Deutsch", false}, {"Thai", "Thai", true}, {"", "", false}};
+    const std::vector<HeaderCase> cases = {{"Deutsch", "Englisch", true},
+                                           {"Deutsch", "Deutsch", false},
+                                           {"Thai", "Thai", true},
+                                           {"", "", false}};
     for (const HeaderCase& c : cases) {
         const auto name = [](const char* n) { return *n ? QVariant(QString::fromLatin1(n)) : QVariant(); };
         const CollectionHeader h = read({{"UebersetzungVon", name(c.from)},
@@ -64,8 +66,9 @@ TEST_F(Header, FlagsFromTheProgramFolderAndMissingOnesReported) {
 
 TEST_F(Header, SortOrderNameGivesTheCollatingOrderAndIsStaged) {
     const QString arabic = shared().gLabelTxt[256];
-    const CollectionHeader h = read({{"Sortierreihenfolge", QStringLiteral("  ") + arabic + QStringLiteral(" ")},
-                                     {"VerwendungAbkuerzungen", true}});
+    const CollectionHeader h =
+        read({{"Sortierreihenfolge", QStringLiteral("  ") + arabic + QStringLiteral(" ")},
+              {"VerwendungAbkuerzungen", true}});
     ASSERT_TRUE(h.locale.has_value());
     EXPECT_EQ(*h.locale, QStringLiteral(";LANGID=0x0401;CP=1256;COUNTRY=0"));
     EXPECT_TRUE(h.useAbbrev);
@@ -84,7 +87,8 @@ TEST_F(Header, SortOrderNameGivesTheCollatingOrderAndIsStaged) {
 
 TEST(MediaFolder, PathWithoutItsExtensionKeepingCase) {
     EXPECT_EQ(mediaFolderFor(QStringLiteral("/data/Glossary.LXD")), QStringLiteral("/data/Glossary/"));
-    EXPECT_EQ(mediaFolderFor(QStringLiteral("/home/u/.config/My.Words.lxd")), QStringLiteral("/home/u/.config/My.Words/"));
+    EXPECT_EQ(mediaFolderFor(QStringLiteral("/home/u/.config/My.Words.lxd")),
+              QStringLiteral("/home/u/.config/My.Words/"));
 }
 
 } // namespace

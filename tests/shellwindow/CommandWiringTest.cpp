@@ -28,7 +28,9 @@ public:
             c->run(*this, shared());
     }
     void signal(HiddenButton button, MouseCode code) override {
-        calls << QStringLiteral("signal %1 %2").arg(QString::fromLatin1(hiddenButtonName(button))).arg(int(code));
+        calls << QStringLiteral("signal %1 %2")
+                     .arg(QString::fromLatin1(hiddenButtonName(button)))
+                     .arg(int(code));
     }
     bool filterQuestion() override {
         calls << QStringLiteral("filter?");
@@ -58,19 +60,24 @@ TEST(CommandWiring, EachItemReachesItsHandlerWithItsModes) {
         {"mnuExportURL", {"invoke frmExport"}, always},
         {"mnuImportExcel97", {"invoke mnuImportExcel97"}, always},
         {"mnuCopyRSSwithFiles", {"invoke CopyEntryAsRSS"}, [](const Shared& g) { return g.gRSSWithFiles; }},
-        {"mnuEditEntry", {"item SSCommand2(9)", "signal Command8 513"},
+        {"mnuEditEntry",
+         {"item SSCommand2(9)", "signal Command8 513"},
          [](const Shared& g) { return g.gActionCode == BrowserActionCode::Edit; }},
-        {"mnuNewEntry", {"item SSCommand2(2)", "signal Command3 516"},
+        {"mnuNewEntry",
+         {"item SSCommand2(2)", "signal Command3 516"},
          [](const Shared& g) { return g.gEntryEditMode == EntryEditMode::NewMainEntry && g.gEbene == 1; }},
-        {"mnuRelinkEntry", {"item SSCommand2(11)", "signal Command8 517"},
+        {"mnuRelinkEntry",
+         {"item SSCommand2(11)", "signal Command8 517"},
          [](const Shared& g) { return g.gActionCode == BrowserActionCode::Delete; }},
         {"mnuPrintSingleEntry", {"signal Command8 514"}, always},
         {"mnuChangeHistory", {"invoke frmHistory"}, [](const Shared& g) { return g.gHistoryMode == 2.0f; }},
         {"mnuCopyRules", {"invoke frmEditDeleteRules"}, [](const Shared& g) { return g.gRulesMode == 3; }},
-        {"mnuPrintToXML", {"invoke frmPrint"},
+        {"mnuPrintToXML",
+         {"invoke frmPrint"},
          [](const Shared& g) { return g.gOutputMode == OutputMode::Xml && !g.gEinzelBegriff; }},
         {"mnuViewEntryCrosslinks", {"invoke frmTreeView"}, [](const Shared& g) { return g.gViewNo == 2; }},
-        {"mnuViewEntriesWithoutMeanings", {"register", "invoke frmView", "showDataMenus"},
+        {"mnuViewEntriesWithoutMeanings",
+         {"register", "invoke frmView", "showDataMenus"},
          [](const Shared& g) { return g.gViewNo == ViewNumber::EntriesWithoutMeanings; }},
         {"mnuStatistic", {"resetHint", "invoke frmStatist", "repaint", "signal Command3 517"}, always},
         {"mnuGoto", {"filter?", "invoke frmSearch"}, [](const Shared& g) { return !g.gSearchFull; }},
@@ -109,12 +116,13 @@ TEST(CommandWiring, FilterAnsweredNoOpensNoSearchAndRefusedViewIsNotShown) {
 
 TEST(CommandWiring, EveryVisibleLeafItemHasACommandAndEveryCommandAnItem) {
     for (const MenuItemDef& d : mainMenuItems()) {
-        const bool leaf = !(d.state & Separator) && d.parent &&
-                          std::none_of(mainMenuItems().begin(), mainMenuItems().end(),
-                                       [&](const MenuItemDef& o) { return o.parent && qstrcmp(o.parent, d.name) == 0; });
-        const bool neverShown = qstrcmp(d.parent, "mnuServicePrograms") == 0 ||
-                                qstrcmp(d.name, "mnuHelpContent") == 0 || qstrcmp(d.name, "mnuViewReport") == 0 ||
-                                qstrcmp(d.name, "mnuPrintEntry") == 0;
+        const bool leaf =
+            !(d.state & Separator) && d.parent &&
+            std::none_of(mainMenuItems().begin(), mainMenuItems().end(),
+                         [&](const MenuItemDef& o) { return o.parent && qstrcmp(o.parent, d.name) == 0; });
+        const bool neverShown =
+            qstrcmp(d.parent, "mnuServicePrograms") == 0 || qstrcmp(d.name, "mnuHelpContent") == 0 ||
+            qstrcmp(d.name, "mnuViewReport") == 0 || qstrcmp(d.name, "mnuPrintEntry") == 0;
         if (leaf && !neverShown)
             EXPECT_NE(findCommand(QString::fromLatin1(d.name)), nullptr) << d.name;
     }

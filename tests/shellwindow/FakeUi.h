@@ -24,7 +24,8 @@ public:
     bool busy = false;
     std::int32_t answer = 6;
 
-    std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override {
+    std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                         const QString& title) override {
         messages.push_back({text, buttons, icon, title});
         return answer;
     }

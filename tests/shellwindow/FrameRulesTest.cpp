@@ -79,8 +79,8 @@ TEST_F(FrameRules, DataMenusComeWithFirstChildAndGoWithLast) {
     children.showDataMenus();
     EXPECT_EQ(ui.arrangements.back(), Arrangement::Cascade);
     frame.showWordListToolbar();
-    for (const char* menu : {"mnuBearbeiten", "mnuEntry", "mnuWindow", "mnuHistory", "mnuProductivity", "mnuChoice",
-                             "mnuSearch"})
+    for (const char* menu : {"mnuBearbeiten", "mnuEntry", "mnuWindow", "mnuHistory", "mnuProductivity",
+                             "mnuChoice", "mnuSearch"})
         EXPECT_TRUE(frame.isVisible(QString::fromLatin1(menu))) << menu;
 
     children.childWindowClosed(); // the second-last: nothing changes
@@ -90,8 +90,8 @@ TEST_F(FrameRules, DataMenusComeWithFirstChildAndGoWithLast) {
     const std::set<int> lasting = {0, 1, 3, 6, 7};
     for (int i = 0; i < ToolbarButtonCount; ++i)
         EXPECT_EQ(frame.isButtonShown(i), lasting.count(i) == 1) << i;
-    for (const char* menu : {"mnuBearbeiten", "mnuEntry", "mnuHistory", "mnuChoice", "mnuSearch", "mnuProductivity",
-                             "mnuWindow"})
+    for (const char* menu : {"mnuBearbeiten", "mnuEntry", "mnuHistory", "mnuChoice", "mnuSearch",
+                             "mnuProductivity", "mnuWindow"})
         EXPECT_FALSE(frame.isVisible(QString::fromLatin1(menu))) << menu;
     EXPECT_EQ(g.gChildWindows, 0);
 }

@@ -17,12 +17,12 @@ namespace {
 const QString kDb = QStringLiteral("/data/Glossary.lxd");
 
 TEST(LaunchPlanning, AttachmentsLinksAndArgumentLists) {
-    const LaunchPlan viewer = planLaunch({LaunchSource::Attachment, QStringLiteral("photo.jpg"), kDb,
-                                          QStringLiteral("  eog --fullscreen ")});
+    const LaunchPlan viewer = planLaunch(
+        {LaunchSource::Attachment, QStringLiteral("photo.jpg"), kDb, QStringLiteral("  eog --fullscreen ")});
     EXPECT_EQ(viewer.action, LaunchAction::StartProgram);
     EXPECT_EQ(viewer.program, QStringLiteral("eog"));
-    EXPECT_EQ(viewer.arguments,
-              (QStringList{QStringLiteral("--fullscreen"), QStringLiteral("file:///data/Glossary/photo.jpg")}));
+    EXPECT_EQ(viewer.arguments, (QStringList{QStringLiteral("--fullscreen"),
+                                             QStringLiteral("file:///data/Glossary/photo.jpg")}));
     EXPECT_TRUE(viewer.needsConfirmation);
 
     for (const QString& program : {QString(), QStringLiteral("xdg-open")}) {
@@ -36,7 +36,8 @@ TEST(LaunchPlanning, AttachmentsLinksAndArgumentLists) {
     const LaunchPlan link = planLaunch({LaunchSource::Link, QStringLiteral("www.example.org/x"), kDb, {}});
     EXPECT_EQ(link.action, LaunchAction::OpenUrl);
     EXPECT_EQ(link.url.scheme(), QStringLiteral("http"));
-    EXPECT_EQ(planLaunch({LaunchSource::Attachment, QStringLiteral("  "), kDb, {}}).action, LaunchAction::Nothing);
+    EXPECT_EQ(planLaunch({LaunchSource::Attachment, QStringLiteral("  "), kDb, {}}).action,
+              LaunchAction::Nothing);
 }
 
 TEST(LaunchPlanning, ProgramTextFromTheCollectionNeverReachesAShell) {
@@ -52,8 +53,8 @@ TEST(LaunchPlanning, ProgramTextFromTheCollectionNeverReachesAShell) {
 TEST(LaunchPlanning, UnconfirmedProgramIsNotStarted) {
     QTemporaryDir dir;
     const QString marker = dir.filePath(QStringLiteral("started"));
-    LaunchPlan plan = planLaunch({LaunchSource::Attachment, QStringLiteral("a.txt"), kDb,
-                                  QStringLiteral("touch ") + marker});
+    LaunchPlan plan = planLaunch(
+        {LaunchSource::Attachment, QStringLiteral("a.txt"), kDb, QStringLiteral("touch ") + marker});
     int asked = 0;
     EXPECT_FALSE(executeLaunchPlan(plan, nullptr, [&](const LaunchPlan&) {
         ++asked;

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         row.setValue(QStringLiteral("Kurzbeschreibung"), QStringLiteral("Fachwörter der Technik"));
         row.update();
         jet::Recordset langs = g.gDB->openRecordset(QStringLiteral("Sprachen"), jet::RecordsetType::Dynaset);
-        for (const auto& [name, flag] : {std::pair{"Deutsch", "de.png"}, std::pair{"Englisch (Großbritannien)", "gb.png"}}) {
+        for (const auto& [name, flag] :
+             {std::pair{"Deutsch", "de.png"}, std::pair{"Englisch (Großbritannien)", "gb.png"}}) {
             langs.addNew();
             langs.setValue(QStringLiteral("Sprache"), QString::fromUtf8(name));
             langs.setValue(QStringLiteral("Flagge"), QString::fromLatin1(flag));

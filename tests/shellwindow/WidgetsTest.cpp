@@ -1,20 +1,26 @@
+#include "Fixture.h"
 #include "TestTexts.h"
 
 #include "shell/Shared.h"
 #include "shell/window/AboutBox.h"
+#include "shell/window/EnvironmentDialog.h"
 #include "shell/window/HiddenButtonSignal.h"
+#include "shell/window/LaunchPlan.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/ProgressWindow.h"
 #include "shell/window/ScrollGeometry.h"
+#include "shell/window/ViewerDefaults.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,7 +55,8 @@ TEST_F(Widgets, MenuCaptionsShortcutsAndDisabledLaterCommands) {
     EXPECT_EQ(w.action(QStringLiteral("mnuEditEntry"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(w.action(QStringLiteral("mnuDeleteEntry"))->shortcut(), QKeySequence(QKeySequence::Delete));
     EXPECT_EQ(w.action(QStringLiteral("mnuOpen"))->text(), shared().gMenuTxt[2]);
-    EXPECT_EQ(w.action(QStringLiteral("mnuExportURL"))->text(), w.action(QStringLiteral("mnuExport"))->text());
+    EXPECT_EQ(w.action(QStringLiteral("mnuExportURL"))->text(),
+              w.action(QStringLiteral("mnuExport"))->text());
     EXPECT_FALSE(w.action(QStringLiteral("mnuMultiOpen"))->isVisible());
     EXPECT_FALSE(w.action(QStringLiteral("mnuEntry"))->isVisible());
     // A window of a later subsystem: disabled until it is registered, then reached by a click.
@@ -72,7 +79,8 @@ TEST_F(Widgets, SignalsReachTheActiveBrowsersHiddenButtonAtOnce) {
     w.registry().add(QStringLiteral("frmWoerter"), [&] {
         auto* browser = new QWidget;
         browser->setObjectName(QStringLiteral("frmWoerter"));
-        for (HiddenButton b : {HiddenButton::EntryAction, HiddenButton::ActionDispatch, HiddenButton::WordList}) {
+        for (HiddenButton b :
+             {HiddenButton::EntryAction, HiddenButton::ActionDispatch, HiddenButton::WordList}) {
             QPushButton* button = addHiddenButton(browser, b);
             QObject::connect(button, &QPushButton::clicked, [&codes, b, button] {
                 codes.push_back(static_cast<std::int32_t>(b) * 1000 + signalCode(button));
@@ -119,7 +127,45 @@ TEST_F(Widgets, AboutBoxIsPictureSizedAndClosesOnEscOnly) {
     EXPECT_TRUE(box.isVisible());
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_NE(box.findChild<QLabel*>(QStringLiteral("Label5"))->text().indexOf(QStringLiteral("Vs. 2023.01")), -1);
+    EXPECT_NE(box.findChild<QLabel*>(QStringLiteral("Label5"))->text().indexOf(QStringLiteral("Vs. 2023.01")),
+              -1);
+}
+
+TEST_F(Widgets, ViewerEditorWritesEditsAndResets) {
+    QTemporaryDir dir;
+    auto db = test::makeCollection(dir.filePath(QStringLiteral("e.lxd")), {});
+    FillUmgebungDefaults(*db);
+    EnvironmentDialog dialog(*db, nullptr);
+    QTableWidget* grid = dialog.grid();
+    ASSERT_EQ(grid->rowCount(), 15); // 14 types and the row for a new one
+    grid->item(0, 1)->setText(QStringLiteral("eog"));
+    grid->item(14, 0)->setText(QStringLiteral("PDF"));
+    grid->item(14, 1)->setText(QStringLiteral("evince"));
+    EXPECT_EQ(viewerProgramFor(*db, grid->item(0, 0)->text()), QStringLiteral("eog"));
+    EXPECT_EQ(viewerProgramFor(*db, QStringLiteral("pdf")), QStringLiteral("evince"));
+    EXPECT_EQ(grid->rowCount(), 16);
+    dialog.resetToDefaults();
+    EXPECT_EQ(grid->rowCount(), 15);
+    EXPECT_EQ(viewerProgramFor(*db, QStringLiteral("pdf")), QString());
+}
+
+TEST_F(Widgets, CloseBoxRunsTheExitCommandOnce) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Lexomant2023.ini"));
+    shared().gDBOpen = false;
+    shared().gDBPath = dir.filePath(QStringLiteral("Last.lxd"));
+    {
+        MainWindow w;
+        w.setIniFilePath(ini);
+        w.show();
+        w.close();
+        w.runItem(QStringLiteral("mnuExit")); // already done: nothing more
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll())
+                    .contains(QStringLiteral("LastDB=") + dir.filePath(QStringLiteral("Last.lxd"))));
+    shared().gDBPath.clear();
 }
 
 TEST(ScrollGeometry, FixedVirtualAreaAndContentOffset) {

@@ -11,8 +11,8 @@ namespace lexo::shell::window {
 
 bool ChildWindows::registerChildWindow() {
     if (g_.gChildWindows >= MaxChildWindows) {
-        g_.gAntwort = ui_.message(g_.gDialogTxt.text(DialogTxt::ChildLimit), MsgButtons::Ok, MsgIcon::Exclamation,
-                                  g_.gLabelTxt[LabelTxt::ProgramName]);
+        g_.gAntwort = ui_.message(g_.gDialogTxt.text(DialogTxt::ChildLimit), MsgButtons::Ok,
+                                  MsgIcon::Exclamation, g_.gLabelTxt[LabelTxt::ProgramName]);
         ui_.setBusy(false);
         status_.setStatusText(QString());
         return false;

@@ -79,8 +79,8 @@ void CollectionCloser::releaseCollection() {
 
 CompactOutcome CollectionCloser::compactCurrentDB(CompactPrompt prompt) {
     if (g_.gDBOpen) {
-        g_.gAntwort = ui_.message(g_.gDialogTxt.text(Texts::CompactQuestion), MsgButtons::YesNo, MsgIcon::Question,
-                                  g_.gLabelTxt[Texts::CompactQuestionTitle]);
+        g_.gAntwort = ui_.message(g_.gDialogTxt.text(Texts::CompactQuestion), MsgButtons::YesNo,
+                                  MsgIcon::Question, g_.gLabelTxt[Texts::CompactQuestionTitle]);
         if (g_.gAntwort != MsgAnswer::Yes)
             return CompactOutcome::Declined;
         closeDB();
@@ -95,7 +95,8 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
     if (!QFileInfo(path).isFile()) {
         if (prompt == CompactPrompt::AskFirst)
             ui_.logError(static_cast<int>(jet::ErrorCode::CannotOpen),
-                         QStringLiteral("Collection not found: %1").arg(path), QString::fromLatin1(SharedModuleSource));
+                         QStringLiteral("Collection not found: %1").arg(path),
+                         QString::fromLatin1(SharedModuleSource));
         return CompactOutcome::SkippedMissing;
     }
     // A collection that cannot be written (a read-only file or folder) is left as it is.

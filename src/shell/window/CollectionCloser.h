@@ -25,7 +25,8 @@ enum class CompactOutcome { Compacted, NothingToDo, Declined, SkippedReadOnly, S
 // Closing the open collection, which always compacts it (CloseDB, CompactCurrentDB).
 class CollectionCloser {
 public:
-    CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status, Compactor compactor = {});
+    CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status,
+                     Compactor compactor = {});
 
     // Resets the frame to its no-collection state; with a collection open also closes its
     // windows and connections and compacts the file.

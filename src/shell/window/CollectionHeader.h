@@ -12,7 +12,7 @@ class Database;
 namespace lexo::shell {
 class TextList;
 struct Shared;
-}
+} // namespace lexo::shell
 
 namespace lexo::shell::window {
 
@@ -25,9 +25,9 @@ struct CollectionHeader {
     QString targetFlagFile;
     bool languagePairShown = false;
     bool useAbbrev = false;
-    QString mediaFolder;            // companion folder followed by "/"
-    std::optional<QString> locale;  // collating order of the stored sort-order name
-    QStringList problems;           // flags that could not be found; the rest still applies
+    QString mediaFolder;           // companion folder followed by "/"
+    std::optional<QString> locale; // collating order of the stored sort-order name
+    QStringList problems;          // flags that could not be found; the rest still applies
 };
 
 inline constexpr const char* LanguageArrow = "   ---> ";

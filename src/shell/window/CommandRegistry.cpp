@@ -4,11 +4,17 @@
 
 namespace lexo::shell::window {
 
-void CommandRegistry::add(const QString& target, Handler handler) { handlers_[target] = std::move(handler); }
+void CommandRegistry::add(const QString& target, Handler handler) {
+    handlers_[target] = std::move(handler);
+}
 
-void CommandRegistry::remove(const QString& target) { handlers_.erase(target); }
+void CommandRegistry::remove(const QString& target) {
+    handlers_.erase(target);
+}
 
-bool CommandRegistry::has(const QString& target) const { return handlers_.count(target) != 0; }
+bool CommandRegistry::has(const QString& target) const {
+    return handlers_.count(target) != 0;
+}
 
 bool CommandRegistry::call(const QString& target) const {
     const auto it = handlers_.find(target);

@@ -65,17 +65,39 @@ Command withMode(const char* item, const char* target, std::function<void(G&)> s
             }};
 }
 
-std::vector<Command> buildCommands() {
-    std::vector<Command> v;
+void addFileAndEditCommands(std::vector<Command>& v) {
     // File. Items of other subsystems are registered under their own item names.
-    for (const char* item : {"mnuNew", "mnuSaveFilter", "mnuImportCategory", "mnuImportSubject", "mnuImportEntry",
-                             "mnuImportTextFormat", "mnuImportAccessFormat", "mnuImportdBase3", "mnuImportdBase4",
-                             "mnuImportdBase5", "mnuImportParadox3x", "mnuImportParadox4x", "mnuImportParadox5x",
-                             "mnuImportFoxPro20", "mnuImportFoxPro25", "mnuImportFoxPro26", "mnuImportFoxPro30",
-                             "mnuImportExcel30", "mnuImportExcel40", "mnuImportExcel50", "mnuImportExcel97",
-                             "mnuImportLotus123WK1", "mnuImportLotus123WK3", "mnuImportLotus123WK4", "mnuImportHTML",
-                             "mnuImportExchange40", "mnuImportODBC", "mnuImportPictureFiles", "mnuImportFullText",
-                             "mnuImportEarlierLexomant", "mnuInverseTranslation"})
+    for (const char* item : {"mnuNew",
+                             "mnuSaveFilter",
+                             "mnuImportCategory",
+                             "mnuImportSubject",
+                             "mnuImportEntry",
+                             "mnuImportTextFormat",
+                             "mnuImportAccessFormat",
+                             "mnuImportdBase3",
+                             "mnuImportdBase4",
+                             "mnuImportdBase5",
+                             "mnuImportParadox3x",
+                             "mnuImportParadox4x",
+                             "mnuImportParadox5x",
+                             "mnuImportFoxPro20",
+                             "mnuImportFoxPro25",
+                             "mnuImportFoxPro26",
+                             "mnuImportFoxPro30",
+                             "mnuImportExcel30",
+                             "mnuImportExcel40",
+                             "mnuImportExcel50",
+                             "mnuImportExcel97",
+                             "mnuImportLotus123WK1",
+                             "mnuImportLotus123WK3",
+                             "mnuImportLotus123WK4",
+                             "mnuImportHTML",
+                             "mnuImportExchange40",
+                             "mnuImportODBC",
+                             "mnuImportPictureFiles",
+                             "mnuImportFullText",
+                             "mnuImportEarlierLexomant",
+                             "mnuInverseTranslation"})
         v.push_back(open(item, item));
     v.push_back(open("mnuOpen", "OpenLocalDB"));
     v.push_back(open("mnuMultiOpen", "MultiOpenLocalDB"));
@@ -91,10 +113,13 @@ std::vector<Command> buildCommands() {
 
     // Edit.
     v.push_back(open("mnuKopieren", "CopyEntryToClipboard"));
-    v.push_back({QStringLiteral("mnuCopyPicture"), kBrowser, [](Ctx& c, G&) { c.invoke(QStringLiteral("CopyPicture")); }});
+    v.push_back({QStringLiteral("mnuCopyPicture"), kBrowser,
+                 [](Ctx& c, G&) { c.invoke(QStringLiteral("CopyPicture")); }});
     v.push_back(withMode("mnuCopyRSS", "CopyEntryAsRSS", [](G& g) { g.gRSSWithFiles = false; }));
     v.push_back(withMode("mnuCopyRSSwithFiles", "CopyEntryAsRSS", [](G& g) { g.gRSSWithFiles = true; }));
+}
 
+void addEntryToViewCommands(std::vector<Command>& v) {
     // Entry: each runs its toolbar button.
     v.push_back(sameAs("mnuNewEntry", toolbarItem(2), kBrowser));
     v.push_back(sameAs("mnuNewSubEntry", toolbarItem(8), kBrowser));
@@ -104,15 +129,21 @@ std::vector<Command> buildCommands() {
     v.push_back(signal("mnuPrintSingleEntry", HiddenButton::ActionDispatch, MouseCode::LeftUp));
 
     // History and productivity.
-    v.push_back(withMode("mnuNewHistory", "frmHistory", [](G& g) { g.gHistoryMode = HistoryMode::NewEntries; }));
-    v.push_back(withMode("mnuChangeHistory", "frmHistory", [](G& g) { g.gHistoryMode = HistoryMode::ChangedEntries; }));
+    v.push_back(
+        withMode("mnuNewHistory", "frmHistory", [](G& g) { g.gHistoryMode = HistoryMode::NewEntries; }));
+    v.push_back(withMode("mnuChangeHistory", "frmHistory",
+                         [](G& g) { g.gHistoryMode = HistoryMode::ChangedEntries; }));
     v.push_back(withMode("mnuProductivity", "frmProdReports", [](G& g) { g.gEinzelBegriff = false; }));
 
     // Rules.
-    v.push_back(withMode("mnuRuleAssistant", "frmRules", [](G& g) { g.gRulesMode = RulesDialogMode::Assistant; }));
-    v.push_back(withMode("mnuEditRules", "frmEditDeleteRules", [](G& g) { g.gRulesMode = RulesDialogMode::Edit; }));
-    v.push_back(withMode("mnuCopyRules", "frmEditDeleteRules", [](G& g) { g.gRulesMode = RulesDialogMode::Copy; }));
-    v.push_back(withMode("mnuDeleteRules", "frmEditDeleteRules", [](G& g) { g.gRulesMode = RulesDialogMode::Delete; }));
+    v.push_back(
+        withMode("mnuRuleAssistant", "frmRules", [](G& g) { g.gRulesMode = RulesDialogMode::Assistant; }));
+    v.push_back(
+        withMode("mnuEditRules", "frmEditDeleteRules", [](G& g) { g.gRulesMode = RulesDialogMode::Edit; }));
+    v.push_back(
+        withMode("mnuCopyRules", "frmEditDeleteRules", [](G& g) { g.gRulesMode = RulesDialogMode::Copy; }));
+    v.push_back(withMode("mnuDeleteRules", "frmEditDeleteRules",
+                         [](G& g) { g.gRulesMode = RulesDialogMode::Delete; }));
 
     // Reports.
     v.push_back(withMode("mnuStandardReports", "frmStandardReports", [](G& g) { g.gEinzelBegriff = false; }));
@@ -124,11 +155,15 @@ std::vector<Command> buildCommands() {
 
     // Overview lists; the filter question runs on the menu title.
     v.push_back({QStringLiteral("mnuChoice"), QString(), [](Ctx& c, G&) { c.filterQuestion(); }});
-    v.push_back(withMode("mnuViewAttributeEntry", "frmTreeView", [](G& g) { g.gViewNo = OverviewListMode::Attributes; }));
-    v.push_back(withMode("mnuViewFieldEntry", "frmTreeView", [](G& g) { g.gViewNo = OverviewListMode::SubjectAreas; }));
-    v.push_back(
-        withMode("mnuViewEntryCrosslinks", "frmTreeView", [](G& g) { g.gViewNo = OverviewListMode::CrossReferences; }));
+    v.push_back(withMode("mnuViewAttributeEntry", "frmTreeView",
+                         [](G& g) { g.gViewNo = OverviewListMode::Attributes; }));
+    v.push_back(withMode("mnuViewFieldEntry", "frmTreeView",
+                         [](G& g) { g.gViewNo = OverviewListMode::SubjectAreas; }));
+    v.push_back(withMode("mnuViewEntryCrosslinks", "frmTreeView",
+                         [](G& g) { g.gViewNo = OverviewListMode::CrossReferences; }));
+}
 
+void addViewToHelpCommands(std::vector<Command>& v) {
     // Data views; a click on the menu title resets the hint.
     v.push_back({QStringLiteral("mnuViews"), QString(), [](Ctx& c, G&) { c.resetHint(); }});
     v.push_back(view("mnuViewGeneral", ViewNumber::General));
@@ -167,7 +202,9 @@ std::vector<Command> buildCommands() {
     v.push_back(open("mnuHTMLHelp", "HTMLHelp"));
     v.push_back(open("mnuLexomantImWWW", "StartBrowser"));
     v.push_back(open("mnuAbout", "frmAbout"));
+}
 
+void addPopupAndToolbarCommands(std::vector<Command>& v) {
     // Popup menu of the word browser.
     v.push_back(signal("mnuPopUpEdit", HiddenButton::EntryAction, MouseCode::LeftDown));
     v.push_back(signal("mnuPopUpAddFirstLevelEntry", HiddenButton::EntryAction, MouseCode::RightUp));
@@ -218,7 +255,16 @@ std::vector<Command> buildCommands() {
     v.push_back(sameAs("SSCommand2(13)", QStringLiteral("mnuPrintToXML"), QStringLiteral("frmPrint")));
     v.push_back(sameAs("SSCommand2(14)", QStringLiteral("mnuPrintToFile"), QStringLiteral("frmPrint")));
     v.push_back(sameAs("SSCommand2(15)", QStringLiteral("mnuPrintToRSS"), QStringLiteral("frmPrint")));
-    v.push_back({QString::fromLatin1(NewWindowButtonItem), kBrowser, [](Ctx& c, G&) { c.showWordInstance(); }});
+    v.push_back(
+        {QString::fromLatin1(NewWindowButtonItem), kBrowser, [](Ctx& c, G&) { c.showWordInstance(); }});
+}
+
+std::vector<Command> buildCommands() {
+    std::vector<Command> v;
+    addFileAndEditCommands(v);
+    addEntryToViewCommands(v);
+    addViewToHelpCommands(v);
+    addPopupAndToolbarCommands(v);
     return v;
 }
 
@@ -226,14 +272,16 @@ std::vector<Command> buildCommands() {
 
 std::span<const ToolbarButtonDef> toolbarButtons() {
     static constexpr ToolbarButtonDef kButtons[] = {
-        {0, 0, 78},      {1, 1, 79},      {2, 2, 38},      {3, 3, 267},     {4, 4, 271},     {5, 5, 272},
-        {6, 6, 211},     {7, 7, 84},      {8, 2008, 39},   {9, 2009, 40},   {10, 2010, 41},  {11, 2011, 466},
+        {0, 0, 78},      {1, 1, 79},      {2, 2, 38},      {3, 3, 267},     {4, 4, 271},    {5, 5, 272},
+        {6, 6, 211},     {7, 7, 84},      {8, 2008, 39},   {9, 2009, 40},   {10, 2010, 41}, {11, 2011, 466},
         {12, 2012, 307}, {13, 2013, 408}, {14, 2014, 274}, {15, 2015, 604},
     };
     return kButtons;
 }
 
-QString toolbarItem(int index) { return QStringLiteral("SSCommand2(%1)").arg(index); }
+QString toolbarItem(int index) {
+    return QStringLiteral("SSCommand2(%1)").arg(index);
+}
 
 std::span<const Command> mainCommands() {
     static const std::vector<Command> commands = buildCommands();

@@ -1,5 +1,6 @@
 #include "EnvironmentDialog.h"
 
+#include "StatusLine.h"
 #include "ViewerDefaults.h"
 
 #include "shell/CenterForm.h"
@@ -22,18 +23,26 @@ namespace lexo::shell::window {
 
 namespace {
 
+// An empty cell is stored as Null: the table takes no zero-length text.
+QVariant cellValue(const QTableWidgetItem* item) {
+    const QString text = item->text().trimmed();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 const QString kSource = QStringLiteral("frmEnvironment");
-const QString kSelectById = QStringLiteral("PARAMETERS pId Long; SELECT * FROM Umgebung WHERE ID_Umgebung = pId");
+const QString kSelectById =
+    QStringLiteral("PARAMETERS pId Long; SELECT * FROM Umgebung WHERE ID_Umgebung = pId");
 
 } // namespace
 
-EnvironmentDialog::EnvironmentDialog(jet::Database& db, QWidget* parent)
-    : QDialog(parent), db_(db), grid_(new QTableWidget(0, 2, this)) {
+EnvironmentDialog::EnvironmentDialog(jet::Database& db, StatusLine* status, QWidget* parent)
+    : QDialog(parent), db_(db), status_(status), grid_(new QTableWidget(0, 2, this)) {
     const Shared& g = shared();
     setObjectName(kSource);
     setWindowTitle(g.gLabelTxt[1] + QStringLiteral(": ") + g.gLabelTxt[707]);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     auto* label = new QLabel(g.gLabelTxt[708], this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
@@ -115,8 +124,8 @@ void EnvironmentDialog::writeRow(int row) {
                 return;
             jet::Recordset rs = db_.openRecordset(QStringLiteral("Umgebung"), jet::RecordsetType::Dynaset);
             rs.addNew();
-            rs.setValue(QStringLiteral("Dateityp"), type->text());
-            rs.setValue(QStringLiteral("Anwendung"), program->text());
+            rs.setValue(QStringLiteral("Dateityp"), cellValue(type));
+            rs.setValue(QStringLiteral("Anwendung"), cellValue(program));
             rs.update();
             loading_ = true;
             type->setData(Qt::UserRole, db_.lastInsertId());
@@ -124,12 +133,13 @@ void EnvironmentDialog::writeRow(int row) {
             loading_ = false;
             return;
         }
-        jet::Recordset rs = db_.openRecordset(kSelectById, jet::RecordsetType::Dynaset, jet::Params{{"pId", id}});
+        jet::Recordset rs =
+            db_.openRecordset(kSelectById, jet::RecordsetType::Dynaset, jet::Params{{"pId", id}});
         if (rs.eof())
             return;
         rs.edit();
-        rs.setValue(QStringLiteral("Dateityp"), type->text());
-        rs.setValue(QStringLiteral("Anwendung"), program->text());
+        rs.setValue(QStringLiteral("Dateityp"), cellValue(type));
+        rs.setValue(QStringLiteral("Anwendung"), cellValue(program));
         rs.update();
     } catch (const jet::JetError& e) {
         LogError(e, kSource);
@@ -160,7 +170,21 @@ void EnvironmentDialog::resetToDefaults() {
     reload();
 }
 
+void EnvironmentDialog::showHint(bool overGrid) {
+    Shared& g = shared();
+    g.gLastHintKey = -1;
+    if (status_)
+        status_->setStatusText(overGrid ? g.gLabelTxt[657] : QString());
+}
+
+void EnvironmentDialog::enterEvent(QEnterEvent* event) {
+    QDialog::enterEvent(event);
+    showHint(false);
+}
+
 bool EnvironmentDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Enter)
+        showHint(true);
     if (watched == grid_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
         !grid_->isPersistentEditorOpen(grid_->currentItem())) {

@@ -11,12 +11,15 @@ class Database;
 
 namespace lexo::shell::window {
 
+class StatusLine;
+
 // frmEnvironment: the viewer program of each file type (table Umgebung) in a grid. A change
 // is written as the cell is left; the last, empty row adds a type; Del removes the row.
 class EnvironmentDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit EnvironmentDialog(jet::Database& db, QWidget* parent = nullptr);
+    // status: the frame's status line, for the hints over the grid; may be null.
+    EnvironmentDialog(jet::Database& db, StatusLine* status, QWidget* parent = nullptr);
 
     QTableWidget* grid() const { return grid_; }
     void reload();
@@ -24,14 +27,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     void writeRow(int row);
     void deleteRow(int row);
     void appendEmptyRow();
     void designColumns();
+    void showHint(bool overGrid);
 
     jet::Database& db_;
+    StatusLine* status_;
     QTableWidget* grid_;
     bool loading_ = false;
 };

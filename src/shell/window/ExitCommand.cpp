@@ -67,8 +67,8 @@ void ExitCommand::run(const QDate& today) {
             return;
         }
         if (backupDue(readLastBackup(), today)) {
-            g_.gAntwort = ui_.message(g_.gDialogTxt.text(BackupQuestion), MsgButtons::YesNo, MsgIcon::Question,
-                                      g_.gLabelTxt[LabelTxt::ProgramName]);
+            g_.gAntwort = ui_.message(g_.gDialogTxt.text(BackupQuestion), MsgButtons::YesNo,
+                                      MsgIcon::Question, g_.gLabelTxt[LabelTxt::ProgramName]);
             if (g_.gAntwort == MsgAnswer::Yes && hooks_.backup) {
                 const QString path = g_.gDBPath;
                 if (hooks_.backup() == BackupResult::Completed)

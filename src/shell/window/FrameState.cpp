@@ -17,15 +17,18 @@ constexpr std::array<int, 5> kLastingButtons = {0, 1, 3, 6, 7};
 
 FrameState::FrameState() {
     for (const MenuItemDef& def : mainMenuItems())
-        items_[QString::fromLatin1(def.name)] = ItemState{(def.state & Hidden) == 0, (def.state & Disabled) == 0};
+        items_[QString::fromLatin1(def.name)] =
+            ItemState{(def.state & Hidden) == 0, (def.state & Disabled) == 0};
     controls_[FrameControl::TopBar] = true;
-    for (FrameControl c : {FrameControl::NewWindowButton, FrameControl::ToolbarFrame, FrameControl::Description,
-                           FrameControl::SourceLanguage, FrameControl::TargetLanguage, FrameControl::SourceFlag,
-                           FrameControl::TargetFlag})
+    for (FrameControl c : {FrameControl::NewWindowButton, FrameControl::ToolbarFrame,
+                           FrameControl::Description, FrameControl::SourceLanguage,
+                           FrameControl::TargetLanguage, FrameControl::SourceFlag, FrameControl::TargetFlag})
         controls_[c] = false;
 }
 
-FrameState::ItemState& FrameState::item(const QString& name) { return items_[name]; }
+FrameState::ItemState& FrameState::item(const QString& name) {
+    return items_[name];
+}
 
 const FrameState::ItemState* FrameState::find(const QString& name) const {
     const auto it = items_.find(name);
@@ -42,15 +45,21 @@ bool FrameState::isEnabled(const QString& name) const {
     return s && s->enabled;
 }
 
-void FrameState::setVisible(const QString& name, bool visible) { item(name).visible = visible; }
-void FrameState::setEnabled(const QString& name, bool enabled) { item(name).enabled = enabled; }
+void FrameState::setVisible(const QString& name, bool visible) {
+    item(name).visible = visible;
+}
+void FrameState::setEnabled(const QString& name, bool enabled) {
+    item(name).enabled = enabled;
+}
 
 bool FrameState::isShown(FrameControl control) const {
     const auto it = controls_.find(control);
     return it != controls_.end() && it->second;
 }
 
-void FrameState::setShown(FrameControl control, bool shown) { controls_[control] = shown; }
+void FrameState::setShown(FrameControl control, bool shown) {
+    controls_[control] = shown;
+}
 
 bool FrameState::isButtonShown(int index) const {
     return index >= 0 && index < ToolbarButtonCount && buttons_[static_cast<size_t>(index)];
@@ -71,17 +80,23 @@ void FrameState::enable(std::initializer_list<const char*> names, bool enabled) 
         setEnabled(QString::fromLatin1(n), enabled);
 }
 
-void FrameState::applyWindowLoad() { show({"mnuMultiOpen"}, false); }
+void FrameState::applyWindowLoad() {
+    show({"mnuMultiOpen"}, false);
+}
 
 void FrameState::showDataMenus() {
-    show({"mnuBearbeiten", "mnuEntry", "mnuWindow", "mnuHistory", "mnuProductivity", "mnuChoice", "mnuSearch"}, true);
+    show(
+        {"mnuBearbeiten", "mnuEntry", "mnuWindow", "mnuHistory", "mnuProductivity", "mnuChoice", "mnuSearch"},
+        true);
 }
 
 void FrameState::hideDataMenus() {
     for (int i = 0; i < ToolbarButtonCount; ++i)
         if (std::find(kLastingButtons.begin(), kLastingButtons.end(), i) == kLastingButtons.end())
             setButtonShown(i, false);
-    show({"mnuBearbeiten", "mnuEntry", "mnuHistory", "mnuChoice", "mnuSearch", "mnuProductivity", "mnuWindow"}, false);
+    show(
+        {"mnuBearbeiten", "mnuEntry", "mnuHistory", "mnuChoice", "mnuSearch", "mnuProductivity", "mnuWindow"},
+        false);
 }
 
 void FrameState::showWordListToolbar() {
@@ -98,12 +113,13 @@ void FrameState::resetForClosedCollection() {
             "mnuClose"},
            false);
     setShown(FrameControl::TopBar, false);
-    show({"mnuSearch", "mnuReport", "mnuExtras", "mnuWindow", "mnuViews", "mnuChoice", "mnuBearbeiten"}, false);
+    show({"mnuSearch", "mnuReport", "mnuExtras", "mnuWindow", "mnuViews", "mnuChoice", "mnuBearbeiten"},
+         false);
     setShown(FrameControl::NewWindowButton, false);
     setShown(FrameControl::ToolbarFrame, false);
     show({"mnuEntry", "mnuRules", "mnuHistory", "mnuProductivity"}, false);
-    for (FrameControl c : {FrameControl::Description, FrameControl::TargetLanguage, FrameControl::SourceLanguage,
-                           FrameControl::SourceFlag, FrameControl::TargetFlag})
+    for (FrameControl c : {FrameControl::Description, FrameControl::TargetLanguage,
+                           FrameControl::SourceLanguage, FrameControl::SourceFlag, FrameControl::TargetFlag})
         setShown(c, false);
 }
 

@@ -14,11 +14,16 @@ constexpr const char* kCodeProperty = "lexoSignalCode";
 
 const char* hiddenButtonName(HiddenButton button) {
     switch (button) {
-    case HiddenButton::EntryAction: return "Command2";
-    case HiddenButton::WordList: return "Command3";
-    case HiddenButton::JumpToEntry: return "Command6";
-    case HiddenButton::ActionDispatch: return "Command8";
-    case HiddenButton::FilterReset: return "SSCommand1";
+    case HiddenButton::EntryAction:
+        return "Command2";
+    case HiddenButton::WordList:
+        return "Command3";
+    case HiddenButton::JumpToEntry:
+        return "Command6";
+    case HiddenButton::ActionDispatch:
+        return "Command8";
+    case HiddenButton::FilterReset:
+        return "SSCommand1";
     }
     return "";
 }

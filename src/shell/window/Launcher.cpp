@@ -18,10 +18,13 @@ constexpr int CannotStart = 5;
 } // namespace
 
 QString confirmProgramQuestion(const LaunchPlan& plan) {
-    const QString command = QStringList(plan.program + QLatin1Char(' ') + plan.arguments.join(QLatin1Char(' '))).join(QString());
+    const QString command =
+        QStringList(plan.program + QLatin1Char(' ') + plan.arguments.join(QLatin1Char(' '))).join(QString());
     if (shared().gUILanguage == UILanguage::English)
-        return QStringLiteral("This collection asks to open the file with:\n\n%1\n\nStart this program?").arg(command);
-    return QStringLiteral("Diese Datenbank möchte die Datei öffnen mit:\n\n%1\n\nDieses Programm starten?").arg(command);
+        return QStringLiteral("This collection asks to open the file with:\n\n%1\n\nStart this program?")
+            .arg(command);
+    return QStringLiteral("Diese Datenbank möchte die Datei öffnen mit:\n\n%1\n\nDieses Programm starten?")
+        .arg(command);
 }
 
 bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent, const ConfirmProgram& confirm) {
@@ -38,9 +41,10 @@ bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent, const ConfirmPro
         break;
     }
     if (plan.needsConfirmation) {
-        const bool yes = confirm ? confirm(plan)
-                                 : showMessage(confirmProgramQuestion(plan), MsgButtons::YesNo, MsgIcon::Question,
-                                               shared().gLabelTxt[LabelTxt::ProgramName], parent) == MsgAnswer::Yes;
+        const bool yes =
+            confirm ? confirm(plan)
+                    : showMessage(confirmProgramQuestion(plan), MsgButtons::YesNo, MsgIcon::Question,
+                                  shared().gLabelTxt[LabelTxt::ProgramName], parent) == MsgAnswer::Yes;
         if (!yes)
             return false;
     }

@@ -22,7 +22,8 @@ QPixmap logoPicture(const QSize& size) {
     p.setBrush(ProgressBarColor);
     QPainterPath left;
     left.moveTo(book.center().x(), book.top() + book.height() * 0.1);
-    left.quadTo(book.left() + book.width() * 0.25, book.top() - book.height() * 0.05, book.left(), book.top());
+    left.quadTo(book.left() + book.width() * 0.25, book.top() - book.height() * 0.05, book.left(),
+                book.top());
     left.lineTo(book.left(), book.bottom());
     left.quadTo(book.left() + book.width() * 0.25, book.bottom() - book.height() * 0.12, book.center().x(),
                 book.bottom());
@@ -44,7 +45,8 @@ QPixmap logoPicture(const QSize& size) {
         name.setPixelSize(static_cast<int>(h * 0.45));
         p.setFont(name);
         p.setPen(QColor(0, 128, 128));
-        p.drawText(QRectF(side * 1.05, 0, w - side, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Lexomant"));
+        p.drawText(QRectF(side * 1.05, 0, w - side, h), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Lexomant"));
     }
     return pix;
 }

@@ -6,7 +6,11 @@ namespace lexo::shell::window {
 // would cover the path list.
 inline constexpr int LogoRightMargin = 10;
 
-inline int logoLeft(int frameWidth, int logoWidth) { return frameWidth - (logoWidth + LogoRightMargin); }
-inline bool logoShown(int pathListRight, int logoLeftEdge) { return pathListRight <= logoLeftEdge; }
+inline int logoLeft(int frameWidth, int logoWidth) {
+    return frameWidth - (logoWidth + LogoRightMargin);
+}
+inline bool logoShown(int pathListRight, int logoLeftEdge) {
+    return pathListRight <= logoLeftEdge;
+}
 
 } // namespace lexo::shell::window

@@ -23,15 +23,15 @@
 namespace lexo::shell::window {
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      status_(shared(), *this),
-      children_(shared(), frame_, *this, status_),
+    : QMainWindow(parent), status_(shared(), *this), children_(shared(), frame_, *this, status_),
       closer_(shared(), frame_, *this, status_),
-      exit_(shared(), *this, closer_, ExitHooks{[this] { return backup_ ? backup_() : BackupResult::NotMade; },
-                                                [this] { writeIniFile(); }}) {
+      exit_(shared(), *this, closer_,
+            ExitHooks{[this] { return backup_ ? backup_() : BackupResult::NotMade; },
+                      [this] { writeIniFile(); }}) {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(shared().gLabelTxt.contains(LabelTxt::ProgramName) ? shared().gLabelTxt[LabelTxt::ProgramName]
-                                                                       : QStringLiteral("Lexomant"));
+    setWindowTitle(shared().gLabelTxt.contains(LabelTxt::ProgramName)
+                       ? shared().gLabelTxt[LabelTxt::ProgramName]
+                       : QStringLiteral("Lexomant"));
     setWindowIcon(QIcon(logoPicture(QSize(32, 32))));
     buildFrame();
     buildMenus();
@@ -141,7 +141,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         const QVariant key = watched->property("lexoHintKey");
         if (key.isValid())
-            status_.showStatusHint(static_cast<std::int16_t>(key.toInt()), watched->property("lexoHintText").toString());
+            status_.showStatusHint(static_cast<std::int16_t>(key.toInt()),
+                                   watched->property("lexoHintText").toString());
     }
     if (event->type() == QEvent::Resize && watched == topBar_)
         placeLogo();
@@ -160,11 +161,14 @@ void MainWindow::exitProgram() {
     exit_.run(QDate::currentDate());
 }
 
-std::int32_t MainWindow::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+std::int32_t MainWindow::message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                 const QString& title) {
     return showMessage(text, buttons, icon, title, this);
 }
 
-void MainWindow::logError(int number, const QString& text, const QString& source) { LogError(number, text, source); }
+void MainWindow::logError(int number, const QString& text, const QString& source) {
+    LogError(number, text, source);
+}
 
 void MainWindow::showStatus(const QString& caption) {
     statusMsg_->setText(caption);
@@ -211,7 +215,9 @@ void MainWindow::unloadChildWindows() {
             w->close();
 }
 
-void MainWindow::clearOpenPaths() { paths_->clear(); }
+void MainWindow::clearOpenPaths() {
+    paths_->clear();
+}
 
 void MainWindow::addOpenPath(const QString& path) {
     paths_->addItem(path);

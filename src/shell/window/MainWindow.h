@@ -79,7 +79,8 @@ protected:
 
 private:
     // ShellUi
-    std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                         const QString& title) override;
     void logError(int number, const QString& text, const QString& source) override;
     void showStatus(const QString& caption) override;
     void setBusy(bool busy) override;
@@ -130,14 +131,14 @@ private:
     bool tearingDown_ = false;
 
     QMdiArea* mdi_ = nullptr;
-    QFrame* topBar_ = nullptr;     // Picture1
-    QComboBox* paths_ = nullptr;   // Combo1
-    QFrame* toolFrame_ = nullptr;  // Frame1
+    QFrame* topBar_ = nullptr;         // Picture1
+    QComboBox* paths_ = nullptr;       // Combo1
+    QFrame* toolFrame_ = nullptr;      // Frame1
     QToolButton* newWindow_ = nullptr; // SSCommand1
-    QLabel* description_ = nullptr; // Label4
-    QLabel* logo_ = nullptr;        // ImgLogo1
-    QFrame* statusBar_ = nullptr;   // picStatusBar
-    QLabel* statusMsg_ = nullptr;   // txtStatusMsg
+    QLabel* description_ = nullptr;    // Label4
+    QLabel* logo_ = nullptr;           // ImgLogo1
+    QFrame* statusBar_ = nullptr;      // picStatusBar
+    QLabel* statusMsg_ = nullptr;      // txtStatusMsg
     QLabel* sourceLanguage_ = nullptr; // Label2
     QLabel* targetLanguage_ = nullptr; // Label3
     QLabel* sourceFlag_ = nullptr;     // Image1

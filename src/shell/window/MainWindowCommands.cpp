@@ -27,9 +27,9 @@ namespace {
 const QString kSource = QStringLiteral("frmMDI");
 
 namespace Texts {
-constexpr int OpeningWordList = 14;  // labelTxt
-constexpr int NoHelpFile = 5;        // DialogTxt
-constexpr int FilterQuestion = 116;  // DialogTxt
+constexpr int OpeningWordList = 14; // labelTxt
+constexpr int NoHelpFile = 5;       // DialogTxt
+constexpr int FilterQuestion = 116; // DialogTxt
 } // namespace Texts
 
 QWidget* topLevelNamed(const char* name) {
@@ -52,7 +52,9 @@ void MainWindow::runItem(const QString& item) {
     }
 }
 
-bool MainWindow::invoke(const QString& target) { return registry_.call(target); }
+bool MainWindow::invoke(const QString& target) {
+    return registry_.call(target);
+}
 
 void MainWindow::signal(HiddenButton button, MouseCode code) {
     QWidget* receiver = button == HiddenButton::FilterReset ? topLevelNamed("frmFilter") : activeChild();
@@ -92,15 +94,19 @@ void MainWindow::showWordInstance() {
     }
 }
 
-void MainWindow::setBackupHandler(std::function<BackupResult()> backup) { backup_ = std::move(backup); }
+void MainWindow::setBackupHandler(std::function<BackupResult()> backup) {
+    backup_ = std::move(backup);
+}
 
 void MainWindow::writeIniFile() {
     const Shared& g = shared();
-    const QString path = iniPath_.isEmpty() && !g.gAppConfigPath.isEmpty() ? iniFilePath(g.gAppConfigPath) : iniPath_;
+    const QString path =
+        iniPath_.isEmpty() && !g.gAppConfigPath.isEmpty() ? iniFilePath(g.gAppConfigPath) : iniPath_;
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteIniFile(path, ProgramFolders{g.gAppPath, g.gAppDataPath, g.gAppConfigPath}, g.gDBPath, recent_, &error))
+    if (!WriteIniFile(path, ProgramFolders{g.gAppPath, g.gAppDataPath, g.gAppConfigPath}, g.gDBPath, recent_,
+                      &error))
         LogError(RuntimeError::PathFileAccess, error, kSource);
 }
 
@@ -109,7 +115,8 @@ void MainWindow::registerBuiltIns() {
         writeIniFile();
         closer_.closeDB();
     });
-    registry_.add(QStringLiteral("CompactCurrentDB"), [this] { closer_.compactCurrentDB(CompactPrompt::AskFirst); });
+    registry_.add(QStringLiteral("CompactCurrentDB"),
+                  [this] { closer_.compactCurrentDB(CompactPrompt::AskFirst); });
     registry_.add(QStringLiteral("Exit"), [this] {
         exitProgram();
         close();
@@ -121,14 +128,15 @@ void MainWindow::registerBuiltIns() {
     registry_.add(QStringLiteral("frmEnvironment"), [this] {
         if (!shared().gDB)
             return;
-        EnvironmentDialog dialog(*shared().gDB, this);
+        EnvironmentDialog dialog(*shared().gDB, &status_, this);
         dialog.exec();
     });
     registry_.add(QStringLiteral("Cascade"), [this] { arrangeChildren(Arrangement::Cascade); });
     registry_.add(QStringLiteral("TileHorizontal"), [this] { arrangeChildren(Arrangement::TileHorizontal); });
     registry_.add(QStringLiteral("TileVertical"), [this] { arrangeChildren(Arrangement::TileVertical); });
-    registry_.add(QStringLiteral("StartBrowser"),
-                  [this] { executeLaunchPlan(planLaunch({LaunchSource::MakerWebSite, {}, {}, {}}), this); });
+    registry_.add(QStringLiteral("StartBrowser"), [this] {
+        executeLaunchPlan(planLaunch({LaunchSource::MakerWebSite, {}, {}, {}}), this);
+    });
     registry_.add(QStringLiteral("HTMLHelp"), [this] {
         const Shared& g = shared();
         if (QFileInfo(helpTopicFile(g.gAppPath, QString())).isFile())

@@ -22,11 +22,21 @@ namespace {
 
 // Pictures of the toolbar buttons, by index.
 constexpr QStyle::StandardPixmap kButtonIcons[ToolbarButtonCount] = {
-    QStyle::SP_FileDialogListView,  QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
-    QStyle::SP_DialogApplyButton,   QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowForward,
-    QStyle::SP_FileDialogInfoView,  QStyle::SP_ComputerIcon,           QStyle::SP_FileDialogNewFolder,
-    QStyle::SP_DialogSaveButton,    QStyle::SP_TrashIcon,              QStyle::SP_BrowserReload,
-    QStyle::SP_DriveNetIcon,        QStyle::SP_DriveCDIcon,            QStyle::SP_DriveFDIcon,
+    QStyle::SP_FileDialogListView,
+    QStyle::SP_FileDialogDetailedView,
+    QStyle::SP_FileIcon,
+    QStyle::SP_DialogApplyButton,
+    QStyle::SP_FileDialogContentsView,
+    QStyle::SP_ArrowForward,
+    QStyle::SP_FileDialogInfoView,
+    QStyle::SP_ComputerIcon,
+    QStyle::SP_FileDialogNewFolder,
+    QStyle::SP_DialogSaveButton,
+    QStyle::SP_TrashIcon,
+    QStyle::SP_BrowserReload,
+    QStyle::SP_DriveNetIcon,
+    QStyle::SP_DriveCDIcon,
+    QStyle::SP_DriveFDIcon,
     QStyle::SP_MediaPlay,
 };
 
@@ -98,7 +108,8 @@ void MainWindow::buildToolbar(QFrame* bar) {
     newWindow_->setProperty("lexoHintKey", NewWindowHintKey);
     newWindow_->setProperty("lexoHintText", g.gLabelTxt[NewWindowHintLabel]);
     newWindow_->installEventFilter(this);
-    connect(newWindow_, &QToolButton::clicked, this, [this] { runItem(QString::fromLatin1(NewWindowButtonItem)); });
+    connect(newWindow_, &QToolButton::clicked, this,
+            [this] { runItem(QString::fromLatin1(NewWindowButtonItem)); });
     row->addWidget(newWindow_);
     for (const ToolbarButtonDef& def : toolbarButtons()) {
         auto* b = new QToolButton(toolFrame_);
@@ -121,10 +132,13 @@ QAction* MainWindow::action(const QString& item) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QMenu* MainWindow::popupMenu() const { return menus_.at(QString::fromLatin1(PopupMenuName)); }
+QMenu* MainWindow::popupMenu() const {
+    return menus_.at(QString::fromLatin1(PopupMenuName));
+}
 
 QToolButton* MainWindow::toolbarButton(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)]
+                                                                   : nullptr;
 }
 
 void MainWindow::refreshFrame() {

@@ -154,7 +154,9 @@ constexpr MenuItemDef kItems[] = {
 
 } // namespace
 
-std::span<const MenuItemDef> mainMenuItems() { return kItems; }
+std::span<const MenuItemDef> mainMenuItems() {
+    return kItems;
+}
 
 const MenuItemDef* findMenuItem(const char* name) {
     for (const MenuItemDef& item : kItems)

@@ -33,8 +33,10 @@ void SetBarColor(QProgressBar* bar, const QColor& color) {
 }
 
 ProgressWindow::ProgressWindow(ProgressKind kind, QWidget* parent)
-    : QDialog(parent), label1_(new QLabel(this)), label2_(new QLabel(this)), bar2_(nullptr), timer_(new QTimer(this)) {
-    setObjectName(kind == ProgressKind::DrivenBar ? QStringLiteral("frmProgress") : QStringLiteral("frmProgress2"));
+    : QDialog(parent), label1_(new QLabel(this)), label2_(new QLabel(this)), bar2_(nullptr),
+      timer_(new QTimer(this)) {
+    setObjectName(kind == ProgressKind::DrivenBar ? QStringLiteral("frmProgress")
+                                                  : QStringLiteral("frmProgress2"));
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -71,9 +73,13 @@ void ProgressWindow::setPercent(double percent) {
     label2_->setText(progressPercentText(percent));
 }
 
-void ProgressWindow::yield() { QCoreApplication::processEvents(); }
+void ProgressWindow::yield() {
+    QCoreApplication::processEvents();
+}
 
-void ProgressWindow::advance() { bar2_->setValue(animation_.tick()); }
+void ProgressWindow::advance() {
+    bar2_->setValue(animation_.tick());
+}
 
 void ProgressWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

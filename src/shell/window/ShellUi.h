@@ -18,7 +18,8 @@ public:
     virtual ~ShellUi() = default;
 
     // A message box; the answer code (1 OK, 2 Cancel, 6 Yes, 7 No).
-    virtual std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
+    virtual std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                 const QString& title) = 0;
     // One error-log line and its message.
     virtual void logError(int number, const QString& text, const QString& source) = 0;
     // The status label's caption, painted at once.

@@ -24,7 +24,9 @@ void appendDefaults(jet::Database& db) {
 
 } // namespace
 
-std::span<const char* const> defaultViewerTypes() { return kTypes; }
+std::span<const char* const> defaultViewerTypes() {
+    return kTypes;
+}
 
 void FillUmgebungDefaults(jet::Database& db) {
     jet::Transaction t(db);
