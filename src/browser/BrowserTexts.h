@@ -1,0 +1,47 @@
+#pragma once
+
+namespace lexo::browser {
+
+// Positions of the interface texts the word browser shows.
+namespace BrowserLabel {
+inline constexpr int ProgramName = 1;
+inline constexpr int TabMeanings = 21;
+inline constexpr int RangeCaption = 22;
+inline constexpr int CaptionLetter = 23;
+inline constexpr int CaptionAllLetters = 24;
+inline constexpr int NewTermPlaceholder = 30;
+inline constexpr int AllAttributes = 34;
+inline constexpr int AllSubjects = 35;
+inline constexpr int UrlName = 366;
+inline constexpr int UrlAddress = 367;
+inline constexpr int UrlNote = 368;
+inline constexpr int EntryCount = 288;
+inline constexpr int TabAttributes = 334;
+inline constexpr int TabUrls = 369;
+inline constexpr int TabCrossReferences = 384;
+inline constexpr int TabAttachments = 461;
+inline constexpr int TabPage = 704;
+inline constexpr int TabEntry = 705;
+inline constexpr int ByDate = 362;
+inline constexpr int ByTerm = 576;
+inline constexpr int QuickEntry = 772;
+inline constexpr int FullPicture = 481;
+inline constexpr int ReportTip = 557;
+inline constexpr int CopyTip = 558;
+inline constexpr int Working = 266;
+} // namespace BrowserLabel
+
+namespace BrowserDialog {
+inline constexpr int Selecting = 14;
+inline constexpr int Loading = 17;
+inline constexpr int ExpandedRefused = 26;
+inline constexpr int DeleteQuestionStart = 27;
+inline constexpr int DeleteQuestionEnd = 28;
+inline constexpr int LastEntryStart = 47;
+inline constexpr int LastEntryEnd = 86;
+inline constexpr int CreateQuestionStart = 79;
+inline constexpr int CreateQuestionEnd = 80;
+inline constexpr int FilterReset = 182;
+} // namespace BrowserDialog
+
+} // namespace lexo::browser

@@ -1,0 +1,322 @@
+#include "CurrentEntryPage.h"
+
+#include "WordLine.h"
+
+#include "jet/Database.h"
+#include "jet/QueryDef.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace lexo::browser {
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+const QString kNeutralFont = QStringLiteral("Arial Unicode MS");
+
+std::optional<QString> optText(const QVariant& v) {
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+bool blank(const QString& s) {
+    return s.trimmed().isEmpty();
+}
+
+// The page as a sequence of writes, each with or without a line end.
+class PageText {
+public:
+    void line(const QString& s) { text_ += s + QStringLiteral("\r\n"); }
+    void part(const QString& s) { text_ += s; }
+    void fontOpening(const QString& face) {
+        line(QStringLiteral("<FONT"));
+        line(QStringLiteral("Face=") + kQuote + face + kQuote + QLatin1Char('>'));
+    }
+    void neutralFont() {
+        fontOpening(kNeutralFont);
+        line(QStringLiteral("</FONT>"));
+    }
+    void section(const QString& heading, const QString& value) {
+        line(QStringLiteral("<P>") + heading + QStringLiteral("<A> ") + value);
+        line(QStringLiteral("</A></P>"));
+    }
+    QString take() { return std::move(text_); }
+
+private:
+    QString text_;
+};
+
+void writeHead(PageText& p, const PageSettings& s) {
+    p.line(QStringLiteral("<HTML lang=\"de\">"));
+    p.line(QStringLiteral("<HEAD>"));
+    p.line(QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">"));
+    // The old page lacked the opening quote of the address, so the style sheet never loaded.
+    p.line(QStringLiteral("<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"") + s.styleSheetPath + kQuote + QLatin1Char('>'));
+    p.line(QStringLiteral("</HEAD>"));
+    p.line(QStringLiteral("<BODY>"));
+}
+
+void writeTerm(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& s) {
+    p.line(QStringLiteral("<H1>"));
+    p.fontOpening(s.fontVon);
+    if (!blank(w.Begriff))
+        p.part(w.Begriff);
+    p.line(QStringLiteral("</FONT>"));
+    p.line(QStringLiteral("</H1>"));
+    p.neutralFont();
+}
+
+void writePronunciation(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& s) {
+    p.line(QStringLiteral("<FONT"));
+    p.line(QStringLiteral("color=#0000FF Face=") + kQuote + s.fontLautschrift + kQuote + QLatin1Char('>'));
+    p.line(QStringLiteral("<EM>"));
+    if (!blank(w.Aussprache))
+        p.part(QStringLiteral(" [") + w.Aussprache + QLatin1Char(']'));
+    p.line(QStringLiteral("<BR>"));
+    p.line(QStringLiteral("</EM>"));
+    p.line(QStringLiteral("</FONT>"));
+    p.neutralFont();
+}
+
+void writeEntrySections(PageText& p, const STWOERTERBUCHFLAT& f, const PageSettings& s) {
+    if (f.ID_Woerterbuch <= 0)
+        return;
+    const QString& attributes = s.useAbbrev ? f.AbkEigenschaftenZumBegriff : f.EigenschaftenZumBegriff;
+    const QString& subjects = s.useAbbrev ? f.AbkSachgebieteZumBegriff : f.SachgebieteZumBegriff;
+    if (!blank(attributes))
+        p.section(s.headings[0], attributes);
+    if (!blank(subjects))
+        p.section(s.headings[1], subjects);
+}
+
+void writeMeaningSections(PageText& p, std::int32_t meaningId, const std::vector<PageMeaningSections>& sections,
+                          const PageSettings& s) {
+    for (const PageMeaningSections& row : sections) {
+        if (row.meaningId != meaningId)
+            continue;
+        const std::optional<QString>& attributes = s.useAbbrev ? row.attributesAbbrev : row.attributes;
+        const std::optional<QString>& subjects = s.useAbbrev ? row.subjectsAbbrev : row.subjects;
+        if (attributes && !blank(*attributes)) {
+            p.neutralFont();
+            p.section(s.headings[2], *attributes);
+        }
+        if (subjects && !blank(*subjects)) {
+            p.neutralFont();
+            p.section(s.headings[3], *subjects);
+        }
+    }
+}
+
+void writeMeaningRow(PageText& p, const PageMeaningRow& row, const QString& prefix, const PageSettings& s) {
+    const bool nullExample = !row.example || !row.translation;
+    const QString b = row.example.value_or(QString());
+    const QString t = row.translation.value_or(QString());
+    if (nullExample || (blank(b) && blank(t))) {
+        p.line(QStringLiteral("<H2>"));
+        p.part(prefix);
+        p.fontOpening(s.fontNach);
+        p.line(row.meaning);
+        p.line(QStringLiteral("</FONT>"));
+        p.line(QStringLiteral("</H2>"));
+        p.neutralFont();
+    } else if (!blank(b) && blank(t)) {
+        p.line(QStringLiteral("<H2>"));
+        p.part(prefix);
+        p.fontOpening(s.fontNach);
+        p.part(row.meaning);
+        p.line(QStringLiteral("</FONT>"));
+        p.fontOpening(kNeutralFont);
+        p.part(QStringLiteral(": "));
+        p.line(QStringLiteral("</FONT>"));
+        p.part(QStringLiteral("<B>"));
+        p.fontOpening(s.fontVon);
+        p.line(b + QStringLiteral("<BR>"));
+        p.line(QStringLiteral("</FONT>"));
+        p.part(QStringLiteral("</B>"));
+        p.neutralFont();
+        p.line(QStringLiteral("</H2>"));
+    } else if (!blank(b)) {
+        p.line(QStringLiteral("<H2>"));
+        p.part(prefix);
+        p.fontOpening(s.fontNach);
+        p.part(row.meaning);
+        p.line(QStringLiteral("</FONT>"));
+        p.neutralFont();
+        p.line(QStringLiteral(": "));
+        p.part(QStringLiteral("<B>"));
+        p.fontOpening(s.fontVon);
+        p.line(b);
+        p.line(QStringLiteral("</FONT>"));
+        p.neutralFont();
+        p.part(QStringLiteral("</B>"));
+        p.line(QStringLiteral("--> "));
+        p.part(QStringLiteral("<I>"));
+        p.fontOpening(s.fontNach);
+        p.line(t + QStringLiteral("<BR>"));
+        p.line(QStringLiteral("</FONT>"));
+        p.part(QStringLiteral("</I>"));
+        p.neutralFont();
+        p.line(QStringLiteral("</H2>"));
+    }
+}
+
+void writeMeanings(PageText& p, const std::vector<PageMeaningRow>& meanings,
+                   const std::vector<PageMeaningSections>& sections, const PageSettings& s) {
+    int n = 1;
+    QString previous;
+    for (const PageMeaningRow& row : meanings) {
+        const QString& m = row.meaning;
+        if (!blank(m)) {
+            if (!previous.isEmpty() && m != previous)
+                ++n;
+            const QString prefix = s.enumMeaning ? QString::number(n) + QStringLiteral(". ") : QString();
+            writeMeaningRow(p, row, prefix, s);
+        }
+        writeMeaningSections(p, row.meaningId, sections, s);
+        if (!blank(m))
+            previous = m;
+    }
+}
+
+void writeRemark(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& s) {
+    if (blank(w.Bemerkung))
+        return;
+    p.line(QStringLiteral("<H6>"));
+    p.fontOpening(s.fontBemerkung);
+    QString remark = w.Bemerkung;
+    p.line(remark.replace(QLatin1Char('\n'), QStringLiteral("<BR>")));
+    p.line(QStringLiteral("</FONT>"));
+    p.neutralFont();
+    p.line(QStringLiteral("</H6>"));
+}
+
+void writePicture(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& s) {
+    const QString kind = w.Bild.right(3).toUpper();
+    if (kind != QStringLiteral("GIF") && kind != QStringLiteral("JPG"))
+        return;
+    const QString file = mediaFilePath(s.mediaFolder, w.Bild);
+    if (file.isEmpty())
+        return;
+    const QString width = QLatin1Char(' ') + QString::number(s.browserWidthPx / 1.3, 'g', 15);
+    p.line(QStringLiteral("<BR>"));
+    p.line(QStringLiteral("<IMG SRC=") + kQuote + file + kQuote + QStringLiteral("width=") + width + QLatin1Char('>'));
+    p.line(QStringLiteral("<BR>"));
+}
+
+void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings& s) {
+    if (urls.empty())
+        return;
+    p.line(QStringLiteral("<H5>"));
+    p.part(s.headings[5] + QStringLiteral("<BR>"));
+    p.line(QStringLiteral("</H5>"));
+    for (const STURL& u : urls) {
+        p.line(QStringLiteral("<H5>"));
+        if (s.showUrlSeparate)
+            p.line(u.URLName);
+        else
+            p.line(QStringLiteral("<A HREF=") + u.URL + QStringLiteral("><H5>") + (blank(u.URLName) ? u.URL : u.URLName) +
+                   QStringLiteral("</A>"));
+        if (s.showRating && u.Rating >= 1 && u.Rating <= 5) {
+            const QString star = QStringLiteral("<IMG SRC=") + kQuote + s.appPath + QStringLiteral("/Images/Rating.gif") +
+                                 kQuote + QLatin1Char('>');
+            p.line(star.repeated(u.Rating));
+        }
+        p.line(QStringLiteral("</H5>"));
+        if (s.showUrlSeparate)
+            p.line(QStringLiteral("<A HREF=") + u.URL + QLatin1Char('>') + u.URL + QStringLiteral("</A><BR>"));
+        p.line(QStringLiteral("<H5>"));
+        if (!blank(u.URLNotiz))
+            p.part(u.URLNotiz + QStringLiteral("<BR>"));
+        p.line(QStringLiteral("</H5>"));
+    }
+}
+
+} // namespace
+
+std::vector<PageMeaningRow> readPageMeanings(jet::Database& db, std::int32_t id) {
+    jet::QueryDef q = db.queryDef(QStringLiteral("WortbedParam"));
+    q.setParameter(QStringLiteral("lWordID"), id);
+    std::vector<PageMeaningRow> rows;
+    for (jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot); !rs.eof(); rs.moveNext()) {
+        PageMeaningRow row;
+        row.meaningId = rs.value(QStringLiteral("Wortbedeutung.ID_Wortbedeutung")).toInt();
+        row.meaning = optText(rs.value(QStringLiteral("Wortbedeutung"))).value_or(QString());
+        row.example = optText(rs.value(QStringLiteral("Beispiel")));
+        row.translation = optText(rs.value(QStringLiteral("Beispieluebersetzung")));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PageMeaningSections> readPageSections(jet::Database& db, std::int32_t id) {
+    std::vector<PageMeaningSections> rows;
+    jet::Recordset rs = db.openRecordset(
+        QStringLiteral("Select distinct * from QueryReporting where id_woerterbuch = ") + idText(id) + QLatin1Char(';'),
+        jet::RecordsetType::Snapshot);
+    // The meaning's key is selected twice (meaning and flat row); the meaning's own is the key.
+    const QString key = rs.hasField(QStringLiteral("QueryReporting.Wortbedeutung.ID_Wortbedeutung"))
+                            ? QStringLiteral("QueryReporting.Wortbedeutung.ID_Wortbedeutung")
+                            : QStringLiteral("Wortbedeutung.ID_Wortbedeutung");
+    for (; !rs.eof(); rs.moveNext()) {
+        PageMeaningSections row;
+        row.meaningId = rs.value(key).toInt();
+        row.attributes = optText(rs.value(QStringLiteral("EigenschaftenZurWortbedeutung")));
+        row.subjects = optText(rs.value(QStringLiteral("SachgebieteZurWortbedeutung")));
+        row.attributesAbbrev = optText(rs.value(QStringLiteral("AbkEigenschaftenZurWortbedeutung")));
+        row.subjectsAbbrev = optText(rs.value(QStringLiteral("AbkSachgebieteZurWortbedeutung")));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString currentEntryPageText(const CurrentEntry& entry, const std::vector<PageMeaningRow>& meanings,
+                             const std::vector<PageMeaningSections>& sections, const PageSettings& s) {
+    PageText p;
+    const editor::STWOERTERBUCH& w = entry.woerterbuch;
+    writeHead(p, s);
+    writeTerm(p, w, s);
+    if (s.projektTyp == 1)
+        writePronunciation(p, w, s);
+    writeEntrySections(p, entry.flat, s);
+    if (s.projektTyp == 1)
+        writeMeanings(p, meanings, sections, s);
+    writeRemark(p, w, s);
+    writePicture(p, w, s);
+    if (s.projektTyp == 2)
+        writeLinks(p, entry.urls, s);
+    if (entry.flat.ID_Woerterbuch > 0 && !entry.flat.Querverweise.isEmpty()) {
+        p.line(QStringLiteral("<H4>"));
+        p.line(s.headings[4] + QLatin1Char(' ') + entry.flat.Querverweise);
+        p.line(QStringLiteral("</H4>"));
+    }
+    p.line(QStringLiteral("</BODY>"));
+    p.line(QStringLiteral("</HTML>"));
+    return p.take();
+}
+
+QByteArray currentEntryPageBytes(const QString& text) {
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString writeCurrentEntryPage(const QString& folder, const QString& text) {
+    const QString path = QDir(folder).filePath(QStringLiteral("CurrentEntry.HTM"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(currentEntryPageBytes(text));
+    return file.commit() ? path : QString();
+}
+
+QString mediaFilePath(const QString& mediaFolder, const QString& name) {
+    if (name.trimmed().isEmpty() || mediaFolder.isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(mediaFolder);
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!path.startsWith(folder + QLatin1Char('/')))
+        return {};
+    return path;
+}
+
+} // namespace lexo::browser
