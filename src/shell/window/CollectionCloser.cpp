@@ -17,6 +17,9 @@ namespace lexo::shell::window {
 
 namespace {
 
+// The number of a failure that carries none of its own.
+constexpr int InternalError = 51;
+
 namespace Texts {
 constexpr int CompactQuestionTitle = 2;
 constexpr int Compacting = 10;
@@ -56,7 +59,8 @@ void CollectionCloser::closeDB() {
         g_.gDBPath.clear();
         ui_.clearOpenPaths();
     } catch (const std::exception& e) {
-        ui_.logError(51, QString::fromLocal8Bit(e.what()), QString::fromLatin1(SharedModuleSource));
+        ui_.logError(InternalError, QString::fromLocal8Bit(e.what()),
+                     QString::fromLatin1(SharedModuleSource));
     }
 }
 

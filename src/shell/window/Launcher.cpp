@@ -55,4 +55,17 @@ bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent, const ConfirmPro
     return true;
 }
 
+void StartBrowser(LaunchSource source, const QString& cellText, QWidget* parent) {
+    const Shared& g = shared();
+    LaunchRequest request{source, cellText, g.gDBPath, {}};
+    try {
+        if (source == LaunchSource::Attachment && g.gDB)
+            request.viewerProgram = viewerProgramFor(*g.gDB, attachmentFileType(cellText));
+    } catch (const std::exception& e) {
+        LogError(e, kSource);
+        return;
+    }
+    executeLaunchPlan(planLaunch(request), parent);
+}
+
 } // namespace lexo::shell::window

@@ -18,4 +18,9 @@ QString confirmProgramQuestion(const LaunchPlan& plan);
 using ConfirmProgram = std::function<bool(const LaunchPlan&)>;
 bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent = nullptr, const ConfirmProgram& confirm = {});
 
+// StartBrowser as the word browser and the entry editor call it with the picked cell: a link
+// opens in the desktop's browser; an attachment with the viewer program of its file type in
+// the open collection (after the user confirms it), else with the desktop's default opener.
+void StartBrowser(LaunchSource source, const QString& cellText, QWidget* parent = nullptr);
+
 } // namespace lexo::shell::window

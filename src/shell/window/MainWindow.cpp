@@ -123,8 +123,7 @@ void MainWindow::placeLogo() {
     const int left = logoLeft(topBar_->width(), logo_->width());
     logo_->move(left, (topBar_->height() - logo_->height()) / 2);
     const int pathsRight = paths_->geometry().right();
-    logo_->setVisible(frame_.isShown(FrameControl::TopBar) && logoShown(pathsRight, left) &&
-                      (!toolFrame_->isVisible() || toolFrame_->geometry().right() <= left));
+    logo_->setVisible(logoShown(pathsRight, left));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
