@@ -28,11 +28,10 @@ void RecentFiles::writeTo(IniFile& ini) const {
 
 void RecentFiles::add(const QString& path) {
     const auto same = [&](const RecentFile& item) { return item.path == path; };
-    if (auto it = std::find_if(items_.begin(), items_.end(), same); it != items_.end()) {
-        RecentFile moved = *it;
-        items_.erase(it);
-        items_.insert(items_.begin(), moved);
-    } else if (size() < MaxItems) {
+    // A listed path stays where it is; the comparison keeps case, as the menu always did.
+    if (std::any_of(items_.begin(), items_.end(), same))
+        return;
+    if (size() < MaxItems) {
         items_.push_back({0, path});
     } else {
         items_.pop_back();

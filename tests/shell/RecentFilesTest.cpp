@@ -37,12 +37,11 @@ TEST(RecentFilesTest, NinthFileGoesFirstAndTheLastDropsOut) {
                                         "5 /d/F4.lxd", "6 /d/F5.lxd", "7 /d/F6.lxd", "8 /d/F7.lxd"}));
 }
 
-TEST(RecentFilesTest, ListedPathMovesToTheTopAndOtherCaseIsAnotherFile) {
+TEST(RecentFilesTest, ListedPathStaysWhereItIsAndOtherCaseIsAnotherFile) {
     RecentFiles list = eightFiles();
+    const QStringList before = paths(list);
     list.add(QStringLiteral("/d/F5.lxd"));
-    EXPECT_EQ(list.size(), 8);
-    EXPECT_EQ(list.items()[0].path, QStringLiteral("/d/F5.lxd"));
-    EXPECT_EQ(list.items()[5].path, QStringLiteral("/d/F6.lxd"));
+    EXPECT_EQ(paths(list), before);
 
     RecentFiles small;
     small.add(QStringLiteral("/d/A.lxd"));
