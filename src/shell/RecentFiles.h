@@ -26,7 +26,7 @@ public:
     // Appends the "[Filen]" / "n=path" sections in menu order.
     void writeTo(IniFile& ini) const;
 
-    // Enters a collection just opened or created: a path already listed moves to the top; a new
+    // Enters a collection just opened or created: a path already listed stays put; a new
     // one goes to the end while there is room, else to the top, the last item dropping out.
     void add(const QString& path);
 
