@@ -1,0 +1,173 @@
+#include "WordBrowserSession.h"
+
+#include "CurrentEntryReader.h"
+
+#include "filter/ShellFilterContext.h"
+#include "filter/SqlTemp.h"
+#include "filter/QueryRewriter.h"
+#include "jet/Database.h"
+#include "shell/EscapeSQLText.h"
+#include "shell/Shared.h"
+
+namespace lexo::browser {
+
+WordBrowserSession::WordBrowserSession(shell::Shared& shared) : g_(shared) {}
+
+filter::FilterContext WordBrowserSession::contextFor(const ListRequest& request) const {
+    filter::FilterContext context = filter::filterContextFrom(g_, filter::CallerWindow::Woerter, request.filter);
+    context.skipText = request.skipText;
+    return context;
+}
+
+LetterSet WordBrowserSession::letters() const {
+    return LetterSet{g_.gFilterBuchstabe1,
+                     {g_.gFilterBuchstabe2, g_.gFilterBuchstabe3, g_.gFilterBuchstabe4, g_.gFilterBuchstabe5,
+                      g_.gFilterBuchstabe6}};
+}
+
+PageButtons WordBrowserSession::build() {
+    if (count_ == 0) {
+        lines_.clear();
+        return {};
+    }
+    return paging_.buildPage(words_, letters(), startSetting_, lines_);
+}
+
+PageButtons WordBrowserSession::formInit(const ListRequest& request) {
+    paging_.reset(request.filter.pageSize);
+    startSetting_ = request.filter.startRecord;
+    lines_.clear();
+    words_ = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm, contextFor(request));
+    count_ = words_.recordCount();
+    const PageButtons buttons = build();
+    if (!lines_.empty())
+        lines_.setCurrent(0);
+    return buttons;
+}
+
+PageButtons WordBrowserSession::nextPage() {
+    if (!words_.isOpen() || !paging_.prepareNextPage(words_, lines_))
+        return {paging_.pageNo() > 1, false};
+    PageButtons buttons = build();
+    buttons.previousEnabled = true;
+    return buttons;
+}
+
+PageButtons WordBrowserSession::previousPage() {
+    if (!words_.isOpen() || !paging_.preparePreviousPage())
+        return {false, true};
+    PageButtons buttons = build();
+    buttons.nextEnabled = true;
+    return buttons;
+}
+
+jet::Database& WordBrowserSession::databaseOf(const WordLine& line) const {
+    for (const auto& db : g_.gDBs)
+        if (db && line.file.compare(db->path(), Qt::CaseInsensitive) == 0)
+            return *db;
+    return *g_.gDB;
+}
+
+Selection WordBrowserSession::select(int index) {
+    Selection result;
+    lines_.setCurrent(index);
+    const WordLine* line = lines_.currentLine();
+    if (!line)
+        return result;
+    g_.gShownWortID = line->id;
+    g_.gShownWortID1 = line->mainId;
+    jet::Database& db = databaseOf(*line);
+    entry_ = CurrentEntry{};
+    entry_ = readCurrentEntry(db, line->id);
+    result.shown = true;
+    if (isExpandableLine(line->text)) {
+        g_.gWortID = line->id;
+        result.expansion = expandSubEntries(db, lines_, index);
+    }
+    line = lines_.currentLine();
+    result.subEntry = line->id != line->mainId;
+    g_.gReopenDB = false;
+    return result;
+}
+
+bool WordBrowserSession::lookUpTerm(const QString& text) {
+    if (!words_.isOpen() || count_ == 0)
+        return false;
+    words_.findFirst(QStringLiteral("begriff = '") + shell::EscapeSQLText(text) + QLatin1Char('\''));
+    if (words_.noMatch())
+        return false;
+    g_.gCurrentDBName = words_.value(QStringLiteral("DATABASENAME")).toString();
+    std::int32_t start = words_.value(QStringLiteral("ID_Woerterbuch1")).toInt();
+    paging_.positionAt(words_, lines_, start);
+    build();
+    if (!lines_.empty())
+        lines_.setCurrent(0);
+    return true;
+}
+
+bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
+    const filter::FilterContext context = contextFor(request);
+    auto open = [&](std::int32_t target) {
+        const QString sql =
+            QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") + idText(target);
+        words_ = filter::openThroughSqlTemp(*g_.gDB, filter::rewriteQuery(sql, context).statement);
+        count_ = words_.eof() ? 0 : 1;
+    };
+    open(id);
+    if (words_.eof())
+        return false;
+    if (words_.value(QStringLiteral("Ebene")).toInt() == 2) {
+        id = words_.value(QStringLiteral("ID_Woerterbuch1")).toInt();
+        open(id);
+        if (words_.eof())
+            return false;
+    }
+    g_.gWortID = id;
+    words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));
+    if (words_.noMatch())
+        return false;
+    words_.moveLast();
+    count_ = words_.recordCount();
+    words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));
+    g_.gCurrentDBName = words_.value(QStringLiteral("DATABASENAME")).toString();
+    paging_.positionAt(words_, lines_, id);
+    build();
+    if (!lines_.empty())
+        lines_.setCurrent(0);
+    return true;
+}
+
+DeleteRefusal WordBrowserSession::deleteCurrent() {
+    const WordLine* line = lines_.currentLine();
+    if (!line)
+        return DeleteRefusal::NotFound;
+    jet::Database& db = databaseOf(*line);
+    // The line's file was resolved to the collection that holds it; the delete acts there.
+    return deleteEntry(db, *line, QString());
+}
+
+void WordBrowserSession::removeCurrentLine() {
+    lines_.removeAt(lines_.current());
+    entry_ = CurrentEntry{};
+}
+
+void WordBrowserSession::insertSavedMainEntry(const QString& savedTerm, std::int32_t id) {
+    lines_.insert(0, WordLine{undoubledQuotes(savedTerm), id, id, g_.gDBPath});
+    lines_.setCurrent(0);
+}
+
+void WordBrowserSession::insertSavedSubEntry(const QString& savedTerm, std::int32_t id, std::int32_t parentId) {
+    int p = lines_.current();
+    if (p + 1 < lines_.size())
+        ++p;
+    lines_.insert(p + 1, WordLine{undoubledQuotes(savedTerm), id, parentId, g_.gDBPath});
+    lines_.setCurrent(p + 1);
+}
+
+void WordBrowserSession::rewriteEditedLine(const QString& savedTerm) {
+    const int i = lines_.current();
+    if (i >= 0)
+        lines_.setText(i, editedLineText(lines_.at(i).text, savedTerm));
+}
+
+} // namespace lexo::browser

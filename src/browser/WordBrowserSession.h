@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CurrentEntry.h"
+#include "EntryDeletion.h"
+#include "SubEntryExpansion.h"
+#include "WordLines.h"
+#include "WordListPaging.h"
+#include "WordListSource.h"
+
+#include "filter/FilterState.h"
+#include "jet/Recordset.h"
+
+#include <QString>
+
+namespace lexo::jet {
+class Database;
+}
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::browser {
+
+// What the window asks of the filter when it builds a list: the dialog's state and the skip text.
+struct ListRequest {
+    filter::FilterState filter;
+    QString skipText;
+};
+
+// The outcome of making a line the shown entry.
+struct Selection {
+    bool shown = false;        // an entry was read
+    bool subEntry = false;     // the line is a sub-entry
+    ExpansionResult expansion = ExpansionResult::NotExpandable;
+};
+
+// The word list of one browser window and the entry it shows, without widgets: the list built
+// page by page from the window's word recordset, the selection with its expansion, the skip
+// box's look-up, the jump to an entry and the delete. It reads and writes the shared state as
+// the windows hand over to each other.
+class WordBrowserSession {
+public:
+    explicit WordBrowserSession(shell::Shared& shared);
+
+    // FormInit: a new list from page 1 with the current order, filter, letter and skip text.
+    PageButtons formInit(const ListRequest& request);
+    PageButtons nextPage();
+    PageButtons previousPage();
+    qint64 count() const { return count_; }
+    QString rangeText(const QString& caption) const { return paging_.rangeText(caption); }
+
+    const WordLines& lines() const { return lines_; }
+    WordLines& lines() { return lines_; }
+
+    // SelectEntry: the line becomes the shown entry (gShownWortID, gShownWortID1) and a line
+    // that ends in "->" is expanded. A failed read leaves the storage empty and rethrows.
+    Selection select(int index);
+    const CurrentEntry& entry() const { return entry_; }
+    // The collection the line came from: a further open collection when its file names one.
+    jet::Database& databaseOf(const WordLine& line) const;
+
+    // Enter in the skip box: the term equal to the text (without regard to case) starts the
+    // page. False when no row has that term.
+    bool lookUpTerm(const QString& text);
+    // A jump from another window: the page starts at the main entry of id, which becomes
+    // gWortID. False when the rewritten query does not hold it.
+    bool jumpTo(std::int32_t id, const ListRequest& request);
+
+    // Deletes the entry of the current line from its own collection.
+    DeleteRefusal deleteCurrent();
+    // After a delete: the line goes, the shown entry is cleared.
+    void removeCurrentLine();
+
+    // After the editor saved: the line of a new main entry at the top, or of a new sub-entry
+    // below the current line; the edited line keeps its markers.
+    void insertSavedMainEntry(const QString& savedTerm, std::int32_t id);
+    void insertSavedSubEntry(const QString& savedTerm, std::int32_t id, std::int32_t parentId);
+    void rewriteEditedLine(const QString& savedTerm);
+
+private:
+    filter::FilterContext contextFor(const ListRequest& request) const;
+    LetterSet letters() const;
+    PageButtons build();
+
+    shell::Shared& g_;
+    WordLines lines_;
+    WordListPaging paging_;
+    jet::Recordset words_;
+    qint64 count_ = 0;
+    QString startSetting_ = QStringLiteral("---");
+    CurrentEntry entry_;
+};
+
+} // namespace lexo::browser

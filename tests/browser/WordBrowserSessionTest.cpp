@@ -1,0 +1,111 @@
+#include "BrowserFixture.h"
+
+#include "browser/BrowserMessages.h"
+#include "browser/WordBrowserSession.h"
+#include "shell/Shared.h"
+
+#include <gtest/gtest.h>
+
+using namespace lexo;
+using namespace lexo::browser;
+using namespace lexo::browser::testing;
+
+namespace {
+
+// The session works on the shared state; each test gives it a collection of its own.
+struct SessionFixture : ::testing::Test {
+    Collection c;
+    shell::Shared& g = shell::shared();
+    qint64 haus = 0, dach = 0, baum = 0;
+
+    void SetUp() override {
+        jet::Database& db = *c.db;
+        haus = addEntry(db, "Haus");
+        dach = addEntry(db, "Dach", haus);
+        baum = addEntry(db, "Baum");
+        for (int i = 0; i < 8; ++i)
+            addEntry(db, QStringLiteral("Zaun%1").arg(i));
+        g.gDB = std::move(c.db);
+        g.gDBPath = c.path;
+        g.gOpenDBCount = 0;
+        g.gAllLetters = true;
+        g.gFilterBuchstabe1.clear();
+        g.gSortByDate = false;
+    }
+    void TearDown() override {
+        g.gWordRS = {};
+        g.gDB.reset();
+    }
+    ListRequest request(const QString& pageSize = "50", const QString& skip = {}) {
+        ListRequest r;
+        r.filter.pageSize = pageSize;
+        r.skipText = skip;
+        return r;
+    }
+};
+
+TEST_F(SessionFixture, SelectionShowsTheEntryAndExpandsItsLine) {
+    WordBrowserSession s(g);
+    s.formInit(request());
+    EXPECT_EQ(s.count(), 11);
+    ASSERT_EQ(s.lines().at(1).text, "Haus   ->");
+    const Selection sel = s.select(1);
+    EXPECT_TRUE(sel.shown);
+    EXPECT_EQ(sel.expansion, ExpansionResult::Inserted);
+    EXPECT_EQ(g.gShownWortID, haus);
+    EXPECT_EQ(s.entry().woerterbuch.Begriff, "Haus");
+    EXPECT_EQ(s.lines().at(2).text, "--- Dach");
+    EXPECT_TRUE(s.select(2).subEntry);
+    EXPECT_EQ(g.gShownWortID1, haus);
+}
+
+TEST_F(SessionFixture, LookUpAndJumpStartThePageAtTheMainEntry) {
+    WordBrowserSession s(g);
+    s.formInit(request("3"));
+    s.nextPage();
+    ASSERT_TRUE(s.lookUpTerm("BAUM"));
+    EXPECT_EQ(s.lines().at(0).text, "Baum");
+    EXPECT_FALSE(s.lookUpTerm("Nichts"));
+    ASSERT_TRUE(s.jumpTo(int(dach), request("3")));
+    EXPECT_EQ(g.gWortID, haus);
+    ASSERT_FALSE(s.lines().empty());
+    EXPECT_EQ(s.lines().at(0).id, haus);
+}
+
+TEST_F(SessionFixture, FailedReadLeavesNothingOfThePreviousEntry) {
+    WordBrowserSession s(g);
+    s.formInit(request());
+    s.select(0);
+    ASSERT_EQ(s.entry().woerterbuch.Begriff, "Baum");
+    g.gDB->execute("PARAMETERS p Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = p", jet::Params{{"p", haus}});
+    EXPECT_THROW(s.select(1), jet::JetError);
+    EXPECT_EQ(s.entry().woerterbuch.ID_Woerterbuch, 0);
+    EXPECT_TRUE(s.entry().woerterbuch.Begriff.isEmpty());
+}
+
+TEST_F(SessionFixture, SavedEntriesGetTheirLines) {
+    WordBrowserSession s(g);
+    s.formInit(request());
+    s.insertSavedMainEntry("O''Neil", 99);
+    EXPECT_EQ(s.lines().at(0).text, "O'Neil");
+    EXPECT_EQ(s.lines().current(), 0);
+    s.lines().setCurrent(2);
+    s.rewriteEditedLine("Haus2");
+    EXPECT_EQ(s.lines().at(2).text, "Haus2   ->");
+}
+
+TEST(BrowserMessagesTest, QuestionsFrameTheirTexts) {
+    std::vector<shell::DialogTxtItem> items(100);
+    items[79].Text = "Create";
+    items[80].Text = "?";
+    items[27].Text = "Delete ";
+    items[28].Text = " ?";
+    items[47].Text = "Last in";
+    items[86].Text = ".";
+    const shell::DialogTextList texts(items);
+    EXPECT_EQ(creationQuestionText(texts, "Haus "), "Create 'Haus ' ?");
+    EXPECT_EQ(deleteQuestionText(texts, "--- Dach"), "Delete --- Dach ?");
+    EXPECT_EQ(lastEntryText(texts, "/d.lxd"), "Last in /d.lxd.");
+}
+
+} // namespace
