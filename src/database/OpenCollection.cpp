@@ -1,0 +1,359 @@
+#include "OpenCollection.h"
+
+#include "CollectionSettings.h"
+#include "Corrections.h"
+#include "NewLocalDB.h"
+#include "OpenChecks.h"
+#include "OpenCompanionFolder.h"
+#include "OpenTexts.h"
+#include "VersionGate.h"
+#include "VersionGateUpgrade.h"
+
+#include "shell/LogError.h"
+#include "shell/Shared.h"
+#include "shell/ShellError.h"
+
+#include "jet/Database.h"
+#include "jet/Recordset.h"
+
+namespace lexo::database {
+
+using shell::MsgButtons;
+using shell::MsgIcon;
+namespace D = texts::Dialog;
+namespace L = texts::Label;
+
+namespace {
+
+// The old engine's error number for a file that is not there.
+constexpr int kFileNotFound = 3011;
+
+QString firstRowText(jet::Database& db, const char* table, const char* field) {
+    jet::Recordset rs = db.openRecordset(QString::fromLatin1(table), jet::RecordsetType::Snapshot);
+    if (rs.eof())
+        throw jet::JetError(jet::ErrorCode::NoCurrentRecord,
+                            QStringLiteral("The %1 table has no row").arg(QString::fromLatin1(table)));
+    return rs.value(QString::fromLatin1(field)).toString();
+}
+
+std::int16_t kindOf(jet::Database& db) {
+    return static_cast<std::int16_t>(firstRowText(db, "Sprache", "ProjektTyp").toInt());
+}
+
+// Thrown to end an open that was refused after its message was shown.
+struct OpenRefused {};
+
+} // namespace
+
+// What a further open changed, so that a failure can give it back.
+struct CollectionOpener::Attempt {
+    QString previousPath;
+    bool installed = false;
+};
+
+CollectionOpener::CollectionOpener(shell::Shared& shared, CollectionPrompts& prompts, CollectionFrameHooks hooks)
+    : g_(shared), ui_(prompts), hooks_(std::move(hooks)) {}
+
+void CollectionOpener::openRecentFile(const QString& path) {
+    if (!askToCloseOpenCollection())
+        return;
+    if (isAlreadyOpen(path))
+        return;
+    openAsOnly(path, OpenOrigin::RecentFile);
+}
+
+void CollectionOpener::openLocalDB() {
+    if (!askToCloseOpenCollection())
+        return;
+    const FileChoice choice = ui_.chooseFileToOpen(g_.gAppDataPath);
+    if (choice.path.isEmpty())
+        return;
+    lastReadOnlyBox_ = choice.readOnly;
+    openAsOnly(choice.path, OpenOrigin::FileDialog);
+}
+
+void CollectionOpener::multiOpenLocalDB() {
+    if (!g_.gDBOpen || !g_.gDB)
+        return;
+    if (g_.gOpenDBCount >= MaxOpenCollections) {
+        ui_.message(g_.gDialogTxt[D::FiveOpen], MsgButtons::Ok, MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
+        return;
+    }
+    const FileChoice choice = ui_.chooseFileToOpen(g_.gAppDataPath);
+    if (choice.path.isEmpty() || isAlreadyOpen(choice.path))
+        return;
+    lastReadOnlyBox_ = choice.readOnly;
+    openBeside(choice.path);
+}
+
+bool CollectionOpener::askToCloseOpenCollection() {
+    if (g_.gOpenDBCount < 1)
+        return true;
+    g_.gAntwort = ui_.message(g_.gDialogTxt[D::CloseOpenCollection], MsgButtons::YesNo, MsgIcon::Question,
+                              g_.gLabelTxt[L::ProgramName]);
+    if (g_.gAntwort != shell::MsgAnswer::Yes)
+        return false;
+    call(hooks_.closeDB);
+    return true;
+}
+
+bool CollectionOpener::isAlreadyOpen(const QString& path) {
+    const QStringList open = hooks_.openPaths ? hooks_.openPaths() : QStringList();
+    for (int i = 0; i < g_.gOpenDBCount && i < open.size(); ++i) {
+        if (open.at(i).trimmed() == path.trimmed()) {
+            ui_.message(g_.gDialogTxt[D::AlreadyOpen], MsgButtons::Ok, MsgIcon::Exclamation,
+                        g_.gLabelTxt[L::ProgramName]);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file must be there and be one this program can read; an old-engine file is turned away
+// with a message, as its conversion is a separate import.
+bool CollectionOpener::checkFileKind(const QString& path) {
+    switch (collectionFileKind(path)) {
+    case CollectionFileKind::Missing:
+        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation, g_.gLabelTxt[L::OpenTitle]);
+        return false;
+    case CollectionFileKind::OldEngine:
+        ui_.message(g_.gDialogTxt[D::VersionRefused], MsgButtons::Ok, MsgIcon::Exclamation,
+                    g_.gLabelTxt[L::OpenTitle]);
+        return false;
+    case CollectionFileKind::Sqlite:
+    case CollectionFileKind::Unknown:
+        return true; // an unknown file fails in the open with the engine's error
+    }
+    return true;
+}
+
+void CollectionOpener::prepareCompanionFolder(const QString& path) {
+    try {
+        CheckIfDBDirExists(path);
+        g_.gMediaFolder = companionFolder(path) + QLatin1Char('/');
+    } catch (const shell::ShellError& e) {
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+}
+
+std::unique_ptr<jet::Database> CollectionOpener::openFile(const QString& path) {
+    return jet::Database::open(path, g_.gReadOnly ? jet::OpenMode::ReadOnly : jet::OpenMode::ReadWrite);
+}
+
+void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
+    g_.gDBPath = path;
+    call(hooks_.clearOpenPaths);
+    call(hooks_.addOpenPath, path);
+    g_.gReadOnly = lastReadOnlyBox_;
+    ui_.setBusy(true);
+    ui_.setStatusText(g_.gLabelTxt[L::Opening], StatusSuffix::Append);
+    try {
+        if (!checkFileKind(path))
+            throw OpenRefused{};
+        prepareCompanionFolder(path);
+        g_.gDB = openFile(path);
+        g_.gOpenDBCount = 1;
+        g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
+        const QString storedPath = storedCollectionPath(*g_.gDB);
+        g_.gProjektTyp = kindOf(*g_.gDB);
+        if (!passVersionGate())
+            throw OpenRefused{};
+        checkStoredPath(storedPath);
+        runCorrections();
+        finishOpen(origin);
+    } catch (const OpenRefused&) {
+        abandonOnly();
+    } catch (const jet::JetError& e) {
+        reportFailure(e.number(), e.message());
+        abandonOnly();
+    } catch (const shell::ShellError& e) {
+        reportFailure(e.number(), e.message());
+        abandonOnly();
+    } catch (const std::exception& e) {
+        reportFailure(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()));
+        abandonOnly();
+    }
+}
+
+void CollectionOpener::openBeside(const QString& path) {
+    Attempt attempt{g_.gDBPath, false};
+    g_.gReadOnly = lastReadOnlyBox_;
+    ui_.setBusy(true);
+    ui_.setStatusText(g_.gLabelTxt[L::Opening], StatusSuffix::Append);
+    try {
+        if (!checkFileKind(path))
+            throw OpenRefused{};
+        prepareCompanionFolder(path);
+        std::unique_ptr<jet::Database> added = openFile(path);
+        const std::int16_t previousKind = kindOf(*g_.gDB);
+        if (kindOf(*added) != previousKind) {
+            ui_.message(g_.gDialogTxt[previousKind == 1 ? D::LinksBesideDictionary : D::DictionaryBesideLinks],
+                        MsgButtons::Ok, MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
+            throw OpenRefused{};
+        }
+        call(hooks_.addOpenPath, path);
+        ++g_.gOpenDBCount;
+        g_.gDBs[static_cast<size_t>(g_.gOpenDBCount - 2)] = std::move(g_.gDB);
+        g_.gDB = std::move(added);
+        g_.gDBPath = path;
+        attempt.installed = true;
+        g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
+        const QString storedPath = storedCollectionPath(*g_.gDB);
+        if (!passVersionGate())
+            throw OpenRefused{};
+        checkStoredPath(storedPath);
+        finishOpen(OpenOrigin::Further);
+    } catch (const OpenRefused&) {
+        abandonFurther(attempt);
+    } catch (const jet::JetError& e) {
+        reportFailure(e.number(), e.message());
+        abandonFurther(attempt);
+    } catch (const std::exception& e) {
+        reportFailure(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()));
+        abandonFurther(attempt);
+    }
+}
+
+bool CollectionOpener::passVersionGate() {
+    const VersionVerdict verdict = versionVerdict(g_.gDBVersion);
+    if (verdict == VersionVerdict::Current)
+        return true;
+    if (verdict == VersionVerdict::Refused) {
+        g_.gAntwort = ui_.message(g_.gDialogTxt[D::VersionRefused], MsgButtons::Ok, MsgIcon::Exclamation,
+                                  g_.gLabelTxt[L::OpenTitle]);
+        return false;
+    }
+    g_.gAntwort = ui_.message(g_.gDialogTxt[D::UpgradeIntro] + QLatin1Char(' ') + g_.gDialogTxt[D::UpgradeQuestion],
+                              MsgButtons::YesNoCancel, MsgIcon::Question, g_.gLabelTxt[L::OpenTitle]);
+    if (g_.gAntwort != shell::MsgAnswer::Yes)
+        return false;
+    try {
+        std::unique_ptr<jet::Database> resources = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
+        UpdateFrom2012rV17ToCurrentVersion(*g_.gDB, {resources.get(), hooks_.fillViewerDefaults,
+                                                     [this] { ui_.yield(); }});
+        g_.gDBVersion = QString::fromLatin1(kSchemaVersion);
+    } catch (const jet::JetError& e) {
+        // The file keeps its old version and is offered the upgrade again at the next open.
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+    return true;
+}
+
+void CollectionOpener::checkStoredPath(const QString& storedPath) {
+    if (!collectionWasMoved(g_.gDBPath, storedPath))
+        return;
+    g_.gAntwort = ui_.message(g_.gDialogTxt[D::Moved], MsgButtons::YesNo, MsgIcon::Question,
+                              g_.gLabelTxt[L::ProgramName]);
+    if (g_.gAntwort != shell::MsgAnswer::Yes)
+        return;
+    ui_.setBusy(true);
+    try {
+        rewriteStoredPath(*g_.gDB, g_.gDBPath);
+    } catch (const jet::JetError& e) {
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+}
+
+void CollectionOpener::runCorrections() {
+    try {
+        const CorrectionReport report = ExecKorrekturen(*g_.gDB);
+        const QString title = g_.gLabelTxt[L::ProgramName];
+        for (const QString& term : report.repairedTerms)
+            g_.gAntwort = ui_.message(g_.gDialogTxt[D::GroupFixBefore] + term + g_.gDialogTxt[D::GroupFixAfter],
+                                      MsgButtons::Ok, MsgIcon::Exclamation, title);
+        if (report.missingSortKeys)
+            g_.gAntwort = ui_.message(g_.gDialogTxt[D::NoSortKey], MsgButtons::Ok, MsgIcon::Exclamation, title);
+        if (report.missingSearchText)
+            g_.gAntwort = ui_.message(g_.gDialogTxt[D::NoSearchText], MsgButtons::Ok, MsgIcon::Exclamation, title);
+    } catch (const jet::JetError& e) {
+        if (e.code() != jet::ErrorCode::ObjectNotFound && e.code() != jet::ErrorCode::DatabaseLocked)
+            ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+}
+
+void CollectionOpener::runCheckDatabase() {
+    ui_.setStatusText(g_.gLabelTxt[L::Checking], StatusSuffix::Append);
+    try {
+        CheckDatabase(*g_.gDB);
+    } catch (const jet::JetError& e) {
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+    ui_.setStatusText(QString(), StatusSuffix::None);
+}
+
+void CollectionOpener::finishOpen(OpenOrigin origin) {
+    call(hooks_.unloadChildForms);
+    call(hooks_.setCaption, caption(g_.gDBPath));
+    g_.gDBOpen = true;
+    if (origin == OpenOrigin::RecentFile)
+        g_.gReopenDB = true;
+    resetStatus();
+    runCheckDatabase();
+    loadSettings();
+    if (origin != OpenOrigin::RecentFile)
+        call(hooks_.updateMenu, g_.gDBPath);
+    call(hooks_.showDBHeader);
+    call(hooks_.showWordInstance);
+}
+
+void CollectionOpener::loadSettings() {
+    applyCollectionSettings(readCollectionSettings(*g_.gDB), g_);
+    call(hooks_.loadConfiguration);
+}
+
+// Closes what the open had opened, as closing a collection does, without compacting a file
+// that never was open.
+void CollectionOpener::abandonOnly() {
+    g_.gDBOpen = false;
+    g_.gDBPath.clear();
+    call(hooks_.setCaption, g_.gLabelTxt[L::ProgramName]);
+    call(hooks_.unloadChildForms);
+    g_.gWordRS.close();
+    g_.gTempRS.close();
+    g_.gTempRS2.close();
+    for (auto& db : g_.gDBs)
+        db.reset();
+    g_.gDB.reset();
+    call(hooks_.clearOpenPaths);
+    g_.gOpenDBCount = 0;
+    g_.gReadOnly = false;
+    call(hooks_.closeDB);
+    resetStatus();
+}
+
+// A further open that fails gives the collections open before it back as they were.
+void CollectionOpener::abandonFurther(const Attempt& attempt) {
+    if (attempt.installed) {
+        g_.gWordRS.close();
+        g_.gTempRS.close();
+        g_.gTempRS2.close();
+        auto& slot = g_.gDBs[static_cast<size_t>(g_.gOpenDBCount - 2)];
+        g_.gDB = std::move(slot);
+        --g_.gOpenDBCount;
+        call(hooks_.removeLastOpenPath);
+        call(hooks_.setCaption, caption(attempt.previousPath));
+    }
+    g_.gDBPath = attempt.previousPath;
+    g_.gDBOpen = true;
+    resetStatus();
+}
+
+void CollectionOpener::reportFailure(int number, const QString& text) {
+    if (number == kFileNotFound || number == static_cast<int>(jet::ErrorCode::CannotOpen)) {
+        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation, g_.gLabelTxt[L::OpenTitle]);
+        return;
+    }
+    ui_.logError(number, text, QString::fromLatin1(Source));
+}
+
+void CollectionOpener::resetStatus() {
+    ui_.setStatusText(QString(), StatusSuffix::None);
+    ui_.setBusy(false);
+}
+
+QString CollectionOpener::caption(const QString& path) const {
+    return g_.gLabelTxt[L::ProgramName] + QStringLiteral(": ") + path + QStringLiteral(" (") +
+           g_.gLabelTxt[L::MainCollection] + QLatin1Char(')');
+}
+
+} // namespace lexo::database

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/Messages.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::database {
+
+// A file picked in the open dialog; an empty path when the dialog was cancelled.
+struct FileChoice {
+    QString path;
+    bool readOnly = false; // the dialog's read-only box
+};
+
+// The kind chosen for a new collection.
+struct KindChoice {
+    std::int16_t projektTyp = 1;
+    bool blog = false;
+};
+
+enum class StatusSuffix { None, Append };
+
+// What the open and new commands ask of the screen: message boxes, the error log, the file
+// dialogs, the two dialogs of a new collection, the status line and the pointer. The windows
+// implement it; tests implement it without widgets.
+class CollectionPrompts {
+public:
+    virtual ~CollectionPrompts() = default;
+    virtual std::int32_t message(const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon,
+                                 const QString& title) = 0;
+    virtual void logError(int number, const QString& text, const QString& source) = 0;
+    virtual FileChoice chooseFileToOpen(const QString& folder) = 0;
+    // The save dialog; an empty text when cancelled.
+    virtual QString chooseNewFile(const QString& folder) = 0;
+    // The kind dialog; nullopt when cancelled.
+    virtual std::optional<KindChoice> chooseKind() = 0;
+    // The settings dialog of a new collection on the open file; discard closes and deletes the
+    // new collection when the user cancels it, and reports whether it could.
+    virtual void editNewCollectionSettings(const std::function<bool()>& discard) = 0;
+    virtual void setStatusText(const QString& text, StatusSuffix suffix) = 0;
+    virtual void setBusy(bool busy) = 0;
+    // Lets the event loop run once during a long copy.
+    virtual void yield() {}
+};
+
+// What the commands ask of the main window. Every hook may be left unset; it then does nothing.
+struct CollectionFrameHooks {
+    std::function<void()> closeDB;          // CloseDB of the open collection
+    std::function<void()> unloadChildForms; // every window but the main window
+    std::function<void(const QString&)> setCaption;
+    std::function<QStringList()> openPaths; // the open-path list (Combo1), oldest first
+    std::function<void()> clearOpenPaths;
+    std::function<void(const QString&)> addOpenPath; // appended and selected
+    std::function<void()> removeLastOpenPath;
+    std::function<void(const QString&)> updateMenu; // the recent-file list
+    std::function<void()> showDBHeader;
+    std::function<void()> loadConfiguration; // the configuration window, hidden
+    std::function<void()> showWordInstance;  // a word browser on the collection
+    std::function<void()> editFirstEntry;    // the entry editor for the first entry, modal
+    std::function<void(jet::Database&)> fillViewerDefaults; // the default rows of Umgebung
+};
+
+} // namespace lexo::database

@@ -1,0 +1,85 @@
+#include "OpenTestFixture.h"
+
+#include "database/Corrections.h"
+#include "database/NewLocalDB.h"
+#include "database/OpenChecks.h"
+
+#include <gtest/gtest.h>
+
+using namespace lexo::database;
+using lexo::jet::Database;
+
+namespace {
+
+qint64 entry(Database& db, const QVariant& term, int level, const QVariant& group, const QVariant& sortKey = "k") {
+    Row row{{"Begriff", term}, {"Ebene", level}, {"SortBegriff", sortKey}, {"MetaSuche", "m"}};
+    if (!group.isNull())
+        row.push_back({"ID_Woerterbuch1", group});
+    return addRow(db, "Woerterbuch", row);
+}
+
+QVariant field(Database& db, qint64 id, const char* name) {
+    return db.scalar(QStringLiteral("PARAMETERS pID Long; select [%1] from Woerterbuch where ID_Woerterbuch = pID")
+                         .arg(QLatin1String(name)),
+                     {{"pID", id}});
+}
+
+} // namespace
+
+TEST(Corrections, RepairWrongGroupIdsDeleteTermlessRowsAndReportMissingKeys) {
+    auto db = NewLocalDB(TestCollections::newPath("Corrections.lxd"));
+    const qint64 good = entry(*db, "Haus", 1, QVariant());
+    db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p", {{"p", good}});
+    const qint64 sub = entry(*db, "Haus am See", 2, good);
+    const qint64 wrongMain = entry(*db, "Baum", 1, good);
+    const qint64 orphanSub = entry(*db, "Ast", 2, QVariant());
+    entry(*db, QVariant(), 2, QVariant());
+    entry(*db, "Blatt", 1, QVariant(), QVariant()); // no group id and no sort key
+    addRow(*db, "FilterSelektion1", {{"ID_Woerterbuch", good}});
+
+    const CorrectionReport report = ExecKorrekturen(*db);
+
+    EXPECT_EQ(report.repairedTerms, QStringList({"Baum", "Ast", "Blatt"}));
+    EXPECT_EQ(report.deletedRows, 1);
+    EXPECT_TRUE(report.missingSortKeys);
+    EXPECT_FALSE(report.missingSearchText);
+    EXPECT_EQ(rowCount(*db, "Woerterbuch"), 5);
+    EXPECT_EQ(rowCount(*db, "FilterSelektion1"), 0);
+    for (qint64 id : {wrongMain, orphanSub}) {
+        EXPECT_EQ(field(*db, id, "ID_Woerterbuch1").toLongLong(), id);
+        EXPECT_EQ(field(*db, id, "Ebene").toInt(), 1);
+        EXPECT_EQ(field(*db, id, "Unterbegriff").toInt(), 0);
+    }
+    EXPECT_EQ(field(*db, sub, "ID_Woerterbuch1").toLongLong(), good);
+    EXPECT_EQ(field(*db, sub, "Ebene").toInt(), 2);
+
+    const CorrectionReport again = ExecKorrekturen(*db);
+    EXPECT_TRUE(again.repairedTerms.isEmpty());
+    EXPECT_EQ(again.deletedRows, 0);
+}
+
+TEST(Corrections, CheckDatabaseDeletesLevelZeroEntriesAndMeaningsWithoutEntry) {
+    auto db = NewLocalDB(TestCollections::newPath("CheckDatabase.lxd"));
+    const qint64 kept = entry(*db, "Haus", 1, QVariant());
+    entry(*db, "Null", 0, QVariant());
+    addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", kept}, {"Wortbedeutung", "house"}});
+    addRow(*db, "Wortbedeutung", {{"Wortbedeutung", "loose"}});
+    const CheckDatabaseReport report = CheckDatabase(*db);
+    EXPECT_EQ(report.entriesWithoutLevel, 1);
+    EXPECT_EQ(report.meaningsWithoutEntry, 1);
+    EXPECT_EQ(rowCount(*db, "Woerterbuch"), 1);
+    EXPECT_EQ(rowCount(*db, "Wortbedeutung"), 1);
+}
+
+TEST(Corrections, AMovedFileHasItsStoredPathRewrittenAsABoundValue) {
+    auto db = NewLocalDB(TestCollections::newPath("Moved.lxd"));
+    const qint64 id = entry(*db, "Haus", 1, QVariant());
+    addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", id}, {"Wortbedeutung", "house"}});
+    EXPECT_FALSE(collectionWasMoved("/a/Moved.lxd", "/A/MOVED.LXD"));
+    EXPECT_TRUE(collectionWasMoved("/b/Moved.lxd", "/a/Moved.lxd"));
+    const QString path = "/data/O'Brien's/Moved.lxd";
+    rewriteStoredPath(*db, path);
+    EXPECT_EQ(storedCollectionPath(*db), path);
+    EXPECT_EQ(db->scalar("select DatabaseName from Woerterbuch").toString(), path);
+    EXPECT_EQ(db->scalar("select DatabaseName from Wortbedeutung").toString(), path);
+}

@@ -1,0 +1,169 @@
+#include "OpenTestFixture.h"
+
+#include "database/NewLocalDB.h"
+#include "database/OpenCollection.h"
+#include "database/OpenCompanionFolder.h"
+#include "database/OpenTexts.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace lexo::database;
+using lexo::jet::Database;
+namespace D = lexo::database::texts::Dialog;
+
+namespace {
+
+// A closed collection file of a kind, with its settings row and the path it was made at.
+QString collectionFile(const QString& name, int kind, const QString& storedPath = {}) {
+    const QString path = TestCollections::newPath(name);
+    auto db = NewLocalDB(path);
+    addRow(*db, "Sprache", {{"ProjektTyp", kind}, {"SchriftVon", "Arial"}});
+    if (!storedPath.isEmpty())
+        db->execute("PARAMETERS p Text; UPDATE Info SET DBPath = p", {{"p", storedPath}});
+    return path;
+}
+
+struct Session {
+    lexo::shell::Shared& g = freshShared();
+    FakePrompts prompts;
+    FakeFrame frame;
+    CollectionOpener opener{g, prompts, frame.hooks()};
+
+    void openFromDialog(const QString& path) {
+        prompts.openChoice = {path, false};
+        opener.openLocalDB();
+    }
+    void openBeside(const QString& path) {
+        prompts.openChoice = {path, false};
+        opener.multiOpenLocalDB();
+    }
+    void expectNothingOpen() {
+        EXPECT_FALSE(g.gDBOpen);
+        EXPECT_FALSE(g.gDB);
+        EXPECT_EQ(g.gOpenDBCount, 0);
+        EXPECT_TRUE(g.gDBPath.isEmpty());
+        EXPECT_TRUE(frame.paths.isEmpty());
+        EXPECT_FALSE(frame.calls.contains("showWordInstance"));
+    }
+};
+
+} // namespace
+
+TEST(OpenCollection, OpensTheFileCreatesItsCompanionFolderAndShowsIt) {
+    Session s;
+    const QString path = collectionFile("Birds.lxd", 1);
+    const QString folder = path.left(path.size() - 4);
+    QDir(folder).removeRecursively();
+    s.openFromDialog(path);
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+    EXPECT_TRUE(s.g.gDBOpen);
+    EXPECT_EQ(s.g.gOpenDBCount, 1);
+    EXPECT_EQ(s.g.gDBPath, path);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(s.g.gMediaFolder, folder + "/");
+    EXPECT_EQ(s.g.gProjektTyp, 1);
+    EXPECT_EQ(s.g.gFontVon.toString(), "Arial");
+    EXPECT_EQ(s.frame.paths, QStringList{path});
+    EXPECT_EQ(s.frame.calls.filter("updateMenu").size(), 1);
+    EXPECT_EQ(s.frame.calls.last(), "showWordInstance");
+    EXPECT_FALSE(s.g.gReopenDB);
+}
+
+TEST(OpenCollection, FiveCollectionsOpenTogetherAndASixthIsRefused) {
+    Session s;
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << collectionFile(QStringLiteral("Five%1.lxd").arg(i), 1);
+    s.openFromDialog(paths[0]);
+    for (int i = 1; i < 5; ++i)
+        s.openBeside(paths[i]);
+    ASSERT_EQ(s.g.gOpenDBCount, 5);
+    EXPECT_EQ(s.frame.paths, paths.mid(0, 5));
+    EXPECT_EQ(s.g.gDB->path(), paths[4]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.g.gDBs[static_cast<size_t>(i)]->path(), paths[i]);
+    s.openBeside(paths[5]);
+    EXPECT_EQ(s.prompts.messages.last(), s.g.gDialogTxt[D::FiveOpen]);
+    EXPECT_EQ(s.g.gOpenDBCount, 5);
+    EXPECT_EQ(s.g.gDBPath, paths[4]);
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+}
+
+TEST(OpenCollection, AFurtherOpenOfAnotherKindOrOfAnOpenFileChangesNothing) {
+    Session s;
+    const QString dictionary = collectionFile("Dict.lxd", 1);
+    const QString links = collectionFile("Links.lxd", 2);
+    s.openFromDialog(dictionary);
+    struct Case {
+        QString path;
+        int message;
+    };
+    for (const Case& c : {Case{links, D::LinksBesideDictionary}, Case{dictionary, D::AlreadyOpen}}) {
+        s.openBeside(c.path);
+        EXPECT_EQ(s.prompts.messages.last(), s.g.gDialogTxt[c.message]);
+        EXPECT_EQ(s.g.gOpenDBCount, 1);
+        EXPECT_EQ(s.g.gDBPath, dictionary);
+        EXPECT_EQ(s.g.gDB->path(), dictionary);
+        EXPECT_TRUE(s.g.gDBOpen);
+        EXPECT_EQ(s.frame.paths, QStringList{dictionary});
+    }
+}
+
+TEST(OpenCollection, MissingOldEngineAndForeignFilesLeaveNothingHalfOpen) {
+    const QString oldEngine = TestCollections::newPath("Old.lxd");
+    {
+        QFile f(oldEngine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\x00\x00", 4) + "Standard Jet DB" + QByteArray(2048, '\0'));
+    }
+    const QString foreign = TestCollections::newPath("Foreign.lxd");
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_EQ(collectionFileKind(oldEngine), CollectionFileKind::OldEngine);
+    struct Case {
+        QString path;
+        int message; // -1: an error is logged instead
+    };
+    for (const Case& c : {Case{TestCollections::newPath("Gone.lxd"), D::NotFound},
+                          Case{oldEngine, D::VersionRefused}, Case{foreign, -1}}) {
+        Session s;
+        s.opener.openRecentFile(c.path);
+        s.expectNothingOpen();
+        if (c.message >= 0) {
+            EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[c.message]});
+        } else {
+            EXPECT_EQ(s.prompts.errors.size(), 1) << "a failed recent-file open is logged";
+        }
+        EXPECT_EQ(s.frame.caption, s.g.gLabelTxt[1]);
+    }
+}
+
+TEST(OpenCollection, TheRecentFileOpenAsksToCloseTheOpenOneAndMarksTheReopen) {
+    Session s;
+    const QString first = collectionFile("RecentA.lxd", 1);
+    const QString second = collectionFile("RecentB.lxd", 1);
+    s.openFromDialog(first);
+    s.prompts.answers = {lexo::shell::MsgAnswer::No};
+    s.opener.openRecentFile(second);
+    EXPECT_EQ(s.g.gDBPath, first);
+    s.opener.openRecentFile(second);
+    EXPECT_EQ(s.g.gDBPath, second);
+    EXPECT_EQ(s.g.gOpenDBCount, 1);
+    EXPECT_TRUE(s.g.gReopenDB);
+    EXPECT_EQ(s.frame.calls.filter("updateMenu").size(), 1) << "only the dialog open enters the recent list";
+}
+
+TEST(OpenCollection, AMovedFileHasItsPathsRewrittenAfterYes) {
+    Session s;
+    const QString path = collectionFile("Moved.lxd", 1, "/elsewhere/Moved.lxd");
+    s.openFromDialog(path);
+    ASSERT_TRUE(s.g.gDBOpen);
+    EXPECT_EQ(s.prompts.messages.first(), s.g.gDialogTxt[D::Moved]);
+    EXPECT_EQ(s.g.gDB->scalar("select DBPath from Info").toString(), path);
+}
