@@ -110,7 +110,7 @@ void DataViewWindow::load() {
         status_->setStatusText(g_.gLabelTxt.at(ViewTxt::Loading), shell::window::StatusSuffix::Append);
     try {
         model_ = new ViewRowModel(*g_.gDB, view_->savedQuery, this);
-        model_->setEditable(!view_->readOnly);
+        model_->setEditable(!view_->readOnly && !g_.gDB->isReadOnly());
         writeBack_ =
             std::make_unique<ViewWriteBack>(*g_.gDB, *view_, WriteBackSettings{g_.gIgnoreAtSort, g_.gDBPath});
         model_->setRowWriter([this](const ViewRow& row, int column) { return writeRow(row, column); });

@@ -21,8 +21,4 @@ struct DerivedRowSteps {
 // The steps of the database library.
 DerivedRowSteps defaultDerivedRowSteps();
 
-// UpdateSortBegriff: strips a leading article of WArtikel (followed by one blank) from a main
-// entry's stored key; sub-entries and missing ids stay as they are.
-void stripLeadingArticle(jet::Database& db, qint64 entryId);
-
 } // namespace lexo::views
