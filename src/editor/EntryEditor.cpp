@@ -142,6 +142,11 @@ std::optional<std::uint8_t> EntryEditor::parsePriority(const QString& text) {
 void EntryEditor::linkParent(SaveButton button) {
     if (mode() == M::EditMainEntry || mode() == M::None)
         return;
+    // An edited sub-entry keeps the main entry it names; the browser's selection may differ.
+    if (mode() == M::EditSubEntry && record_.ID_Woerterbuch1 != 0) {
+        g_.gSavedParentID = record_.ID_Woerterbuch1;
+        return;
+    }
     if (button == SaveButton::SameLevelNext || button == SaveButton::SameLevelClose) {
         if (g_.gEbene == 1) {
             record_.Ebene = 1;

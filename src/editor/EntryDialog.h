@@ -1,0 +1,145 @@
+#pragma once
+
+#include "AssignmentStore.h"
+#include "EntryEditor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lexo::editor {
+
+class DerivedData;
+
+// Shows a text in the main window's status line; an empty text puts its default text back.
+using StatusSink = std::function<void(const QString&)>;
+
+// frmEintrag, the modal entry editor: binds its controls to EntryEditor and the stores and
+// shows their messages. Each showing starts with activateForShowing(), never from a window
+// activation event, so a closed message box cannot start a second new entry.
+class EntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* parent = nullptr);
+    ~EntryDialog() override;
+
+    void setStatusSink(StatusSink sink) { status_ = std::move(sink); }
+    EntryEditor& editor() { return editor_; }
+    // The activation; false when it failed (logged and shown; a new row it made is gone).
+    bool activateForShowing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildEntryTab();
+    void buildExamplesTab();
+    void buildListsTab();
+    void buildRemarkTab();
+    void buildMeaningAssignTab();
+    void buildEntryAssignTab();
+    void buildOtherTabs();
+    void buildButtons();
+    void applyCaptions();
+    void applyModeLayout();
+    void buildPalette();
+
+    void showRecord();
+    void reloadMeanings();
+    void onTabChanged(int tab);
+    void onTermChanged(const QString& text);
+    void onTermEnter();
+    void onSave(SaveButton button);
+    bool confirmDiscard();
+    void onCancel();
+    void onMove(int step);
+
+    void onAddMeaning();
+    void onMeaningEdited(int row, int column);
+    void onLookupTyped(const QString& text);
+    void onChooseExampleMeaning();
+    void onAddExample();
+    void onDeleteExample();
+    void onExampleEdited(int row, int column);
+    void onLoadRemark();
+
+    void fillPickLists();
+    void fillEntryAssignments();
+    void fillMeaningAssignments();
+    void onAssignAttribute(AssignmentOwner owner);
+    void onRemoveAttribute(AssignmentOwner owner);
+    void onAssignSubject(AssignmentOwner owner);
+    void onRemoveSubject(AssignmentOwner owner);
+    void onAttributeValueEdited(AssignmentOwner owner, int row, int column);
+    void onOpenListsTab();
+    void fillListsTab();
+    void onListEdited(int which, int row, int column);
+
+    std::int32_t selectedMeaningId() const { return selectedMeaningId_; }
+    std::int32_t message(int dialogText, int buttons, int icon);
+    void logError(const std::exception& error);
+    void setStatus(const QString& text);
+    QString label(int position) const;
+
+    shell::Shared& g_;
+    DerivedData& derived_;
+    EntryEditor editor_;
+    StatusSink status_;
+    bool filling_ = false;
+    bool saved_ = false;
+    std::int32_t selectedMeaningId_ = 0;
+    std::int32_t selectedExampleId_ = 0;
+    QString lookupText_;
+    int previousTab_ = 0;
+
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* term_ = nullptr;
+    QLineEdit* pronunciation_ = nullptr;
+    QLineEdit* priority_ = nullptr;
+    QLabel* priorityLabel_ = nullptr;
+    QCheckBox* inWork_ = nullptr;
+    QLineEdit* palette_ = nullptr;
+    QLabel* paletteLabel_ = nullptr;
+    QLineEdit* newMeaning_ = nullptr;
+    QPushButton* addMeaning_ = nullptr;
+    QTableWidget* meanings_ = nullptr;
+    QTableWidget* lookup_ = nullptr;
+    QLabel* lookupLabel_ = nullptr;
+    QListWidget* exampleMeanings_ = nullptr;
+    QLabel* exampleMeaningLabel_ = nullptr;
+    QTableWidget* examples_ = nullptr;
+    QLineEdit* exampleText_ = nullptr;
+    QLineEdit* exampleTranslation_ = nullptr;
+    QPushButton* addExample_ = nullptr;
+    QPushButton* deleteExample_ = nullptr;
+    QTableWidget* attributeList_ = nullptr;
+    QTableWidget* subjectList_ = nullptr;
+    QPlainTextEdit* remark_ = nullptr;
+    QListWidget* assignMeanings_ = nullptr;
+    QLabel* assignMeaningLabel_ = nullptr;
+    std::array<QListWidget*, 2> attributePicks_{};
+    std::array<QListWidget*, 2> subjectPicks_{};
+    std::array<QTableWidget*, 2> attributeGrids_{};
+    std::array<QListWidget*, 2> subjectLists_{};
+    std::array<QLabel*, 9> termLabels_{};
+    std::array<QPushButton*, 4> saveButtons_{};
+    QPushButton* cancel_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QListWidget* rules_ = nullptr;
+};
+
+} // namespace lexo::editor

@@ -1,0 +1,188 @@
+// The entry editor window under the offscreen platform: typing an entry with a meaning and an
+// example and saving it, the captions, the priority box and cancelling a new entry.
+#include "EditorFixture.h"
+
+#include "editor/CaptionTable.h"
+#include "editor/EntryDialog.h"
+#include "editor/RemarkFile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace lexo;
+namespace M = shell::EntryEditMode;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "editor_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Answers every message box that opens with the given button and counts them.
+class MessageAnswerer {
+public:
+    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++count_;
+                QAbstractButton* b = box->button(answer);
+                (b ? b : box->buttons().constFirst())->click();
+            }
+        });
+        timer_.start(20);
+    }
+    int count() const { return count_; }
+
+private:
+    QTimer timer_;
+    int count_ = 0;
+};
+
+template <typename T>
+T* child(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class DialogTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        app();
+        EditorFixture::SetUp();
+    }
+};
+
+TEST_F(DialogTest, NewEntryWithMeaningAndExampleIsSaved) {
+    MessageAnswerer ok(QMessageBox::Ok);
+    g().gEntryEditMode = M::NewMainEntry;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    const auto id = g().gWortID;
+    EXPECT_EQ(child<QLineEdit>(dialog, "TextBox1")->text(), "L30");
+    typeInto(child<QLineEdit>(dialog, "TextBox1"), "Hund");
+    typeInto(child<QLineEdit>(dialog, "TextBox2"), "dog");
+    QTest::mouseClick(child<QPushButton>(dialog, "SSCommand16"), Qt::LeftButton);
+
+    auto* tabs = child<QTabWidget>(dialog, "SSTab1");
+    tabs->setCurrentIndex(1);
+    auto* chooser = child<QListWidget>(dialog, "DataGrid3");
+    ASSERT_EQ(chooser->count(), 1);
+    chooser->setCurrentRow(0);
+    emit chooser->itemClicked(chooser->item(0));
+    typeInto(child<QLineEdit>(dialog, "Text5"), "a dog barks");
+    typeInto(child<QLineEdit>(dialog, "Text6"), "ein Hund bellt");
+    QTest::mouseClick(child<QPushButton>(dialog, "Command3"), Qt::LeftButton);
+    EXPECT_EQ(ok.count(), 1) << "the example message";
+
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(child<QLineEdit>(dialog, "TextBox1")->text(), "Hund") << "the tab switch shows the record again";
+    QTest::mouseClick(child<QPushButton>(dialog, "Command1_2"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(field(id, "Begriff").toString(), "Hund");
+    EXPECT_EQ(field(id, "SortBegriff").toString(), "Hund");
+    EXPECT_EQ(field(id, "MetaSuche").toString(), "//dog//a dog barks//ein Hund bellt////Hund");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WoerterbuchFlat WHERE ID_Woerterbuch = " + QString::number(id)), 1);
+    EXPECT_EQ(g().gBegriff, "Hund");
+    EXPECT_EQ(g().gSavedWortID, id);
+    EXPECT_FALSE(g().gCancelled);
+
+    // The file holds it after the connection is gone.
+    const QString path = g().gDBPath;
+    g().gDB.reset();
+    auto reopened = jet::Database::open(path);
+    EXPECT_EQ(reopened->scalar("SELECT SortBegriff FROM Woerterbuch WHERE Begriff = 'Hund'").toString(), "Hund");
+    g().gDB = std::move(reopened);
+}
+
+TEST_F(DialogTest, CancelOfANewEntryDeletesItsRowOnNo) {
+    addEntry("Haus", 1, 0);
+    MessageAnswerer no(QMessageBox::No);
+    g().gEntryEditMode = M::NewMainEntry;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    const auto fresh = g().gWortID;
+    QTest::mouseClick(child<QPushButton>(dialog, "Command7"), Qt::LeftButton);
+    EXPECT_EQ(no.count(), 1);
+    EXPECT_EQ(rows(fresh), 0);
+    EXPECT_TRUE(g().gCancelled);
+    EXPECT_TRUE(g().gBegriff.isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(DialogTest, ModesShowTheirSaveButtonsAndPriorityBox) {
+    const auto hund = addEntry("Hund", 1, 0);
+    const auto welpe = addEntry("Welpe", 2, hund, 3);
+    g().gEntryEditMode = M::EditSubEntry;
+    g().gWortID = welpe;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    EXPECT_FALSE(child<QPushButton>(dialog, "Command1_0")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(dialog, "Command1_1")->isVisible());
+    EXPECT_EQ(child<QPushButton>(dialog, "Command1_1")->text(), "L249");
+    auto* priority = child<QLineEdit>(dialog, "Text3");
+    EXPECT_TRUE(priority->isVisible());
+    EXPECT_EQ(priority->text(), "3");
+    QTest::keyClicks(priority, "x");
+    EXPECT_EQ(priority->text(), "3") << "only digits";
+    priority->setText("300");
+    QTest::mouseClick(child<QPushButton>(dialog, "Command1_1"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible()) << "a priority above 255 is not saved";
+    EXPECT_EQ(field(welpe, "Prioritaet").toInt(), 3);
+    priority->setText("7");
+    QTest::mouseClick(child<QPushButton>(dialog, "Command1_1"), Qt::LeftButton);
+    EXPECT_EQ(field(welpe, "SortBegriff").toString(), "Hund 7Welpe");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChangeHistory"), 1);
+}
+
+TEST(CaptionTableTest, TabZeroFollowsTheKindAndCopiesShareTheirText) {
+    QStringList labels;
+    for (int i = 0; i < 800; ++i)
+        labels << QStringLiteral("L%1").arg(i);
+    const shell::TextList texts(labels);
+    auto find = [](const std::vector<editor::CaptionItem>& items, const QString& control, int tab = -1) {
+        for (const auto& c : items)
+            if (c.control == control && c.tab == tab)
+                return c.text;
+        return QString("(none)");
+    };
+    const auto dict = editor::editorCaptions(texts, texts, editor::RecordKind::Dictionary);
+    const auto links = editor::editorCaptions(texts, texts, editor::RecordKind::LinkCollection);
+    EXPECT_EQ(find(dict, "SSTab1", 0), "L61");
+    EXPECT_EQ(find(links, "SSTab1", 0), "L465");
+    EXPECT_EQ(find(dict, "SSTab1", 8), "(none)") << "tab 8 keeps its design caption";
+    EXPECT_EQ(find(dict, "Label21_7"), "L55");
+    EXPECT_EQ(find(dict, "Label13"), "L55");
+    EXPECT_EQ(find(dict, "Command4"), find(dict, "Command6"));
+    EXPECT_EQ(find(dict, "Label26"), "L386:");
+    EXPECT_EQ(find(dict, "mnuEditURL"), "L109");
+}
+
+TEST(RemarkFileTest, ItemsOfTheFreeFormatInput) {
+    using editor::remarkFileItems;
+    EXPECT_EQ(editor::remarkFromItems(remarkFileItems("Haus, Boot\r\n")), "\r\nHaus\r\nBoot");
+    EXPECT_EQ(remarkFileItems("\"a, b\",c\nd"), QStringList({"a, b", "c", "d"}));
+    EXPECT_EQ(remarkFileItems("  x\r\n\r\ny"), QStringList({"x", "", "y"}));
+    EXPECT_EQ(remarkFileItems("Stra\xdf" "e"), QStringList({QString::fromUtf8("Straße")})) << "Windows-1252";
+    EXPECT_TRUE(remarkFileItems("").isEmpty());
+}
