@@ -37,8 +37,10 @@ PageButtons WordBrowserSession::formInit(const ListRequest& request) {
     paging_.reset(request.filter.pageSize);
     startSetting_ = request.filter.startRecord;
     lines_.clear();
-    words_ = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm, contextFor(request));
-    count_ = words_.recordCount();
+    WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
+                                 contextFor(request));
+    words_ = std::move(list.rows);
+    count_ = list.count;
     const PageButtons buttons = build();
     if (!lines_.empty())
         lines_.setCurrent(0);

@@ -76,7 +76,7 @@ TEST(WordListPagingTest, PagesOfFiftyForwardAndBack) {
     Collection c;
     fillNumbered(*c.db, 120);
     Pages p;
-    p.rs = openWordList(*c.db, WordListOrder::ByTerm, {});
+    p.rs = openWordList(*c.db, WordListOrder::ByTerm, {}).rows;
     p.paging.reset("50");
     EXPECT_EQ(p.paging.pageRows(), 51);
     p.buttons = p.paging.buildPage(p.rs, {}, "---", p.lines);
@@ -127,7 +127,7 @@ TEST_P(StartSetting, CountsFromTheEnd) {
         filled = true;
     }
     Pages p;
-    p.rs = openWordList(*c.db, WordListOrder::ByTerm, {});
+    p.rs = openWordList(*c.db, WordListOrder::ByTerm, {}).rows;
     p.paging.reset("50");
     p.buttons = p.paging.buildPage(p.rs, {}, GetParam().setting, p.lines);
     if (GetParam().firstListed < 0)
@@ -161,7 +161,7 @@ TEST(WordListLetters, EquivalentsFromTheTableAdmitAccentedInitials) {
     context.letters.equivalents = e;
     LetterSet letters{"E", e};
     Pages p;
-    p.rs = openWordList(*c.db, WordListOrder::ByTerm, context);
+    p.rs = openWordList(*c.db, WordListOrder::ByTerm, context).rows;
     p.paging.reset("50");
     p.paging.buildPage(p.rs, letters, "---", p.lines);
     QStringList shown;
@@ -184,10 +184,10 @@ TEST(WordListSkip, SkipTextRestrictsToPrefixWithWildcardsTakenLiterally) {
         filter::FilterContext context;
         context.skipText = skip;
         Pages p;
-        p.rs = openWordList(*c.db, WordListOrder::ByTerm, context);
+        p.rs = openWordList(*c.db, WordListOrder::ByTerm, context).rows;
         p.paging.reset("50");
         QStringList shown;
-        if (p.rs.recordCount() > 0)
+        if (!p.rs.eof())
             p.paging.buildPage(p.rs, {}, "---", p.lines);
         for (int i = 0; i < p.lines.size(); ++i)
             shown << p.lines.at(i).text;
