@@ -4,6 +4,7 @@
 #include "EditorTexts.h"
 
 #include "shell/CenterForm.h"
+#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -86,6 +88,11 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     buildButtons();
     applyCaptions();
     buildPalette();
+    for (const char* name : {"DataGrid1", "DataGrid3", "DataGrid4", "TextBox3", "Label14", "DBList9", "DBList11", "DBList5",
+                             "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
+            w->installEventFilter(this);
+    meanings_->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, &EntryDialog::onTabChanged);
     resize(820, 620);
     shell::CenterForm(*this);
@@ -129,6 +136,18 @@ void EntryDialog::buildEntryTab() {
     palette_->setReadOnly(true);
     palette_->installEventFilter(this);
     grid->addWidget(palette_);
+    auto* size = new QSlider(Qt::Horizontal, frame);
+    size->setObjectName(QStringLiteral("Slider1"));
+    size->setRange(12, 40);
+    size->setSingleStep(1);
+    size->setPageStep(5);
+    size->setValue(12);
+    grid->addWidget(size);
+    connect(size, &QSlider::valueChanged, this, [this](int points) {
+        QFont f = palette_->font();
+        f.setPointSize(points);
+        palette_->setFont(f);
+    });
     page->layout()->addWidget(frame);
 
     auto* meanings = new QGroupBox(page);
@@ -275,6 +294,10 @@ void EntryDialog::buildButtons() {
     row->addWidget(cancel_);
     auto* help = namedButton(QStringLiteral("Command2"), this);
     row->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [this] {
+        shell::ShowHelpTopic(g_.gProjektTyp == shell::DictionaryKind::LinkCollection ? QStringLiteral("html\\lexo9fli.htm")
+                                                                                    : QStringLiteral("html\\lexo9flh.htm"));
+    });
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);

@@ -66,6 +66,7 @@ private:
     bool confirmDiscard();
     void onCancel();
     void onMove(int step);
+    void showHint(QObject* watched);
 
     void onAddMeaning();
     void onMeaningEdited(int row, int column);

@@ -362,7 +362,41 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == palette_ && event->type() == QEvent::MouseButtonRelease && palette_->hasSelectedText()) {
         pronunciation_->setText(pronunciation_->text() + palette_->selectedText().trimmed());
     }
+    if (watched == meanings_ && event->type() == QEvent::KeyPress) {
+        // Ctrl copies the meaning last clicked in the look-up list into the current meaning.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Control && meanings_->currentRow() >= 0 &&
+            !lookupText_.isEmpty())
+            meanings_->item(meanings_->currentRow(), 0)->setText(lookupText_);
+    }
+    if (event->type() == QEvent::Enter)
+        showHint(watched);
     return QDialog::eventFilter(watched, event);
+}
+
+void EntryDialog::showHint(QObject* watched) {
+    const QString name = watched->objectName();
+    if (name.startsWith(QLatin1String("Frame"))) {
+        setStatus(QString());
+        return;
+    }
+    const bool haveMeanings = meanings_->rowCount() > 0;
+    int hint = -1;
+    if (name == QLatin1String("DataGrid1"))
+        hint = EditorLabel::MeaningsHint;
+    else if ((name == QLatin1String("DataGrid3") || name == QLatin1String("DataGrid4")) && haveMeanings)
+        hint = EditorLabel::MeaningChooserHint;
+    else if (name == QLatin1String("TextBox3"))
+        hint = EditorLabel::PaletteHint;
+    else if (name == QLatin1String("Label14"))
+        hint = EditorLabel::PaletteLabelHint;
+    else if (name == QLatin1String("DBList9") || name == QLatin1String("DBList11") ||
+             ((name == QLatin1String("DBList5") || name == QLatin1String("DBList7")) && selectedMeaningId_ != 0))
+        hint = EditorLabel::PickListHint;
+    else if (name == QLatin1String("Slider1"))
+        static_cast<QWidget*>(watched)->setToolTip(label(EditorLabel::PaletteSizeTip));
+    if (hint >= 0)
+        setStatus(label(hint));
 }
 
 void EntryDialog::onMove(int step) {

@@ -104,6 +104,7 @@ TEST_F(DialogTest, NewEntryWithMeaningAndExampleIsSaved) {
     EXPECT_EQ(g().gBegriff, "Hund");
     EXPECT_EQ(g().gSavedWortID, id);
     EXPECT_FALSE(g().gCancelled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch"), 1) << "a closed message box starts no second entry";
 
     // The file holds it after the connection is gone.
     const QString path = g().gDBPath;
