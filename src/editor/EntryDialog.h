@@ -63,7 +63,9 @@ private:
     void onTermChanged(const QString& text);
     void onTermEnter();
     void onSave(SaveButton button);
-    bool confirmDiscard();
+    // The question before an unsaved new row is given up (cancel, close box).
+    enum class Discard { NothingToDiscard, KeepEditing, OnlyRowKept, Discarded };
+    Discard confirmDiscard();
     void onCancel();
     void onMove(int step);
     void showHint(QObject* watched);

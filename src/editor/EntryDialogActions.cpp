@@ -300,25 +300,26 @@ void EntryDialog::onSave(SaveButton button) {
     term_->selectAll();
 }
 
-bool EntryDialog::confirmDiscard() {
+EntryDialog::Discard EntryDialog::confirmDiscard() {
     if (!editor_.hasUnsavedNewRow())
-        return true;
+        return Discard::NothingToDiscard;
     if (message(EditorDialog::DiscardNewEntry, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) !=
         shell::MsgAnswer::No)
-        return false;
+        return Discard::KeepEditing;
     if (editor_.newRowIsOnlyListRow()) {
         shell::showMessage(g_.gDialogTxt[EditorDialog::OnlyRowIntro] + QLatin1Char(' ') + g_.gDBPath +
                                g_.gDialogTxt[EditorDialog::OnlyRowOutro],
                            shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title), this);
-        return false;
+        return Discard::OnlyRowKept;
     }
     editor_.discardNewRow();
-    return true;
+    return Discard::Discarded;
 }
 
 void EntryDialog::onCancel() {
     try {
-        if (!confirmDiscard())
+        const Discard d = confirmDiscard();
+        if (d == Discard::KeepEditing || d == Discard::OnlyRowKept)
             return;
     } catch (const std::exception& e) {
         logError(e);
@@ -330,7 +331,7 @@ void EntryDialog::onCancel() {
 
 void EntryDialog::closeEvent(QCloseEvent* event) {
     try {
-        if (!confirmDiscard()) {
+        if (confirmDiscard() == Discard::KeepEditing) {
             event->ignore();
             return;
         }

@@ -212,3 +212,27 @@ TEST_F(EditorFixture, PriorityBoxTakesOnlyZeroTo255) {
     EXPECT_EQ(E::parsePriority(""), std::nullopt);
     EXPECT_EQ(E::parsePriority("1a"), std::nullopt);
 }
+
+TEST_F(EditorFixture, FailedActivationRemovesItsNewRow) {
+    addAttribute("A", true, false);
+    addSubject("S", true, false);
+    addEntry("Haus", 1, 0);
+    db().execute("DROP TABLE relWoertSachgebiet");
+    g().gEntryEditMode = M::NewMainEntry;
+    editor::EntryEditor e(g(), *derived_);
+    EXPECT_THROW(e.activate(), jet::JetError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch"), 1) << "only the entry that was there";
+}
+
+TEST_F(EditorFixture, LinkCollectionLeavesThePronunciationAlone) {
+    g().gProjektTyp = shell::DictionaryKind::LinkCollection;
+    const auto id = addEntry("Suche", 1, 0);
+    db().execute("UPDATE Woerterbuch SET Aussprache = 'zu:x@' WHERE ID_Woerterbuch = pId", {{"pId", id}});
+    db().execute("INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) VALUES (pId, 'Start', 'www', 'gut')", {{"pId", id}});
+    auto& e = openEditor(M::EditMainEntry, id);
+    EXPECT_TRUE(e.record().Aussprache.isEmpty());
+    e.record().Aussprache = "changed";
+    e.save(SaveButton::SameLevelClose);
+    EXPECT_EQ(field(id, "Aussprache").toString(), "zu:x@");
+    EXPECT_EQ(field(id, "MetaSuche").toString(), "//Start//www//gut////Suche");
+}
