@@ -16,10 +16,10 @@ struct Names {
 // Table and column names come from this table only.
 Names namesOf(AssignmentOwner owner) {
     if (owner == AssignmentOwner::Entry)
-        return {QStringLiteral("relWoertWKat"), QStringLiteral("relWoertSachgebiet"), QStringLiteral("ID_Woerterbuch"),
-                QStringLiteral("ID_WSachgebiet")};
-    return {QStringLiteral("relWortbedWKat"), QStringLiteral("relWortbedSachgebiet"), QStringLiteral("ID_Wortbedeutung"),
-            QStringLiteral("ID_Sachgebiet")};
+        return {QStringLiteral("relWoertWKat"), QStringLiteral("relWoertSachgebiet"),
+                QStringLiteral("ID_Woerterbuch"), QStringLiteral("ID_WSachgebiet")};
+    return {QStringLiteral("relWortbedWKat"), QStringLiteral("relWortbedSachgebiet"),
+            QStringLiteral("ID_Wortbedeutung"), QStringLiteral("ID_Sachgebiet")};
 }
 
 const QString kOwner = QStringLiteral("pOwnerID");
@@ -43,7 +43,8 @@ std::vector<AttributeAssignment> AssignmentStore::attributesOf(std::int32_t owne
         jet::RecordsetType::ForwardOnly, {{kOwner, ownerId}});
     std::vector<AttributeAssignment> rows;
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(), rs.value(2).toString()});
+        rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(),
+                        rs.value(2).toString()});
     return rows;
 }
 
@@ -64,8 +65,8 @@ AssignResult AssignmentStore::assignAttribute(std::int32_t ownerId, std::int32_t
     const Names n = namesOf(owner_);
     const jet::Params p{{kOwner, ownerId}, {kItem, attributeId}};
     jet::Transaction t(db_);
-    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + n.attributeTable + QStringLiteral(" WHERE ") + n.ownerColumn +
-                       QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + n.attributeTable + QStringLiteral(" WHERE ") +
+                       n.ownerColumn + QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
                    p)
             .toLongLong() > 0)
         return AssignResult::Duplicate;
@@ -80,18 +81,20 @@ AssignResult AssignmentStore::assignAttribute(std::int32_t ownerId, std::int32_t
 void AssignmentStore::removeAttribute(std::int32_t ownerId, std::int32_t attributeId) {
     const Names n = namesOf(owner_);
     jet::Transaction t(db_);
-    db_.execute(QStringLiteral("DELETE FROM ") + n.attributeTable + QStringLiteral(" WHERE ") + n.ownerColumn +
-                    QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
+    db_.execute(QStringLiteral("DELETE FROM ") + n.attributeTable + QStringLiteral(" WHERE ") +
+                    n.ownerColumn + QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
                 {{kOwner, ownerId}, {kItem, attributeId}});
     refreshFlat(ownerId);
     t.commit();
 }
 
-void AssignmentStore::setAttributeValue(std::int32_t ownerId, std::int32_t attributeId, const QString& value) {
+void AssignmentStore::setAttributeValue(std::int32_t ownerId, std::int32_t attributeId,
+                                        const QString& value) {
     const Names n = namesOf(owner_);
     jet::Transaction t(db_);
-    db_.execute(QStringLiteral("UPDATE ") + n.attributeTable + QStringLiteral(" SET KategorieWert = pValue WHERE ") +
-                    n.ownerColumn + QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
+    db_.execute(QStringLiteral("UPDATE ") + n.attributeTable +
+                    QStringLiteral(" SET KategorieWert = pValue WHERE ") + n.ownerColumn +
+                    QStringLiteral(" = pOwnerID AND ID_WKategorie = pItemID"),
                 {{QStringLiteral("pValue"), value}, {kOwner, ownerId}, {kItem, attributeId}});
     if (owner_ == AssignmentOwner::Meaning || ownerId != 0)
         refreshFlat(ownerId);

@@ -26,24 +26,27 @@ const Row kLabels[] = {
 };
 
 const Row kLater[] = {
-    {"Frame10", 66},  {"Data10", 67},    {"Frame3", 68},      {"Command2", 273},   {"Label16", 359},
-    {"Command3", 360}, {"Command4", 364}, {"Command6", 364},   {"Command5", 360},   {"Command8", 360},
+    {"Frame10", 66},   {"Data10", 67},    {"Frame3", 68},    {"Command2", 273}, {"Label16", 359},
+    {"Command3", 360}, {"Command4", 364}, {"Command6", 364}, {"Command5", 360}, {"Command8", 360},
 };
 
 const Row kTail[] = {
-    {"Label18", 366},   {"Label19", 367},  {"Label25", 368},    {"Label26", 386, true}, {"Label28", 384, true},
-    {"Check1", 419},    {"Label33", 508},  {"Label32", 458},    {"Label31", 459},       {"Label30", 460},
+    {"Label18", 366}, {"Label19", 367}, {"Label25", 368}, {"Label26", 386, true}, {"Label28", 384, true},
+    {"Check1", 419},  {"Label33", 508}, {"Label32", 458}, {"Label31", 459},       {"Label30", 460},
 };
 
 } // namespace
 
-std::vector<CaptionItem> editorCaptions(const shell::TextList& labels, const shell::TextList& menus, RecordKind kind) {
+std::vector<CaptionItem> editorCaptions(const shell::TextList& labels, const shell::TextList& menus,
+                                        RecordKind kind) {
     std::vector<CaptionItem> out;
     auto caption = [&](const Row& r) {
         out.push_back({QLatin1String(r.control), P::Caption, -1,
                        labels[r.label] + (r.colon ? QStringLiteral(":") : QString())});
     };
-    auto tab = [&](int index, int label) { out.push_back({QStringLiteral("SSTab1"), P::TabCaption, index, labels[label]}); };
+    auto tab = [&](int index, int label) {
+        out.push_back({QStringLiteral("SSTab1"), P::TabCaption, index, labels[label]});
+    };
     auto menu = [&](const char* name, int position) {
         out.push_back({QLatin1String(name), P::Caption, -1, menus[position]});
     };

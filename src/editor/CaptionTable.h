@@ -24,6 +24,7 @@ struct CaptionItem {
 
 // The editor's captions, tab captions and tooltip in the order they are set. Tab 8 keeps its
 // design caption "Querverweise".
-std::vector<CaptionItem> editorCaptions(const shell::TextList& labels, const shell::TextList& menus, RecordKind kind);
+std::vector<CaptionItem> editorCaptions(const shell::TextList& labels, const shell::TextList& menus,
+                                        RecordKind kind);
 
 } // namespace lexo::editor

@@ -35,6 +35,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<DerivedData> makeDerivedData() { return std::make_unique<LocalDerivedData>(); }
+std::unique_ptr<DerivedData> makeDerivedData() {
+    return std::make_unique<LocalDerivedData>();
+}
 
 } // namespace lexo::editor

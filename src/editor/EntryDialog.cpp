@@ -88,8 +88,9 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     buildButtons();
     applyCaptions();
     buildPalette();
-    for (const char* name : {"DataGrid1", "DataGrid3", "DataGrid4", "TextBox3", "Label14", "DBList9", "DBList11", "DBList5",
-                             "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
+    for (const char* name :
+         {"DataGrid1", "DataGrid3", "DataGrid4", "TextBox3", "Label14", "DBList9", "DBList11", "DBList5",
+          "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
         if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
             w->installEventFilter(this);
     meanings_->installEventFilter(this);
@@ -100,7 +101,9 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
 
 EntryDialog::~EntryDialog() = default;
 
-QString EntryDialog::label(int position) const { return g_.gLabelTxt[position]; }
+QString EntryDialog::label(int position) const {
+    return g_.gLabelTxt[position];
+}
 
 void EntryDialog::buildEntryTab() {
     QWidget* page = tabs_->widget(0);
@@ -121,7 +124,8 @@ void EntryDialog::buildEntryTab() {
     row->addWidget(priorityLabel_);
     priority_ = new QLineEdit(frame);
     priority_->setObjectName(QStringLiteral("Text3"));
-    priority_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), priority_));
+    priority_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), priority_));
     priority_->setMaximumWidth(60);
     row->addWidget(priority_);
     inWork_ = new QCheckBox(frame);
@@ -193,7 +197,8 @@ void EntryDialog::buildEntryTab() {
         lookupText_ = lookup_->item(row, 0) ? lookup_->item(row, 0)->text() : QString();
         setStatus(label(EditorLabel::LookupClicked));
     });
-    connect(lookup_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { newMeaning_->setText(lookupText_); });
+    connect(lookup_, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { newMeaning_->setText(lookupText_); });
 }
 
 void EntryDialog::buildExamplesTab() {
@@ -226,7 +231,8 @@ void EntryDialog::buildExamplesTab() {
     addExample_->setEnabled(false);
     deleteExample_->setEnabled(false);
     connect(exampleMeanings_, &QListWidget::itemClicked, this, &EntryDialog::onChooseExampleMeaning);
-    connect(exampleText_, &QLineEdit::textChanged, this, [this](const QString& t) { addExample_->setEnabled(!t.isEmpty()); });
+    connect(exampleText_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { addExample_->setEnabled(!t.isEmpty()); });
     connect(exampleText_, &QLineEdit::returnPressed, this, [this] { exampleTranslation_->setFocus(); });
     connect(exampleTranslation_, &QLineEdit::returnPressed, this, [this] {
         if (addExample_->isEnabled())
@@ -288,15 +294,17 @@ void EntryDialog::buildButtons() {
     for (int i = 0; i < 4; ++i) {
         saveButtons_[i] = namedButton(QStringLiteral("Command1_%1").arg(i), this);
         row->addWidget(saveButtons_[i]);
-        connect(saveButtons_[i], &QPushButton::clicked, this, [this, i] { onSave(static_cast<SaveButton>(i)); });
+        connect(saveButtons_[i], &QPushButton::clicked, this,
+                [this, i] { onSave(static_cast<SaveButton>(i)); });
     }
     cancel_ = namedButton(QStringLiteral("Command7"), this);
     row->addWidget(cancel_);
     auto* help = namedButton(QStringLiteral("Command2"), this);
     row->addWidget(help);
     connect(help, &QPushButton::clicked, this, [this] {
-        shell::ShowHelpTopic(g_.gProjektTyp == shell::DictionaryKind::LinkCollection ? QStringLiteral("html\\lexo9fli.htm")
-                                                                                    : QStringLiteral("html\\lexo9flh.htm"));
+        shell::ShowHelpTopic(g_.gProjektTyp == shell::DictionaryKind::LinkCollection
+                                 ? QStringLiteral("html\\lexo9fli.htm")
+                                 : QStringLiteral("html\\lexo9flh.htm"));
     });
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -307,8 +315,9 @@ void EntryDialog::buildButtons() {
 }
 
 void EntryDialog::applyCaptions() {
-    const RecordKind kind = g_.gProjektTyp == shell::DictionaryKind::LinkCollection ? RecordKind::LinkCollection
-                                                                                     : RecordKind::Dictionary;
+    const RecordKind kind = g_.gProjektTyp == shell::DictionaryKind::LinkCollection
+                                ? RecordKind::LinkCollection
+                                : RecordKind::Dictionary;
     for (const CaptionItem& c : editorCaptions(g_.gLabelTxt, g_.gMenuTxt, kind)) {
         if (c.property == CaptionItem::Property::TabCaption) {
             tabs_->setTabText(c.tab, c.text);

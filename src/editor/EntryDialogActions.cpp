@@ -33,7 +33,9 @@ namespace M = shell::EntryEditMode;
 
 namespace {
 
-bool isDictionary(const shell::Shared& g) { return g.gProjektTyp != shell::DictionaryKind::LinkCollection; }
+bool isDictionary(const shell::Shared& g) {
+    return g.gProjektTyp != shell::DictionaryKind::LinkCollection;
+}
 
 } // namespace
 
@@ -64,9 +66,9 @@ void EntryDialog::applyModeLayout() {
     lookupLabel_->setVisible(g_.gShowMeaningsForEditing);
     const bool dictionary = isDictionary(g_);
     for (QWidget* w : {static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Label6"))),
-                       static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Label2"))), static_cast<QWidget*>(pronunciation_),
-                       static_cast<QWidget*>(paletteLabel_), static_cast<QWidget*>(palette_),
-                       findChild<QWidget*>(QStringLiteral("Frame5"))})
+                       static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Label2"))),
+                       static_cast<QWidget*>(pronunciation_), static_cast<QWidget*>(paletteLabel_),
+                       static_cast<QWidget*>(palette_), findChild<QWidget*>(QStringLiteral("Frame5"))})
         if (w)
             w->setVisible(dictionary);
     for (int tab : {1, 4, 10})
@@ -77,8 +79,8 @@ void EntryDialog::applyModeLayout() {
     priorityLabel_->setVisible(priorityShown);
     priority_->setVisible(priorityShown);
 
-    const int captions[] = {EditorLabel::SaveNextLevelClose, EditorLabel::SaveSameLevel, EditorLabel::SaveClose,
-                            EditorLabel::SaveNextLevelNext};
+    const int captions[] = {EditorLabel::SaveNextLevelClose, EditorLabel::SaveSameLevel,
+                            EditorLabel::SaveClose, EditorLabel::SaveNextLevelNext};
     for (int i = 0; i < 4; ++i) {
         saveButtons_[i]->setText(label(captions[i]));
         saveButtons_[i]->setVisible(true);
@@ -221,7 +223,8 @@ void EntryDialog::onTabChanged(int tab) {
             break;
         case 10: {
             rules_->clear();
-            jet::Recordset rs = g_.gDB->openRecordset(QStringLiteral("ViewRegeln1"), jet::RecordsetType::Snapshot);
+            jet::Recordset rs =
+                g_.gDB->openRecordset(QStringLiteral("ViewRegeln1"), jet::RecordsetType::Snapshot);
             for (; !rs.eof(); rs.moveNext()) {
                 auto* item = new QListWidgetItem(rs.value(QStringLiteral("RegelName")).toString(), rules_);
                 item->setData(Qt::UserRole, rs.value(QStringLiteral("RegelID")));
@@ -303,13 +306,14 @@ void EntryDialog::onSave(SaveButton button) {
 EntryDialog::Discard EntryDialog::confirmDiscard() {
     if (!editor_.hasUnsavedNewRow())
         return Discard::NothingToDiscard;
-    if (message(EditorDialog::DiscardNewEntry, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) !=
-        shell::MsgAnswer::No)
+    if (message(EditorDialog::DiscardNewEntry, int(shell::MsgButtons::YesNo),
+                int(shell::MsgIcon::Question)) != shell::MsgAnswer::No)
         return Discard::KeepEditing;
     if (editor_.newRowIsOnlyListRow()) {
         shell::showMessage(g_.gDialogTxt[EditorDialog::OnlyRowIntro] + QLatin1Char(' ') + g_.gDBPath +
                                g_.gDialogTxt[EditorDialog::OnlyRowOutro],
-                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title), this);
+                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title),
+                           this);
         return Discard::OnlyRowKept;
     }
     editor_.discardNewRow();
@@ -366,8 +370,8 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == meanings_ && event->type() == QEvent::KeyPress) {
         // Ctrl copies the meaning last clicked in the look-up list into the current meaning.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Control && meanings_->currentRow() >= 0 &&
-            !lookupText_.isEmpty())
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Control &&
+            meanings_->currentRow() >= 0 && !lookupText_.isEmpty())
             meanings_->item(meanings_->currentRow(), 0)->setText(lookupText_);
     }
     if (event->type() == QEvent::Enter)
@@ -392,7 +396,8 @@ void EntryDialog::showHint(QObject* watched) {
     else if (name == QLatin1String("Label14"))
         hint = EditorLabel::PaletteLabelHint;
     else if (name == QLatin1String("DBList9") || name == QLatin1String("DBList11") ||
-             ((name == QLatin1String("DBList5") || name == QLatin1String("DBList7")) && selectedMeaningId_ != 0))
+             ((name == QLatin1String("DBList5") || name == QLatin1String("DBList7")) &&
+              selectedMeaningId_ != 0))
         hint = EditorLabel::PickListHint;
     else if (name == QLatin1String("Slider1"))
         static_cast<QWidget*>(watched)->setToolTip(label(EditorLabel::PaletteSizeTip));
@@ -442,8 +447,8 @@ void EntryDialog::onMeaningEdited(int row, int column) {
     try {
         MeaningStore store(*g_.gDB, derived_);
         if (item->text().isEmpty()) {
-            if (message(EditorDialog::MeaningDelete, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) ==
-                shell::MsgAnswer::Yes)
+            if (message(EditorDialog::MeaningDelete, int(shell::MsgButtons::YesNo),
+                        int(shell::MsgIcon::Question)) == shell::MsgAnswer::Yes)
                 store.remove(id);
         } else {
             store.rename(id, item->text());
@@ -483,7 +488,8 @@ void EntryDialog::onChooseExampleMeaning() {
         filling_ = true;
         const auto rows = ExampleStore(*g_.gDB, derived_, editor_.kind()).examplesOf(selectedMeaningId_);
         examples_->setRowCount(0);
-        examples_->setHorizontalHeaderLabels({label(EditorLabel::ExampleColumn), label(EditorLabel::TranslationColumn)});
+        examples_->setHorizontalHeaderLabels(
+            {label(EditorLabel::ExampleColumn), label(EditorLabel::TranslationColumn)});
         for (const ExampleRow& ex : rows) {
             const int row = examples_->rowCount();
             examples_->insertRow(row);
@@ -509,7 +515,8 @@ void EntryDialog::onChooseExampleMeaning() {
 
 void EntryDialog::onAddExample() {
     try {
-        ExampleStore(*g_.gDB, derived_, editor_.kind()).add(selectedMeaningId_, exampleText_->text(), exampleTranslation_->text());
+        ExampleStore(*g_.gDB, derived_, editor_.kind())
+            .add(selectedMeaningId_, exampleText_->text(), exampleTranslation_->text());
     } catch (const std::exception& e) {
         logError(e);
         return;
@@ -544,12 +551,14 @@ void EntryDialog::onExampleEdited(int row, int column) {
         } else {
             if (column == 1)
                 store.setTranslation(id, item->text());
-            message(EditorDialog::ExampleChanged, int(shell::MsgButtons::Ok), int(shell::MsgIcon::Exclamation));
+            message(EditorDialog::ExampleChanged, int(shell::MsgButtons::Ok),
+                    int(shell::MsgIcon::Exclamation));
         }
     } catch (const std::exception& e) {
         logError(e);
     }
-    QMetaObject::invokeMethod(this, [this] { onChooseExampleMeaning(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { onChooseExampleMeaning(); }, Qt::QueuedConnection);
 }
 
 void EntryDialog::onLoadRemark() {

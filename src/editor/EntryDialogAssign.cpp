@@ -20,9 +20,13 @@ namespace lexo::editor {
 
 namespace {
 
-int slot(AssignmentOwner owner) { return owner == AssignmentOwner::Entry ? 0 : 1; }
+int slot(AssignmentOwner owner) {
+    return owner == AssignmentOwner::Entry ? 0 : 1;
+}
 
-std::int32_t idOf(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : 0; }
+std::int32_t idOf(const QListWidgetItem* item) {
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -45,7 +49,8 @@ void EntryDialog::buildListsTab() {
         l->addWidget(grid);
         page->layout()->addWidget(frame);
         (which == 0 ? attributeList_ : subjectList_) = grid;
-        connect(grid, &QTableWidget::cellChanged, this, [this, which](int row, int column) { onListEdited(which, row, column); });
+        connect(grid, &QTableWidget::cellChanged, this,
+                [this, which](int row, int column) { onListEdited(which, row, column); });
     }
 }
 
@@ -92,7 +97,8 @@ void EntryDialog::buildMeaningAssignTab() {
                        static_cast<QWidget*>(subjectPicks_[1]), static_cast<QWidget*>(subjectLists_[1])})
         body->addWidget(w);
     auto* buttons = new QHBoxLayout;
-    const QString names[] = {"SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6", "SSCommand10_0", "SSCommand10_1"};
+    const QString names[] = {"SSCommand3", "SSCommand4",    "SSCommand5",
+                             "SSCommand6", "SSCommand10_0", "SSCommand10_1"};
     const QString texts[] = {"+", "-", "+", "-", "...", "..."};
     std::array<QPushButton*, 6> b{};
     for (int i = 0; i < 6; ++i)
@@ -106,9 +112,12 @@ void EntryDialog::buildMeaningAssignTab() {
     connect(b[5], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(attributeGrids_[1], &QTableWidget::cellChanged, this,
             [this](int row, int column) { onAttributeValueEdited(AssignmentOwner::Meaning, row, column); });
-    connect(attributePicks_[1], &QListWidget::itemDoubleClicked, this, [this] { onAssignAttribute(AssignmentOwner::Meaning); });
-    connect(subjectPicks_[1], &QListWidget::itemDoubleClicked, this, [this] { onAssignSubject(AssignmentOwner::Meaning); });
-    connect(subjectLists_[1], &QListWidget::itemDoubleClicked, this, [this] { onRemoveSubject(AssignmentOwner::Meaning); });
+    connect(attributePicks_[1], &QListWidget::itemDoubleClicked, this,
+            [this] { onAssignAttribute(AssignmentOwner::Meaning); });
+    connect(subjectPicks_[1], &QListWidget::itemDoubleClicked, this,
+            [this] { onAssignSubject(AssignmentOwner::Meaning); });
+    connect(subjectLists_[1], &QListWidget::itemDoubleClicked, this,
+            [this] { onRemoveSubject(AssignmentOwner::Meaning); });
 }
 
 void EntryDialog::buildEntryAssignTab() {
@@ -128,7 +137,8 @@ void EntryDialog::buildEntryAssignTab() {
                        static_cast<QWidget*>(subjectPicks_[0]), static_cast<QWidget*>(subjectLists_[0])})
         body->addWidget(w);
     auto* buttons = new QHBoxLayout;
-    const QString names[] = {"SSCommand1", "SSCommand2", "SSCommand7", "SSCommand8", "SSCommand10_2", "SSCommand10_3"};
+    const QString names[] = {"SSCommand1", "SSCommand2",    "SSCommand7",
+                             "SSCommand8", "SSCommand10_2", "SSCommand10_3"};
     const QString texts[] = {"+", "-", "+", "-", "...", "..."};
     std::array<QPushButton*, 6> b{};
     for (int i = 0; i < 6; ++i)
@@ -144,9 +154,12 @@ void EntryDialog::buildEntryAssignTab() {
     connect(b[5], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(attributeGrids_[0], &QTableWidget::cellChanged, this,
             [this](int row, int column) { onAttributeValueEdited(AssignmentOwner::Entry, row, column); });
-    connect(attributePicks_[0], &QListWidget::itemDoubleClicked, this, [this] { onAssignAttribute(AssignmentOwner::Entry); });
-    connect(subjectPicks_[0], &QListWidget::itemDoubleClicked, this, [this] { onAssignSubject(AssignmentOwner::Entry); });
-    connect(subjectLists_[0], &QListWidget::itemDoubleClicked, this, [this] { onRemoveSubject(AssignmentOwner::Entry); });
+    connect(attributePicks_[0], &QListWidget::itemDoubleClicked, this,
+            [this] { onAssignAttribute(AssignmentOwner::Entry); });
+    connect(subjectPicks_[0], &QListWidget::itemDoubleClicked, this,
+            [this] { onAssignSubject(AssignmentOwner::Entry); });
+    connect(subjectLists_[0], &QListWidget::itemDoubleClicked, this,
+            [this] { onRemoveSubject(AssignmentOwner::Entry); });
 }
 
 void EntryDialog::fillPickLists() {
@@ -165,8 +178,8 @@ void EntryDialog::fillPickLists() {
     subjectPicks_[1]->setEnabled(meaningChosen);
 }
 
-static void fillAssignments(QTableWidget* grid, QListWidget* list, const AssignmentStore& store, std::int32_t owner,
-                            const QString& nameCaption, const QString& valueCaption) {
+static void fillAssignments(QTableWidget* grid, QListWidget* list, const AssignmentStore& store,
+                            std::int32_t owner, const QString& nameCaption, const QString& valueCaption) {
     const QSignalBlocker block(grid);
     grid->setRowCount(0);
     grid->setHorizontalHeaderLabels({nameCaption + QLatin1Char(':'), valueCaption + QLatin1Char(':')});
@@ -187,13 +200,15 @@ static void fillAssignments(QTableWidget* grid, QListWidget* list, const Assignm
 }
 
 void EntryDialog::fillEntryAssignments() {
-    fillAssignments(attributeGrids_[0], subjectLists_[0], AssignmentStore(*g_.gDB, derived_, AssignmentOwner::Entry),
-                    g_.gWortID, label(EditorLabel::AttributeColumn), label(EditorLabel::ValueColumn));
+    fillAssignments(attributeGrids_[0], subjectLists_[0],
+                    AssignmentStore(*g_.gDB, derived_, AssignmentOwner::Entry), g_.gWortID,
+                    label(EditorLabel::AttributeColumn), label(EditorLabel::ValueColumn));
 }
 
 void EntryDialog::fillMeaningAssignments() {
-    fillAssignments(attributeGrids_[1], subjectLists_[1], AssignmentStore(*g_.gDB, derived_, AssignmentOwner::Meaning),
-                    selectedMeaningId_, label(EditorLabel::AttributeColumn), label(EditorLabel::ValueColumn));
+    fillAssignments(attributeGrids_[1], subjectLists_[1],
+                    AssignmentStore(*g_.gDB, derived_, AssignmentOwner::Meaning), selectedMeaningId_,
+                    label(EditorLabel::AttributeColumn), label(EditorLabel::ValueColumn));
 }
 
 void EntryDialog::onAssignAttribute(AssignmentOwner owner) {
@@ -203,10 +218,12 @@ void EntryDialog::onAssignAttribute(AssignmentOwner owner) {
     if (!pick || ownerId == 0 || (owner == AssignmentOwner::Entry && termLabels_[0]->text().isEmpty()))
         return;
     try {
-        if (AssignmentStore(*g_.gDB, derived_, owner).assignAttribute(ownerId, idOf(pick)) == AssignResult::Duplicate) {
+        if (AssignmentStore(*g_.gDB, derived_, owner).assignAttribute(ownerId, idOf(pick)) ==
+            AssignResult::Duplicate) {
             shell::showMessage(g_.gDialogTxt[EditorDialog::AttributeDuplicate] + pick->text() +
                                    g_.gDialogTxt[EditorDialog::DuplicateSuffix],
-                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title), this);
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title),
+                               this);
             return;
         }
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
@@ -237,10 +254,12 @@ void EntryDialog::onAssignSubject(AssignmentOwner owner) {
     if (!pick || ownerId == 0 || (owner == AssignmentOwner::Entry && termLabels_[0]->text().isEmpty()))
         return;
     try {
-        if (AssignmentStore(*g_.gDB, derived_, owner).assignSubject(ownerId, idOf(pick)) == AssignResult::Duplicate) {
+        if (AssignmentStore(*g_.gDB, derived_, owner).assignSubject(ownerId, idOf(pick)) ==
+            AssignResult::Duplicate) {
             shell::showMessage(g_.gDialogTxt[EditorDialog::SubjectDuplicate] + pick->text() +
                                    g_.gDialogTxt[EditorDialog::DuplicateSuffix],
-                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title), this);
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(EditorLabel::Title),
+                               this);
             return;
         }
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
@@ -270,7 +289,8 @@ void EntryDialog::onAttributeValueEdited(AssignmentOwner owner, int row, int col
     const std::int32_t ownerId = owner == AssignmentOwner::Entry ? g_.gWortID : selectedMeaningId_;
     try {
         AssignmentStore(*g_.gDB, derived_, owner)
-            .setAttributeValue(ownerId, grid->item(row, 0)->data(Qt::UserRole).toInt(), grid->item(row, 1)->text());
+            .setAttributeValue(ownerId, grid->item(row, 0)->data(Qt::UserRole).toInt(),
+                               grid->item(row, 1)->text());
     } catch (const std::exception& e) {
         logError(e);
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
@@ -287,9 +307,11 @@ void EntryDialog::fillListsTab() {
         QTableWidget* grid = which == 0 ? attributeList_ : subjectList_;
         const QSignalBlocker block(grid);
         grid->setRowCount(0);
-        grid->setHorizontalHeaderLabels({label(which == 0 ? EditorLabel::AttributeListName : EditorLabel::SubjectListName),
-                                         label(EditorLabel::ListAbbreviation)});
-        for (const ListRow& r : ListStore(*g_.gDB, which == 0 ? ListKind::Attributes : ListKind::SubjectAreas).rows()) {
+        grid->setHorizontalHeaderLabels(
+            {label(which == 0 ? EditorLabel::AttributeListName : EditorLabel::SubjectListName),
+             label(EditorLabel::ListAbbreviation)});
+        for (const ListRow& r :
+             ListStore(*g_.gDB, which == 0 ? ListKind::Attributes : ListKind::SubjectAreas).rows()) {
             const int row = grid->rowCount();
             grid->insertRow(row);
             auto* name = new QTableWidgetItem(r.name);
@@ -308,20 +330,24 @@ void EntryDialog::onListEdited(int which, int row, int column) {
     const QString text = grid->item(row, column)->text();
     try {
         if (column == 0 && text.isEmpty()) {
-            const int question = which == 0 ? EditorDialog::AttributeListDelete : EditorDialog::SubjectListDelete;
-            if (message(question, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) == shell::MsgAnswer::Yes)
+            const int question =
+                which == 0 ? EditorDialog::AttributeListDelete : EditorDialog::SubjectListDelete;
+            if (message(question, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) ==
+                shell::MsgAnswer::Yes)
                 store.remove(id);
         } else if (column == 0) {
             store.rename(id, text);
         } else {
             if (text.size() > kAbbreviationLimit)
-                message(EditorDialog::AbbreviationTooLong, int(shell::MsgButtons::Ok), int(shell::MsgIcon::Information));
+                message(EditorDialog::AbbreviationTooLong, int(shell::MsgButtons::Ok),
+                        int(shell::MsgIcon::Information));
             store.setAbbreviation(id, text);
         }
     } catch (const std::exception& e) {
         logError(e);
     }
-    QMetaObject::invokeMethod(this, [this] { fillListsTab(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fillListsTab(); }, Qt::QueuedConnection);
 }
 
 } // namespace lexo::editor

@@ -29,7 +29,9 @@ RecordKind EntryEditor::kind() const {
                                                                    : RecordKind::Dictionary;
 }
 
-std::int16_t EntryEditor::mode() const { return g_.gEntryEditMode; }
+std::int16_t EntryEditor::mode() const {
+    return g_.gEntryEditMode;
+}
 
 QDateTime EntryEditor::now() const {
     if (clock_)
@@ -43,7 +45,8 @@ QString EntryEditor::listQueryName() const {
     if (mainOnly)
         return g_.gSortByDate ? QStringLiteral("AllWordsErsteEbeneOrderByDateTimeStamp")
                               : QStringLiteral("AllWordsErsteEbene");
-    return g_.gSortByDate ? QStringLiteral("AllWordsOrderByDateTimeStamp") : QStringLiteral("AllWordsOrderByBegriff");
+    return g_.gSortByDate ? QStringLiteral("AllWordsOrderByDateTimeStamp")
+                          : QStringLiteral("AllWordsOrderByBegriff");
 }
 
 void EntryEditor::loadList() {
@@ -63,7 +66,8 @@ void EntryEditor::loadList() {
     } else {
         rs = db.openRecordset(listQueryName(), jet::RecordsetType::ForwardOnly);
     }
-    const int idColumn = std::max(0, static_cast<int>(rs.fieldNames().indexOf(QStringLiteral("ID_Woerterbuch"), 0)));
+    const int idColumn =
+        std::max(0, static_cast<int>(rs.fieldNames().indexOf(QStringLiteral("ID_Woerterbuch"), 0)));
     for (; !rs.eof(); rs.moveNext())
         list_.push_back(static_cast<std::int32_t>(rs.value(idColumn).toLongLong()));
 }
@@ -81,7 +85,8 @@ void EntryEditor::activate() {
     if (!g_.gBegriff.isEmpty())
         startTerm = g_.gBegriff;
     if (mode() == M::NewMainEntry || mode() == M::NewNextLevelEntry) {
-        const AfterSave entryKind = mode() == M::NewMainEntry ? AfterSave::NewMainEntry : AfterSave::NewSubEntry;
+        const AfterSave entryKind =
+            mode() == M::NewMainEntry ? AfterSave::NewMainEntry : AfterSave::NewSubEntry;
         record_ = STWOERTERBUCH();
         record_.Begriff = startTerm;
         createNewRow(entryKind);
@@ -114,8 +119,9 @@ void EntryEditor::initNewRecord(AfterSave kindOfEntry) {
     record_.Aussprache.clear();
     record_.InBearbeitung = false;
     if (record_.Begriff.isEmpty())
-        record_.Begriff = main && !g_.gFilterBuchstabe1.isEmpty() ? g_.gFilterBuchstabe1
-                                                                  : g_.gLabelTxt[EditorLabel::NewTermPlaceholder];
+        record_.Begriff = main && !g_.gFilterBuchstabe1.isEmpty()
+                              ? g_.gFilterBuchstabe1
+                              : g_.gLabelTxt[EditorLabel::NewTermPlaceholder];
     if (g_.gBlog)
         record_.Begriff = jet::formatJetDate(now(), g_.gDateFormat);
     record_.Unterbegriff = false;
@@ -195,11 +201,13 @@ AfterSave EntryEditor::save(SaveButton button) {
         linkParent(button);
         storeEntry(true);
         if (record_.Ebene > 1 && record_.ID_Woerterbuch1 != 0)
-            db.execute(QStringLiteral("UPDATE Woerterbuch SET InBearbeitung = pFlag WHERE ID_Woerterbuch = pWortID"),
-                       {{QStringLiteral("pFlag"), record_.InBearbeitung ? -1 : 0}, {kId, record_.ID_Woerterbuch1}});
+            db.execute(
+                QStringLiteral("UPDATE Woerterbuch SET InBearbeitung = pFlag WHERE ID_Woerterbuch = pWortID"),
+                {{QStringLiteral("pFlag"), record_.InBearbeitung ? -1 : 0}, {kId, record_.ID_Woerterbuch1}});
         if (nextLevel)
-            db.execute(QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = pWortID"),
-                       {{kId, g_.gShownWortID}});
+            db.execute(
+                QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = pWortID"),
+                {{kId, g_.gShownWortID}});
         t.commit();
     } catch (...) {
         record_ = before;
@@ -277,11 +285,14 @@ bool EntryEditor::hasUnsavedNewRow() const {
                .toLongLong() > 0;
 }
 
-bool EntryEditor::newRowIsOnlyListRow() const { return list_.size() == 1; }
+bool EntryEditor::newRowIsOnlyListRow() const {
+    return list_.size() == 1;
+}
 
 void EntryEditor::discardNewRow() {
-    g_.gDB->execute(QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pWortID AND ID_Woerterbuch1 IS NULL"),
-                    {{kId, g_.gWortID}});
+    g_.gDB->execute(
+        QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pWortID AND ID_Woerterbuch1 IS NULL"),
+        {{kId, g_.gWortID}});
     list_.erase(std::remove(list_.begin(), list_.end(), g_.gWortID), list_.end());
     record_ = STWOERTERBUCH();
     g_.gBegriff.clear();

@@ -26,7 +26,9 @@ std::uint8_t byteOf(const jet::Recordset& rs, const char* name) {
     return static_cast<std::uint8_t>(std::clamp<qint64>(numberOf(rs, name), 0, 255));
 }
 
-bool flagOf(const jet::Recordset& rs, const char* name) { return numberOf(rs, name) != 0; }
+bool flagOf(const jet::Recordset& rs, const char* name) {
+    return numberOf(rs, name) != 0;
+}
 
 QDateTime dateOf(const jet::Recordset& rs, const char* name) {
     const QVariant v = rs.value(QLatin1String(name));
@@ -39,14 +41,16 @@ QDateTime dateOf(const jet::Recordset& rs, const char* name) {
 
 // An empty text is stored as Null: the file takes no zero-length text in most fields, and a
 // column read as Null stays Null.
-QVariant textValue(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+QVariant textValue(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
 
 } // namespace
 
 STWOERTERBUCH readEntryRecord(jet::Database& db, std::int32_t id, RecordKind kind) {
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM Woerterbuch WHERE ID_Woerterbuch = pWortID"),
-        jet::RecordsetType::Snapshot, {{QStringLiteral("pWortID"), id}});
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT * FROM Woerterbuch WHERE ID_Woerterbuch = pWortID"),
+                         jet::RecordsetType::Snapshot, {{QStringLiteral("pWortID"), id}});
     if (rs.eof())
         throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
     STWOERTERBUCH r;
@@ -71,8 +75,8 @@ STWOERTERBUCH readEntryRecord(jet::Database& db, std::int32_t id, RecordKind kin
     return r;
 }
 
-QString writeEntryRecord(jet::Database& db, const STWOERTERBUCH& record, std::int32_t id,
-                         RecordKind kind, const QDateTime& now) {
+QString writeEntryRecord(jet::Database& db, const STWOERTERBUCH& record, std::int32_t id, RecordKind kind,
+                         const QDateTime& now) {
     const bool dictionary = kind == RecordKind::Dictionary;
     QString sql = QStringLiteral("UPDATE Woerterbuch SET Bemerkung = pBemerkung, ID_Woerterbuch1 = pParent, "
                                  "Begriff = pBegriff, ");

@@ -43,7 +43,7 @@ STWOERTERBUCH readEntryRecord(jet::Database& db, std::int32_t id, RecordKind kin
 // Writes the record into row id with one UPDATE of its own columns, the change time set to now.
 // ID_Woerterbuch1 0 is written as Null so that an unsaved row stays marked as unsaved. Returns
 // the saved term with its single quotes doubled, the hand-back the word browser reads.
-QString writeEntryRecord(jet::Database& db, const STWOERTERBUCH& record, std::int32_t id,
-                         RecordKind kind, const QDateTime& now);
+QString writeEntryRecord(jet::Database& db, const STWOERTERBUCH& record, std::int32_t id, RecordKind kind,
+                         const QDateTime& now);
 
 } // namespace lexo::editor

@@ -12,7 +12,9 @@ namespace lexo::editor {
 
 namespace {
 
-MaybeText maybe(const QVariant& v) { return v.isNull() ? MaybeText() : MaybeText(v.toString()); }
+MaybeText maybe(const QVariant& v) {
+    return v.isNull() ? MaybeText() : MaybeText(v.toString());
+}
 
 const QString kId = QStringLiteral("pWortID");
 
@@ -42,7 +44,8 @@ QString dictionaryText(jet::Database& db, std::int32_t entryId, const QString& t
 
 QString linkText(jet::Database& db, std::int32_t entryId, const QString& term) {
     jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT URLName, URL, URLNotiz FROM URL WHERE ID_Woerterbuch = pWortID ORDER BY ID_URL"),
+        QStringLiteral(
+            "SELECT URLName, URL, URLNotiz FROM URL WHERE ID_Woerterbuch = pWortID ORDER BY ID_URL"),
         jet::RecordsetType::ForwardOnly, {{kId, entryId}});
     std::vector<UrlText> urls;
     for (; !rs.eof(); rs.moveNext())
@@ -51,9 +54,9 @@ QString linkText(jet::Database& db, std::int32_t entryId, const QString& term) {
 }
 
 QString sortKeyOf(jet::Database& db, std::int32_t entryId) {
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE ID_Woerterbuch = pWortID"),
-        jet::RecordsetType::ForwardOnly, {{kId, entryId}});
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE ID_Woerterbuch = pWortID"),
+                         jet::RecordsetType::ForwardOnly, {{kId, entryId}});
     if (rs.eof())
         throw jet::JetError(jet::ErrorCode::NoCurrentRecord,
                             QStringLiteral("The main entry %1 does not exist.").arg(entryId));
@@ -75,10 +78,10 @@ void rekeySubEntries(jet::Database& db, std::int32_t mainId, const QString& igno
     };
     std::vector<Sub> subs;
     {
-        jet::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT ID_Woerterbuch, Begriff, Prioritaet FROM Woerterbuch "
-                           "WHERE ID_Woerterbuch1 = pWortID AND Ebene = 2"),
-            jet::RecordsetType::ForwardOnly, {{kId, mainId}});
+        jet::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT ID_Woerterbuch, Begriff, Prioritaet FROM Woerterbuch "
+                                            "WHERE ID_Woerterbuch1 = pWortID AND Ebene = 2"),
+                             jet::RecordsetType::ForwardOnly, {{kId, mainId}});
         for (; !rs.eof(); rs.moveNext())
             subs.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(),
                             rs.value(2).toLongLong()});
@@ -95,11 +98,14 @@ void addHistoryRow(jet::Database& db, HistoryTable table, std::int32_t entryId, 
     const QString key = isNew ? QStringLiteral("ID_NewHistory") : QStringLiteral("ID_ChangeHistory");
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + name).toLongLong() > kHistoryLimit)
         db.execute(QStringLiteral("DELETE FROM ") + name + QStringLiteral(" WHERE ") + key +
-                   QStringLiteral(" = (SELECT MIN(") + key + QStringLiteral(") FROM ") + name + QStringLiteral(")"));
+                   QStringLiteral(" = (SELECT MIN(") + key + QStringLiteral(") FROM ") + name +
+                   QStringLiteral(")"));
     if (isNew)
-        db.execute(QStringLiteral("INSERT INTO NewHistory (ID_Woerterbuch) VALUES (pWortID)"), {{kId, entryId}});
+        db.execute(QStringLiteral("INSERT INTO NewHistory (ID_Woerterbuch) VALUES (pWortID)"),
+                   {{kId, entryId}});
     else
-        db.execute(QStringLiteral("INSERT INTO ChangeHistory (ID_Woerterbuch, DateLastChange) VALUES (pWortID, pNow)"),
+        db.execute(QStringLiteral(
+                       "INSERT INTO ChangeHistory (ID_Woerterbuch, DateLastChange) VALUES (pWortID, pNow)"),
                    {{kId, entryId}, {QStringLiteral("pNow"), jet::toIsoDateTime(now)}});
 }
 
@@ -112,8 +118,9 @@ void writeSearchText(jet::Database& db, RecordKind kind, std::int32_t entryId, c
 
 void writeSortKey(jet::Database& db, DerivedData& derived, const SortKeyInput& in) {
     const QString prefix = termPrefix(in.term, in.ignoredAtSort);
-    const QString key = in.subEntry ? subSortKey(sortKeyOf(db, in.parentId), in.priority, in.term, in.ignoredAtSort)
-                                    : withoutPrefix(in.term, prefix);
+    const QString key = in.subEntry
+                            ? subSortKey(sortKeyOf(db, in.parentId), in.priority, in.term, in.ignoredAtSort)
+                            : withoutPrefix(in.term, prefix);
     storeKey(db, in.entryId, prefix, key);
     derived.updateSortBegriff(db, in.entryId);
     if (in.rekeySubEntries)
@@ -122,7 +129,8 @@ void writeSortKey(jet::Database& db, DerivedData& derived, const SortKeyInput& i
 
 int nextPriorityOf(jet::Database& db, std::int32_t entryId) {
     const QVariant highest = db.scalar(
-        QStringLiteral("SELECT MAX(Prioritaet) FROM Woerterbuch WHERE Ebene = 2 AND ID_Woerterbuch1 = pWortID"),
+        QStringLiteral(
+            "SELECT MAX(Prioritaet) FROM Woerterbuch WHERE Ebene = 2 AND ID_Woerterbuch1 = pWortID"),
         {{kId, entryId}});
     return (highest.isNull() ? 0 : highest.toInt()) + 1;
 }

@@ -26,7 +26,8 @@ struct ExampleRow {
 // search text, in the same transaction; a failure throws and leaves the file as it was.
 class ExampleStore {
 public:
-    ExampleStore(jet::Database& db, DerivedData& derived, RecordKind kind) : db_(db), derived_(derived), kind_(kind) {}
+    ExampleStore(jet::Database& db, DerivedData& derived, RecordKind kind)
+        : db_(db), derived_(derived), kind_(kind) {}
 
     std::vector<ExampleRow> examplesOf(std::int32_t meaningId) const;
     std::int32_t add(std::int32_t meaningId, const QString& beispiel, const QString& uebersetzung);

@@ -34,7 +34,9 @@ std::int32_t MeaningStore::add(std::int32_t entryId, const QString& text, const 
     jet::Transaction t(db_);
     db_.execute(QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, DatabaseName) "
                                "VALUES (pWortID, pText, pPath)"),
-                {{QStringLiteral("pWortID"), entryId}, {QStringLiteral("pText"), text}, {QStringLiteral("pPath"), dbPath}});
+                {{QStringLiteral("pWortID"), entryId},
+                 {QStringLiteral("pText"), text},
+                 {QStringLiteral("pPath"), dbPath}});
     const auto id = static_cast<std::int32_t>(db_.lastInsertId());
     autoAssignToMeaning(db_, id);
     derived_.updateWortbedeutungFlatRow(db_, id);
@@ -43,8 +45,9 @@ std::int32_t MeaningStore::add(std::int32_t entryId, const QString& text, const 
 }
 
 void MeaningStore::rename(std::int32_t meaningId, const QString& text) {
-    db_.execute(QStringLiteral("UPDATE Wortbedeutung SET Wortbedeutung = pText WHERE ID_Wortbedeutung = pMeaningID"),
-                {{QStringLiteral("pText"), text}, {QStringLiteral("pMeaningID"), meaningId}});
+    db_.execute(
+        QStringLiteral("UPDATE Wortbedeutung SET Wortbedeutung = pText WHERE ID_Wortbedeutung = pMeaningID"),
+        {{QStringLiteral("pText"), text}, {QStringLiteral("pMeaningID"), meaningId}});
 }
 
 void MeaningStore::remove(std::int32_t meaningId) {

@@ -30,11 +30,13 @@ QStringList remarkFileItems(const QByteArray& bytes) {
             const int end = text.indexOf(QLatin1Char('"'), i + 1);
             item = text.mid(i + 1, (end < 0 ? n : end) - i - 1);
             i = end < 0 ? n : end + 1;
-            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\n') &&
+                   text[i] != QLatin1Char('\r'))
                 ++i;
         } else {
             const int start = i;
-            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\n') &&
+                   text[i] != QLatin1Char('\r'))
                 ++i;
             item = text.mid(start, i - start).trimmed();
         }

@@ -15,7 +15,9 @@ QString termPrefix(const QString& term, const QString& ignored) {
     return term.left(n);
 }
 
-QString withoutPrefix(const QString& term, const QString& prefix) { return term.mid(prefix.size()); }
+QString withoutPrefix(const QString& term, const QString& prefix) {
+    return term.mid(prefix.size());
+}
 
 QString mainSortKey(const QString& term, const QString& ignored) {
     return withoutPrefix(term, termPrefix(term, ignored));

@@ -48,8 +48,7 @@ private:
     int count_ = 0;
 };
 
-template <typename T>
-T* child(QWidget& w, const char* name) {
+template <typename T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QLatin1String(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
@@ -94,7 +93,8 @@ TEST_F(DialogTest, NewEntryWithMeaningAndExampleIsSaved) {
     EXPECT_EQ(ok.count(), 1) << "the example message";
 
     tabs->setCurrentIndex(0);
-    EXPECT_EQ(child<QLineEdit>(dialog, "TextBox1")->text(), "Hund") << "the tab switch shows the record again";
+    EXPECT_EQ(child<QLineEdit>(dialog, "TextBox1")->text(), "Hund")
+        << "the tab switch shows the record again";
     QTest::mouseClick(child<QPushButton>(dialog, "Command1_2"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(field(id, "Begriff").toString(), "Hund");
@@ -110,7 +110,8 @@ TEST_F(DialogTest, NewEntryWithMeaningAndExampleIsSaved) {
     const QString path = g().gDBPath;
     g().gDB.reset();
     auto reopened = jet::Database::open(path);
-    EXPECT_EQ(reopened->scalar("SELECT SortBegriff FROM Woerterbuch WHERE Begriff = 'Hund'").toString(), "Hund");
+    EXPECT_EQ(reopened->scalar("SELECT SortBegriff FROM Woerterbuch WHERE Begriff = 'Hund'").toString(),
+              "Hund");
     g().gDB = std::move(reopened);
 }
 
@@ -184,6 +185,9 @@ TEST(RemarkFileTest, ItemsOfTheFreeFormatInput) {
     EXPECT_EQ(editor::remarkFromItems(remarkFileItems("Haus, Boot\r\n")), "\r\nHaus\r\nBoot");
     EXPECT_EQ(remarkFileItems("\"a, b\",c\nd"), QStringList({"a, b", "c", "d"}));
     EXPECT_EQ(remarkFileItems("  x\r\n\r\ny"), QStringList({"x", "", "y"}));
-    EXPECT_EQ(remarkFileItems("Stra\xdf" "e"), QStringList({QString::fromUtf8("Straße")})) << "Windows-1252";
+    EXPECT_EQ(remarkFileItems("Stra\xdf"
+                              "e"),
+              QStringList({QString::fromUtf8("Straße")}))
+        << "Windows-1252";
     EXPECT_TRUE(remarkFileItems("").isEmpty());
 }

@@ -15,7 +15,9 @@
 #include <ostream>
 
 // Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A new collection file as the open collection of the shared state, with numbered interface
 // texts ("L30" at label position 30), and a fixed clock.

@@ -18,7 +18,8 @@ TEST_F(EditorFixture, NextPriorityFollowsTheHighestSubEntry) {
     addEntry("c", 2, hund, 2);
     EXPECT_EQ(editor::nextPriorityOf(db(), hund), 6);
     const auto katze = addEntry("Katze", 1, 0);
-    db().execute("INSERT INTO Woerterbuch (Begriff, Ebene, ID_Woerterbuch1) VALUES ('k', 2, pP)", {{"pP", katze}});
+    db().execute("INSERT INTO Woerterbuch (Begriff, Ebene, ID_Woerterbuch1) VALUES ('k', 2, pP)",
+                 {{"pP", katze}});
     EXPECT_EQ(editor::nextPriorityOf(db(), katze), 1) << "a Null priority counts as 0";
 }
 
@@ -28,7 +29,8 @@ TEST_F(EditorFixture, HistoryKeepsAtMost1001Rows) {
     {
         jet::Transaction t(db());
         for (int i = 0; i < 1000; ++i)
-            db().execute("INSERT INTO NewHistory (ID_Woerterbuch) VALUES (pI)", {{"pI", i == 0 ? oldest : other}});
+            db().execute("INSERT INTO NewHistory (ID_Woerterbuch) VALUES (pI)",
+                         {{"pI", i == 0 ? oldest : other}});
         t.commit();
     }
     const QDateTime now = jet::makeJetDateTime(QDate(2026, 12, 27));
@@ -140,7 +142,8 @@ TEST_F(EditorFixture, SearchTextOfASavedEntry) {
     const auto hund = addEntry("Hund", 1, 0);
     const auto dog = addMeaning(hund, "dog");
     addMeaning(hund, "hound");
-    db().execute("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) VALUES (pM, 'a dog barks', "
+    db().execute("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) VALUES (pM, 'a "
+                 "dog barks', "
                  "'ein Hund bellt')",
                  {{"pM", dog}});
     auto& e = openEditor(M::EditMainEntry, hund);
@@ -228,7 +231,9 @@ TEST_F(EditorFixture, LinkCollectionLeavesThePronunciationAlone) {
     g().gProjektTyp = shell::DictionaryKind::LinkCollection;
     const auto id = addEntry("Suche", 1, 0);
     db().execute("UPDATE Woerterbuch SET Aussprache = 'zu:x@' WHERE ID_Woerterbuch = pId", {{"pId", id}});
-    db().execute("INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) VALUES (pId, 'Start', 'www', 'gut')", {{"pId", id}});
+    db().execute(
+        "INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) VALUES (pId, 'Start', 'www', 'gut')",
+        {{"pId", id}});
     auto& e = openEditor(M::EditMainEntry, id);
     EXPECT_TRUE(e.record().Aussprache.isEmpty());
     e.record().Aussprache = "changed";

@@ -8,13 +8,15 @@ using namespace lexo::editor;
 
 namespace {
 
-MeaningText meaning(const QString& text, std::vector<ExampleText> examples = {}) { return {text, std::move(examples)}; }
+MeaningText meaning(const QString& text, std::vector<ExampleText> examples = {}) {
+    return {text, std::move(examples)};
+}
 
 } // namespace
 
 TEST(SearchTextTest, DictionaryPartsInOrderWithoutRepeats) {
-    const std::vector<MeaningText> hund = {meaning("dog", {{QString("a dog barks"), QString("ein Hund bellt")}}),
-                                           meaning("hound")};
+    const std::vector<MeaningText> hund = {
+        meaning("dog", {{QString("a dog barks"), QString("ein Hund bellt")}}), meaning("hound")};
     EXPECT_EQ(dictionarySearchText(hund, "Hund"), "//dog//a dog barks//ein Hund bellt//hound////Hund");
 
     auto withDo = hund;
@@ -26,12 +28,14 @@ TEST(SearchTextTest, DictionaryPartsInOrderWithoutRepeats) {
                                             {std::nullopt, {}}};
     EXPECT_EQ(dictionarySearchText(nulls, "Katze"), "//cat////Katze") << "a part with a Null is left out";
     EXPECT_EQ(dictionarySearchText({}, "Katze"), "////Katze");
-    EXPECT_EQ(dictionarySearchText({meaning("DOG"), meaning("dog")}, "x"), "//DOG//dog////x") << "case-sensitive test";
+    EXPECT_EQ(dictionarySearchText({meaning("DOG"), meaning("dog")}, "x"), "//DOG//dog////x")
+        << "case-sensitive test";
 }
 
 TEST(SearchTextTest, LinkCollectionUrlsAndNullNote) {
     EXPECT_EQ(linkSearchText({{QString("Start"), QString("www"), std::nullopt}}, "Suche"), "////Suche");
-    EXPECT_EQ(linkSearchText({{QString("Start"), QString("www"), QString("")}}, "Suche"), "//Start//www//////Suche");
+    EXPECT_EQ(linkSearchText({{QString("Start"), QString("www"), QString("")}}, "Suche"),
+              "//Start//www//////Suche");
 }
 
 struct KeyCase {
