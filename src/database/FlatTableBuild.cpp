@@ -1,0 +1,147 @@
+#include "FlatTableBuild.h"
+
+#include "FlatEntrySource.h"
+#include "FlatMeaningSource.h"
+#include "FlatReportStamp.h"
+#include "FlatRowWriter.h"
+
+#include "jet/Database.h"
+#include "jet/JetDate.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <vector>
+
+namespace lexo::database {
+
+namespace {
+
+struct BuildCancelled {};
+
+struct Plan {
+    std::vector<std::int32_t> ids; // to refresh, ascending
+    qint64 total = 0;              // rows of the query, as the progress bar counts them
+};
+
+// The rows of AllWords (entries) or ViewBegriffWortbedeutung2 (meanings: those whose entry
+// exists), with the change time of their entry; the same joins without the sort, which only
+// the old progress order needed. A change time that is no date counts as changed, Null as not.
+Plan planOf(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since) {
+    const QString sql =
+        table == FlatTable::Entries
+            ? QStringLiteral("SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.DateTimeStampLastChange FROM Woerterbuch;")
+            : QStringLiteral("SELECT Wortbedeutung.ID_Wortbedeutung, Woerterbuch.DateTimeStampLastChange"
+                             " FROM Woerterbuch INNER JOIN Wortbedeutung"
+                             " ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch;");
+    Plan plan;
+    jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        ++plan.total;
+        if (since) {
+            const QVariant changed = rs.value(1);
+            if (changed.isNull())
+                continue;
+            const auto when = jet::parseJetDate(changed.toString());
+            if (when && *when < *since)
+                continue;
+        }
+        plan.ids.push_back(rs.value(0).toInt());
+    }
+    std::sort(plan.ids.begin(), plan.ids.end());
+    plan.ids.erase(std::unique(plan.ids.begin(), plan.ids.end()), plan.ids.end());
+    return plan;
+}
+
+class ProgressScope {
+public:
+    ProgressScope(FlatProgressSink& sink, FlatTable table, qint64 total) : sink_(sink) { sink_.begin(table, total); }
+    ~ProgressScope() { sink_.end(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    FlatProgressSink& sink_;
+};
+
+void reportRowError(const FlatRowErrorHandler& onRowError, const jet::JetError& e) {
+    if (onRowError)
+        onRowError(e);
+}
+
+template <typename Source>
+void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full, FlatProgressSink& progress,
+                 const FlatRowErrorHandler& onRowError) {
+    FlatRowWriter writer(db);
+    // A full build starts from an empty table, so every row is new.
+    const QHash<std::int32_t, qint64> keys = full ? QHash<std::int32_t, qint64>() : writer.firstRowKeys(table);
+    Source source(db, FlatScope::all());
+    qint64 done = 0;
+    for (const std::int32_t id : plan.ids) {
+        progress.step(++done, plan.total);
+        if (progress.cancelled())
+            throw BuildCancelled{};
+        const auto row = source.rowFor(id);
+        const auto key = keys.find(id);
+        try {
+            writer.write(row, key == keys.end() ? std::nullopt : std::optional<qint64>(*key));
+        } catch (const jet::JetError& e) {
+            reportRowError(onRowError, e);
+        }
+    }
+}
+
+// One table's build inside the caller's transaction; true when its query had rows.
+bool buildTable(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since, FlatProgressSink& progress,
+                const FlatRowErrorHandler& onRowError) {
+    const bool full = !since;
+    if (full)
+        db.execute(table == FlatTable::Entries ? QStringLiteral("delete * from WoerterbuchFlat;")
+                                               : QStringLiteral("delete * from WortbedeutungFlat;"));
+    const Plan plan = planOf(db, table, since);
+    if (plan.total == 0)
+        return false;
+    ProgressScope shown(progress, table, plan.total);
+    if (table == FlatTable::Entries)
+        refreshRows<FlatEntrySource>(db, table, plan, full, progress, onRowError);
+    else
+        refreshRows<FlatMeaningSource>(db, table, plan, full, progress, onRowError);
+    return true;
+}
+
+FlatBuildOutcome build(jet::Database& db, FlatBuildMode mode, std::initializer_list<FlatTable> tables,
+                       FlatProgressSink& progress, const FlatRowErrorHandler& onRowError) {
+    jet::Transaction transaction(db);
+    // Read once for every table of the run, so a later table sees the same changes.
+    const std::optional<QDateTime> since = mode == FlatBuildMode::Full ? std::nullopt : readReportStamp(db);
+    bool foundRows = false;
+    try {
+        for (const FlatTable table : tables)
+            foundRows = buildTable(db, table, since, progress, onRowError) || foundRows;
+    } catch (const BuildCancelled&) {
+        return FlatBuildOutcome::Cancelled;
+    }
+    if (foundRows)
+        writeReportStamp(db, reportStampNow());
+    transaction.commit();
+    return foundRows ? FlatBuildOutcome::Built : FlatBuildOutcome::NoRows;
+}
+
+} // namespace
+
+FlatBuildOutcome BuildWoerterbuchFlat(jet::Database& db, FlatBuildMode mode, FlatProgressSink& progress,
+                                      const FlatRowErrorHandler& onRowError) {
+    return build(db, mode, {FlatTable::Entries}, progress, onRowError);
+}
+
+FlatBuildOutcome BuildWortbedeutungFlat(jet::Database& db, FlatBuildMode mode, FlatProgressSink& progress,
+                                        const FlatRowErrorHandler& onRowError) {
+    return build(db, mode, {FlatTable::Meanings}, progress, onRowError);
+}
+
+FlatBuildOutcome BuildFlatTables(jet::Database& db, FlatBuildMode mode, FlatProgressSink& progress,
+                                 const FlatRowErrorHandler& onRowError) {
+    return build(db, mode, {FlatTable::Entries, FlatTable::Meanings}, progress, onRowError);
+}
+
+} // namespace lexo::database
