@@ -92,4 +92,28 @@ static void BM_SaveMainEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMainEntry)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// One activation of the editor on that entry: the entry list of all main entries, the next
+// priority and the record.
+static void BM_ActivateEditMainEntry(benchmark::State& state) {
+    QTemporaryDir dir;
+    shell::Shared& g = shell::shared();
+    g.gDBPath = dir.filePath(QStringLiteral("bench.lxd"));
+    g.gDB = database::NewLocalDB(g.gDBPath);
+    g.gProjektTyp = shell::DictionaryKind::Dictionary;
+    const std::int32_t main = fillCollection(*g.gDB);
+    auto derived = editor::makeDerivedData();
+    for (auto _ : state) {
+        g.gEntryEditMode = shell::EntryEditMode::EditMainEntry;
+        g.gWortID = main;
+        editor::EntryEditor editor(g, *derived);
+        editor.activate();
+        benchmark::DoNotOptimize(editor.entryList().size());
+    }
+    g.gDB.reset();
+}
+BENCHMARK(BM_ActivateEditMainEntry)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK_MAIN();
