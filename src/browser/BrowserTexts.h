@@ -42,6 +42,7 @@ inline constexpr int LastEntryEnd = 86;
 inline constexpr int CreateQuestionStart = 79;
 inline constexpr int CreateQuestionEnd = 80;
 inline constexpr int FilterReset = 182;
+inline constexpr int NoEntry = 189;
 } // namespace BrowserDialog
 
 } // namespace lexo::browser

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CurrentEntry.h"
+
+#include <QString>
+
+#include <functional>
+
+class QTableWidget;
+
+namespace lexo::browser {
+
+// What the grids take from the collection's settings.
+struct GridOptions {
+    bool useAbbrev = false;
+    bool rightToLeft = false; // the target language is written right to left
+    QString fontVon;
+    QString fontNach;
+};
+
+using LabelLookup = std::function<QString(int position)>;
+
+// The detail grids of the current entry: a heading row, then one row per element; an empty
+// list leaves one empty data row. Columns share the grid's width evenly.
+void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillMeaningAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
+// Links look like links: dark blue and underlined in the address column.
+void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
+
+// Shares the grid's width among its columns (the last takes what rounding leaves).
+void spreadColumns(QTableWidget* grid);
+
+} // namespace lexo::browser

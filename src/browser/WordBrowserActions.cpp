@@ -1,0 +1,322 @@
+// The word browser's list, selection and entry actions.
+#include "WordBrowserWindow.h"
+
+#include "BrowserMessages.h"
+#include "BrowserTexts.h"
+#include "CurrentEntryPage.h"
+#include "CurrentEntryView.h"
+#include "DetailGrids.h"
+#include "LetterEquivalents.h"
+#include "WordListModel.h"
+
+#include "jet/Database.h"
+#include "jet/QueryDef.h"
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/SharedCodes.h"
+#include "shell/Shared.h"
+#include "shell/window/HiddenButtonSignal.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+
+namespace lexo::browser {
+
+namespace {
+
+const QString kSource = QStringLiteral("frmWoerter");
+
+// The hourglass for the length of a step, restored on every path.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString fontOf(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+ListRequest WordBrowserWindow::request() const {
+    ListRequest r;
+    if (hooks_.filterState)
+        r.filter = hooks_.filterState();
+    r.skipText = skipBox_->text();
+    return r;
+}
+
+void WordBrowserWindow::status(const QString& text) {
+    if (hooks_.setStatusText)
+        hooks_.setStatusText(text);
+}
+
+void WordBrowserWindow::formInit() {
+    if (!g_.gDB)
+        return;
+    BusyCursor busy;
+    try {
+        if (g_.gFilterKategorie.isEmpty())
+            g_.gFilterKategorie = label(BrowserLabel::AllAttributes);
+        if (g_.gFilterSachgebiet.isEmpty())
+            g_.gFilterSachgebiet = label(BrowserLabel::AllSubjects);
+        const QString tail = QStringLiteral(" - ") + g_.gFilterKategorie + QStringLiteral(" - ") + g_.gFilterSachgebiet;
+        setWindowTitle(g_.gAllLetters ? label(BrowserLabel::ProgramName) + QLatin1Char(' ') +
+                                            label(BrowserLabel::CaptionAllLetters) + tail
+                                      : label(BrowserLabel::ProgramName) + QLatin1Char(' ') +
+                                            label(BrowserLabel::CaptionLetter) + QLatin1Char(' ') +
+                                            g_.gFilterBuchstabe1 + tail);
+        if (hooks_.setEntryCommands)
+            hooks_.setEntryCommands(EntryCommands::Off, false);
+        clearDetail();
+        const PageButtons buttons = session_.formInit(request());
+        countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
+        showPage(buttons);
+        if (!session_.lines().empty())
+            makeCurrent(0);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+}
+
+void WordBrowserWindow::showPage(const PageButtons& buttons) {
+    model_->refresh();
+    previous_->setEnabled(buttons.previousEnabled);
+    next_->setEnabled(buttons.nextEnabled);
+    rangePanel_->setText(session_.rangeText(label(BrowserLabel::RangeCaption)));
+}
+
+void WordBrowserWindow::makeCurrent(int row) {
+    list_->selectionModel()->blockSignals(true);
+    list_->setCurrentIndex(model_->index(row));
+    list_->selectionModel()->blockSignals(false);
+    selectLine(row);
+}
+
+void WordBrowserWindow::selectLine(int index) {
+    BusyCursor busy;
+    status(g_.gDialogTxt[BrowserDialog::Selecting]);
+    try {
+        const Selection selection = session_.select(index);
+        model_->refresh();
+        list_->selectionModel()->blockSignals(true);
+        list_->setCurrentIndex(model_->index(session_.lines().current()));
+        list_->selectionModel()->blockSignals(false);
+        showEntry(selection);
+    } catch (const std::exception& e) {
+        // Nothing of an entry half read is shown or written.
+        clearDetail();
+        shell::LogError(e, kSource);
+    }
+    status(QString());
+}
+
+void WordBrowserWindow::clearDetail() {
+    termLabel_->clear();
+    pronunciation_->clear();
+    remark_->clear();
+    picture_->clear();
+    image_ = QImage();
+    pictureArea_->hide();
+    zoom_->hide();
+    fullPicture_->hide();
+    for (QTableWidget* grid : {examplesGrid_, meaningAttributesGrid_, meaningSubjectsGrid_, attributesGrid_,
+                               subjectsGrid_, urlGrid_, crossReferenceGrid_, attachmentGrid_})
+        grid->clear();
+    page_->clear();
+}
+
+void WordBrowserWindow::showEntry(const Selection& selection) {
+    const CurrentEntry& e = session_.entry();
+    if (g_.gStil1 || g_.gStil2) {
+        termLabel_->setText(e.woerterbuch.Begriff);
+        termLabel_->setFont(QFont(fontOf(g_.gFontVon), termLabel_->font().pointSize(), QFont::Bold));
+        pronunciation_->setText(g_.gProjektTyp == 1 && !e.woerterbuch.Aussprache.isEmpty()
+                                    ? QStringLiteral("[") + e.woerterbuch.Aussprache + QStringLiteral("]")
+                                    : QString());
+        remark_->setText(e.woerterbuch.Bemerkung);
+        g_.gEbene = e.woerterbuch.Ebene;
+    }
+    GridOptions options{g_.gUseAbbrev, g_.gRightToLeftTo, fontOf(g_.gFontVon), fontOf(g_.gFontNach)};
+    const LabelLookup text = [this](int position) { return label(position); };
+    fillAttributesGrid(attributesGrid_, e, options, text);
+    fillSubjectsGrid(subjectsGrid_, e, options, text);
+    fillMeaningExamplesGrid(examplesGrid_, e, options, text);
+    fillMeaningAttributesGrid(meaningAttributesGrid_, e, options, text);
+    fillMeaningSubjectsGrid(meaningSubjectsGrid_, e, options, text);
+    fillUrlGrid(urlGrid_, e, text);
+    fillCrossReferenceGrid(crossReferenceGrid_, e, text);
+    attachmentGrid_->clear();
+    attachmentGrid_->setColumnCount(2);
+    attachmentGrid_->setRowCount(0);
+    {
+        jet::QueryDef q = g_.gDB->queryDef(QStringLiteral("BegriffAttachmentParam"));
+        q.setParameter(QStringLiteral("lWortID"), g_.gShownWortID);
+        for (jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot); !rs.eof(); rs.moveNext()) {
+            const int r = attachmentGrid_->rowCount();
+            attachmentGrid_->insertRow(r);
+            attachmentGrid_->setItem(r, 0, new QTableWidgetItem(rs.value(QStringLiteral("AttachmentName")).toString()));
+            attachmentGrid_->setItem(r, 1, new QTableWidgetItem(rs.value(QStringLiteral("Attachment")).toString()));
+        }
+    }
+    showPicture();
+    writePage();
+    if (hooks_.setEntryCommands)
+        hooks_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
+                                !image_.isNull());
+    reportButton_->setEnabled(true);
+    copyButton_->setEnabled(true);
+}
+
+void WordBrowserWindow::writePage() {
+    const CurrentEntry& e = session_.entry();
+    PageSettings s;
+    s.projektTyp = g_.gProjektTyp == 2 ? 2 : 1;
+    s.fontVon = fontOf(g_.gFontVon);
+    s.fontNach = fontOf(g_.gFontNach);
+    s.fontLautschrift = fontOf(g_.gFontLautschrift);
+    s.fontBemerkung = fontOf(g_.gFontBemerkung);
+    s.useAbbrev = g_.gUseAbbrev;
+    s.enumMeaning = g_.gEnumMeaning;
+    s.showUrlSeparate = g_.gShowURLSeparate;
+    s.showRating = g_.gShowRating;
+    s.styleSheetPath = g_.gStyleSheetPath;
+    s.appPath = g_.gAppPath;
+    for (int i = 0; i < 6; ++i)
+        s.headings[static_cast<size_t>(i)] = g_.gPrintTxt[i];
+    s.mediaFolder = g_.gMediaFolder;
+    s.browserWidthPx = page_->width();
+    jet::Database& db = *g_.gDB;
+    const QString text =
+        currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
+                             readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);
+    const QString path = writeCurrentEntryPage(g_.gMediaFolder, text);
+    page_->setAllowedFolders({g_.gMediaFolder, g_.gAppPath});
+    if (!path.isEmpty()) {
+        page_->clear();
+        page_->setSource(QUrl::fromLocalFile(path));
+        page_->reload();
+    }
+}
+
+void WordBrowserWindow::showPicture() {
+    const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Bild);
+    image_ = file.isEmpty() ? QImage() : QImage(file);
+    const bool shown = !image_.isNull();
+    pictureArea_->setVisible(shown);
+    zoom_->setVisible(shown);
+    fullPicture_->setVisible(shown);
+    if (shown)
+        applyZoom();
+}
+
+void WordBrowserWindow::applyZoom() {
+    if (image_.isNull())
+        return;
+    const QSize size = (QSizeF(image_.size()) * pictureZoom_).toSize().expandedTo(QSize(1, 1));
+    picture_->setPixmap(QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    picture_->resize(size);
+}
+
+void WordBrowserWindow::letterClicked(int index) {
+    if (!g_.gDB)
+        return;
+    g_.gAllLetters = false;
+    g_.gFilterBuchstabe1 = letterButtons_[static_cast<size_t>(index)]->text();
+    try {
+        const std::array<QString, 5> current{g_.gFilterBuchstabe2, g_.gFilterBuchstabe3, g_.gFilterBuchstabe4,
+                                             g_.gFilterBuchstabe5, g_.gFilterBuchstabe6};
+        const std::array<QString, 5> e = letterEquivalents(*g_.gDB, g_.gFilterBuchstabe1, current);
+        g_.gFilterBuchstabe2 = e[0];
+        g_.gFilterBuchstabe3 = e[1];
+        g_.gFilterBuchstabe4 = e[2];
+        g_.gFilterBuchstabe5 = e[3];
+        g_.gFilterBuchstabe6 = e[4];
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+    status(g_.gDialogTxt[BrowserDialog::Loading]);
+    formInit();
+    status(QString());
+}
+
+void WordBrowserWindow::allLetters(WordListOrder order) {
+    g_.gAllLetters = true;
+    g_.gSortByDate = order == WordListOrder::ByDate;
+    g_.gFilterBuchstabe1.clear();
+    status(g_.gDialogTxt[BrowserDialog::Loading]);
+    formInit();
+    status(QString());
+}
+
+void WordBrowserWindow::skipTextChanged(const QString& text) {
+    if (text.isEmpty())
+        return;
+    if (hooks_.isFilterActive && hooks_.isFilterActive()) {
+        shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
+        if (hooks_.resetFilter)
+            hooks_.resetFilter();
+    }
+    allLetters(WordListOrder::ByTerm);
+    skipBox_->setFocus();
+}
+
+void WordBrowserWindow::checkIfEntryExists() {
+    BusyCursor busy;
+    try {
+        if (session_.lookUpTerm(skipBox_->text())) {
+            showPage({session_.lines().size() > 0, true});
+            makeCurrent(0);
+            list_->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+        return;
+    }
+    askToCreate();
+}
+
+void WordBrowserWindow::skipToEntry() {
+    BusyCursor busy;
+    try {
+        if (session_.jumpTo(g_.gWortID, request())) {
+            showPage({true, session_.lines().size() > 0});
+            tabs_->setCurrentIndex(6);
+            makeCurrent(0);
+            list_->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+        return;
+    }
+    askToCreate();
+}
+
+void WordBrowserWindow::askToCreate() {
+    const std::int32_t answer =
+        shell::showMessage(creationQuestionText(g_.gDialogTxt, skipBox_->text()), shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, QStringLiteral("Lexomant"), this);
+    if (answer == 7)
+        return;
+    g_.gEntryEditMode = shell::EntryEditMode::NewMainEntry;
+    g_.gEbene = 1;
+    g_.gBegriff = skipBox_->text();
+    addEntry();
+}
+
+} // namespace lexo::browser

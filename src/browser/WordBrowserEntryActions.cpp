@@ -1,0 +1,228 @@
+// The word browser's add, edit and delete, and the hidden signal buttons that reach them.
+#include "WordBrowserWindow.h"
+
+#include "BrowserMessages.h"
+#include "BrowserTexts.h"
+#include "WordListModel.h"
+
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/SharedCodes.h"
+#include "shell/Shared.h"
+#include "shell/window/HiddenButtonSignal.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace lexo::browser {
+
+namespace {
+
+const QString kSource = QStringLiteral("frmWoerter");
+using shell::window::MouseCode;
+
+std::int32_t codeOf(const QPushButton* button) {
+    return shell::window::signalCode(button);
+}
+
+} // namespace
+
+void WordBrowserWindow::addEntry() {
+    try {
+        if (hooks_.isFilterActive && hooks_.isFilterActive()) {
+            shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
+                               shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
+            if (hooks_.resetFilter)
+                hooks_.resetFilter();
+        }
+        const WordLine* line = session_.lines().currentLine();
+        if (!line || line->id == line->mainId || g_.gEntryEditMode == shell::EntryEditMode::NewMainEntry)
+            g_.gEbene = 1;
+        if (g_.gBegriff.isEmpty())
+            g_.gBegriff = label(BrowserLabel::NewTermPlaceholder);
+        if (hooks_.runEditor)
+            hooks_.runEditor();
+        if (g_.gBegriff.isEmpty())
+            return;
+        if (g_.gEbene == 1) {
+            session_.insertSavedMainEntry(g_.gBegriff, g_.gWortID);
+            model_->refresh();
+            makeCurrent(0);
+            skipBox_->clear();
+            lastListKey_ = 65;
+        } else if (g_.gEbene >= 2) {
+            session_.insertSavedSubEntry(g_.gBegriff, g_.gSavedWortID, g_.gSavedParentID);
+            allLetters(WordListOrder::ByTerm);
+        }
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+}
+
+void WordBrowserWindow::editEntry() {
+    try {
+        const WordLine* line = session_.lines().currentLine();
+        if (!line)
+            return;
+        g_.gWortID = line->id;
+        g_.gEntryEditMode = isSubEntryLine(line->text) ? shell::EntryEditMode::EditSubEntry
+                                                       : shell::EntryEditMode::EditMainEntry;
+        g_.gBegriff.clear();
+        g_.gCancelled = false;
+        if (hooks_.runEditor)
+            hooks_.runEditor();
+        if (g_.gCancelled || g_.gBegriff.isEmpty())
+            return;
+        session_.rewriteEditedLine(g_.gBegriff);
+        model_->refresh();
+        if (hooks_.setEntryCommands)
+            hooks_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text) ? EntryCommands::SubEntry
+                                                                                          : EntryCommands::MainEntry,
+                                    false);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+}
+
+void WordBrowserWindow::deleteEntry() {
+    try {
+        const WordLine* line = session_.lines().currentLine();
+        if (!line)
+            return;
+        const WordLine chosen = *line;
+        jet::Database& db = session_.databaseOf(chosen);
+        const DeleteRefusal check = checkDeletion(db, chosen, QString());
+        const QString title = label(BrowserLabel::ProgramName);
+        if (check == DeleteRefusal::LastEntry) {
+            shell::showMessage(lastEntryText(g_.gDialogTxt, g_.gDBPath), shell::MsgButtons::Ok,
+                               shell::MsgIcon::Exclamation, title, this);
+            return;
+        }
+        if (check == DeleteRefusal::HasSubEntries) {
+            shell::showMessage(g_.gDialogTxt[BrowserDialog::ExpandedRefused], shell::MsgButtons::Ok,
+                               shell::MsgIcon::Exclamation, title, this);
+            return;
+        }
+        if (check == DeleteRefusal::NotFound) {
+            shell::showMessage(g_.gDialogTxt[BrowserDialog::NoEntry], shell::MsgButtons::Ok,
+                               shell::MsgIcon::Exclamation, title, this);
+            return;
+        }
+        if (hooks_.closeOtherWindows)
+            hooks_.closeOtherWindows();
+        g_.gBegriff = chosen.text;
+        if (shell::showMessage(deleteQuestionText(g_.gDialogTxt, chosen.text), shell::MsgButtons::YesNo,
+                               shell::MsgIcon::Question, QStringLiteral("Lexomant"), this) == 7)
+            return;
+        if (session_.deleteCurrent() != DeleteRefusal::None)
+            return;
+        session_.removeCurrentLine();
+        clearDetail();
+        if (hooks_.setEntryCommands)
+            hooks_.setEntryCommands(EntryCommands::Off, false);
+        g_.gBegriff.clear();
+        model_->refresh();
+        if (!session_.lines().empty())
+            makeCurrent(0);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+}
+
+void WordBrowserWindow::dispatchAction() {
+    const WordLine* line = session_.lines().currentLine();
+    g_.gWortID = line ? line->id : 0;
+    g_.gCancelled = false;
+    switch (g_.gActionCode) {
+    case shell::BrowserActionCode::NewNextLevelEntry:
+        g_.gEntryEditMode = shell::EntryEditMode::NewNextLevelEntry;
+        addEntry();
+        break;
+    case shell::BrowserActionCode::Delete:
+        deleteEntry();
+        break;
+    case shell::BrowserActionCode::Edit:
+        editEntry();
+        break;
+    case shell::BrowserActionCode::NewMainEntry:
+        g_.gEntryEditMode = shell::EntryEditMode::NewMainEntry;
+        addEntry();
+        break;
+    default:
+        break;
+    }
+    skipBox_->clear();
+    lastListKey_ = 65;
+    status(QString());
+}
+
+void WordBrowserWindow::entryActionSignal() {
+    switch (static_cast<MouseCode>(codeOf(command2_))) {
+    case MouseCode::LeftDown:
+        g_.gActionCode = shell::BrowserActionCode::Edit;
+        break;
+    case MouseCode::RightDown:
+        g_.gActionCode = shell::BrowserActionCode::NewNextLevelEntry;
+        break;
+    case MouseCode::LeftUp:
+        g_.gActionCode = shell::BrowserActionCode::Delete;
+        break;
+    case MouseCode::RightUp:
+        g_.gActionCode = shell::BrowserActionCode::NewMainEntry;
+        break;
+    }
+    dispatchAction();
+}
+
+void WordBrowserWindow::actionDispatchSignal() {
+    switch (static_cast<MouseCode>(codeOf(command8_))) {
+    case MouseCode::LeftDown:
+        if (g_.gActionCode == shell::BrowserActionCode::NewNextLevelEntry)
+            g_.gEbene = 2;
+        dispatchAction();
+        break;
+    case MouseCode::LeftUp:
+        g_.gOutputMode = 1;
+        g_.gEinzelBegriff = true;
+        if (const WordLine* line = session_.lines().currentLine())
+            g_.gJumpDBName = line->file;
+        if (hooks_.showSingleReport)
+            hooks_.showSingleReport();
+        break;
+    case MouseCode::RightUp:
+        if (hooks_.showRelink)
+            hooks_.showRelink();
+        break;
+    default:
+        break;
+    }
+}
+
+void WordBrowserWindow::wordListSignal() {
+    switch (static_cast<MouseCode>(codeOf(command3_))) {
+    case MouseCode::LeftDown:
+        formInit();
+        break;
+    case MouseCode::RightDown:
+        addEntry();
+        break;
+    default:
+        if (hooks_.showFilterIndicator)
+            hooks_.showFilterIndicator();
+        break;
+    }
+}
+
+void WordBrowserWindow::jumpToEntrySignal() {
+    const auto code = static_cast<MouseCode>(codeOf(command6_));
+    if (code == MouseCode::RightDown) {
+        skipToEntry();
+    } else if (code == MouseCode::LeftDown && tabs_->currentIndex() == 1) {
+        tabs_->setCurrentIndex(0);
+        tabs_->setCurrentIndex(1);
+    }
+}
+
+} // namespace lexo::browser

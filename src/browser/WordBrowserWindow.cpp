@@ -1,0 +1,284 @@
+#include "WordBrowserWindow.h"
+
+#include "BrowserTexts.h"
+#include "CurrentEntryView.h"
+#include "EntryCopyCommands.h"
+#include "LetterEquivalents.h"
+#include "DetailGrids.h"
+#include "WordListModel.h"
+
+#include "shell/LogError.h"
+
+#include "shell/Shared.h"
+#include "shell/window/HiddenButtonSignal.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lexo::browser {
+
+namespace {
+
+QTableWidget* grid(QWidget* parent) {
+    auto* g = new QTableWidget(parent);
+    g->verticalHeader()->setVisible(false);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+QWidget* column(QWidget* parent, std::initializer_list<QWidget*> widgets) {
+    auto* w = new QWidget(parent);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (QWidget* child : widgets)
+        layout->addWidget(child);
+    return w;
+}
+
+} // namespace
+
+WordBrowserWindow::WordBrowserWindow(shell::Shared& shared, WordBrowserHooks hooks, QWidget* parent)
+    : QWidget(parent), g_(shared), hooks_(std::move(hooks)), session_(shared) {
+    setObjectName(QStringLiteral("frmWoerter"));
+    model_ = std::make_unique<WordListModel>(session_.lines());
+    buildControls();
+    buildHiddenButtons();
+    connectControls();
+}
+
+WordBrowserWindow::~WordBrowserWindow() = default;
+
+QString WordBrowserWindow::label(int position) const {
+    return g_.gLabelTxt[position];
+}
+
+void WordBrowserWindow::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->addWidget(buildListSide());
+
+    tabs_ = new QTabWidget(splitter_);
+    examplesGrid_ = grid(tabs_);
+    meaningAttributesGrid_ = grid(tabs_);
+    meaningSubjectsGrid_ = grid(tabs_);
+    attributesGrid_ = grid(tabs_);
+    subjectsGrid_ = grid(tabs_);
+    urlGrid_ = grid(tabs_);
+    crossReferenceGrid_ = grid(tabs_);
+    attachmentGrid_ = grid(tabs_);
+    page_ = new CurrentEntryView(tabs_);
+    tabs_->addTab(buildEntryTab(), label(BrowserLabel::TabEntry));
+    tabs_->addTab(column(tabs_, {examplesGrid_, meaningAttributesGrid_, meaningSubjectsGrid_}),
+                  label(BrowserLabel::TabMeanings));
+    tabs_->addTab(column(tabs_, {attributesGrid_, subjectsGrid_}), label(BrowserLabel::TabAttributes));
+    tabs_->addTab(urlGrid_, label(BrowserLabel::TabUrls));
+    tabs_->addTab(crossReferenceGrid_, label(BrowserLabel::TabCrossReferences));
+    tabs_->addTab(attachmentGrid_, label(BrowserLabel::TabAttachments));
+    tabs_->addTab(page_, label(BrowserLabel::TabPage));
+    if (g_.gProjektTyp == 2) {
+        examplesGrid_->hide();
+        meaningAttributesGrid_->hide();
+        meaningSubjectsGrid_->hide();
+    }
+    splitter_->addWidget(tabs_);
+    splitter_->setStretchFactor(1, 2);
+    layout->addWidget(splitter_, 1);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    timer_->start();
+}
+
+QWidget* WordBrowserWindow::buildListSide() {
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    filterLabel_ = new QLabel(side);
+    filterButton_ = new QPushButton(QStringLiteral("…"), side);
+    filterButton_->setObjectName(QStringLiteral("SSCommand2"));
+    top->addWidget(filterLabel_, 1);
+    top->addWidget(filterButton_);
+    layout->addLayout(top);
+    layout->addWidget(buildLetterBar());
+    skipBox_ = new QLineEdit(side);
+    skipBox_->setObjectName(QStringLiteral("Text3"));
+    layout->addWidget(skipBox_);
+    list_ = new QListView(side);
+    list_->setObjectName(QStringLiteral("List2"));
+    list_->setModel(model_.get());
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(list_, 1);
+    auto* paging = new QHBoxLayout;
+    previous_ = new QPushButton(QStringLiteral("<"), side);
+    next_ = new QPushButton(QStringLiteral(">"), side);
+    rangePanel_ = new QLabel(side);
+    rangePanel_->setAlignment(Qt::AlignCenter);
+    paging->addWidget(previous_);
+    paging->addWidget(rangePanel_, 1);
+    paging->addWidget(next_);
+    layout->addLayout(paging);
+    countLabel_ = new QLabel(side);
+    layout->addWidget(countLabel_);
+    auto* tools = new QHBoxLayout;
+    reportButton_ = new QPushButton(QStringLiteral("R"), side);
+    reportButton_->setToolTip(label(BrowserLabel::ReportTip));
+    copyButton_ = new QPushButton(QStringLiteral("C"), side);
+    copyButton_->setToolTip(label(BrowserLabel::CopyTip));
+    quickEntry_ = new QPushButton(label(BrowserLabel::QuickEntry), side);
+    tools->addWidget(reportButton_);
+    tools->addWidget(copyButton_);
+    tools->addWidget(quickEntry_, 1);
+    layout->addLayout(tools);
+    return side;
+}
+
+QWidget* WordBrowserWindow::buildLetterBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QGridLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (int i = 0; i < 26; ++i) {
+        auto* b = new QPushButton(bar);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i + 4));
+        b->setMinimumWidth(18);
+        b->setMaximumWidth(28);
+        layout->addWidget(b, i / 13, i % 13);
+        letterButtons_[static_cast<size_t>(i)] = b;
+    }
+    byTerm_ = new QPushButton(label(BrowserLabel::ByTerm), bar);
+    byDate_ = new QPushButton(label(BrowserLabel::ByDate), bar);
+    layout->addWidget(byTerm_, 0, 13);
+    layout->addWidget(byDate_, 1, 13);
+    return bar;
+}
+
+QWidget* WordBrowserWindow::buildEntryTab() {
+    auto* tab = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(tab);
+    termLabel_ = new QLabel(tab);
+    QFont big = termLabel_->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    termLabel_->setFont(big);
+    pronunciation_ = new QLabel(tab);
+    remark_ = new QLabel(tab);
+    remark_->setWordWrap(true);
+    remark_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    remark_->setTextFormat(Qt::PlainText);
+    pictureArea_ = new QScrollArea(tab);
+    picture_ = new QLabel(pictureArea_);
+    pictureArea_->setWidget(picture_);
+    zoom_ = new QSlider(Qt::Horizontal, tab);
+    zoom_->setRange(1, 30);
+    zoom_->setValue(10);
+    zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
+    fullPicture_ = new QPushButton(QStringLiteral("⛶"), tab);
+    fullPicture_->setToolTip(label(BrowserLabel::FullPicture));
+    auto* pictureTools = new QHBoxLayout;
+    pictureTools->addWidget(zoom_, 1);
+    pictureTools->addWidget(fullPicture_);
+    layout->addWidget(termLabel_);
+    layout->addWidget(pronunciation_);
+    layout->addWidget(remark_);
+    layout->addWidget(pictureArea_, 1);
+    layout->addLayout(pictureTools);
+    return tab;
+}
+
+void WordBrowserWindow::buildHiddenButtons() {
+    using shell::window::HiddenButton;
+    command2_ = shell::window::addHiddenButton(this, HiddenButton::EntryAction);
+    command3_ = shell::window::addHiddenButton(this, HiddenButton::WordList);
+    command6_ = shell::window::addHiddenButton(this, HiddenButton::JumpToEntry);
+    command8_ = shell::window::addHiddenButton(this, HiddenButton::ActionDispatch);
+}
+
+void WordBrowserWindow::connectControls() {
+    for (int i = 0; i < 26; ++i)
+        connect(letterButtons_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { letterClicked(i); });
+    connect(byTerm_, &QPushButton::clicked, this, [this] { allLetters(WordListOrder::ByTerm); });
+    connect(byDate_, &QPushButton::clicked, this, [this] { allLetters(WordListOrder::ByDate); });
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(session_.previousPage()); });
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(session_.nextPage()); });
+    connect(filterButton_, &QPushButton::clicked, this, [this] {
+        if (hooks_.showFilterDialog)
+            hooks_.showFilterDialog();
+        allLetters(WordListOrder::ByTerm);
+    });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    selectLine(current.row());
+            });
+    connect(list_, &QListView::doubleClicked, this, [this] { editEntry(); });
+    connect(skipBox_, &QLineEdit::textEdited, this, &WordBrowserWindow::skipTextChanged);
+    connect(skipBox_, &QLineEdit::returnPressed, this, [this] {
+        if (!skipBox_->text().isEmpty())
+            checkIfEntryExists();
+    });
+    connect(zoom_, &QSlider::sliderReleased, this, [this] {
+        pictureZoom_ = zoom_->value() / 10.0;
+        applyZoom();
+    });
+    connect(fullPicture_, &QPushButton::clicked, this, [this] {
+        if (hooks_.showFullPicture)
+            hooks_.showFullPicture();
+    });
+    connect(reportButton_, &QPushButton::clicked, this, [this] {
+        g_.gOutputMode = 1;
+        g_.gEinzelBegriff = true;
+        if (hooks_.showSingleReport)
+            hooks_.showSingleReport();
+    });
+    connect(copyButton_, &QPushButton::clicked, this, [] { CopyEntryToClipboard(); });
+    connect(quickEntry_, &QPushButton::clicked, this, [this] {
+        if (hooks_.showQuickEntry)
+            hooks_.showQuickEntry();
+    });
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (hooks_.showFilterIndicator)
+            hooks_.showFilterIndicator();
+    });
+    connect(command2_, &QPushButton::clicked, this, &WordBrowserWindow::entryActionSignal);
+    connect(command3_, &QPushButton::clicked, this, &WordBrowserWindow::wordListSignal);
+    connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
+    connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        spreadColumns(urlGrid_);
+        spreadColumns(crossReferenceGrid_);
+    });
+}
+
+void WordBrowserWindow::load() {
+    if (g_.gDB) {
+        try {
+            const std::array<QString, 26> captions = letterCaptions(*g_.gDB);
+            for (size_t i = 0; i < captions.size(); ++i) {
+                letterButtons_[i]->setText(captions[i]);
+                letterButtons_[i]->setVisible(!captions[i].isEmpty());
+            }
+        } catch (const std::exception& e) {
+            shell::LogError(e, QStringLiteral("frmWoerter"));
+        }
+    }
+    formInit();
+}
+
+} // namespace lexo::browser

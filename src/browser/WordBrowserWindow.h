@@ -1,0 +1,131 @@
+#pragma once
+
+#include "WordBrowserHooks.h"
+#include "WordBrowserSession.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::browser {
+
+class CurrentEntryView;
+class WordListModel;
+
+// frmWoerter: the word list of the open collection beside the detail tabs of the entry it
+// shows. The window only binds controls to the session, which holds the list and the entry.
+class WordBrowserWindow : public QWidget {
+public:
+    WordBrowserWindow(shell::Shared& shared, WordBrowserHooks hooks, QWidget* parent = nullptr);
+    ~WordBrowserWindow() override;
+
+    // Load: letter captions, the first page and its first entry shown.
+    void load();
+    void formInit();
+
+    // The actions the signals and menus reach.
+    void addEntry();
+    void editEntry();
+    void deleteEntry();
+    void skipToEntry();
+    void checkIfEntryExists();
+
+    WordBrowserSession& session() { return session_; }
+    QTabWidget* detailTabs() const { return tabs_; }
+
+private:
+    void buildControls();
+    QWidget* buildListSide();
+    QWidget* buildLetterBar();
+    QWidget* buildEntryTab();
+    void buildHiddenButtons();
+    void connectControls();
+
+    void showPage(const PageButtons& buttons);
+    void makeCurrent(int row);
+    void selectLine(int index);
+    void showEntry(const Selection& selection);
+    void clearDetail();
+    void writePage();
+    void showPicture();
+    void applyZoom();
+
+    void letterClicked(int index);
+    void allLetters(WordListOrder order);
+    void skipTextChanged(const QString& text);
+    void dispatchAction();
+    void entryActionSignal();
+    void wordListSignal();
+    void jumpToEntrySignal();
+    void actionDispatchSignal();
+    void askToCreate();
+    void status(const QString& text);
+
+    ListRequest request() const;
+    QString label(int position) const;
+
+    shell::Shared& g_;
+    WordBrowserHooks hooks_;
+    WordBrowserSession session_;
+    std::unique_ptr<WordListModel> model_;
+
+    QLabel* filterLabel_ = nullptr; // Label1
+    QLabel* countLabel_ = nullptr;  // Label3
+    QLabel* rangePanel_ = nullptr;  // SSPanel1
+    QLineEdit* skipBox_ = nullptr;  // Text3
+    QListView* list_ = nullptr;     // List2
+    std::array<QPushButton*, 26> letterButtons_{};
+    QPushButton* byTerm_ = nullptr;   // Command4
+    QPushButton* byDate_ = nullptr;   // Command7
+    QPushButton* previous_ = nullptr; // SSCommand1(0)
+    QPushButton* next_ = nullptr;     // SSCommand1(1)
+    QPushButton* filterButton_ = nullptr;
+    QSplitter* splitter_ = nullptr; // VT
+    QTabWidget* tabs_ = nullptr;    // SSTab1
+    QLabel* termLabel_ = nullptr;
+    QLabel* pronunciation_ = nullptr;
+    QLabel* remark_ = nullptr; // Text2
+    QScrollArea* pictureArea_ = nullptr;
+    QLabel* picture_ = nullptr; // Picture2
+    QSlider* zoom_ = nullptr;   // Slider1
+    QPushButton* fullPicture_ = nullptr; // SSCommand7
+    QPushButton* reportButton_ = nullptr; // SSCommand3
+    QPushButton* copyButton_ = nullptr;   // SSCommand4
+    QPushButton* quickEntry_ = nullptr;   // SSCommand5
+    QTableWidget* examplesGrid_ = nullptr;
+    QTableWidget* meaningAttributesGrid_ = nullptr;
+    QTableWidget* meaningSubjectsGrid_ = nullptr;
+    QTableWidget* attributesGrid_ = nullptr;
+    QTableWidget* subjectsGrid_ = nullptr;
+    QTableWidget* urlGrid_ = nullptr;
+    QTableWidget* crossReferenceGrid_ = nullptr;
+    QTableWidget* attachmentGrid_ = nullptr;
+    CurrentEntryView* page_ = nullptr; // WebBrowser1
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    QPushButton* command8_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QImage image_;
+    double pictureZoom_ = 1.0;
+    int lastListKey_ = 65;
+};
+
+} // namespace lexo::browser

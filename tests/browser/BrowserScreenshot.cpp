@@ -1,0 +1,34 @@
+// Saves pictures of the word browser on a small collection: /tmp/browser_<tab>.png.
+#include "WordBrowserWindowFixture.h"
+
+#include "browser/WordBrowserWindow.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+using namespace lexo;
+using namespace lexo::browser;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    {
+        testing::Collection c;
+        testing::openSmallCollection(c);
+        shell::Shared& g = shell::shared();
+        WordBrowserWindow w(g, {});
+        w.resize(1000, 640);
+        w.show();
+        w.load();
+        app.processEvents();
+        g.gWortID = w.session().lines().at(3).id;
+        w.skipToEntry();
+        app.processEvents();
+        for (int tab : {0, 1, 3, 6}) {
+            w.detailTabs()->setCurrentIndex(tab);
+            app.processEvents();
+            w.grab().save(QStringLiteral("/tmp/browser_%1.png").arg(tab));
+        }
+    }
+    shell::shared().gDB.reset();
+    return 0;
+}

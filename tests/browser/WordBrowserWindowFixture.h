@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BrowserFixture.h"
+
+#include "shell/Shared.h"
+
+#include <QDir>
+
+namespace lexo::browser::testing {
+
+// A small dictionary in the shared state, as the main window leaves it after an open.
+inline void openSmallCollection(Collection& c) {
+    jet::Database& db = *c.db;
+    jet::Transaction t(db);
+    const qint64 haus = addEntry(db, "Haus", 0, {{"Aussprache", "haʊs"}, {"Bemerkung", "Ein Gebäude"}});
+    addEntry(db, "Dach", haus, {{"Prioritaet", 1}});
+    addEntry(db, "Tür", haus, {{"Prioritaet", 2}});
+    for (const char* term : {"Apfel", "Baum", "Esel", "Garten", "Zaun"})
+        addEntry(db, QString::fromUtf8(term));
+    const qint64 house = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", haus}, {"Wortbedeutung", "house"}});
+    addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
+    addRow(db, "URL", {{"ID_Woerterbuch", haus}, {"URLName", "Wiki"}, {"URL", "https://example.org/haus"}});
+    t.commit();
+    shell::Shared& g = shell::shared();
+    g.gDB = std::move(c.db);
+    g.gDBPath = c.path;
+    g.gMediaFolder = c.path.left(c.path.size() - 4) + "/";
+    QDir().mkpath(g.gMediaFolder);
+    g.gProjektTyp = 1;
+    g.gStil1 = true;
+    g.gAllLetters = true;
+    g.gFontVon = "DejaVu Sans";
+    g.gFontNach = "DejaVu Serif";
+    g.gLabelTxt = shell::TextList(QStringList(800, QString()));
+}
+
+} // namespace lexo::browser::testing
