@@ -1,42 +1,42 @@
 #include "DerivedData.h"
 
 #include "database/ArticleStrip.h"
+#include "database/FlatRowRefresh.h"
 
-#include "jet/Database.h"
+#include "jet/JetError.h"
+
+#include <optional>
 
 namespace lexo::editor {
 
 namespace {
 
-// The article rule of the collection file; the flat rows are kept as one row per entry and per
-// meaning until their report texts are computed here.
-class LocalDerivedData final : public DerivedData {
+// A flat row that cannot be written fails the editor's write it belongs to, so that the
+// whole write is rolled back rather than left without its report row.
+template <typename Refresh>
+void refreshOrThrow(Refresh refresh, jet::Database& db, std::int32_t id) {
+    std::optional<jet::JetError> failure;
+    const auto outcome = refresh(db, id, [&failure](const jet::JetError& e) { failure = e; });
+    if (outcome == database::FlatRowOutcome::Failed)
+        throw failure.value_or(jet::JetError(jet::ErrorCode::Generic, QStringLiteral("The report row was not written.")));
+}
+
+// The collection file's own procedures.
+class CollectionDerivedData final : public DerivedData {
 public:
     void updateWoerterbuchFlatRow(jet::Database& db, std::int32_t entryId) override {
-        ensureRow(db, QStringLiteral("WoerterbuchFlat"), QStringLiteral("ID_Woerterbuch"), entryId);
+        refreshOrThrow(database::UpdateWoerterbuchFlatRow, db, entryId);
     }
     void updateWortbedeutungFlatRow(jet::Database& db, std::int32_t meaningId) override {
-        ensureRow(db, QStringLiteral("WortbedeutungFlat"), QStringLiteral("ID_Wortbedeutung"), meaningId);
+        refreshOrThrow(database::UpdateWortbedeutungFlatRow, db, meaningId);
     }
     void updateSortBegriff(jet::Database& db, std::int32_t entryId) override {
         database::UpdateSortBegriff(db, entryId);
-    }
-
-private:
-    static void ensureRow(jet::Database& db, const QString& table, const QString& keyField, std::int32_t id) {
-        const QString where = QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = pId");
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + where, {{QStringLiteral("pId"), id}})
-                .toLongLong() == 0)
-            db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + keyField +
-                           QStringLiteral(") VALUES (pId)"),
-                       {{QStringLiteral("pId"), id}});
     }
 };
 
 } // namespace
 
-std::unique_ptr<DerivedData> makeDerivedData() {
-    return std::make_unique<LocalDerivedData>();
-}
+std::unique_ptr<DerivedData> makeDerivedData() { return std::make_unique<CollectionDerivedData>(); }
 
 } // namespace lexo::editor
