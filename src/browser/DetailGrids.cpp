@@ -38,12 +38,8 @@ QTableWidgetItem* cell(QTableWidget* grid, int row, int column, const QString& t
 } // namespace
 
 void spreadColumns(QTableWidget* grid) {
-    const int columns = grid->columnCount();
-    if (columns == 0)
-        return;
-    const int width = grid->viewport()->width();
-    for (int c = 0; c < columns; ++c)
-        grid->setColumnWidth(c, c + 1 < columns ? width / columns : width - (width / columns) * (columns - 1));
+    // The header keeps the columns even as the grid is resized or shown first.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {

@@ -31,7 +31,7 @@ void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const Lab
 // Links look like links: dark blue and underlined in the address column.
 void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
 
-// Shares the grid's width among its columns (the last takes what rounding leaves).
+// Shares the grid's width evenly among its columns, also after a resize.
 void spreadColumns(QTableWidget* grid);
 
 } // namespace lexo::browser

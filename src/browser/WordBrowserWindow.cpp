@@ -199,6 +199,8 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     layout->addWidget(remark_);
     layout->addWidget(pictureArea_, 1);
     layout->addLayout(pictureTools);
+    layout->addStretch(0);
+    layout->setAlignment(Qt::AlignTop);
     return tab;
 }
 
@@ -260,10 +262,6 @@ void WordBrowserWindow::connectControls() {
     connect(command3_, &QPushButton::clicked, this, &WordBrowserWindow::wordListSignal);
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
     connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-        spreadColumns(urlGrid_);
-        spreadColumns(crossReferenceGrid_);
-    });
 }
 
 void WordBrowserWindow::load() {

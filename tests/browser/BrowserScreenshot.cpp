@@ -4,6 +4,7 @@
 #include "browser/WordBrowserWindow.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QTabWidget>
 
 using namespace lexo;
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
         w.show();
         w.load();
         app.processEvents();
-        g.gWortID = w.session().lines().at(3).id;
-        w.skipToEntry();
+        auto* list = w.findChild<QListView*>(QStringLiteral("List2"));
+        for (int i = 0; i < w.session().lines().size(); ++i)
+            if (w.session().lines().at(i).text.startsWith(QStringLiteral("Haus")))
+                list->setCurrentIndex(list->model()->index(i, 0));
         app.processEvents();
         for (int tab : {0, 1, 3, 6}) {
             w.detailTabs()->setCurrentIndex(tab);
