@@ -145,6 +145,13 @@ TEST_F(ViewFixture, TwoWindowsOfDifferentViewsEachWriteTheirOwnTable) {
     EXPECT_EQ(field("Wortbedeutung", "Wortbedeutung", "ID_Wortbedeutung", meaning_).toString(), "oak");
     EXPECT_EQ(field("relWoertWKat", "KategorieWert", "ID_WKategorie", attribute_).toString(), "rot");
     EXPECT_EQ(field("WKategorie", "Kategorie", "ID_WKategorie", attribute_).toString(), "Farbe");
+    // The flat report rows of the entry and of the edited meaning.
+    EXPECT_TRUE(field("WoerterbuchFlat", "EigenschaftenZumBegriff", "ID_Woerterbuch", main_)
+                    .toString()
+                    .contains("Farbe"));
+    EXPECT_TRUE(field("WortbedeutungFlat", "Beispiele", "ID_Wortbedeutung", meaning_)
+                    .toString()
+                    .contains("ein Baum"));
 
     EXPECT_EQ(meanings.viewNumber(), 6);
     EXPECT_FALSE(meanings.grid(2)->isHidden());  // the meaning's grid of view 6
