@@ -11,8 +11,10 @@
 
 #include "shell/Shared.h"
 #include "shell/window/HiddenButtonSignal.h"
+#include "shell/window/Launcher.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,6 +126,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     list_->setModel(model_.get());
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->installEventFilter(this);
     layout->addWidget(list_, 1);
     auto* paging = new QHBoxLayout;
     previous_ = new QPushButton(QStringLiteral("<"), side);
@@ -258,10 +261,42 @@ void WordBrowserWindow::connectControls() {
         if (hooks_.showFilterIndicator)
             hooks_.showFilterIndicator();
     });
+    // Links and attachments open through the launcher; a cross-reference jumps to its target.
+    connect(urlGrid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (col == 1 && urlGrid_->item(row, col) && !urlGrid_->item(row, col)->text().isEmpty())
+            shell::window::StartBrowser(shell::window::LaunchSource::Link, urlGrid_->item(row, col)->text(), this);
+    });
+    connect(attachmentGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (QTableWidgetItem* item = attachmentGrid_->item(row, 1))
+            shell::window::StartBrowser(shell::window::LaunchSource::Attachment, item->text(), this);
+    });
+    connect(crossReferenceGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        QTableWidgetItem* item = crossReferenceGrid_->item(row, 0);
+        if (!item || item->data(Qt::UserRole).toInt() == 0)
+            return;
+        g_.gWortID = item->data(Qt::UserRole).toInt();
+        skipToEntry();
+    });
     connect(command2_, &QPushButton::clicked, this, &WordBrowserWindow::entryActionSignal);
     connect(command3_, &QPushButton::clicked, this, &WordBrowserWindow::wordListSignal);
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
     connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
+}
+
+bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        lastListKey_ = key;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            editEntry();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            deleteEntry();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WordBrowserWindow::load() {

@@ -50,6 +50,10 @@ public:
     WordBrowserSession& session() { return session_; }
     QTabWidget* detailTabs() const { return tabs_; }
 
+protected:
+    // Enter edits and Delete deletes the current line of the word list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     QWidget* buildListSide();
