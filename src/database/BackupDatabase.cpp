@@ -28,10 +28,9 @@ BackupResult BackUpDB(const BackupRequest& request) {
         folderHoldsFiles(request.sourceMediaFolder)) {
         const QStringList failures = copyFolderContents(request.sourceMediaFolder, result.mediaFolder);
         if (!failures.isEmpty())
-            throw CopyDatabaseError(
-                QStringLiteral("The companion folder %1 was not copied in full to %2.")
-                    .arg(request.sourceMediaFolder, result.mediaFolder),
-                failures);
+            throw CopyDatabaseError(QStringLiteral("The companion folder %1 was not copied in full to %2.")
+                                        .arg(request.sourceMediaFolder, result.mediaFolder),
+                                    failures);
         result.mediaCopied = true;
     }
     return result;

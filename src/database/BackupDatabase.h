@@ -16,7 +16,7 @@ struct BackupRequest {
     QString sourceMediaFolder; // its companion folder (gMediaFolder without the trailing "/")
     QString targetFolder;      // the folder the user chose
     BackupMedia media = BackupMedia::Include;
-    QDateTime when;            // the time of the copy, which names it
+    QDateTime when; // the time of the copy, which names it
     // The collection when it is still open: copied through the engine's backup.
     const jet::Database* openSource = nullptr;
 };

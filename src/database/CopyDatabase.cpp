@@ -19,27 +19,28 @@ void copyCollectionFile(const QString& sourcePath, const jet::Database* openSour
     }
     QString why;
     if (!shell::CopyFileTo(sourcePath, target, shell::OverwriteMode::Overwrite, &why))
-        throw CopyDatabaseError(QStringLiteral("The collection %1 was not copied to %2.").arg(sourcePath, target),
-                                {why});
+        throw CopyDatabaseError(
+            QStringLiteral("The collection %1 was not copied to %2.").arg(sourcePath, target), {why});
 }
 
 CopyDatabaseResult CopyDatabase(const CopyDatabaseRequest& request) {
     CopyDatabaseResult result;
     result.targetPath = withCollectionExtension(request.targetName);
     if (isSameFile(request.sourcePath, result.targetPath))
-        throw CopyDatabaseError(QStringLiteral("A collection cannot be copied onto itself."), {request.sourcePath});
+        throw CopyDatabaseError(QStringLiteral("A collection cannot be copied onto itself."),
+                                {request.sourcePath});
     copyCollectionFile(request.sourcePath, request.openSource, result.targetPath);
 
     result.mediaFolder = companionFolderOf(result.targetPath);
     if (!QFileInfo(result.mediaFolder).isDir() && !QDir().mkpath(result.mediaFolder))
-        throw CopyDatabaseError(QStringLiteral("The companion folder of the copy was not made."), {result.mediaFolder});
+        throw CopyDatabaseError(QStringLiteral("The companion folder of the copy was not made."),
+                                {result.mediaFolder});
     if (!request.sourceMediaFolder.isEmpty() && folderHoldsFiles(request.sourceMediaFolder)) {
         const QStringList failures = copyFolderContents(request.sourceMediaFolder, result.mediaFolder);
         if (!failures.isEmpty())
-            throw CopyDatabaseError(
-                QStringLiteral("The companion folder %1 was not copied in full to %2.")
-                    .arg(request.sourceMediaFolder, result.mediaFolder),
-                failures);
+            throw CopyDatabaseError(QStringLiteral("The companion folder %1 was not copied in full to %2.")
+                                        .arg(request.sourceMediaFolder, result.mediaFolder),
+                                    failures);
         result.mediaCopied = true;
     }
     return result;

@@ -31,10 +31,12 @@ void useSortOrder(const QString& path, const QString& sortOrderLocale) {
 
 } // namespace
 
-QString CompactDatabaseTo(const QString& sourcePath, const QString& targetName, const QString& sortOrderLocale) {
+QString CompactDatabaseTo(const QString& sourcePath, const QString& targetName,
+                          const QString& sortOrderLocale) {
     const QString target = withCollectionExtension(targetName);
     if (isSameFile(sourcePath, target))
-        throw CopyDatabaseError(QStringLiteral("A collection cannot be compacted onto itself."), {sourcePath});
+        throw CopyDatabaseError(QStringLiteral("A collection cannot be compacted onto itself."),
+                                {sourcePath});
     const QString scratch = scratchBeside(target);
     QFile::remove(scratch);
     try {

@@ -10,6 +10,7 @@ namespace lexo::database {
 // itself is refused. sortOrderLocale (gDBLocale), when not empty, becomes the copy's sort
 // order; empty keeps the source's own. The source is never changed. Returns the target path;
 // throws jet::JetError or CopyDatabaseError.
-QString CompactDatabaseTo(const QString& sourcePath, const QString& targetName, const QString& sortOrderLocale);
+QString CompactDatabaseTo(const QString& sourcePath, const QString& targetName,
+                          const QString& sortOrderLocale);
 
 } // namespace lexo::database

@@ -12,13 +12,14 @@ namespace lexo::database {
 
 jet::RepairReport RepairDatabaseInPlace(const QString& path) {
     const QFileInfo info(path);
-    const QString scratch = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".repaired");
+    const QString scratch =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".repaired");
     QFile::remove(scratch);
     try {
         jet::RepairReport report = jet::repairDatabase(path, scratch);
         if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0)
-            throw CopyDatabaseError(QStringLiteral("The repaired file could not take the place of the original."),
-                                    {path});
+            throw CopyDatabaseError(
+                QStringLiteral("The repaired file could not take the place of the original."), {path});
         removeJournalsOf(path);
         return report;
     } catch (...) {

@@ -7,7 +7,9 @@ namespace {
 const QString kItemSeparator = QStringLiteral(", ");
 const QString kPartSeparator = QStringLiteral(": ");
 
-bool isBlank(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
+bool isBlank(const QVariant& v) {
+    return v.isNull() || v.toString().isEmpty();
+}
 
 } // namespace
 

@@ -7,11 +7,11 @@ namespace lexo::database {
 
 // How one column of a flat report row joins the rows it is built from.
 enum class FlatListKind {
-    Sparse,             // a Null item adds nothing; any other item, even "", adds itself and ", "
-    SparseSkipEmpty,    // as Sparse, and an empty item adds nothing either
-    PerRow,             // every row adds its item, even an empty one, and ", "
-    PerRowUrl,          // as PerRow; a text that starts with ": " loses it once at the end
-    NumberedLines,      // " n. text" and CR LF for every row whose text is not empty
+    Sparse,          // a Null item adds nothing; any other item, even "", adds itself and ", "
+    SparseSkipEmpty, // as Sparse, and an empty item adds nothing either
+    PerRow,          // every row adds its item, even an empty one, and ", "
+    PerRowUrl,       // as PerRow; a text that starts with ": " loses it once at the end
+    NumberedLines,   // " n. text" and CR LF for every row whose text is not empty
 };
 
 // The text of one flat column, built row by row; "" when no row contributed (never Null).

@@ -30,7 +30,8 @@ public:
 
 // The bar's value: done / total x 100 in double precision, kept as a single-precision value.
 inline float flatProgressPercent(qint64 done, qint64 total) {
-    return total <= 0 ? 0.0f : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
+    return total <= 0 ? 0.0f
+                      : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
 }
 
 } // namespace lexo::database

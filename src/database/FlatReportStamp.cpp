@@ -14,8 +14,9 @@ std::optional<QDateTime> readReportStamp(jet::Database& db) {
         return std::nullopt;
     auto when = jet::parseJetDate(text);
     if (!when)
-        throw jet::JetError(jet::ErrorCode::TypeMismatch,
-                            QStringLiteral("The date of the last report table update is no date: '%1'").arg(text));
+        throw jet::JetError(
+            jet::ErrorCode::TypeMismatch,
+            QStringLiteral("The date of the last report table update is no date: '%1'").arg(text));
     return when;
 }
 
@@ -29,7 +30,8 @@ void writeReportStamp(jet::Database& db, const QDateTime& when) {
 
 QDateTime reportStampNow() {
     const QDateTime now = QDateTime::currentDateTime();
-    return jet::makeJetDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return jet::makeJetDateTime(now.date(),
+                                QTime(now.time().hour(), now.time().minute(), now.time().second()));
 }
 
 } // namespace lexo::database

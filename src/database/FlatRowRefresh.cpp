@@ -13,7 +13,8 @@ namespace lexo::database {
 namespace {
 
 template <typename Source>
-FlatRowOutcome refresh(jet::Database& db, std::int32_t id, FlatTable table, const FlatRowErrorHandler& onError) {
+FlatRowOutcome refresh(jet::Database& db, std::int32_t id, FlatTable table,
+                       const FlatRowErrorHandler& onError) {
     try {
         FlatRowWriter writer(db);
         const auto key = writer.firstRowKey(table, id);
@@ -32,11 +33,13 @@ FlatRowOutcome refresh(jet::Database& db, std::int32_t id, FlatTable table, cons
 
 } // namespace
 
-FlatRowOutcome UpdateWoerterbuchFlatRow(jet::Database& db, std::int32_t id, const FlatRowErrorHandler& onError) {
+FlatRowOutcome UpdateWoerterbuchFlatRow(jet::Database& db, std::int32_t id,
+                                        const FlatRowErrorHandler& onError) {
     return refresh<FlatEntrySource>(db, id, FlatTable::Entries, onError);
 }
 
-FlatRowOutcome UpdateWortbedeutungFlatRow(jet::Database& db, std::int32_t id, const FlatRowErrorHandler& onError) {
+FlatRowOutcome UpdateWortbedeutungFlatRow(jet::Database& db, std::int32_t id,
+                                          const FlatRowErrorHandler& onError) {
     return refresh<FlatMeaningSource>(db, id, FlatTable::Meanings, onError);
 }
 

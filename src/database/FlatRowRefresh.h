@@ -19,8 +19,10 @@ enum class FlatRowOutcome { Written, Failed };
 // cross-references and URLs, rewriting the first row that carries id or adding one. Never
 // throws: a failure (the relation refuses an id no entry carries, an engine error) goes to
 // onError and leaves the flat table as it was.
-FlatRowOutcome UpdateWoerterbuchFlatRow(jet::Database& db, std::int32_t id, const FlatRowErrorHandler& onError);
+FlatRowOutcome UpdateWoerterbuchFlatRow(jet::Database& db, std::int32_t id,
+                                        const FlatRowErrorHandler& onError);
 // The same for the WortbedeutungFlat row of meaning id: attributes, subject areas, examples.
-FlatRowOutcome UpdateWortbedeutungFlatRow(jet::Database& db, std::int32_t id, const FlatRowErrorHandler& onError);
+FlatRowOutcome UpdateWortbedeutungFlatRow(jet::Database& db, std::int32_t id,
+                                          const FlatRowErrorHandler& onError);
 
 } // namespace lexo::database

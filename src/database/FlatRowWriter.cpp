@@ -10,11 +10,11 @@ const QString kEntryInsert = QStringLiteral(
     "INSERT INTO WoerterbuchFlat (ID_Woerterbuch, SachgebieteZumBegriff, AbkSachgebieteZumBegriff,"
     " EigenschaftenZumBegriff, AbkEigenschaftenZumBegriff, Querverweise, URLs)"
     " VALUES (pID, pText1, pText2, pText3, pText4, pText5, pText6);");
-const QString kEntryUpdate = QStringLiteral(
-    "UPDATE WoerterbuchFlat SET ID_Woerterbuch = pID, SachgebieteZumBegriff = pText1,"
-    " AbkSachgebieteZumBegriff = pText2, EigenschaftenZumBegriff = pText3,"
-    " AbkEigenschaftenZumBegriff = pText4, Querverweise = pText5, URLs = pText6"
-    " WHERE ID_WoerterbuchFlat = pKey;");
+const QString kEntryUpdate =
+    QStringLiteral("UPDATE WoerterbuchFlat SET ID_Woerterbuch = pID, SachgebieteZumBegriff = pText1,"
+                   " AbkSachgebieteZumBegriff = pText2, EigenschaftenZumBegriff = pText3,"
+                   " AbkEigenschaftenZumBegriff = pText4, Querverweise = pText5, URLs = pText6"
+                   " WHERE ID_WoerterbuchFlat = pKey;");
 const QString kMeaningInsert = QStringLiteral(
     "INSERT INTO WortbedeutungFlat (ID_Wortbedeutung, EigenschaftenZurWortbedeutung,"
     " AbkEigenschaftenZurWortbedeutung, SachgebieteZurWortbedeutung, AbkSachgebieteZurWortbedeutung,"
@@ -36,13 +36,15 @@ const QString kMeaningFirstKeys = QStringLiteral(
     "SELECT ID_Wortbedeutung, Min(ID_WortbedeutungFlat) FROM WortbedeutungFlat GROUP BY ID_Wortbedeutung;");
 
 // Zero-length text, never Null: a default QString must still reach the file as "".
-QVariant text(const QString& value) { return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value); }
+QVariant text(const QString& value) {
+    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
+}
 
 jet::Params rowParams(std::int32_t id, std::optional<qint64> key, const QString& t1, const QString& t2,
                       const QString& t3, const QString& t4, const QString& t5, const QString& t6) {
-    jet::Params p{{QStringLiteral("pID"), id},           {QStringLiteral("pText1"), text(t1)},
-                  {QStringLiteral("pText2"), text(t2)},  {QStringLiteral("pText3"), text(t3)},
-                  {QStringLiteral("pText4"), text(t4)},  {QStringLiteral("pText5"), text(t5)},
+    jet::Params p{{QStringLiteral("pID"), id},          {QStringLiteral("pText1"), text(t1)},
+                  {QStringLiteral("pText2"), text(t2)}, {QStringLiteral("pText3"), text(t3)},
+                  {QStringLiteral("pText4"), text(t4)}, {QStringLiteral("pText5"), text(t5)},
                   {QStringLiteral("pText6"), text(t6)}};
     if (key)
         p.set(QStringLiteral("pKey"), *key);

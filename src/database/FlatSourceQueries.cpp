@@ -21,7 +21,8 @@ Parts partsOf(Source source) {
     case Source::EntryAttributes:
         return {"SELECT relWoertWKat.ID_Woerterbuch, WKategorie.Kategorie, WKategorie.Abkuerzung,"
                 " relWoertWKat.KategorieWert"
-                " FROM WKategorie INNER JOIN relWoertWKat ON WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie",
+                " FROM WKategorie INNER JOIN relWoertWKat ON WKategorie.ID_WKategorie = "
+                "relWoertWKat.ID_WKategorie",
                 "relWoertWKat.ID_Woerterbuch",
                 "relWoertWKat.ID_Woerterbuch, WKategorie.Kategorie, WKategorie.ID_WKategorie,"
                 " relWoertWKat.KategorieWert"};
@@ -31,12 +32,12 @@ Parts partsOf(Source source) {
                 "Querverweis.ID_Woerterbuch, Querverweis.Querverweis, Querverweis.ID_Querverweis"};
     case Source::EntryUrls:
         return {"SELECT URL.ID_Woerterbuch, URL.URLName, URL.URL, URL.URLNotiz FROM URL",
-                "URL.ID_Woerterbuch",
-                "URL.ID_Woerterbuch, URL.URLName, URL.ID_URL"};
+                "URL.ID_Woerterbuch", "URL.ID_Woerterbuch, URL.URLName, URL.ID_URL"};
     case Source::MeaningAttributes:
         return {"SELECT relWortbedWKat.ID_Wortbedeutung, WKategorie.Kategorie, WKategorie.Abkuerzung,"
                 " relWortbedWKat.KategorieWert"
-                " FROM WKategorie INNER JOIN relWortbedWKat ON WKategorie.ID_WKategorie = relWortbedWKat.ID_WKategorie",
+                " FROM WKategorie INNER JOIN relWortbedWKat ON WKategorie.ID_WKategorie = "
+                "relWortbedWKat.ID_WKategorie",
                 "relWortbedWKat.ID_Wortbedeutung",
                 "relWortbedWKat.ID_Wortbedeutung, WKategorie.Kategorie, WKategorie.ID_WKategorie,"
                 " relWortbedWKat.KategorieWert"};
@@ -49,8 +50,7 @@ Parts partsOf(Source source) {
     case Source::MeaningExamples:
         return {"SELECT WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"
                 " FROM WortBedBsp",
-                "WortBedBsp.ID_Wortbedeutung",
-                "WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"};
+                "WortBedBsp.ID_Wortbedeutung", "WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"};
     }
     return {};
 }

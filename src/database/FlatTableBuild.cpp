@@ -30,7 +30,8 @@ struct Plan {
 Plan planOf(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since) {
     const QString sql =
         table == FlatTable::Entries
-            ? QStringLiteral("SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.DateTimeStampLastChange FROM Woerterbuch;")
+            ? QStringLiteral(
+                  "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.DateTimeStampLastChange FROM Woerterbuch;")
             : QStringLiteral("SELECT Wortbedeutung.ID_Wortbedeutung, Woerterbuch.DateTimeStampLastChange"
                              " FROM Woerterbuch INNER JOIN Wortbedeutung"
                              " ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch;");
@@ -55,7 +56,9 @@ Plan planOf(jet::Database& db, FlatTable table, const std::optional<QDateTime>& 
 
 class ProgressScope {
 public:
-    ProgressScope(FlatProgressSink& sink, FlatTable table, qint64 total) : sink_(sink) { sink_.begin(table, total); }
+    ProgressScope(FlatProgressSink& sink, FlatTable table, qint64 total) : sink_(sink) {
+        sink_.begin(table, total);
+    }
     ~ProgressScope() { sink_.end(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
@@ -74,7 +77,8 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
                  const FlatRowErrorHandler& onRowError) {
     FlatRowWriter writer(db);
     // A full build starts from an empty table, so every row is new.
-    const QHash<std::int32_t, qint64> keys = full ? QHash<std::int32_t, qint64>() : writer.firstRowKeys(table);
+    const QHash<std::int32_t, qint64> keys =
+        full ? QHash<std::int32_t, qint64>() : writer.firstRowKeys(table);
     Source source(db, FlatScope::all());
     qint64 done = 0;
     for (const std::int32_t id : plan.ids) {
@@ -92,8 +96,8 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
 }
 
 // One table's build inside the caller's transaction; true when its query had rows.
-bool buildTable(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since, FlatProgressSink& progress,
-                const FlatRowErrorHandler& onRowError) {
+bool buildTable(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since,
+                FlatProgressSink& progress, const FlatRowErrorHandler& onRowError) {
     const bool full = !since;
     if (full)
         db.execute(table == FlatTable::Entries ? QStringLiteral("delete * from WoerterbuchFlat;")

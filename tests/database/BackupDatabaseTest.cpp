@@ -21,7 +21,8 @@ namespace {
 const QDateTime kWhen(QDate(2026, 3, 12), QTime(9, 5, 7));
 
 TEST(BackupFileName, CarriesDayMonthYearAndTimeWithAnUpperCaseExtension) {
-    EXPECT_EQ(backupFileName(QStringLiteral("/daten/Fachbegriffe.lxd"), kWhen), "Fachbegriffe_12032026_090507.LXD");
+    EXPECT_EQ(backupFileName(QStringLiteral("/daten/Fachbegriffe.lxd"), kWhen),
+              "Fachbegriffe_12032026_090507.LXD");
     EXPECT_EQ(backupFileName(QStringLiteral("/a.lxd/Woerter.LXD"), kWhen), "Woerter_12032026_090507.LXD");
 }
 
@@ -64,13 +65,17 @@ TEST_F(BackupDatabaseTest, AnOpenCollectionIsCopiedThroughTheEngineAndMediaCanBe
     const BackupResult result = BackUpDB({source, media, target, BackupMedia::Leave, kWhen, open.get()});
     EXPECT_FALSE(result.mediaCopied);
     EXPECT_FALSE(QFileInfo::exists(result.mediaFolder));
-    EXPECT_EQ(Database::open(result.backupPath)->scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toInt(), 2);
+    EXPECT_EQ(
+        Database::open(result.backupPath)->scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toInt(),
+        2);
 }
 
 TEST_F(BackupDatabaseTest, AMissingFolderOrSourceIsAFailureNotASuccess) {
-    EXPECT_THROW(BackUpDB({source, media, dir.filePath(QStringLiteral("fehlt")), BackupMedia::Include, kWhen, nullptr}),
+    EXPECT_THROW(BackUpDB({source, media, dir.filePath(QStringLiteral("fehlt")), BackupMedia::Include, kWhen,
+                           nullptr}),
                  CopyDatabaseError);
-    EXPECT_THROW(BackUpDB({dir.filePath(QStringLiteral("Weg.LXD")), media, target, BackupMedia::Include, kWhen, nullptr}),
+    EXPECT_THROW(BackUpDB({dir.filePath(QStringLiteral("Weg.LXD")), media, target, BackupMedia::Include,
+                           kWhen, nullptr}),
                  CopyDatabaseError);
 }
 

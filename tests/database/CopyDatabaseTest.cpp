@@ -4,6 +4,7 @@
 #include "database/CopyDatabase.h"
 #include "database/CopyDatabaseCompact.h"
 #include "database/CopyDatabaseError.h"
+#include "database/CopyDatabaseRepair.h"
 #include "database/FilteredCopy.h"
 #include "database/NewLocalDB.h"
 
@@ -82,7 +83,9 @@ TEST_F(CopyDatabaseTest, FilteredCopyKeepsTheListedMainEntriesWithTheirDependant
     EXPECT_EQ(copy->scalar(QStringLiteral("SELECT Count(*) FROM Wortbedeutung")).toInt(), 1);
     EXPECT_EQ(copy->scalar(QStringLiteral("SELECT Count(*) FROM FilterSettings")).toInt(), 2);
     EXPECT_EQ(copy->scalar(QStringLiteral("SELECT Count(*) FROM FilterSettings WHERE ID_Woerterbuch = pID"),
-                           {{QStringLiteral("pID"), dropped}}).toInt(), 0);
+                           {{QStringLiteral("pID"), dropped}})
+                  .toInt(),
+              0);
     // The open collection keeps all its entries and no ids.
     EXPECT_EQ(terms(*db).size(), 4);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Count(*) FROM FilterSettings")).toInt(), 0);
@@ -92,7 +95,8 @@ TEST_F(CopyDatabaseTest, CopyTakesTheCompanionFolderWithItsSubFolders) {
     db.reset();
     const QString media = dir.filePath(QStringLiteral("Quelle"));
     writeFile(media + QStringLiteral("/bilder/haus.jpg"), "jpeg");
-    const CopyDatabaseResult result = CopyDatabase({sourcePath, media, dir.filePath(QStringLiteral("Kopie")), nullptr});
+    const CopyDatabaseResult result =
+        CopyDatabase({sourcePath, media, dir.filePath(QStringLiteral("Kopie")), nullptr});
     EXPECT_EQ(result.targetPath, dir.filePath(QStringLiteral("Kopie.LXD")));
     EXPECT_TRUE(result.mediaCopied);
     EXPECT_EQ(readFile(result.mediaFolder + QStringLiteral("/bilder/haus.jpg")), "jpeg");
@@ -129,6 +133,14 @@ TEST_F(CopyDatabaseTest, CompactionReplacesAnotherTargetAndRefusesTheSourceItsel
     const QByteArray original = readFile(sourcePath);
     EXPECT_ANY_THROW(CompactDatabaseTo(sourcePath, sourcePath, QString()));
     EXPECT_EQ(readFile(sourcePath), original);
+}
+
+TEST_F(CopyDatabaseTest, RepairRewritesASoundFileWithAllItsRows) {
+    db.reset();
+    const lexo::jet::RepairReport report = RepairDatabaseInPlace(sourcePath);
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(terms(*Database::open(sourcePath)), QStringList({"Baum", "Baumhaus", "Haus", "Hausboot"}));
+    EXPECT_ANY_THROW(RepairDatabaseInPlace(dir.filePath(QStringLiteral("Fehlt.LXD"))));
 }
 
 } // namespace

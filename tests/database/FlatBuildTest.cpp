@@ -46,11 +46,13 @@ protected:
     }
 
     qint64 addEntry(const QString& term, const QString& changedAt) {
-        const qint64 id = addRow(*db, "Woerterbuch",
-                                 {{"Begriff", term}, {"SortBegriff", term}, {"Ebene", 1},
-                                  {"DateTimeStampLastChange", changedAt}});
-        addRow(*db, "relWoertWKat", {{"ID_Woerterbuch", id}, {"ID_WKategorie", genus}, {"KategorieWert", term}});
-        const qint64 meaning = addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", id}, {"Wortbedeutung", term}});
+        const qint64 id = addRow(
+            *db, "Woerterbuch",
+            {{"Begriff", term}, {"SortBegriff", term}, {"Ebene", 1}, {"DateTimeStampLastChange", changedAt}});
+        addRow(*db, "relWoertWKat",
+               {{"ID_Woerterbuch", id}, {"ID_WKategorie", genus}, {"KategorieWert", term}});
+        const qint64 meaning =
+            addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", id}, {"Wortbedeutung", term}});
         addRow(*db, "WortBedBsp", {{"ID_Wortbedeutung", meaning}, {"Beispiel", term}});
         meanings.push_back(meaning);
         return id;
@@ -65,17 +67,25 @@ protected:
         db->execute(QStringLiteral("UPDATE WortbedeutungFlat SET Beispiele = 'stale'"));
     }
     void setStamp(const QString& text) {
-        db->execute(QStringLiteral("UPDATE Sprache SET LastReportTableUpdate = pStamp"), {{QStringLiteral("pStamp"), text}});
+        db->execute(QStringLiteral("UPDATE Sprache SET LastReportTableUpdate = pStamp"),
+                    {{QStringLiteral("pStamp"), text}});
     }
     QString entryText(qint64 id) {
-        return db->scalar(QStringLiteral("SELECT EigenschaftenZumBegriff FROM WoerterbuchFlat WHERE ID_Woerterbuch = pID"),
-                          {{QStringLiteral("pID"), id}}).toString();
+        return db
+            ->scalar(QStringLiteral(
+                         "SELECT EigenschaftenZumBegriff FROM WoerterbuchFlat WHERE ID_Woerterbuch = pID"),
+                     {{QStringLiteral("pID"), id}})
+            .toString();
     }
     QString meaningText(qint64 id) {
-        return db->scalar(QStringLiteral("SELECT Beispiele FROM WortbedeutungFlat WHERE ID_Wortbedeutung = pID"),
-                          {{QStringLiteral("pID"), id}}).toString();
+        return db
+            ->scalar(QStringLiteral("SELECT Beispiele FROM WortbedeutungFlat WHERE ID_Wortbedeutung = pID"),
+                     {{QStringLiteral("pID"), id}})
+            .toString();
     }
-    qint64 rows(const QString& table) { return db->scalar(QStringLiteral("SELECT Count(*) FROM [%1]").arg(table)).toLongLong(); }
+    qint64 rows(const QString& table) {
+        return db->scalar(QStringLiteral("SELECT Count(*) FROM [%1]").arg(table)).toLongLong();
+    }
 
     std::unique_ptr<Database> db;
     RecordingProgress progress;

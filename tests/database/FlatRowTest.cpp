@@ -1,6 +1,7 @@
 // The texts of one flat report row: list formats of entries and meanings.
 #include "TestCollection.h"
 
+#include "database/FlatList.h"
 #include "database/FlatRowRefresh.h"
 #include "database/NewLocalDB.h"
 
@@ -44,18 +45,23 @@ Ids fill(Database& db) {
     addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", ids.word}, {"ID_WSachgebiet", physik}});
     addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", ids.word}, {"ID_WSachgebiet", chemie}});
     addRow(db, "relWoertWKat", {{"ID_Woerterbuch", ids.word}, {"ID_WKategorie", plural}});
-    addRow(db, "relWoertWKat", {{"ID_Woerterbuch", ids.word}, {"ID_WKategorie", genus}, {"KategorieWert", "m"}});
+    addRow(db, "relWoertWKat",
+           {{"ID_Woerterbuch", ids.word}, {"ID_WKategorie", genus}, {"KategorieWert", "m"}});
     addRow(db, "Querverweis", {{"ID_Woerterbuch", ids.word}, {"Querverweis", "Baum"}});
     addRow(db, "Querverweis", {{"ID_Woerterbuch", ids.word}, {"Querverweis", "Ast"}});
-    addRow(db, "URL", {{"ID_Woerterbuch", ids.word}, {"URLName", "Home"}, {"URL", "http://u2"}, {"URLNotiz", "n"}});
+    addRow(db, "URL",
+           {{"ID_Woerterbuch", ids.word}, {"URLName", "Home"}, {"URL", "http://u2"}, {"URLNotiz", "n"}});
     addRow(db, "URL", {{"ID_Woerterbuch", ids.word}, {"URL", "http://u1"}});
 
     ids.meaning = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", ids.word}, {"Wortbedeutung", "word"}});
-    addRow(db, "relWortbedWKat", {{"ID_Wortbedeutung", ids.meaning}, {"ID_WKategorie", kasus}, {"KategorieWert", "f"}});
-    addRow(db, "relWortbedWKat", {{"ID_Wortbedeutung", ids.meaning}, {"ID_WKategorie", genus}, {"KategorieWert", "n"}});
+    addRow(db, "relWortbedWKat",
+           {{"ID_Wortbedeutung", ids.meaning}, {"ID_WKategorie", kasus}, {"KategorieWert", "f"}});
+    addRow(db, "relWortbedWKat",
+           {{"ID_Wortbedeutung", ids.meaning}, {"ID_WKategorie", genus}, {"KategorieWert", "n"}});
     addRow(db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", ids.meaning}, {"ID_Sachgebiet", physik}});
     addRow(db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", ids.meaning}, {"ID_Sachgebiet", chemie}});
-    addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", ids.meaning}, {"Beispiel", "a"}, {"Beispieluebersetzung", "b"}});
+    addRow(db, "WortBedBsp",
+           {{"ID_Wortbedeutung", ids.meaning}, {"Beispiel", "a"}, {"Beispieluebersetzung", "b"}});
     addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", ids.meaning}, {"Beispieluebersetzung", "c"}});
     addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", ids.meaning}, {"Beispiel", "d"}});
     return ids;
@@ -95,7 +101,8 @@ TEST_F(FlatRowTest, EntryColumnsJoinTheirListsInTheirFormats) {
         {"URLs", "http://u1, Home: http://u2: n"},
     };
     for (const Expected& e : expected)
-        EXPECT_EQ(column("WoerterbuchFlat", "ID_Woerterbuch", ids.word, e.field).toString(), QString::fromUtf8(e.text))
+        EXPECT_EQ(column("WoerterbuchFlat", "ID_Woerterbuch", ids.word, e.field).toString(),
+                  QString::fromUtf8(e.text))
             << e.field;
     EXPECT_EQ(errors, 0);
 }
@@ -122,16 +129,21 @@ TEST_F(FlatRowTest, EmptyListsAreZeroLengthAndARefreshRewritesTheSameRow) {
     EXPECT_EQ(countRows(*db, "WoerterbuchFlat", "ID_Woerterbuch", ids.bare), 1);
     for (const char* field : {"SachgebieteZumBegriff", "AbkSachgebieteZumBegriff", "EigenschaftenZumBegriff",
                               "AbkEigenschaftenZumBegriff", "Querverweise", "URLs"}) {
-        const QVariant value = column("WoerterbuchFlat", "ID_Woerterbuch", ids.bare, QString::fromUtf8(field));
+        const QVariant value =
+            column("WoerterbuchFlat", "ID_Woerterbuch", ids.bare, QString::fromUtf8(field));
         EXPECT_FALSE(value.isNull()) << field;
         EXPECT_EQ(value.toString(), QString()) << field;
     }
     // The entry gains an attribute: the same row carries it.
-    const qint64 genus = db->scalar(QStringLiteral("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'Genus'")).toLongLong();
-    addRow(*db, "relWoertWKat", {{"ID_Woerterbuch", ids.bare}, {"ID_WKategorie", genus}, {"KategorieWert", "f"}});
+    const qint64 genus =
+        db->scalar(QStringLiteral("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'Genus'"))
+            .toLongLong();
+    addRow(*db, "relWoertWKat",
+           {{"ID_Woerterbuch", ids.bare}, {"ID_WKategorie", genus}, {"KategorieWert", "f"}});
     ASSERT_EQ(UpdateWoerterbuchFlatRow(*db, ids.bare, countErrors), FlatRowOutcome::Written);
     EXPECT_EQ(countRows(*db, "WoerterbuchFlat", "ID_Woerterbuch", ids.bare), 1);
-    EXPECT_EQ(column("WoerterbuchFlat", "ID_Woerterbuch", ids.bare, "AbkEigenschaftenZumBegriff").toString(), "g.: f");
+    EXPECT_EQ(column("WoerterbuchFlat", "ID_Woerterbuch", ids.bare, "AbkEigenschaftenZumBegriff").toString(),
+              "g.: f");
 }
 
 TEST_F(FlatRowTest, AnIdWithoutEntryOrMeaningIsRefusedAndReported) {
@@ -144,6 +156,35 @@ TEST_F(FlatRowTest, AnIdWithoutEntryOrMeaningIsRefusedAndReported) {
     EXPECT_EQ(numbers[0], int(lexo::jet::ErrorCode::RelatedRecordRequired));
     EXPECT_EQ(countRows(*db, "WoerterbuchFlat", "ID_Woerterbuch", kNobody), 0);
     EXPECT_EQ(countRows(*db, "WortbedeutungFlat", "ID_Wortbedeutung", kNobody), 0);
+}
+
+struct ListCase {
+    lexo::database::FlatListKind kind;
+    std::vector<QVariant> items;
+    const char* text;
+};
+
+TEST(FlatList, JoinsItemsByKind) {
+    using lexo::database::FlatListKind;
+    using lexo::database::flatUrlItem;
+    const QVariant null;
+    const std::vector<ListCase> cases = {
+        {FlatListKind::Sparse, {"Chemie", null, "Physik"}, "Chemie, Physik"},
+        {FlatListKind::Sparse, {null, null}, ""},
+        {FlatListKind::SparseSkipEmpty, {"", "Baum", ""}, "Baum"},
+        {FlatListKind::PerRow, {"a", ""}, "a, "},
+        {FlatListKind::PerRowUrl,
+         {flatUrlItem(null, "U1", null), flatUrlItem(null, "U2", "n")},
+         "U1, : U2: n"},
+        {FlatListKind::PerRowUrl, {flatUrlItem("", "", "")}, ""},
+        {FlatListKind::PerRow, {}, ""},
+    };
+    for (const ListCase& c : cases) {
+        lexo::database::FlatList list(c.kind);
+        for (const QVariant& item : c.items)
+            list.add(item);
+        EXPECT_EQ(list.text(), QString::fromUtf8(c.text)) << c.text;
+    }
 }
 
 } // namespace
