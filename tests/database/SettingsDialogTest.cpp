@@ -1,0 +1,113 @@
+#include "OpenTestFixture.h"
+
+#include "database/CollectionKindDialog.h"
+#include "database/NewCollectionSettingsDialog.h"
+#include "database/NewLocalDB.h"
+
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lexo::database;
+
+namespace {
+
+struct DialogSession {
+    lexo::shell::Shared& g;
+    FakePrompts prompts;
+    int discards = 0;
+    std::unique_ptr<NewCollectionSettingsDialog> dialog;
+
+    explicit DialogSession(std::int16_t kind, bool blog = false) : g((ensureApplication(), freshShared())) {
+        g.gProjektTyp = kind;
+        g.gBlog = blog;
+        g.gDB = NewLocalDB(TestCollections::newPath("Dialog.lxd"));
+        g.gMediaFolder = "/media/";
+        dialog = std::make_unique<NewCollectionSettingsDialog>(g, prompts, [this] {
+            ++discards;
+            return true;
+        });
+    }
+    // Every visible font list gets a font, so that OK does not wait for a missing default.
+    void chooseFonts() {
+        for (int i = 0; i < 3; ++i)
+            if (dialog->fontList(i)->count() > 0)
+                dialog->fontList(i)->setCurrentRow(0);
+    }
+};
+
+} // namespace
+
+TEST(SettingsDialog, OkWritesTheSettingsAndHandsBackTheTerm) {
+    DialogSession s(lexo::shell::DictionaryKind::Dictionary);
+    EXPECT_FALSE(s.dialog->okButton()->isEnabled());
+    QTest::keyClicks(s.dialog->termBox(), "Haus ");
+    EXPECT_TRUE(s.dialog->okButton()->isEnabled());
+    ASSERT_GT(s.dialog->sourceLanguages()->count(), 1);
+    s.dialog->sourceLanguages()->setCurrentRow(1);
+    const QString language = s.dialog->sourceLanguages()->item(1)->text();
+    s.chooseFonts();
+    s.dialog->publisherBox(0)->setText("Verlag");
+    QTest::mouseClick(s.dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(s.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(s.g.gNewDBDescription, "Haus ");
+    EXPECT_EQ(rowCount(*s.g.gDB, "Sprache"), 1);
+    EXPECT_EQ(s.g.gDB->scalar("select UebersetzungVon from Sprache").toString(), language);
+    EXPECT_EQ(s.g.gDB->scalar("select UebersetzungNach from Sprache").toString(), "");
+    EXPECT_EQ(s.g.gDB->scalar("select Audiopfad from Sprache").toString(), "/media/");
+    EXPECT_EQ(s.g.gDB->scalar("select Autorname from Autor").toString(), "Verlag");
+    EXPECT_EQ(s.g.gDB->scalar("select AutorWebURL from Autor").toString(), "");
+    EXPECT_EQ(rowCount(*s.g.gDB, "Druckschriften"), 1);
+    EXPECT_EQ(s.discards, 0);
+}
+
+TEST(SettingsDialog, CancelDiscardsTheCollectionOnlyAfterYes) {
+    DialogSession s(lexo::shell::DictionaryKind::Dictionary);
+    s.prompts.answers = {lexo::shell::MsgAnswer::No, lexo::shell::MsgAnswer::Yes};
+    auto* cancel = s.dialog->findChild<QPushButton*>("Command2");
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(s.discards, 0);
+    EXPECT_EQ(s.dialog->result(), 0);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(s.discards, 1);
+    EXPECT_EQ(s.dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(s.g.gNewDBDescription.isEmpty());
+    EXPECT_EQ(rowCount(*s.g.gDB, "Sprache"), 0);
+}
+
+TEST(SettingsDialog, ABlogStartsWithTheDateAsItsTermAndALinkCollectionHidesTheLanguages) {
+    DialogSession s(lexo::shell::DictionaryKind::LinkCollection, true);
+    EXPECT_FALSE(s.dialog->termBox()->text().isEmpty());
+    EXPECT_TRUE(s.dialog->okButton()->isEnabled());
+    EXPECT_TRUE(s.dialog->sourceLanguages()->isHidden());
+    EXPECT_TRUE(s.dialog->fontList(1)->isHidden());
+    s.chooseFonts();
+    s.dialog->ok();
+    EXPECT_EQ(s.g.gDB->scalar("select Blog from Sprache").toInt(), -1);
+    EXPECT_EQ(s.g.gDB->scalar("select UebersetzungVon from Sprache").toString(), "");
+}
+
+TEST(SettingsDialog, EachKindPanelSetsBothKindAndBlog) {
+    ensureApplication();
+    const lexo::shell::Shared& g = freshShared();
+    struct Case {
+        int panel;
+        std::int16_t kind;
+        bool blog;
+    };
+    for (const Case& c : {Case{0, 2, false}, Case{1, 1, false}, Case{2, 2, true}}) {
+        CollectionKindDialog dialog(g);
+        QTest::mouseClick(dialog.panel(c.panel), Qt::LeftButton);
+        ASSERT_TRUE(dialog.choice());
+        EXPECT_EQ(dialog.choice()->projektTyp, c.kind);
+        EXPECT_EQ(dialog.choice()->blog, c.blog);
+    }
+    CollectionKindDialog cancelled(g);
+    QTest::mouseClick(cancelled.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(cancelled.choice());
+}
