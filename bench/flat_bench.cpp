@@ -1,4 +1,5 @@
 // Full rebuild of both flat report tables over a generated collection of 100,000 entries.
+#include "database/FlatRowRefresh.h"
 #include "database/FlatTableBuild.h"
 #include "database/NewLocalDB.h"
 
@@ -117,6 +118,18 @@ void BM_FullRebuildBothFlatTables(benchmark::State& state) {
         benchmark::Counter(double(kEntries) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullRebuildBothFlatTables)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One entry's and one meaning's row after an edit, in the full collection.
+void BM_RefreshOneEntryAndMeaning(benchmark::State& state) {
+    Database& db = collection();
+    std::int32_t id = 0;
+    for (auto _ : state) {
+        id = id % kEntries + 1;
+        lexo::database::UpdateWoerterbuchFlatRow(db, id, {});
+        lexo::database::UpdateWortbedeutungFlatRow(db, id, {});
+    }
+}
+BENCHMARK(BM_RefreshOneEntryAndMeaning)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 // Each table alone, to see where the time of the pair goes.
 void BM_FullRebuildEntryTable(benchmark::State& state) {
