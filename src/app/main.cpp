@@ -1,4 +1,5 @@
-#include "shell/MainFrame.h"
+#include "AppController.h"
+
 #include "shell/ProgramFolders.h"
 #include "shell/Shared.h"
 #include "shell/SoundOutputProbe.h"
@@ -15,10 +16,10 @@ int main(int argc, char** argv) {
     using namespace lexo::shell;
     const SystemSoundOutputProbe sound;
     StartupSequence startup(shared(), standardProgramFolders(QCoreApplication::applicationDirPath()), sound);
-    MainFrame frame(startup);
+    lexo::app::AppController controller(startup);
     SplashWindow splash(startup);
-    QObject::connect(&splash, &SplashWindow::timerElapsed, &frame, [&] {
-        frame.showAndStart();
+    QObject::connect(&splash, &SplashWindow::timerElapsed, &controller, [&] {
+        controller.showMainWindow();
         splash.close();
     });
     splash.start();
