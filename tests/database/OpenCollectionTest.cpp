@@ -2,6 +2,7 @@
 
 #include "database/NewLocalDB.h"
 #include "database/OpenCollection.h"
+#include "database/OpenCollectionWiring.h"
 #include "database/OpenCompanionFolder.h"
 #include "database/OpenTexts.h"
 
@@ -166,4 +167,15 @@ TEST(OpenCollection, AMovedFileHasItsPathsRewrittenAfterYes) {
     ASSERT_TRUE(s.g.gDBOpen);
     EXPECT_EQ(s.prompts.messages.first(), s.g.gDialogTxt[D::Moved]);
     EXPECT_EQ(s.g.gDB->scalar("select DBPath from Info").toString(), path);
+}
+
+TEST(OpenCollection, TheFileCommandsPlugIntoTheMainWindow) {
+    ensureApplication();
+    freshShared();
+    lexo::shell::window::MainWindow window;
+    const auto commands = wireCollectionCommands(window, mainWindowHooks(window));
+    for (const char* target : {"mnuNew", "OpenLocalDB", "MultiOpenLocalDB"})
+        EXPECT_TRUE(window.registry().has(target)) << target;
+    EXPECT_TRUE(window.registry().isAvailable("mnuOpen"));
+    EXPECT_TRUE(window.registry().isAvailable("mnuNew"));
 }
