@@ -2,6 +2,9 @@
 
 #include "RelationCatalogue.h"
 
+#include <utility>
+#include <vector>
+
 namespace lexo::database {
 
 namespace {
@@ -57,6 +60,39 @@ QString createIndex(const TableDef& table, const IndexDef& index) {
         .arg(verb, bracket(index.name), bracket(table.name), bracketList(index.fields));
 }
 
+bool hasIndexLeadingWith(const TableDef& table, const QString& field) {
+    for (const IndexDef& index : table.indexes)
+        if (!index.fields.isEmpty() && index.fields.first().compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Fields by which one entry's or one meaning's row is looked up in the flat report tables.
+const std::vector<std::pair<QString, QString>>& flatLookupFields() {
+    static const std::vector<std::pair<QString, QString>> fields{
+        {QStringLiteral("WoerterbuchFlat"), QStringLiteral("ID_Woerterbuch")},
+        {QStringLiteral("WortbedeutungFlat"), QStringLiteral("ID_Wortbedeutung")},
+    };
+    return fields;
+}
+
+// The old engine kept a hidden index on the foreign field of every relation; SQLite does not,
+// and without one every cascade and every look-up of an entry's rows scans the whole table.
+QStringList lookupIndexes(const TableDef& table) {
+    QStringList out;
+    auto add = [&](const QString& name, const QString& field) {
+        if (!hasIndexLeadingWith(table, field))
+            out << createIndex(table, {name, {field}, IndexKind::NotUnique});
+    };
+    for (const RelationDef& r : collectionRelations())
+        if (r.foreignTable == table.name)
+            add(r.name, r.foreignField);
+    for (const auto& [flatTable, field] : flatLookupFields())
+        if (flatTable == table.name)
+            add(flatTable + QLatin1Char('_') + field, field);
+    return out;
+}
+
 } // namespace
 
 QStringList tableStatements(const TableDef& table) {
@@ -64,6 +100,7 @@ QStringList tableStatements(const TableDef& table) {
     for (const IndexDef& index : table.indexes)
         if (index.kind != IndexKind::Primary)
             out << createIndex(table, index);
+    out << lookupIndexes(table);
     return out;
 }
 
