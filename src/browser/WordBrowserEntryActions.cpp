@@ -11,8 +11,10 @@
 #include "shell/Shared.h"
 #include "shell/window/HiddenButtonSignal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -124,6 +126,14 @@ void WordBrowserWindow::deleteEntry() {
             hooks_.setEntryCommands(EntryCommands::Off, false);
         g_.gBegriff.clear();
         model_->refresh();
+        countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
+        if (session_.count() == 0) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                sub->close();
+            else
+                close();
+            return;
+        }
         if (!session_.lines().empty())
             makeCurrent(0);
     } catch (const std::exception& e) {

@@ -151,6 +151,8 @@ DeleteRefusal WordBrowserSession::deleteCurrent() {
 void WordBrowserSession::removeCurrentLine() {
     lines_.removeAt(lines_.current());
     entry_ = CurrentEntry{};
+    if (count_ > 0)
+        --count_;
 }
 
 void WordBrowserSession::insertSavedMainEntry(const QString& savedTerm, std::int32_t id) {

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -28,6 +30,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lexo::browser {
 
@@ -112,6 +117,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     filterLabel_ = new QLabel(side);
+    filterLabel_->setObjectName(QStringLiteral("Label1")); // the filter indicator sets it by name
     filterButton_ = new QPushButton(QStringLiteral("…"), side);
     filterButton_->setObjectName(QStringLiteral("SSCommand2"));
     top->addWidget(filterLabel_, 1);
@@ -232,6 +238,15 @@ void WordBrowserWindow::connectControls() {
                 if (current.isValid())
                     selectLine(current.row());
             });
+    // The list keeps at least 2835 twips and leaves the detail a third of the width.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = splitter_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int minimum = static_cast<int>(std::lround(2835.0 / 1440.0 * logicalDpiX()));
+        const int wanted = std::clamp(sizes.value(0), std::min(minimum, total), std::max(total * 2 / 3, 0));
+        if (wanted != sizes.value(0))
+            splitter_->setSizes({wanted, total - wanted});
+    });
     connect(list_, &QListView::doubleClicked, this, [this] { editEntry(); });
     connect(skipBox_, &QLineEdit::textEdited, this, &WordBrowserWindow::skipTextChanged);
     connect(skipBox_, &QLineEdit::returnPressed, this, [this] {
@@ -297,6 +312,16 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+WordBrowserWindow* openWordBrowser(QMdiArea* area, shell::Shared& shared, WordBrowserHooks hooks) {
+    auto* window = new WordBrowserWindow(shared, std::move(hooks));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->resize(area->size() * 0.9);
+    sub->show();
+    window->load();
+    return window;
 }
 
 void WordBrowserWindow::load() {

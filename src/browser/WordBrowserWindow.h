@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QMdiArea;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -131,5 +132,9 @@ private:
     double pictureZoom_ = 1.0;
     int lastListKey_ = 65;
 };
+
+// ShowWordInstance's window: one more word browser on the open collection as a child of the
+// main window's area, loaded and showing its first page. It deletes itself when closed.
+WordBrowserWindow* openWordBrowser(QMdiArea* area, shell::Shared& shared, WordBrowserHooks hooks);
 
 } // namespace lexo::browser
