@@ -132,6 +132,7 @@ void WordBrowserWindow::clearDetail() {
     pictureArea_->hide();
     zoom_->hide();
     fullPicture_->hide();
+    sound_->hide();
     for (QTableWidget* grid : {examplesGrid_, meaningAttributesGrid_, meaningSubjectsGrid_, attributesGrid_,
                                subjectsGrid_, urlGrid_, crossReferenceGrid_, attachmentGrid_})
         grid->clear();
@@ -172,6 +173,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
         }
     }
     showPicture();
+    sound_->setVisible(!mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
     if (hooks_.setEntryCommands)
         hooks_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,

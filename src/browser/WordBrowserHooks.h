@@ -2,6 +2,8 @@
 
 #include "filter/FilterState.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace lexo::browser {
@@ -22,6 +24,7 @@ struct WordBrowserHooks {
     std::function<void()> showQuickEntry;
     std::function<void()> showRelink;
     std::function<void()> showFullPicture;
+    std::function<void(const QString& file)> playSound; // a wave file inside the companion folder
     std::function<void()> closeOtherWindows; // every window but this one and the editor
     std::function<void(EntryCommands, bool hasPicture)> setEntryCommands;
     std::function<void(const QString&)> setStatusText;

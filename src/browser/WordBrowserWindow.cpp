@@ -4,6 +4,7 @@
 #include "CurrentEntryView.h"
 #include "EntryCopyCommands.h"
 #include "LetterEquivalents.h"
+#include "CurrentEntryPage.h"
 #include "DetailGrids.h"
 #include "WordListModel.h"
 
@@ -200,7 +201,10 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
     fullPicture_ = new QPushButton(QStringLiteral("⛶"), tab);
     fullPicture_->setToolTip(label(BrowserLabel::FullPicture));
+    sound_ = new QPushButton(QStringLiteral("♪"), tab);
+    sound_->setObjectName(QStringLiteral("SSCommand9_3"));
     auto* pictureTools = new QHBoxLayout;
+    pictureTools->addWidget(sound_);
     pictureTools->addWidget(zoom_, 1);
     pictureTools->addWidget(fullPicture_);
     layout->addWidget(termLabel_);
@@ -260,6 +264,12 @@ void WordBrowserWindow::connectControls() {
     connect(fullPicture_, &QPushButton::clicked, this, [this] {
         if (hooks_.showFullPicture)
             hooks_.showFullPicture();
+    });
+    connect(sound_, &QPushButton::clicked, this, [this] {
+        // The name comes from the collection: only a file inside the companion folder is played.
+        const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Klang);
+        if (!file.isEmpty() && hooks_.playSound)
+            hooks_.playSound(file);
     });
     connect(reportButton_, &QPushButton::clicked, this, [this] {
         g_.gOutputMode = 1;

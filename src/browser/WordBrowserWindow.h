@@ -111,6 +111,7 @@ private:
     QLabel* picture_ = nullptr; // Picture2
     QSlider* zoom_ = nullptr;   // Slider1
     QPushButton* fullPicture_ = nullptr; // SSCommand7
+    QPushButton* sound_ = nullptr;       // SSCommand9(3)
     QPushButton* reportButton_ = nullptr; // SSCommand3
     QPushButton* copyButton_ = nullptr;   // SSCommand4
     QPushButton* quickEntry_ = nullptr;   // SSCommand5
