@@ -20,7 +20,8 @@ constexpr int kFirstPage = 50;
 // Answers every question with Yes and shows nothing.
 struct QuietPrompts : lexo::database::CollectionPrompts {
     QString path;
-    std::int32_t message(const QString&, lexo::shell::MsgButtons, lexo::shell::MsgIcon, const QString&) override {
+    std::int32_t message(const QString&, lexo::shell::MsgButtons, lexo::shell::MsgIcon,
+                         const QString&) override {
         return lexo::shell::MsgAnswer::Yes;
     }
     void logError(int number, const QString& text, const QString&) override {
@@ -65,6 +66,9 @@ static void BM_OpenCollectionToFirstPage(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenCollectionToFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenCollectionToFirstPage)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

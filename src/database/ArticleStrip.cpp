@@ -17,13 +17,14 @@ std::optional<QString> strippedSortKey(const QString& term, const QStringList& a
 
 void UpdateSortBegriff(jet::Database& db, std::int32_t wortId) {
     jet::Recordset entry = db.openRecordset(
-        QStringLiteral("PARAMETERS pID Long; select * from Woerterbuch where ebene = 1 and ID_Woerterbuch = pID"),
+        QStringLiteral(
+            "PARAMETERS pID Long; select * from Woerterbuch where ebene = 1 and ID_Woerterbuch = pID"),
         jet::RecordsetType::Dynaset, {{QStringLiteral("pID"), wortId}});
     if (entry.eof())
         return;
     QStringList articles;
-    jet::Recordset list =
-        db.openRecordset(QStringLiteral("select distinct artikel from WArtikel;"), jet::RecordsetType::Snapshot);
+    jet::Recordset list = db.openRecordset(QStringLiteral("select distinct artikel from WArtikel;"),
+                                           jet::RecordsetType::Snapshot);
     for (; !list.eof(); list.moveNext())
         if (!list.value(0).isNull())
             articles << list.value(0).toString();

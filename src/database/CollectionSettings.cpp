@@ -22,7 +22,9 @@ std::int16_t number(const jet::Recordset& rs, const char* field) {
     return static_cast<std::int16_t>(rs.value(QString::fromLatin1(field)).toInt());
 }
 
-QChar firstChar(const QString& text) { return text.isEmpty() ? QChar() : text.front(); }
+QChar firstChar(const QString& text) {
+    return text.isEmpty() ? QChar() : text.front();
+}
 
 } // namespace
 

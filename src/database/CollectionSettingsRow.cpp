@@ -9,7 +9,9 @@ namespace lexo::database {
 
 namespace {
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 // An empty text goes in as Null where the field refuses the zero-length string.
 QVariant storable(jet::Database& db, const char* table, const char* field, const QVariant& value) {
@@ -26,7 +28,8 @@ struct PhoneticCharacters {
 
 // The last row of the resource list of phonetic characters.
 PhoneticCharacters phoneticCharacters(jet::Database& resourceDb) {
-    jet::Recordset rs = resourceDb.openRecordset(s("select * from Lautschriften"), jet::RecordsetType::Snapshot);
+    jet::Recordset rs =
+        resourceDb.openRecordset(s("select * from Lautschriften"), jet::RecordsetType::Snapshot);
     rs.moveLast();
     return {rs.value(s("LautschriftZeichenIpaPhon")), rs.value(s("LautschriftZeichenArialUnicode"))};
 }
@@ -125,9 +128,10 @@ QString webAddressToStore(const QString& typed) {
 }
 
 QString newCollectionIgnoreAtSort() {
-    static const char16_t chars[] = {0x21, 0xA1, 0xBF, 0x28, 0x29, 0x2D, 0x5F, 0x2B, 0x23,   0x27,   0x3F, 0x5B,
-                                     0x5D, 0x26, 0x25, 0x24, 0xA7, 0x3D, 0xB4, 0x60, 0x3C,   0x3E,   0x7C, 0x2E,
-                                     0x2C, 0x3B, 0x3A, 0x40, 0x7B, 0x7D, 0x7E, 0x2A, 0x201C, 0x201D, 0x22};
+    static const char16_t chars[] = {0x21, 0xA1, 0xBF, 0x28, 0x29, 0x2D,   0x5F,   0x2B, 0x23,
+                                     0x27, 0x3F, 0x5B, 0x5D, 0x26, 0x25,   0x24,   0xA7, 0x3D,
+                                     0xB4, 0x60, 0x3C, 0x3E, 0x7C, 0x2E,   0x2C,   0x3B, 0x3A,
+                                     0x40, 0x7B, 0x7D, 0x7E, 0x2A, 0x201C, 0x201D, 0x22};
     return QString(reinterpret_cast<const QChar*>(chars), static_cast<qsizetype>(std::size(chars)));
 }
 

@@ -33,9 +33,9 @@ struct NewCollectionSettings {
 struct NewCollectionEnvironment {
     std::int16_t kind = 1;
     bool blog = false;
-    QString mediaFolder;    // companion folder followed by "/"
-    QString appPath;        // program folder
-    QString sortOrderName;  // the first of the sort-order names (labelTxt 255)
+    QString mediaFolder;   // companion folder followed by "/"
+    QString appPath;       // program folder
+    QString sortOrderName; // the first of the sort-order names (labelTxt 255)
     QDateTime now;
 };
 

@@ -31,9 +31,11 @@ CorrectionReport ExecKorrekturen(jet::Database& db) {
     }
     rs.close();
     report.missingSortKeys =
-        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(sortbegriff)")).isNull();
+        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(sortbegriff)"))
+             .isNull();
     report.missingSearchText =
-        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(metasuche)")).isNull();
+        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(metasuche)"))
+             .isNull();
     t.commit();
     return report;
 }

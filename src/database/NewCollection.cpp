@@ -73,8 +73,7 @@ void NewCollectionCommand::run() {
         return;
     const QString path = newCollectionPath(chosen);
     try {
-        if (!createFile(path))
-            return;
+        createFile(path);
         prepareCompanionFolder(path);
         firstRecordInNewDB();
         if (g_.gNewDBDescription.isEmpty())
@@ -85,11 +84,12 @@ void NewCollectionCommand::run() {
     } catch (const shell::ShellError& e) {
         ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
     } catch (const std::exception& e) {
-        ui_.logError(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()), QString::fromLatin1(Source));
+        ui_.logError(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()),
+                     QString::fromLatin1(Source));
     }
 }
 
-bool NewCollectionCommand::createFile(const QString& path) {
+void NewCollectionCommand::createFile(const QString& path) {
     // The save dialog has asked before a file is overwritten.
     removeCollectionFile(path);
     g_.gDB = NewLocalDB(path);
@@ -97,7 +97,6 @@ bool NewCollectionCommand::createFile(const QString& path) {
     g_.gDBOpen = true;
     g_.gOpenDBCount = 1;
     g_.gReadOnly = false;
-    return true;
 }
 
 void NewCollectionCommand::prepareCompanionFolder(const QString& path) {
@@ -145,7 +144,8 @@ void NewCollectionCommand::fillStandardRows() {
     }
     jet::Database& db = *g_.gDB;
     const ListLanguage language = listLanguageOf(db);
-    const LinkCollectionLists links{g_.gLabelTxt[L::LinkAttributeFavourite], g_.gLabelTxt[L::LinkAttributeToCheck],
+    const LinkCollectionLists links{g_.gLabelTxt[L::LinkAttributeFavourite],
+                                    g_.gLabelTxt[L::LinkAttributeToCheck],
                                     g_.gLabelTxt[L::LinkSubjectGeneral]};
     const auto step = [this](const std::function<void()>& copy) {
         try {
@@ -180,8 +180,9 @@ bool NewCollectionCommand::discardNewCollection() {
     try {
         // Only a folder this command made goes; one that was there keeps what it held.
         if (folderCreated_ && !QDir(companionFolder(path)).removeRecursively())
-            throw shell::ShellError(shell::RuntimeError::PathFileAccess,
-                                    QStringLiteral("The folder %1 cannot be deleted").arg(companionFolder(path)));
+            throw shell::ShellError(
+                shell::RuntimeError::PathFileAccess,
+                QStringLiteral("The folder %1 cannot be deleted").arg(companionFolder(path)));
         folderCreated_ = false;
         removeCollectionFile(path.trimmed());
     } catch (const shell::ShellError& e) {

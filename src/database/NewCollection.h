@@ -24,18 +24,16 @@ public:
 
     void run();
 
+private:
     // FirstRecordInNewDB after the settings dialog has been confirmed: the standard lists, each
     // in its own transaction; a list that fails is logged and the next one follows.
     void fillStandardRows();
-
-private:
-    bool createFile(const QString& path);
+    void createFile(const QString& path);
     void prepareCompanionFolder(const QString& path);
     void firstRecordInNewDB();
     bool discardNewCollection();
     void showCollection();
-    template <typename Hook, typename... Args>
-    void call(const Hook& hook, Args&&... args) const {
+    template <typename Hook, typename... Args> void call(const Hook& hook, Args&&... args) const {
         if (hook)
             hook(std::forward<Args>(args)...);
     }

@@ -41,7 +41,9 @@ constexpr const char* kBlogTermFormat = "d. MMMM yyyy, hh:mm:ss (dddd)";
 
 enum FontList { SourceFont = 0, TargetFont = 1, RemarkFont = 2 };
 
-QString defaultFont() { return QString::fromLatin1(kDefaultUnicodeFont); }
+QString defaultFont() {
+    return QString::fromLatin1(kDefaultUnicodeFont);
+}
 
 // Enter in the term box moves on to the source languages.
 class TermBox : public QLineEdit {
@@ -120,7 +122,8 @@ NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, Colle
         fontLabels_[i]->setText(fontLabelPrefix(i) + defaultFont());
     if (g_.gBlog) {
         g_.gDateFormat = QString::fromLatin1(kBlogDateFormat);
-        term_->setText(QLocale().toString(QDateTime::currentDateTime(), QString::fromLatin1(kBlogTermFormat)));
+        term_->setText(
+            QLocale().toString(QDateTime::currentDateTime(), QString::fromLatin1(kBlogTermFormat)));
     }
     fillLanguageGrids(false);
     fillFontLists();
@@ -140,7 +143,8 @@ void NewCollectionSettingsDialog::buildFirstPage(QWidget* page) {
     term->setFont(QFont(defaultFont()));
     term->setToolTip(g_.gLabelTxt[L::TermTip]);
     term_ = term;
-    connect(term_, &QLineEdit::textChanged, this, [this](const QString& t) { ok_->setEnabled(!t.isEmpty()); });
+    connect(term_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { ok_->setEnabled(!t.isEmpty()); });
     auto* termLayout = new QVBoxLayout(termFrame);
     termLayout->addWidget(prompt_);
     termLayout->addWidget(term_);
@@ -236,8 +240,9 @@ void NewCollectionSettingsDialog::fillLanguageGrids(bool selectLast) {
     targetGrid_->clear();
     try {
         std::unique_ptr<jet::Database> res = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
-        jet::Recordset rs = res->openRecordset(QStringLiteral("select * from %1 order by sprache").arg(languageTable()),
-                                               jet::RecordsetType::Snapshot);
+        jet::Recordset rs =
+            res->openRecordset(QStringLiteral("select * from %1 order by sprache").arg(languageTable()),
+                               jet::RecordsetType::Snapshot);
         for (; !rs.eof(); rs.moveNext()) {
             const QString name = rs.value(QStringLiteral("Sprache")).toString();
             const QVariant flag = rs.value(QStringLiteral("Flagge"));
@@ -286,8 +291,8 @@ bool NewCollectionSettingsDialog::fontsAvailable() {
         if (i == TargetFont && !dictionary_)
             continue;
         if (fontLabels_[i]->text().contains(s, Qt::CaseSensitive)) {
-            ui_.message(g_.gDialogTxt[D::FontNotInstalled], shell::MsgButtons::Ok, shell::MsgIcon::Information,
-                        g_.gLabelTxt[L::ProgramName]);
+            ui_.message(g_.gDialogTxt[D::FontNotInstalled], shell::MsgButtons::Ok,
+                        shell::MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
             return false;
         }
     }
@@ -335,8 +340,12 @@ void NewCollectionSettingsDialog::ok() {
         std::unique_ptr<jet::Database> res = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
         if (!g_.gDB)
             throw jet::JetError(jet::ErrorCode::CannotOpen, QStringLiteral("No collection is open"));
-        const NewCollectionEnvironment env{g_.gProjektTyp, g_.gBlog, g_.gMediaFolder, g_.gAppPath,
-                                           g_.gLabelTxt[L::FirstSortOrderName], QDateTime::currentDateTime()};
+        const NewCollectionEnvironment env{g_.gProjektTyp,
+                                           g_.gBlog,
+                                           g_.gMediaFolder,
+                                           g_.gAppPath,
+                                           g_.gLabelTxt[L::FirstSortOrderName],
+                                           QDateTime::currentDateTime()};
         writeNewCollectionSettings(*g_.gDB, *res, in, env);
         g_.gRightToLeftTo = in.targetRightToLeft;
         g_.gNewDBDescription = in.term;
@@ -359,7 +368,8 @@ void NewCollectionSettingsDialog::cancel() {
 }
 
 void NewCollectionSettingsDialog::addLanguage() {
-    const QString name = QInputDialog::getText(this, g_.gLabelTxt[L::ProgramName], g_.gLabelTxt[L::NewLanguagePrompt]);
+    const QString name =
+        QInputDialog::getText(this, g_.gLabelTxt[L::ProgramName], g_.gLabelTxt[L::NewLanguagePrompt]);
     if (name.isEmpty())
         return;
     try {

@@ -34,8 +34,8 @@ class NewCollectionSettingsDialog : public QDialog {
 public:
     static constexpr const char* Source = "firstent";
 
-    NewCollectionSettingsDialog(shell::Shared& shared, CollectionPrompts& prompts, std::function<bool()> discard,
-                                QWidget* parent = nullptr);
+    NewCollectionSettingsDialog(shell::Shared& shared, CollectionPrompts& prompts,
+                                std::function<bool()> discard, QWidget* parent = nullptr);
 
     void ok();
     void cancel();

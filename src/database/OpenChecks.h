@@ -10,8 +10,8 @@ namespace lexo::database {
 
 // What CheckDatabase removed.
 struct CheckDatabaseReport {
-    int entriesWithoutLevel = 0;   // entry rows of level 0
-    int meaningsWithoutEntry = 0;  // meanings without an entry id
+    int entriesWithoutLevel = 0;  // entry rows of level 0
+    int meaningsWithoutEntry = 0; // meanings without an entry id
 };
 
 // CheckDatabase: deletes entry rows of level 0 and meanings without an entry id, in one

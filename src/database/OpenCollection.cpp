@@ -51,7 +51,8 @@ struct CollectionOpener::Attempt {
     bool installed = false;
 };
 
-CollectionOpener::CollectionOpener(shell::Shared& shared, CollectionPrompts& prompts, CollectionFrameHooks hooks)
+CollectionOpener::CollectionOpener(shell::Shared& shared, CollectionPrompts& prompts,
+                                   CollectionFrameHooks hooks)
     : g_(shared), ui_(prompts), hooks_(std::move(hooks)) {}
 
 void CollectionOpener::openRecentFile(const QString& path) {
@@ -76,7 +77,8 @@ void CollectionOpener::multiOpenLocalDB() {
     if (!g_.gDBOpen || !g_.gDB)
         return;
     if (g_.gOpenDBCount >= MaxOpenCollections) {
-        ui_.message(g_.gDialogTxt[D::FiveOpen], MsgButtons::Ok, MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
+        ui_.message(g_.gDialogTxt[D::FiveOpen], MsgButtons::Ok, MsgIcon::Information,
+                    g_.gLabelTxt[L::ProgramName]);
         return;
     }
     const FileChoice choice = ui_.chooseFileToOpen(g_.gAppDataPath);
@@ -114,7 +116,8 @@ bool CollectionOpener::isAlreadyOpen(const QString& path) {
 bool CollectionOpener::checkFileKind(const QString& path) {
     switch (collectionFileKind(path)) {
     case CollectionFileKind::Missing:
-        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation, g_.gLabelTxt[L::OpenTitle]);
+        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation,
+                    g_.gLabelTxt[L::OpenTitle]);
         return false;
     case CollectionFileKind::OldEngine:
         ui_.message(g_.gDialogTxt[D::VersionRefused], MsgButtons::Ok, MsgIcon::Exclamation,
@@ -183,14 +186,15 @@ void CollectionOpener::openBeside(const QString& path) {
     try {
         if (!checkFileKind(path))
             throw OpenRefused{};
-        prepareCompanionFolder(path);
         std::unique_ptr<jet::Database> added = openFile(path);
         const std::int16_t previousKind = kindOf(*g_.gDB);
         if (kindOf(*added) != previousKind) {
-            ui_.message(g_.gDialogTxt[previousKind == 1 ? D::LinksBesideDictionary : D::DictionaryBesideLinks],
-                        MsgButtons::Ok, MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
+            ui_.message(
+                g_.gDialogTxt[previousKind == 1 ? D::LinksBesideDictionary : D::DictionaryBesideLinks],
+                MsgButtons::Ok, MsgIcon::Information, g_.gLabelTxt[L::ProgramName]);
             throw OpenRefused{};
         }
+        prepareCompanionFolder(path);
         call(hooks_.addOpenPath, path);
         ++g_.gOpenDBCount;
         g_.gDBs[static_cast<size_t>(g_.gOpenDBCount - 2)] = std::move(g_.gDB);
@@ -208,6 +212,9 @@ void CollectionOpener::openBeside(const QString& path) {
     } catch (const jet::JetError& e) {
         reportFailure(e.number(), e.message());
         abandonFurther(attempt);
+    } catch (const shell::ShellError& e) {
+        reportFailure(e.number(), e.message());
+        abandonFurther(attempt);
     } catch (const std::exception& e) {
         reportFailure(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()));
         abandonFurther(attempt);
@@ -223,14 +230,16 @@ bool CollectionOpener::passVersionGate() {
                                   g_.gLabelTxt[L::OpenTitle]);
         return false;
     }
-    g_.gAntwort = ui_.message(g_.gDialogTxt[D::UpgradeIntro] + QLatin1Char(' ') + g_.gDialogTxt[D::UpgradeQuestion],
-                              MsgButtons::YesNoCancel, MsgIcon::Question, g_.gLabelTxt[L::OpenTitle]);
+    g_.gAntwort =
+        ui_.message(g_.gDialogTxt[D::UpgradeIntro] + QLatin1Char(' ') + g_.gDialogTxt[D::UpgradeQuestion],
+                    MsgButtons::YesNoCancel, MsgIcon::Question, g_.gLabelTxt[L::OpenTitle]);
     if (g_.gAntwort != shell::MsgAnswer::Yes)
         return false;
     try {
-        std::unique_ptr<jet::Database> resources = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
-        UpdateFrom2012rV17ToCurrentVersion(*g_.gDB, {resources.get(), hooks_.fillViewerDefaults,
-                                                     [this] { ui_.yield(); }});
+        std::unique_ptr<jet::Database> resources =
+            jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
+        UpdateFrom2012rV17ToCurrentVersion(
+            *g_.gDB, {resources.get(), hooks_.fillViewerDefaults, [this] { ui_.yield(); }});
         g_.gDBVersion = QString::fromLatin1(kSchemaVersion);
     } catch (const jet::JetError& e) {
         // The file keeps its old version and is offered the upgrade again at the next open.
@@ -259,12 +268,15 @@ void CollectionOpener::runCorrections() {
         const CorrectionReport report = ExecKorrekturen(*g_.gDB);
         const QString title = g_.gLabelTxt[L::ProgramName];
         for (const QString& term : report.repairedTerms)
-            g_.gAntwort = ui_.message(g_.gDialogTxt[D::GroupFixBefore] + term + g_.gDialogTxt[D::GroupFixAfter],
-                                      MsgButtons::Ok, MsgIcon::Exclamation, title);
+            g_.gAntwort =
+                ui_.message(g_.gDialogTxt[D::GroupFixBefore] + term + g_.gDialogTxt[D::GroupFixAfter],
+                            MsgButtons::Ok, MsgIcon::Exclamation, title);
         if (report.missingSortKeys)
-            g_.gAntwort = ui_.message(g_.gDialogTxt[D::NoSortKey], MsgButtons::Ok, MsgIcon::Exclamation, title);
+            g_.gAntwort =
+                ui_.message(g_.gDialogTxt[D::NoSortKey], MsgButtons::Ok, MsgIcon::Exclamation, title);
         if (report.missingSearchText)
-            g_.gAntwort = ui_.message(g_.gDialogTxt[D::NoSearchText], MsgButtons::Ok, MsgIcon::Exclamation, title);
+            g_.gAntwort =
+                ui_.message(g_.gDialogTxt[D::NoSearchText], MsgButtons::Ok, MsgIcon::Exclamation, title);
     } catch (const jet::JetError& e) {
         if (e.code() != jet::ErrorCode::ObjectNotFound && e.code() != jet::ErrorCode::DatabaseLocked)
             ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
@@ -340,7 +352,8 @@ void CollectionOpener::abandonFurther(const Attempt& attempt) {
 
 void CollectionOpener::reportFailure(int number, const QString& text) {
     if (number == kFileNotFound || number == static_cast<int>(jet::ErrorCode::CannotOpen)) {
-        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation, g_.gLabelTxt[L::OpenTitle]);
+        ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation,
+                    g_.gLabelTxt[L::OpenTitle]);
         return;
     }
     ui_.logError(number, text, QString::fromLatin1(Source));

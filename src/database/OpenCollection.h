@@ -57,8 +57,7 @@ private:
     void reportFailure(int number, const QString& text);
     void resetStatus();
     QString caption(const QString& path) const;
-    template <typename Hook, typename... Args>
-    void call(const Hook& hook, Args&&... args) const {
+    template <typename Hook, typename... Args> void call(const Hook& hook, Args&&... args) const {
         if (hook)
             hook(std::forward<Args>(args)...);
     }

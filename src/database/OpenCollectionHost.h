@@ -63,9 +63,9 @@ struct CollectionFrameHooks {
     std::function<void()> removeLastOpenPath;
     std::function<void(const QString&)> updateMenu; // the recent-file list
     std::function<void()> showDBHeader;
-    std::function<void()> loadConfiguration; // the configuration window, hidden
-    std::function<void()> showWordInstance;  // a word browser on the collection
-    std::function<void()> editFirstEntry;    // the entry editor for the first entry, modal
+    std::function<void()> loadConfiguration;                // the configuration window, hidden
+    std::function<void()> showWordInstance;                 // a word browser on the collection
+    std::function<void()> editFirstEntry;                   // the entry editor for the first entry, modal
     std::function<void(jet::Database&)> fillViewerDefaults; // the default rows of Umgebung
 };
 

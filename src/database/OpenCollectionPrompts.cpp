@@ -23,8 +23,8 @@ OpenCollectionPrompts::~OpenCollectionPrompts() {
     setBusy(false);
 }
 
-std::int32_t OpenCollectionPrompts::message(const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon,
-                                            const QString& title) {
+std::int32_t OpenCollectionPrompts::message(const QString& text, shell::MsgButtons buttons,
+                                            shell::MsgIcon icon, const QString& title) {
     return shell::showMessage(text, buttons, icon, title, parent_);
 }
 

@@ -10,10 +10,10 @@ namespace lexo::database {
 
 // The four fonts the default print fonts are made of.
 struct PrintFontNames {
-    QString von;          // source language: terms and examples
-    QString nach;         // target language: meanings and example translations
-    QString bemerkung;    // remarks
-    QString lautschrift;  // pronunciation
+    QString von;         // source language: terms and examples
+    QString nach;        // target language: meanings and example translations
+    QString bemerkung;   // remarks
+    QString lautschrift; // pronunciation
 };
 
 // Colours as stored: the decimal text of a Windows colour value (0x00BBGGRR).

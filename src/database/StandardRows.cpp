@@ -16,11 +16,14 @@ namespace lexo::database {
 
 namespace {
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 // Appends every row of a resource table to a collection table, field by field.
-void copyRows(jet::Database& db, jet::Database& resourceDb, const QString& sourceTable, const QString& targetTable,
-              const std::vector<std::pair<QString, QString>>& fields, const RowProgress& progress = {}) {
+void copyRows(jet::Database& db, jet::Database& resourceDb, const QString& sourceTable,
+              const QString& targetTable, const std::vector<std::pair<QString, QString>>& fields,
+              const RowProgress& progress = {}) {
     jet::Recordset source = resourceDb.openRecordset(sourceTable, jet::RecordsetType::ForwardOnly);
     jet::Recordset target = db.openRecordset(targetTable, jet::RecordsetType::Dynaset);
     for (; !source.eof(); source.moveNext()) {
@@ -75,16 +78,23 @@ struct LetterEquivalents {
     std::array<int, 5> codes;
 };
 constexpr LetterEquivalents kEquivalents[] = {
-    {'A', {197, 193, 194, 195, 196}}, {'C', {199}}, {'D', {208}},
-    {'E', {200, 201, 202, 203}},      {'I', {204, 205, 206, 207}}, {'N', {209}},
-    {'O', {210, 211, 212, 213, 214}}, {'U', {217, 218, 219, 220}}, {'Y', {221}},
+    {'A', {197, 193, 194, 195, 196}},
+    {'C', {199}},
+    {'D', {208}},
+    {'E', {200, 201, 202, 203}},
+    {'I', {204, 205, 206, 207}},
+    {'N', {209}},
+    {'O', {210, 211, 212, 213, 214}},
+    {'U', {217, 218, 219, 220}},
+    {'Y', {221}},
 };
 
 } // namespace
 
 void ImportStandardKodierungen(jet::Database& db, jet::Database& resourceDb) {
     jet::Transaction t(db);
-    copyRows(db, resourceDb, s("StandardKodierungen"), s("Kodierungen"), sameNames({"Code", "Codebeschreibung"}));
+    copyRows(db, resourceDb, s("StandardKodierungen"), s("Kodierungen"),
+             sameNames({"Code", "Codebeschreibung"}));
     t.commit();
 }
 
@@ -97,8 +107,9 @@ bool ImportWZeit(jet::Database& db, jet::Database& resourceDb, const RowProgress
     return true;
 }
 
-void ImportStandardEigenschaftenundSachgebiete(jet::Database& db, jet::Database& resourceDb, std::int16_t kind,
-                                              ListLanguage language, const LinkCollectionLists& linkLists) {
+void ImportStandardEigenschaftenundSachgebiete(jet::Database& db, jet::Database& resourceDb,
+                                               std::int16_t kind, ListLanguage language,
+                                               const LinkCollectionLists& linkLists) {
     jet::Transaction t(db);
     if (kind == shell::DictionaryKind::Dictionary) {
         copyRows(db, resourceDb, english(language, "WKategorie"), s("WKategorie"),
@@ -115,7 +126,8 @@ void ImportStandardEigenschaftenundSachgebiete(jet::Database& db, jet::Database&
 
 void ImportStandardSprachen(jet::Database& db, jet::Database& resourceDb, ListLanguage language) {
     jet::Transaction t(db);
-    copyRows(db, resourceDb, english(language, "Standardsprachen"), s("Sprachen"), sameNames({"Sprache", "Flagge"}));
+    copyRows(db, resourceDb, english(language, "Standardsprachen"), s("Sprachen"),
+             sameNames({"Sprache", "Flagge"}));
     t.commit();
 }
 

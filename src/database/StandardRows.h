@@ -33,8 +33,9 @@ void ImportStandardKodierungen(jet::Database& db, jet::Database& resourceDb);
 bool ImportWZeit(jet::Database& db, jet::Database& resourceDb, const RowProgress& progress = {});
 // WKategorie and WSachgebiet: copies of the resource lists for a dictionary, the fixed rows
 // for a link collection.
-void ImportStandardEigenschaftenundSachgebiete(jet::Database& db, jet::Database& resourceDb, std::int16_t kind,
-                                              ListLanguage language, const LinkCollectionLists& linkLists);
+void ImportStandardEigenschaftenundSachgebiete(jet::Database& db, jet::Database& resourceDb,
+                                               std::int16_t kind, ListLanguage language,
+                                               const LinkCollectionLists& linkLists);
 // Sprachen from Standardsprachen or StandardsprachenEnglisch.
 void ImportStandardSprachen(jet::Database& db, jet::Database& resourceDb, ListLanguage language);
 // The letter bar: 26 rows A to Z, with the equivalent initials of A, C, D, E, I, N, O, U, Y.

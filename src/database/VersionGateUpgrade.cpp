@@ -13,7 +13,9 @@ namespace lexo::database {
 
 namespace {
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 void addSettingsColumn(jet::Database& db, const char* field, const QString& value) {
     if (!db.hasField(s("Sprache"), s(field)))
@@ -38,14 +40,28 @@ bool isEmpty(jet::Database& db, const char* table) {
 }
 
 QString calendarStatement() {
-    static const char* const columns[] = {
-        "[date_key] LONG,", "[full_date] DATE,", "[day_num_of_week] SHORT,", "[day_num_of_month] SHORT,",
-        "[day_num_of_quarter] SHORT,", "[day_num_of_year] SHORT,", "[day_of_week_name] TEXT(10),",
-        "[day_of_week_abbr] TEXT(2),", "[week_num_of_month] SHORT,", "[week_num_of_quarter] SHORT,",
-        "[week_num_of_year] SHORT,", "[month_num_of_year] SHORT,", "[month_name] TEXT(10),",
-        "[month_name_abbr] TEXT(3),", "[month_begin_date] DATE,", "[month_end_date] DATE,",
-        "[quarter_num_of_year] SHORT,", "[quarter_begin_date] DATE,", "[quarter_end_date] DATE,",
-        "[year_num] SHORT,", "[year_begin_date] DATE,", "[year_end_date] DATE"};
+    static const char* const columns[] = {"[date_key] LONG,",
+                                          "[full_date] DATE,",
+                                          "[day_num_of_week] SHORT,",
+                                          "[day_num_of_month] SHORT,",
+                                          "[day_num_of_quarter] SHORT,",
+                                          "[day_num_of_year] SHORT,",
+                                          "[day_of_week_name] TEXT(10),",
+                                          "[day_of_week_abbr] TEXT(2),",
+                                          "[week_num_of_month] SHORT,",
+                                          "[week_num_of_quarter] SHORT,",
+                                          "[week_num_of_year] SHORT,",
+                                          "[month_num_of_year] SHORT,",
+                                          "[month_name] TEXT(10),",
+                                          "[month_name_abbr] TEXT(3),",
+                                          "[month_begin_date] DATE,",
+                                          "[month_end_date] DATE,",
+                                          "[quarter_num_of_year] SHORT,",
+                                          "[quarter_begin_date] DATE,",
+                                          "[quarter_end_date] DATE,",
+                                          "[year_num] SHORT,",
+                                          "[year_begin_date] DATE,",
+                                          "[year_end_date] DATE"};
     QString sql = s("CREATE TABLE [WZeit] (");
     for (const char* c : columns)
         sql += s(c);
@@ -67,10 +83,10 @@ void requireResource(const UpgradeSources& sources) {
 } // namespace
 
 QString upgradeIgnoreAtSort() {
-    static const char16_t chars[] = {0x21,   0xA1, 0xBF, 0x28, 0x29, 0x2D, 0x5F, 0x2B, 0x23, 0x27,
-                                     0x3F,   0x5B, 0x5D, 0x26, 0x25, 0x24, 0xA7, 0x3D, 0xB4, 0x60,
-                                     0x3C,   0x3E, 0x7C, 0x2E, 0x2C, 0x3B, 0x3A, 0x40, 0x7B, 0x7D,
-                                     0x7E,   0x2A, 0x201C, 0x201D, 0x2F, 0x5C, 0x22};
+    static const char16_t chars[] = {0x21, 0xA1, 0xBF,   0x28,   0x29, 0x2D, 0x5F, 0x2B, 0x23, 0x27,
+                                     0x3F, 0x5B, 0x5D,   0x26,   0x25, 0x24, 0xA7, 0x3D, 0xB4, 0x60,
+                                     0x3C, 0x3E, 0x7C,   0x2E,   0x2C, 0x3B, 0x3A, 0x40, 0x7B, 0x7D,
+                                     0x7E, 0x2A, 0x201C, 0x201D, 0x2F, 0x5C, 0x22};
     return QString(reinterpret_cast<const QChar*>(chars), static_cast<qsizetype>(std::size(chars)));
 }
 
@@ -81,9 +97,11 @@ void UpdateFrom2012rV17ToCurrentVersion(jet::Database& db, const UpgradeSources&
     // The character sets are always built afresh.
     if (db.hasTable(s("Kodierungen")))
         db.execute(s("drop TABLE [Kodierungen];"));
-    db.execute(s("CREATE TABLE [Kodierungen] ([ID_Code] COUNTER,[Code] TEXT(15),[Codebeschreibung] TEXT(50))"));
+    db.execute(
+        s("CREATE TABLE [Kodierungen] ([ID_Code] COUNTER,[Code] TEXT(15),[Codebeschreibung] TEXT(50))"));
     ImportStandardKodierungen(db, *sources.resourceDb);
-    createTable(db, "Umgebung", s("CREATE TABLE [Umgebung] ([ID_Umgebung] COUNTER,[Dateityp] TEXT(5),[Anwendung] LONGTEXT)"));
+    createTable(db, "Umgebung",
+                s("CREATE TABLE [Umgebung] ([ID_Umgebung] COUNTER,[Dateityp] TEXT(5),[Anwendung] LONGTEXT)"));
     if (isEmpty(db, "Umgebung") && sources.fillViewerDefaults)
         sources.fillViewerDefaults(db);
     if (createTable(db, "FilterSelektion1", s("CREATE TABLE [FilterSelektion1] ([ID_Woerterbuch] LONG)")))

@@ -12,8 +12,8 @@ namespace lexo::database {
 
 // What the upgrade copies in from outside the file.
 struct UpgradeSources {
-    jet::Database* resourceDb = nullptr;                      // character sets and calendar
-    std::function<void(jet::Database&)> fillViewerDefaults;  // the viewer rows of Umgebung
+    jet::Database* resourceDb = nullptr;                    // character sets and calendar
+    std::function<void(jet::Database&)> fillViewerDefaults; // the viewer rows of Umgebung
     RowProgress calendarProgress;
 };
 

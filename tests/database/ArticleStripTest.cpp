@@ -22,29 +22,36 @@ TEST_P(ArticleStripTable, StripsALeadingArticleFollowedByABlank) {
 
 const QStringList kGerman{"das", "der", "die"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Terms, ArticleStripTable,
-    ::testing::Values(StripCase{"der Hund", kGerman, QString("Hund")}, StripCase{"Der Hund", kGerman, std::nullopt},
-                      StripCase{"derHund", kGerman, std::nullopt}, StripCase{"der", kGerman, std::nullopt},
-                      StripCase{"der  Hund", kGerman, QString("Hund")}, StripCase{"der ", kGerman, QString("")},
-                      StripCase{"die die Katze", kGerman, QString("die Katze")},
-                      StripCase{"der (alte) Mann", kGerman, QString("(alte) Mann")},
-                      StripCase{"the old man", {"the", "the old"}, QString("man")},
-                      StripCase{"Hund", {}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Terms, ArticleStripTable,
+                         ::testing::Values(StripCase{"der Hund", kGerman, QString("Hund")},
+                                           StripCase{"Der Hund", kGerman, std::nullopt},
+                                           StripCase{"derHund", kGerman, std::nullopt},
+                                           StripCase{"der", kGerman, std::nullopt},
+                                           StripCase{"der  Hund", kGerman, QString("Hund")},
+                                           StripCase{"der ", kGerman, QString("")},
+                                           StripCase{"die die Katze", kGerman, QString("die Katze")},
+                                           StripCase{"der (alte) Mann", kGerman, QString("(alte) Mann")},
+                                           StripCase{"the old man", {"the", "the old"}, QString("man")},
+                                           StripCase{"Hund", {}, std::nullopt}));
 
 TEST(ArticleStrip, UpdateSortBegriffRewritesMainEntriesOnly) {
     auto db = NewLocalDB(TestCollections::newPath("Articles.lxd"));
     for (const char* a : {"der", "die", "der"})
         addRow(*db, "WArtikel", {{"Artikel", a}});
-    const qint64 main = addRow(*db, "Woerterbuch", {{"Begriff", "der Hund"}, {"SortBegriff", "der Hund"}, {"Ebene", 1}});
-    db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p", {{"p", main}});
-    const qint64 sub = addRow(*db, "Woerterbuch",
-                              {{"Begriff", "die Leine"}, {"SortBegriff", "die Leine"}, {"Ebene", 2}, {"ID_Woerterbuch1", main}});
+    const qint64 main =
+        addRow(*db, "Woerterbuch", {{"Begriff", "der Hund"}, {"SortBegriff", "der Hund"}, {"Ebene", 1}});
+    db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p",
+                {{"p", main}});
+    const qint64 sub = addRow(
+        *db, "Woerterbuch",
+        {{"Begriff", "die Leine"}, {"SortBegriff", "die Leine"}, {"Ebene", 2}, {"ID_Woerterbuch1", main}});
     UpdateSortBegriff(*db, static_cast<std::int32_t>(main));
     UpdateSortBegriff(*db, static_cast<std::int32_t>(sub));
     UpdateSortBegriff(*db, 9999);
     const auto key = [&](qint64 id) {
-        return db->scalar("PARAMETERS p Long; select SortBegriff from Woerterbuch where ID_Woerterbuch = p", {{"p", id}})
+        return db
+            ->scalar("PARAMETERS p Long; select SortBegriff from Woerterbuch where ID_Woerterbuch = p",
+                     {{"p", id}})
             .toString();
     };
     EXPECT_EQ(key(main), "Hund");

@@ -11,7 +11,8 @@ using lexo::jet::Database;
 
 namespace {
 
-qint64 entry(Database& db, const QVariant& term, int level, const QVariant& group, const QVariant& sortKey = "k") {
+qint64 entry(Database& db, const QVariant& term, int level, const QVariant& group,
+             const QVariant& sortKey = "k") {
     Row row{{"Begriff", term}, {"Ebene", level}, {"SortBegriff", sortKey}, {"MetaSuche", "m"}};
     if (!group.isNull())
         row.push_back({"ID_Woerterbuch1", group});
@@ -19,9 +20,10 @@ qint64 entry(Database& db, const QVariant& term, int level, const QVariant& grou
 }
 
 QVariant field(Database& db, qint64 id, const char* name) {
-    return db.scalar(QStringLiteral("PARAMETERS pID Long; select [%1] from Woerterbuch where ID_Woerterbuch = pID")
-                         .arg(QLatin1String(name)),
-                     {{"pID", id}});
+    return db.scalar(
+        QStringLiteral("PARAMETERS pID Long; select [%1] from Woerterbuch where ID_Woerterbuch = pID")
+            .arg(QLatin1String(name)),
+        {{"pID", id}});
 }
 
 } // namespace
@@ -29,7 +31,8 @@ QVariant field(Database& db, qint64 id, const char* name) {
 TEST(Corrections, RepairWrongGroupIdsDeleteTermlessRowsAndReportMissingKeys) {
     auto db = NewLocalDB(TestCollections::newPath("Corrections.lxd"));
     const qint64 good = entry(*db, "Haus", 1, QVariant());
-    db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p", {{"p", good}});
+    db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p",
+                {{"p", good}});
     const qint64 sub = entry(*db, "Haus am See", 2, good);
     const qint64 wrongMain = entry(*db, "Baum", 1, good);
     const qint64 orphanSub = entry(*db, "Ast", 2, QVariant());

@@ -24,9 +24,9 @@ std::function<void(const std::function<bool()>&)> confirmSettings(const QString&
         in.sourceLanguage = "Deutsch";
         in.fontVon = in.fontNach = in.fontBemerkung = in.fontLautschrift = "DejaVu Sans";
         in.webAddress = webAddress;
-        writeNewCollectionSettings(*g.gDB, *res, in,
-                                   {g.gProjektTyp, g.gBlog, g.gMediaFolder, g.gAppPath, "Allgemein",
-                                    QDateTime::currentDateTime()});
+        writeNewCollectionSettings(
+            *g.gDB, *res, in,
+            {g.gProjektTyp, g.gBlog, g.gMediaFolder, g.gAppPath, "Allgemein", QDateTime::currentDateTime()});
         g.gNewDBDescription = in.term;
     };
 }
@@ -98,16 +98,44 @@ TEST(CreateCollection, TheSettingsRowHoldsTheDefaults) {
     ASSERT_TRUE(g.gDB);
     Database& db = *g.gDB;
     const std::vector<SettingsCase> cases = {
-        {"UebersetzungVon", "Deutsch"}, {"UebersetzungNach", ""}, {"Kurzbeschreibung", "Bauwesen"},
-        {"khz11", 0}, {"khz22", -1}, {"khz44", 0}, {"bit8", 0}, {"bit16", -1}, {"EinKanal", -1}, {"ZweiKanal", 0},
-        {"Audiopfad", g.gMediaFolder}, {"Anwendungssprache", -1}, {"Sortierreihenfolge", "Allgemein"},
-        {"Lautschrift", "DejaVu Sans"}, {"SchriftVon", "DejaVu Sans"}, {"ProjektTyp", 1}, {"BegriffPruefung", -1},
-        {"PictureAsURL", 0}, {"ObjectAsAltText", -1}, {"UseRelativPath", -1}, {"UseWebsitePath", 0},
-        {"UseAbsolutFilePath", 0}, {"ShowNewIcon", -1}, {"ShowURLSeparate", 0}, {"ShowRating", -1},
-        {"NewIconPath", g.gAppPath + "/images/neu.gif"}, {"StyleSheetPath", g.gAppPath + "/stylesheets/lexomant1.css"},
-        {"XMLStyleSheetPath", g.gAppPath + "/stylesheets/xmllexomant1.css"}, {"SteuerzeichenFeld", "^"},
-        {"SteuerzeichenSatz", "~"}, {"NewNumberOfDays", 7}, {"EnumMeaning", -1}, {"ShowMeaningsForEditing", -1},
-        {"Stil1", -1}, {"Stil2", 0}, {"Blog", 0}, {"DateFormat", QVariant()}, {"VerwendungAbkuerzungen", 0},
+        {"UebersetzungVon", "Deutsch"},
+        {"UebersetzungNach", ""},
+        {"Kurzbeschreibung", "Bauwesen"},
+        {"khz11", 0},
+        {"khz22", -1},
+        {"khz44", 0},
+        {"bit8", 0},
+        {"bit16", -1},
+        {"EinKanal", -1},
+        {"ZweiKanal", 0},
+        {"Audiopfad", g.gMediaFolder},
+        {"Anwendungssprache", -1},
+        {"Sortierreihenfolge", "Allgemein"},
+        {"Lautschrift", "DejaVu Sans"},
+        {"SchriftVon", "DejaVu Sans"},
+        {"ProjektTyp", 1},
+        {"BegriffPruefung", -1},
+        {"PictureAsURL", 0},
+        {"ObjectAsAltText", -1},
+        {"UseRelativPath", -1},
+        {"UseWebsitePath", 0},
+        {"UseAbsolutFilePath", 0},
+        {"ShowNewIcon", -1},
+        {"ShowURLSeparate", 0},
+        {"ShowRating", -1},
+        {"NewIconPath", g.gAppPath + "/images/neu.gif"},
+        {"StyleSheetPath", g.gAppPath + "/stylesheets/lexomant1.css"},
+        {"XMLStyleSheetPath", g.gAppPath + "/stylesheets/xmllexomant1.css"},
+        {"SteuerzeichenFeld", "^"},
+        {"SteuerzeichenSatz", "~"},
+        {"NewNumberOfDays", 7},
+        {"EnumMeaning", -1},
+        {"ShowMeaningsForEditing", -1},
+        {"Stil1", -1},
+        {"Stil2", 0},
+        {"Blog", 0},
+        {"DateFormat", QVariant()},
+        {"VerwendungAbkuerzungen", 0},
         {"IgnoreAtSort", newCollectionIgnoreAtSort()}};
     lexo::jet::Recordset row = db.openRecordset("Sprache", lexo::jet::RecordsetType::Snapshot);
     for (const SettingsCase& s : cases) {
@@ -131,7 +159,8 @@ TEST(CreateCollection, ALinkCollectionGetsTheFixedListsAndAWebPathWhenAnAddressI
     Database& db = *g.gDB;
     EXPECT_EQ(rowCount(db, "WKategorie"), 2);
     EXPECT_EQ(rowCount(db, "WSachgebiet"), 1);
-    EXPECT_EQ(db.scalar("select Kategorie from WKategorie order by ID_WKategorie").toString(), g.gLabelTxt[406]);
+    EXPECT_EQ(db.scalar("select Kategorie from WKategorie order by ID_WKategorie").toString(),
+              g.gLabelTxt[406]);
     EXPECT_EQ(db.scalar("select Sachgebiet from WSachgebiet").toString(), g.gLabelTxt[405]);
     EXPECT_GT(rowCount(db, "Sprachen"), 0);
     EXPECT_EQ(db.scalar("select Blog from Sprache").toInt(), -1);

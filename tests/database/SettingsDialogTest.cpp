@@ -4,8 +4,8 @@
 #include "database/NewCollectionSettingsDialog.h"
 #include "database/NewLocalDB.h"
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 

@@ -15,9 +15,9 @@ TEST(StandardRows, TheLetterBarHoldsAToZWithTheirEquivalentInitials) {
     GenerateBuchstabenFilter(*db);
     EXPECT_EQ(rowCount(*db, "Buchstaben"), 26);
     const auto letters = [&](const char* letter) {
-        lexo::jet::Recordset rs = db->openRecordset(
-            "PARAMETERS p Text; select * from Buchstaben where FilterBuchstabe1 = p", lexo::jet::RecordsetType::Snapshot,
-            {{"p", letter}});
+        lexo::jet::Recordset rs =
+            db->openRecordset("PARAMETERS p Text; select * from Buchstaben where FilterBuchstabe1 = p",
+                              lexo::jet::RecordsetType::Snapshot, {{"p", letter}});
         QString all;
         for (int i = 1; i <= 6; ++i)
             all += rs.value(QStringLiteral("FilterBuchstabe%1").arg(i)).toString();
@@ -42,14 +42,22 @@ TEST(StandardRows, PrintFontsEndAsOneDefaultRow) {
         const char* field;
         QVariant value;
     };
-    for (const Expect& e : std::vector<Expect>{{"ObjektSchriftart", "Von"}, {"ObjektSchriftgroesse", 10},
-                                               {"ObjektSchriftFett", -1}, {"AusspracheSchriftart", "Laut"},
-                                               {"AusspracheSchriftKursiv", -1}, {"AusspracheSchriftFarbe", "16711680"},
-                                               {"BedeutungSchriftart", "Nach"}, {"EigenschaftSchriftart", "Arial"},
-                                               {"EigenschaftSchriftgroesse", 8}, {"BeispielSchriftFett", -1},
-                                               {"BeispielSchriftgroesse", 9}, {"BeispieluebersetzungSchriftart", "Nach"},
-                                               {"BemerkungSchriftart", "Bem"}, {"URLSchriftFarbe", "16711680"},
-                                               {"QuerverweisSchriftFarbe", "0"}, {"QuerverweisSchriftUnterstrichen", 0}})
+    for (const Expect& e : std::vector<Expect>{{"ObjektSchriftart", "Von"},
+                                               {"ObjektSchriftgroesse", 10},
+                                               {"ObjektSchriftFett", -1},
+                                               {"AusspracheSchriftart", "Laut"},
+                                               {"AusspracheSchriftKursiv", -1},
+                                               {"AusspracheSchriftFarbe", "16711680"},
+                                               {"BedeutungSchriftart", "Nach"},
+                                               {"EigenschaftSchriftart", "Arial"},
+                                               {"EigenschaftSchriftgroesse", 8},
+                                               {"BeispielSchriftFett", -1},
+                                               {"BeispielSchriftgroesse", 9},
+                                               {"BeispieluebersetzungSchriftart", "Nach"},
+                                               {"BemerkungSchriftart", "Bem"},
+                                               {"URLSchriftFarbe", "16711680"},
+                                               {"QuerverweisSchriftFarbe", "0"},
+                                               {"QuerverweisSchriftUnterstrichen", 0}})
         EXPECT_EQ(rs.value(e.field).toString(), e.value.toString()) << e.field;
 }
 

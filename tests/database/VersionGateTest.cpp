@@ -19,21 +19,20 @@ struct GateCase {
 class VersionGateTable : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(VersionGateTable, DecidesByTextComparison) {
-    EXPECT_EQ(versionVerdict(QString::fromLatin1(GetParam().version)), GetParam().verdict) << GetParam().version;
+    EXPECT_EQ(versionVerdict(QString::fromLatin1(GetParam().version)), GetParam().verdict)
+        << GetParam().version;
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, VersionGateTable,
-                         ::testing::Values(GateCase{"202301", VersionVerdict::Current},
-                                           GateCase{"2024", VersionVerdict::Current},
-                                           GateCase{"32-Bit", VersionVerdict::Current},
-                                           GateCase{"2012rV17", VersionVerdict::Refused},
-                                           GateCase{"2012rV5", VersionVerdict::Refused},
-                                           GateCase{"2012", VersionVerdict::Refused},
-                                           GateCase{"201", VersionVerdict::Refused},
-                                           GateCase{"", VersionVerdict::Refused},
-                                           GateCase{"2013", VersionVerdict::UpgradeOffered},
-                                           GateCase{"2022", VersionVerdict::UpgradeOffered},
-                                           GateCase{"2023", VersionVerdict::UpgradeOffered}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, VersionGateTable,
+    ::testing::Values(GateCase{"202301", VersionVerdict::Current}, GateCase{"2024", VersionVerdict::Current},
+                      GateCase{"32-Bit", VersionVerdict::Current},
+                      GateCase{"2012rV17", VersionVerdict::Refused},
+                      GateCase{"2012rV5", VersionVerdict::Refused}, GateCase{"2012", VersionVerdict::Refused},
+                      GateCase{"201", VersionVerdict::Refused}, GateCase{"", VersionVerdict::Refused},
+                      GateCase{"2013", VersionVerdict::UpgradeOffered},
+                      GateCase{"2022", VersionVerdict::UpgradeOffered},
+                      GateCase{"2023", VersionVerdict::UpgradeOffered}));
 
 namespace {
 
@@ -61,9 +60,10 @@ TEST(VersionGateUpgrade, BringsAnOlderFileToTheCurrentSchemaAndASecondRunChanges
     freshShared();
     auto res = Database::open(testResourceDb(), lexo::jet::OpenMode::ReadOnly);
     auto db = olderCollection("Older.lxd", "2013");
-    const UpgradeSources sources{res.get(), [](Database& d) {
-                                     d.execute("INSERT INTO Umgebung (Dateityp, Anwendung) VALUES ('JPG', 'x')");
-                                 }, {}};
+    const UpgradeSources sources{
+        res.get(),
+        [](Database& d) { d.execute("INSERT INTO Umgebung (Dateityp, Anwendung) VALUES ('JPG', 'x')"); },
+        {}};
     for (int run = 0; run < 2; ++run) {
         UpdateFrom2012rV17ToCurrentVersion(*db, sources);
         EXPECT_EQ(db->scalar("select Version from Info").toString(), "202301");
@@ -105,7 +105,8 @@ class VersionGateOnOpen : public ::testing::TestWithParam<GateAnswerCase> {};
 TEST_P(VersionGateOnOpen, OpensUpgradesOrRefuses) {
     lexo::shell::Shared& g = freshShared();
     const GateAnswerCase c = GetParam();
-    const QString path = TestCollections::newPath(QStringLiteral("Gate_%1_%2.lxd").arg(c.version).arg(c.answer));
+    const QString path =
+        TestCollections::newPath(QStringLiteral("Gate_%1_%2.lxd").arg(c.version).arg(c.answer));
     olderCollectionAt(path, c.version).reset();
     FakePrompts prompts;
     prompts.answers = {c.answer};
@@ -122,8 +123,9 @@ TEST_P(VersionGateOnOpen, OpensUpgradesOrRefuses) {
     EXPECT_EQ(reopened->scalar("select Version from Info").toString(), c.versionAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, VersionGateOnOpen,
-                         ::testing::Values(GateAnswerCase{"2013", lexo::shell::MsgAnswer::Yes, true, "202301"},
-                                           GateAnswerCase{"2023", lexo::shell::MsgAnswer::No, false, "2023"},
-                                           GateAnswerCase{"2023", lexo::shell::MsgAnswer::Cancel, false, "2023"},
-                                           GateAnswerCase{"2012", lexo::shell::MsgAnswer::Ok, false, "2012"}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, VersionGateOnOpen,
+    ::testing::Values(GateAnswerCase{"2013", lexo::shell::MsgAnswer::Yes, true, "202301"},
+                      GateAnswerCase{"2023", lexo::shell::MsgAnswer::No, false, "2023"},
+                      GateAnswerCase{"2023", lexo::shell::MsgAnswer::Cancel, false, "2023"},
+                      GateAnswerCase{"2012", lexo::shell::MsgAnswer::Ok, false, "2012"}));
