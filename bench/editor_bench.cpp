@@ -92,8 +92,8 @@ static void BM_SaveMainEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMainEntry)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// One activation of the editor on that entry: the entry list of all main entries, the next
-// priority and the record.
+// One activation of the editor on that entry: the next priority and the record (the entry list
+// is read when first needed).
 static void BM_ActivateEditMainEntry(benchmark::State& state) {
     QTemporaryDir dir;
     shell::Shared& g = shell::shared();
@@ -107,7 +107,7 @@ static void BM_ActivateEditMainEntry(benchmark::State& state) {
         g.gWortID = main;
         editor::EntryEditor editor(g, *derived);
         editor.activate();
-        benchmark::DoNotOptimize(editor.entryList().size());
+        benchmark::DoNotOptimize(editor.record().ID_Woerterbuch);
     }
     g.gDB.reset();
 }

@@ -49,7 +49,15 @@ QString EntryEditor::listQueryName() const {
                           : QStringLiteral("AllWordsOrderByBegriff");
 }
 
-void EntryEditor::loadList() {
+const std::vector<std::int32_t>& EntryEditor::entryList() const {
+    if (!listLoaded_) {
+        loadList();
+        listLoaded_ = true;
+    }
+    return list_;
+}
+
+void EntryEditor::loadList() const {
     jet::Database& db = *g_.gDB;
     const bool mainOnly = mode() == M::NewMainEntry || mode() == M::EditMainEntry;
     list_.clear();
@@ -61,7 +69,7 @@ void EntryEditor::loadList() {
             g_.gFilterSachgebiet = g_.gLabelTxt[EditorLabel::AllSubjects];
         const QString sql = filter_(db.queryDefText(QStringLiteral("AllWordsErsteEbene")));
         if (sql.isEmpty())
-            return;
+            return; // logged by the filter
         rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly);
     } else {
         rs = db.openRecordset(listQueryName(), jet::RecordsetType::ForwardOnly);
@@ -70,11 +78,15 @@ void EntryEditor::loadList() {
         std::max(0, static_cast<int>(rs.fieldNames().indexOf(QStringLiteral("ID_Woerterbuch"), 0)));
     for (; !rs.eof(); rs.moveNext())
         list_.push_back(static_cast<std::int32_t>(rs.value(idColumn).toLongLong()));
+    for (std::int32_t id : newRows_)
+        if (std::find(list_.begin(), list_.end(), id) == list_.end())
+            list_.push_back(id);
 }
 
 void EntryEditor::activate() {
     jet::Database& db = *g_.gDB;
-    loadList();
+    listLoaded_ = false;
+    newRows_.clear();
     nextPriority_ = nextPriorityOf(db, g_.gWortID);
     QString startTerm;
     if (g_.gRefreshWordList) {
@@ -109,7 +121,9 @@ void EntryEditor::createNewRow(AfterSave) {
     db.execute(QStringLiteral("INSERT INTO Woerterbuch (DateTimeStamp) VALUES (pNow)"),
                {{QStringLiteral("pNow"), jet::toIsoDateTime(now())}});
     g_.gWortID = static_cast<std::int32_t>(db.lastInsertId());
-    list_.push_back(g_.gWortID);
+    newRows_.push_back(g_.gWortID);
+    if (listLoaded_)
+        list_.push_back(g_.gWortID);
 }
 
 void EntryEditor::initNewRecord(AfterSave kindOfEntry) {
@@ -257,12 +271,16 @@ std::optional<std::int32_t> EntryEditor::findDuplicate(const QString& term) cons
     if (mode() != M::NewMainEntry || !g_.gBegriffPruefung)
         return std::nullopt;
     jet::Recordset rs = g_.gDB->openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = pTerm AND Ebene > 0 "
+        QStringLiteral("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = pTerm AND Ebene = 1 "
                        "AND ID_Woerterbuch <> pWortID ORDER BY ID_Woerterbuch"),
         jet::RecordsetType::ForwardOnly, {{QStringLiteral("pTerm"), term.trimmed()}, {kId, g_.gWortID}});
     for (; !rs.eof(); rs.moveNext()) {
         const auto id = static_cast<std::int32_t>(rs.value(0).toLongLong());
-        if (std::find(list_.begin(), list_.end(), id) != list_.end())
+        // Under a filter only the entries of the filtered list count.
+        if (!filter_)
+            return id;
+        const auto& list = entryList();
+        if (std::find(list.begin(), list.end(), id) != list.end())
             return id;
     }
     return std::nullopt;
@@ -286,7 +304,7 @@ bool EntryEditor::hasUnsavedNewRow() const {
 }
 
 bool EntryEditor::newRowIsOnlyListRow() const {
-    return list_.size() == 1;
+    return entryList().size() == 1;
 }
 
 void EntryEditor::discardNewRow() {
@@ -294,6 +312,7 @@ void EntryEditor::discardNewRow() {
         QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pWortID AND ID_Woerterbuch1 IS NULL"),
         {{kId, g_.gWortID}});
     list_.erase(std::remove(list_.begin(), list_.end(), g_.gWortID), list_.end());
+    newRows_.erase(std::remove(newRows_.begin(), newRows_.end(), g_.gWortID), newRows_.end());
     record_ = STWOERTERBUCH();
     g_.gBegriff.clear();
 }

@@ -50,7 +50,8 @@ public:
     RecordKind kind() const;
     std::int16_t mode() const;
     int nextPriority() const { return nextPriority_; }
-    const std::vector<std::int32_t>& entryList() const { return list_; }
+    // The editor's entry list (the navigation order), read when first needed.
+    const std::vector<std::int32_t>& entryList() const;
 
     // The save of one button, all its rows in one transaction; on failure nothing is written
     // and the error is thrown. Returns what comes next; a new entry has been started already.
@@ -78,7 +79,7 @@ public:
     static std::optional<std::uint8_t> parsePriority(const QString& text);
 
 private:
-    void loadList();
+    void loadList() const;
     QString listQueryName() const;
     void createNewRow(AfterSave kindOfEntry);
     void initNewRecord(AfterSave kindOfEntry);
@@ -91,7 +92,9 @@ private:
     DerivedData& derived_;
     STWOERTERBUCH record_;
     int nextPriority_ = 1;
-    std::vector<std::int32_t> list_;
+    mutable std::vector<std::int32_t> list_;
+    mutable bool listLoaded_ = false;
+    std::vector<std::int32_t> newRows_; // rows this editor made, in the list though not yet saved
     ListFilter filter_;
     std::function<QDateTime()> clock_;
 };

@@ -187,6 +187,8 @@ TEST_F(EditorFixture, DuplicateCheckFindsAnotherMainEntryAndSwitchesToIt) {
     const auto fresh = g().gWortID;
     EXPECT_EQ(e.findDuplicate(" haus "), haus);
     EXPECT_EQ(e.findDuplicate("Hau\"s"), std::nullopt) << "a double quote is a plain character";
+    addEntry("Baum", 2, haus, 1);
+    EXPECT_EQ(e.findDuplicate("Baum"), std::nullopt) << "sub-entries are not in the list of main entries";
     e.switchToExisting(haus);
     EXPECT_EQ(g().gEntryEditMode, M::EditMainEntry);
     EXPECT_EQ(e.record().Begriff, "Haus");
