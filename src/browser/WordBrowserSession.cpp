@@ -76,6 +76,9 @@ Selection WordBrowserSession::select(int index) {
     const WordLine* line = lines_.currentLine();
     if (!line)
         return result;
+    // The connection stays open; what the old reopen also did, the companion folder, is kept.
+    if (!g_.gReopenDB && g_.gDBPath.size() > 4)
+        g_.gMediaFolder = g_.gDBPath.left(g_.gDBPath.size() - 4) + QLatin1Char('/');
     g_.gShownWortID = line->id;
     g_.gShownWortID1 = line->mainId;
     jet::Database& db = databaseOf(*line);

@@ -227,3 +227,41 @@ TEST(SubEntryExpansionTest, InsertsByPriorityAndRepairsAStaleFlag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SubEntryExpansionTest, LeavesAStaleFlagAloneInAReadOnlyFile) {
+    Collection c;
+    const qint64 leer = addEntry(*c.db, "Leer", 0, {{"Unterbegriff", -1}});
+    c.db.reset();
+    c.db = jet::Database::open(c.path, jet::OpenMode::ReadOnly);
+    WordLines lines;
+    lines.append({"Leer   ->", int(leer), int(leer), "DICT.LXD"});
+    EXPECT_EQ(expandSubEntries(*c.db, lines, 0), ExpansionResult::FlagStale);
+    EXPECT_EQ(lines.at(0).text, "Leer   ++");
+}
+
+TEST(WordListPagingTest, PagesBeyondFiveHundredComeBackOneByOne) {
+    Collection c;
+    {
+        jet::Transaction t(*c.db);
+        for (int i = 0; i < 520; ++i)
+            addEntry(*c.db, QStringLiteral("p%1").arg(i, 3, 10, QLatin1Char('0')));
+        t.commit();
+    }
+    Pages p;
+    p.rs = openWordList(*c.db, WordListOrder::ByTerm, {}).rows;
+    p.paging.reset("1");
+    p.paging.buildPage(p.rs, {}, "---", p.lines);
+    for (int page = 2; page <= 510; ++page) {
+        ASSERT_TRUE(p.paging.prepareNextPage(p.rs, p.lines));
+        p.paging.buildPage(p.rs, {}, "---", p.lines);
+    }
+    EXPECT_EQ(p.lines.at(0).text, "p509");
+    ASSERT_TRUE(p.paging.preparePreviousPage());
+    p.paging.buildPage(p.rs, {}, "---", p.lines);
+    EXPECT_EQ(p.lines.at(0).text, "p508");
+    EXPECT_EQ(p.paging.rangeText("R"), "R\r\n 509 - 509");
+}
+
+} // namespace
