@@ -164,6 +164,7 @@ void NewCollectionCommand::fillStandardRows() {
     if (resources) {
         jet::Database& res = *resources;
         ui_.setStatusText(g_.gLabelTxt[L::CalendarStatus], StatusSuffix::Append);
+        const ProgressScope progress(hooks_, g_.gLabelTxt[L::CalendarProgress]);
         step([&] { ImportWZeit(db, res, [this] { ui_.yield(); }); });
     }
     step([&] { GenerateBuchstabenFilter(db); });

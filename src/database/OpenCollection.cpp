@@ -238,6 +238,7 @@ bool CollectionOpener::passVersionGate() {
     try {
         std::unique_ptr<jet::Database> resources =
             jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
+        const ProgressScope progress(hooks_, g_.gLabelTxt[L::CalendarProgress]);
         UpdateFrom2012rV17ToCurrentVersion(
             *g_.gDB, {resources.get(), hooks_.fillViewerDefaults, [this] { ui_.yield(); }});
         g_.gDBVersion = QString::fromLatin1(kSchemaVersion);

@@ -67,6 +67,28 @@ struct CollectionFrameHooks {
     std::function<void()> showWordInstance;                 // a word browser on the collection
     std::function<void()> editFirstEntry;                   // the entry editor for the first entry, modal
     std::function<void(jet::Database&)> fillViewerDefaults; // the default rows of Umgebung
+    // The modeless progress window of the calendar copy, with its activity text; hidden again
+    // on every way out of the copy.
+    std::function<void(const QString&)> showProgress;
+    std::function<void()> hideProgress;
+};
+
+// Shows the progress window for the life of a scope.
+class ProgressScope {
+public:
+    ProgressScope(const CollectionFrameHooks& hooks, const QString& activity) : hooks_(hooks) {
+        if (hooks_.showProgress)
+            hooks_.showProgress(activity);
+    }
+    ~ProgressScope() {
+        if (hooks_.hideProgress)
+            hooks_.hideProgress();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    const CollectionFrameHooks& hooks_;
 };
 
 } // namespace lexo::database

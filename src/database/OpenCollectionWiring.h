@@ -11,11 +11,13 @@
 #include "shell/Shared.h"
 #include "shell/window/CommandTable.h"
 #include "shell/window/MainWindow.h"
+#include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/ViewerDefaults.h"
 
 #include <QComboBox>
 #include <QMdiArea>
+#include <QPointer>
 
 #include <memory>
 
@@ -50,6 +52,17 @@ inline CollectionFrameHooks mainWindowHooks(shell::window::MainWindow& w) {
     h.showDBHeader = [&w] { w.showDBHeader(); };
     h.showWordInstance = [&w] { w.runItem(QString::fromLatin1(shell::window::NewWindowButtonItem)); };
     h.fillViewerDefaults = [](jet::Database& db) { shell::window::FillUmgebungDefaults(db); };
+    auto progress = std::make_shared<QPointer<shell::window::ProgressWindow>>();
+    h.showProgress = [&w, progress](const QString& activity) {
+        *progress = new shell::window::ProgressWindow(shell::window::ProgressKind::AnimationOnly, &w);
+        (*progress)->setActivity(activity);
+        (*progress)->show();
+    };
+    h.hideProgress = [progress] {
+        if (*progress)
+            (*progress)->deleteLater();
+        *progress = nullptr;
+    };
     return h;
 }
 

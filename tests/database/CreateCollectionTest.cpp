@@ -68,6 +68,7 @@ TEST(CreateCollection, ADictionaryGetsItsFileFolderSettingsAndStandardRows) {
     EXPECT_EQ(c.frame.paths, QStringList{path});
     EXPECT_EQ(c.frame.caption, g.gLabelTxt[1] + ": " + path);
     EXPECT_EQ(c.frame.calls.filter("editFirstEntry").size(), 1);
+    EXPECT_EQ(c.frame.calls.indexOf("hideProgress"), c.frame.calls.indexOf("showProgress") + 1);
     EXPECT_TRUE(c.frame.calls.contains("updateMenu " + path));
     EXPECT_EQ(c.frame.calls.last(), "showWordInstance");
     EXPECT_EQ(g.gNewDBDescription, "Haus ");
