@@ -29,6 +29,9 @@ inline constexpr int FullPicture = 481;
 inline constexpr int ReportTip = 557;
 inline constexpr int CopyTip = 558;
 inline constexpr int Working = 266;
+inline constexpr int CreatedOn = 411;
+inline constexpr int InWork = 419;
+inline constexpr int CollectionOf = 424;
 } // namespace BrowserLabel
 
 namespace BrowserDialog {

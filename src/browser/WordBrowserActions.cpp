@@ -126,6 +126,7 @@ void WordBrowserWindow::selectLine(int index) {
 void WordBrowserWindow::clearDetail() {
     termLabel_->clear();
     pronunciation_->clear();
+    entryInfo_->clear();
     remark_->clear();
     picture_->clear();
     image_ = QImage();
@@ -141,15 +142,8 @@ void WordBrowserWindow::clearDetail() {
 
 void WordBrowserWindow::showEntry(const Selection& selection) {
     const CurrentEntry& e = session_.entry();
-    if (g_.gStil1 || g_.gStil2) {
-        termLabel_->setText(e.woerterbuch.Begriff);
-        termLabel_->setFont(QFont(fontOf(g_.gFontVon), termLabel_->font().pointSize(), QFont::Bold));
-        pronunciation_->setText(g_.gProjektTyp == 1 && !e.woerterbuch.Aussprache.isEmpty()
-                                    ? QStringLiteral("[") + e.woerterbuch.Aussprache + QStringLiteral("]")
-                                    : QString());
-        remark_->setText(e.woerterbuch.Bemerkung);
-        g_.gEbene = e.woerterbuch.Ebene;
-    }
+    if (g_.gStil1 || g_.gStil2)
+        showEntryText(e.woerterbuch);
     GridOptions options{g_.gUseAbbrev, g_.gRightToLeftTo, fontOf(g_.gFontVon), fontOf(g_.gFontNach)};
     const LabelLookup text = [this](int position) { return label(position); };
     fillAttributesGrid(attributesGrid_, e, options, text);
@@ -173,13 +167,34 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
         }
     }
     showPicture();
-    sound_->setVisible(!mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
+    sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
     if (hooks_.setEntryCommands)
         hooks_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
                                 !image_.isNull());
     reportButton_->setEnabled(true);
     copyButton_->setEnabled(true);
+}
+
+void WordBrowserWindow::showEntryText(const editor::STWOERTERBUCH& w) {
+    if (w.ID_Woerterbuch != 0) {
+        QFont term(fontOf(g_.gFontVon), w.Begriff.size() > 35 ? 9 : 11, QFont::Bold);
+        termLabel_->setFont(term);
+        termLabel_->setText(w.Begriff);
+        QFont sound(fontOf(g_.gFontLautschrift), 11, QFont::Bold);
+        pronunciation_->setFont(sound);
+        pronunciation_->setText(g_.gProjektTyp == 1 ? w.Aussprache : QString());
+    }
+    g_.gEbene = w.Ebene;
+    g_.gBegriff = w.Begriff;
+    const QString date = w.DateTimeStamp.date().toString(QStringLiteral("dd/MM/yy"));
+    QString info = label(BrowserLabel::CreatedOn) + QLatin1Char(' ') + date;
+    if (g_.gOpenDBCount > 1)
+        info += QStringLiteral("\r\n ") + label(BrowserLabel::CollectionOf) + QLatin1Char(' ') + g_.gDBPath;
+    if (w.InBearbeitung)
+        info += QStringLiteral("\r\n") + label(BrowserLabel::InWork);
+    entryInfo_->setText(info);
+    remark_->setText(w.Bemerkung.trimmed().isEmpty() ? QString() : w.Bemerkung);
 }
 
 void WordBrowserWindow::writePage() {

@@ -187,7 +187,14 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     termLabel_->setFont(big);
+    QPalette red = termLabel_->palette();
+    red.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    termLabel_->setPalette(red);
     pronunciation_ = new QLabel(tab);
+    QPalette blue = pronunciation_->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    pronunciation_->setPalette(blue);
+    entryInfo_ = new QLabel(tab);
     remark_ = new QLabel(tab);
     remark_->setWordWrap(true);
     remark_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -209,11 +216,11 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     pictureTools->addWidget(fullPicture_);
     layout->addWidget(termLabel_);
     layout->addWidget(pronunciation_);
+    layout->addWidget(entryInfo_);
     layout->addWidget(remark_);
     layout->addWidget(pictureArea_, 1);
     layout->addLayout(pictureTools);
-    layout->addStretch(0);
-    layout->setAlignment(Qt::AlignTop);
+    layout->addStretch(1);
     return tab;
 }
 

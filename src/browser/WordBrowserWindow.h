@@ -67,6 +67,7 @@ private:
     void makeCurrent(int row);
     void selectLine(int index);
     void showEntry(const Selection& selection);
+    void showEntryText(const editor::STWOERTERBUCH& w);
     void clearDetail();
     void writePage();
     void showPicture();
@@ -106,7 +107,8 @@ private:
     QTabWidget* tabs_ = nullptr;    // SSTab1
     QLabel* termLabel_ = nullptr;
     QLabel* pronunciation_ = nullptr;
-    QLabel* remark_ = nullptr; // Text2
+    QLabel* remark_ = nullptr;    // Text2
+    QLabel* entryInfo_ = nullptr; // Label4, Label6, Label7
     QScrollArea* pictureArea_ = nullptr;
     QLabel* picture_ = nullptr; // Picture2
     QSlider* zoom_ = nullptr;   // Slider1
