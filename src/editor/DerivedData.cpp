@@ -13,12 +13,12 @@ namespace {
 
 // A flat row that cannot be written fails the editor's write it belongs to, so that the
 // whole write is rolled back rather than left without its report row.
-template <typename Refresh>
-void refreshOrThrow(Refresh refresh, jet::Database& db, std::int32_t id) {
+template <typename Refresh> void refreshOrThrow(Refresh refresh, jet::Database& db, std::int32_t id) {
     std::optional<jet::JetError> failure;
     const auto outcome = refresh(db, id, [&failure](const jet::JetError& e) { failure = e; });
     if (outcome == database::FlatRowOutcome::Failed)
-        throw failure.value_or(jet::JetError(jet::ErrorCode::Generic, QStringLiteral("The report row was not written.")));
+        throw failure.value_or(
+            jet::JetError(jet::ErrorCode::Generic, QStringLiteral("The report row was not written.")));
 }
 
 // The collection file's own procedures.
@@ -37,6 +37,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<DerivedData> makeDerivedData() { return std::make_unique<CollectionDerivedData>(); }
+std::unique_ptr<DerivedData> makeDerivedData() {
+    return std::make_unique<CollectionDerivedData>();
+}
 
 } // namespace lexo::editor

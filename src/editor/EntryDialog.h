@@ -79,6 +79,7 @@ private:
     void onExampleEdited(int row, int column);
     void onLoadRemark();
 
+    void wireAssignButtons(AssignmentOwner owner, std::array<QPushButton*, 4> buttons);
     void fillPickLists();
     void fillEntryAssignments();
     void fillMeaningAssignments();
@@ -137,6 +138,8 @@ private:
     std::array<QListWidget*, 2> subjectPicks_{};
     std::array<QTableWidget*, 2> attributeGrids_{};
     std::array<QListWidget*, 2> subjectLists_{};
+    // Per owner: assign attribute, remove attribute, assign subject area, remove subject area.
+    std::array<std::array<QPushButton*, 4>, 2> assignButtons_{};
     std::array<QLabel*, 9> termLabels_{};
     std::array<QPushButton*, 4> saveButtons_{};
     QPushButton* cancel_ = nullptr;

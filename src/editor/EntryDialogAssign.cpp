@@ -104,10 +104,7 @@ void EntryDialog::buildMeaningAssignTab() {
     for (int i = 0; i < 6; ++i)
         buttons->addWidget(b[i] = button(names[i], texts[i], frame));
     body->addLayout(buttons);
-    connect(b[0], &QPushButton::clicked, this, [this] { onAssignAttribute(AssignmentOwner::Meaning); });
-    connect(b[1], &QPushButton::clicked, this, [this] { onRemoveAttribute(AssignmentOwner::Meaning); });
-    connect(b[2], &QPushButton::clicked, this, [this] { onAssignSubject(AssignmentOwner::Meaning); });
-    connect(b[3], &QPushButton::clicked, this, [this] { onRemoveSubject(AssignmentOwner::Meaning); });
+    wireAssignButtons(AssignmentOwner::Meaning, {b[0], b[1], b[2], b[3]});
     connect(b[4], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(b[5], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(attributeGrids_[1], &QTableWidget::cellChanged, this,
@@ -146,10 +143,7 @@ void EntryDialog::buildEntryAssignTab() {
     body->addLayout(buttons);
     page->layout()->addWidget(frame);
     page->layout()->addWidget(termLabels_[3]);
-    connect(b[0], &QPushButton::clicked, this, [this] { onAssignAttribute(AssignmentOwner::Entry); });
-    connect(b[1], &QPushButton::clicked, this, [this] { onRemoveAttribute(AssignmentOwner::Entry); });
-    connect(b[2], &QPushButton::clicked, this, [this] { onAssignSubject(AssignmentOwner::Entry); });
-    connect(b[3], &QPushButton::clicked, this, [this] { onRemoveSubject(AssignmentOwner::Entry); });
+    wireAssignButtons(AssignmentOwner::Entry, {b[0], b[1], b[2], b[3]});
     connect(b[4], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(b[5], &QPushButton::clicked, this, &EntryDialog::onOpenListsTab);
     connect(attributeGrids_[0], &QTableWidget::cellChanged, this,
@@ -160,6 +154,32 @@ void EntryDialog::buildEntryAssignTab() {
             [this] { onAssignSubject(AssignmentOwner::Entry); });
     connect(subjectLists_[0], &QListWidget::itemDoubleClicked, this,
             [this] { onRemoveSubject(AssignmentOwner::Entry); });
+}
+
+void EntryDialog::wireAssignButtons(AssignmentOwner owner, std::array<QPushButton*, 4> buttons) {
+    const int s = slot(owner);
+    assignButtons_[s] = buttons;
+    for (QPushButton* b : buttons)
+        b->setEnabled(false);
+    connect(buttons[0], &QPushButton::clicked, this, [this, owner] { onAssignAttribute(owner); });
+    connect(buttons[1], &QPushButton::clicked, this, [this, owner] { onRemoveAttribute(owner); });
+    connect(buttons[2], &QPushButton::clicked, this, [this, owner] { onAssignSubject(owner); });
+    connect(buttons[3], &QPushButton::clicked, this, [this, owner] { onRemoveSubject(owner); });
+    // A choice in a list enables the button beside it; the entry side needs a term.
+    auto allowed = [this, owner](const QListWidgetItem* item) {
+        return item && !item->text().isEmpty() &&
+               (owner == AssignmentOwner::Meaning || !termLabels_[0]->text().isEmpty());
+    };
+    connect(attributePicks_[s], &QListWidget::itemClicked, this,
+            [buttons, allowed](QListWidgetItem* item) { buttons[0]->setEnabled(allowed(item)); });
+    connect(subjectPicks_[s], &QListWidget::itemClicked, this,
+            [buttons, allowed](QListWidgetItem* item) { buttons[2]->setEnabled(allowed(item)); });
+    connect(attributeGrids_[s], &QTableWidget::cellClicked, this, [this, s, buttons](int row, int) {
+        const QTableWidgetItem* name = attributeGrids_[s]->item(row, 0);
+        buttons[1]->setEnabled(name && !name->text().isEmpty());
+    });
+    connect(subjectLists_[s], &QListWidget::itemClicked, this,
+            [buttons](QListWidgetItem* item) { buttons[3]->setEnabled(item != nullptr); });
 }
 
 void EntryDialog::fillPickLists() {
@@ -217,6 +237,7 @@ void EntryDialog::onAssignAttribute(AssignmentOwner owner) {
     const std::int32_t ownerId = owner == AssignmentOwner::Entry ? g_.gWortID : selectedMeaningId_;
     if (!pick || ownerId == 0 || (owner == AssignmentOwner::Entry && termLabels_[0]->text().isEmpty()))
         return;
+    assignButtons_[s][0]->setEnabled(false);
     try {
         if (AssignmentStore(*g_.gDB, derived_, owner).assignAttribute(ownerId, idOf(pick)) ==
             AssignResult::Duplicate) {
@@ -239,6 +260,7 @@ void EntryDialog::onRemoveAttribute(AssignmentOwner owner) {
     const std::int32_t ownerId = owner == AssignmentOwner::Entry ? g_.gWortID : selectedMeaningId_;
     if (!item || item->text().isEmpty())
         return;
+    assignButtons_[s][1]->setEnabled(false);
     try {
         AssignmentStore(*g_.gDB, derived_, owner).removeAttribute(ownerId, item->data(Qt::UserRole).toInt());
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
@@ -262,6 +284,7 @@ void EntryDialog::onAssignSubject(AssignmentOwner owner) {
                                this);
             return;
         }
+        assignButtons_[s][2]->setEnabled(false);
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
     } catch (const std::exception& e) {
         logError(e);
@@ -276,6 +299,7 @@ void EntryDialog::onRemoveSubject(AssignmentOwner owner) {
         return;
     try {
         AssignmentStore(*g_.gDB, derived_, owner).removeSubject(ownerId, idOf(item));
+        assignButtons_[s][3]->setEnabled(false);
         owner == AssignmentOwner::Entry ? fillEntryAssignments() : fillMeaningAssignments();
     } catch (const std::exception& e) {
         logError(e);

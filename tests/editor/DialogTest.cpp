@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -190,4 +191,31 @@ TEST(RemarkFileTest, ItemsOfTheFreeFormatInput) {
               QStringList({QString::fromUtf8("Straße")}))
         << "Windows-1252";
     EXPECT_TRUE(remarkFileItems("").isEmpty());
+}
+
+TEST_F(DialogTest, EntryTabAssignsAnAttributeChosenInItsList) {
+    MessageAnswerer ok(QMessageBox::Ok);
+    const auto hund = addEntry("Hund", 1, 0);
+    addAttribute("Farbe", false, false);
+    g().gEntryEditMode = M::EditMainEntry;
+    g().gWortID = hund;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    child<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(5);
+    auto* picks = child<QListWidget>(dialog, "DBList9");
+    auto* assign = child<QPushButton>(dialog, "SSCommand1");
+    ASSERT_EQ(picks->count(), 1);
+    EXPECT_FALSE(assign->isEnabled());
+    picks->setCurrentRow(0);
+    emit picks->itemClicked(picks->item(0));
+    ASSERT_TRUE(assign->isEnabled());
+    QTest::mouseClick(assign, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM relWoertWKat"), 1);
+    EXPECT_EQ(child<QTableWidget>(dialog, "DBGridEigenschaftWert")->rowCount(), 1);
+    emit picks->itemClicked(picks->item(0));
+    QTest::mouseClick(assign, Qt::LeftButton);
+    EXPECT_EQ(ok.count(), 1) << "the duplicate message";
+    EXPECT_FALSE(assign->isEnabled()) << "a refused duplicate leaves the button off";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM relWoertWKat"), 1);
 }

@@ -72,9 +72,11 @@ TEST_F(EditorFixture, AssignmentsRefuseDuplicatesAndRemoveByIds) {
         EXPECT_EQ(attributes[0].name, "Far\"be");
         EXPECT_EQ(attributes[0].value, "rot");
         EXPECT_THROW(store.setAttributeValue(ownerId, farbe, QString(51, 'x')), jet::JetError);
-        if (owner == AssignmentOwner::Entry)
-            EXPECT_TRUE(db().scalar("SELECT EigenschaftenZumBegriff FROM WoerterbuchFlat").toString().contains("rot"))
+        if (owner == AssignmentOwner::Entry) {
+            EXPECT_TRUE(
+                db().scalar("SELECT EigenschaftenZumBegriff FROM WoerterbuchFlat").toString().contains("rot"))
                 << "the flat row follows";
+        }
         store.removeAttribute(ownerId, farbe);
         attributes = store.attributesOf(ownerId);
         ASSERT_EQ(attributes.size(), 1u);
