@@ -243,3 +243,18 @@ TEST_F(EditorFixture, LinkCollectionLeavesThePronunciationAlone) {
     EXPECT_EQ(field(id, "Aussprache").toString(), "zu:x@");
     EXPECT_EQ(field(id, "MetaSuche").toString(), "//Start//www//gut////Suche");
 }
+
+TEST_F(EditorFixture, MovingThroughTheListStoresTheEntryLeftWithoutHistory) {
+    const auto a = addEntry("Apfel", 1, 0);
+    const auto b = addEntry("Birne", 1, 0);
+    auto& e = openEditor(M::EditMainEntry, a);
+    EXPECT_EQ(e.entryList(), std::vector<std::int32_t>({a, b})) << "main entries by sort key";
+    e.record().Begriff = "-Apfel";
+    e.moveTo(b);
+    EXPECT_EQ(field(a, "Begriff").toString(), "-Apfel");
+    EXPECT_EQ(field(a, "SortBegriff").toString(), "Apfel");
+    EXPECT_EQ(field(a, "MetaSuche").toString(), "////-Apfel");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChangeHistory"), 0);
+    EXPECT_EQ(e.record().Begriff, "Birne");
+    EXPECT_EQ(g().gWortID, b);
+}
