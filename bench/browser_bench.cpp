@@ -22,7 +22,8 @@ struct Collection {
     qint64 rich = 0;
 };
 
-qint64 addRow(jet::Recordset& rs, const std::vector<std::pair<QString, QVariant>>& values, jet::Database& db) {
+qint64 addRow(jet::Recordset& rs, const std::vector<std::pair<QString, QVariant>>& values,
+              jet::Database& db) {
     rs.addNew();
     for (const auto& [field, value] : values)
         rs.setValue(field, value);
@@ -45,7 +46,8 @@ Collection& collection() {
     const char* letters = "abcdefghijklmnopqrstuvwxyz";
     for (int i = 0; i < 100000; ++i) {
         const QString term = QString(QChar(letters[i % 26])) + QString::number(i);
-        db.execute("PARAMETERS pT Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, MetaSuche, Ebene, Prioritaet, "
+        db.execute("PARAMETERS pT Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, MetaSuche, Ebene, "
+                   "Prioritaet, "
                    "DatabaseName) VALUES (pT, pT, pT, 1, 0, 'BIG.LXD')",
                    jet::Params{{"pT", term}});
     }
@@ -59,7 +61,8 @@ Collection& collection() {
                              : addRow(kats, {{"Kategorie", "Genus"}, {"Abkuerzung", "G"}}, db);
     jet::Recordset assign = db.openRecordset("relWoertWKat", jet::RecordsetType::Table);
     for (int m = 0; m < 10; ++m) {
-        const qint64 id = addRow(meanings, {{"ID_Woerterbuch", c.rich}, {"Wortbedeutung", QString("meaning %1").arg(m)}}, db);
+        const qint64 id = addRow(
+            meanings, {{"ID_Woerterbuch", c.rich}, {"Wortbedeutung", QString("meaning %1").arg(m)}}, db);
         addRow(examples, {{"ID_Wortbedeutung", id}, {"Beispiel", "ex"}, {"Beispieluebersetzung", "tr"}}, db);
     }
     addRow(assign, {{"ID_Woerterbuch", c.rich}, {"ID_WKategorie", katId}, {"KategorieWert", "n"}}, db);
@@ -102,7 +105,8 @@ void BM_LetterClick(benchmark::State& state) {
     for (auto _ : state) {
         g.gAllLetters = false;
         g.gFilterBuchstabe1 = "M";
-        g.gFilterBuchstabe2 = g.gFilterBuchstabe3 = g.gFilterBuchstabe4 = g.gFilterBuchstabe5 = g.gFilterBuchstabe6 = " ";
+        g.gFilterBuchstabe2 = g.gFilterBuchstabe3 = g.gFilterBuchstabe4 = g.gFilterBuchstabe5 =
+            g.gFilterBuchstabe6 = " ";
         benchmark::DoNotOptimize(s.formInit(request()));
     }
     g.gAllLetters = true;
@@ -113,7 +117,9 @@ void BM_LetterCountOnly(benchmark::State& state) {
     collection();
     jet::Database& db = *shell::shared().gDB;
     for (auto _ : state)
-        benchmark::DoNotOptimize(db.scalar("SELECT Count(*) FROM (SELECT woerterbuch.*, woerterbuch.ID_Woerterbuch FROM woerterbuch WHERE (SortBegriff like 'M*' or ebene = 2)) AS W"));
+        benchmark::DoNotOptimize(
+            db.scalar("SELECT Count(*) FROM (SELECT woerterbuch.*, woerterbuch.ID_Woerterbuch FROM "
+                      "woerterbuch WHERE (SortBegriff like 'M*' or ebene = 2)) AS W"));
 }
 
 void BM_SelectRichEntry(benchmark::State& state) {
@@ -123,8 +129,9 @@ void BM_SelectRichEntry(benchmark::State& state) {
     settings.mediaFolder = c.dir.filePath("big");
     for (auto _ : state) {
         const browser::CurrentEntry e = browser::readCurrentEntry(*g.gDB, int(c.rich));
-        const QString text = browser::currentEntryPageText(e, browser::readPageMeanings(*g.gDB, int(c.rich)),
-                                                           browser::readPageSections(*g.gDB, int(c.rich)), settings);
+        const QString text =
+            browser::currentEntryPageText(e, browser::readPageMeanings(*g.gDB, int(c.rich)),
+                                          browser::readPageSections(*g.gDB, int(c.rich)), settings);
         benchmark::DoNotOptimize(browser::writeCurrentEntryPage(c.dir.path(), text));
     }
 }

@@ -7,12 +7,13 @@
 namespace lexo::browser {
 
 QString creationQuestionText(const shell::DialogTextList& dialogTxt, const QString& skipText) {
-    return dialogTxt.text(BrowserDialog::CreateQuestionStart) + QStringLiteral(" '") + skipText + QStringLiteral("' ") +
-           dialogTxt.text(BrowserDialog::CreateQuestionEnd);
+    return dialogTxt.text(BrowserDialog::CreateQuestionStart) + QStringLiteral(" '") + skipText +
+           QStringLiteral("' ") + dialogTxt.text(BrowserDialog::CreateQuestionEnd);
 }
 
 QString deleteQuestionText(const shell::DialogTextList& dialogTxt, const QString& lineText) {
-    return dialogTxt.text(BrowserDialog::DeleteQuestionStart) + lineText + dialogTxt.text(BrowserDialog::DeleteQuestionEnd);
+    return dialogTxt.text(BrowserDialog::DeleteQuestionStart) + lineText +
+           dialogTxt.text(BrowserDialog::DeleteQuestionEnd);
 }
 
 QString lastEntryText(const shell::DialogTextList& dialogTxt, const QString& path) {

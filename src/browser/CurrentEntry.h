@@ -46,7 +46,7 @@ struct STQUERVERWEIS {
     std::int32_t ID_Querverweis = 0;
     std::int32_t ID_Woerterbuch = 0;
     std::int32_t ID_WoerterbuchQV = 0; // the target entry
-    QString Querverweis;              // the target's term
+    QString Querverweis;               // the target's term
 };
 
 // A meaning with two detail texts: an example and its translation, or a subject area and its

@@ -53,7 +53,8 @@ void writeHead(PageText& p, const PageSettings& s) {
     p.line(QStringLiteral("<HEAD>"));
     p.line(QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">"));
     // The old page lacked the opening quote of the address, so the style sheet never loaded.
-    p.line(QStringLiteral("<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"") + s.styleSheetPath + kQuote + QLatin1Char('>'));
+    p.line(QStringLiteral("<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"") + s.styleSheetPath + kQuote +
+           QLatin1Char('>'));
     p.line(QStringLiteral("</HEAD>"));
     p.line(QStringLiteral("<BODY>"));
 }
@@ -91,8 +92,8 @@ void writeEntrySections(PageText& p, const STWOERTERBUCHFLAT& f, const PageSetti
         p.section(s.headings[1], subjects);
 }
 
-void writeMeaningSections(PageText& p, std::int32_t meaningId, const std::vector<PageMeaningSections>& sections,
-                          const PageSettings& s) {
+void writeMeaningSections(PageText& p, std::int32_t meaningId,
+                          const std::vector<PageMeaningSections>& sections, const PageSettings& s) {
     for (const PageMeaningSections& row : sections) {
         if (row.meaningId != meaningId)
             continue;
@@ -201,7 +202,8 @@ void writePicture(PageText& p, const editor::STWOERTERBUCH& w, const PageSetting
         return;
     const QString width = QLatin1Char(' ') + QString::number(s.browserWidthPx / 1.3, 'g', 15);
     p.line(QStringLiteral("<BR>"));
-    p.line(QStringLiteral("<IMG SRC=") + kQuote + file + kQuote + QStringLiteral("width=") + width + QLatin1Char('>'));
+    p.line(QStringLiteral("<IMG SRC=") + kQuote + file + kQuote + QStringLiteral("width=") + width +
+           QLatin1Char('>'));
     p.line(QStringLiteral("<BR>"));
 }
 
@@ -216,16 +218,17 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
         if (s.showUrlSeparate)
             p.line(u.URLName);
         else
-            p.line(QStringLiteral("<A HREF=") + u.URL + QStringLiteral("><H5>") + (blank(u.URLName) ? u.URL : u.URLName) +
-                   QStringLiteral("</A>"));
+            p.line(QStringLiteral("<A HREF=") + u.URL + QStringLiteral("><H5>") +
+                   (blank(u.URLName) ? u.URL : u.URLName) + QStringLiteral("</A>"));
         if (s.showRating && u.Rating >= 1 && u.Rating <= 5) {
-            const QString star = QStringLiteral("<IMG SRC=") + kQuote + s.appPath + QStringLiteral("/Images/Rating.gif") +
-                                 kQuote + QLatin1Char('>');
+            const QString star = QStringLiteral("<IMG SRC=") + kQuote + s.appPath +
+                                 QStringLiteral("/Images/Rating.gif") + kQuote + QLatin1Char('>');
             p.line(star.repeated(u.Rating));
         }
         p.line(QStringLiteral("</H5>"));
         if (s.showUrlSeparate)
-            p.line(QStringLiteral("<A HREF=") + u.URL + QLatin1Char('>') + u.URL + QStringLiteral("</A><BR>"));
+            p.line(QStringLiteral("<A HREF=") + u.URL + QLatin1Char('>') + u.URL +
+                   QStringLiteral("</A><BR>"));
         p.line(QStringLiteral("<H5>"));
         if (!blank(u.URLNotiz))
             p.part(u.URLNotiz + QStringLiteral("<BR>"));
@@ -252,9 +255,10 @@ std::vector<PageMeaningRow> readPageMeanings(jet::Database& db, std::int32_t id)
 
 std::vector<PageMeaningSections> readPageSections(jet::Database& db, std::int32_t id) {
     std::vector<PageMeaningSections> rows;
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("Select distinct * from QueryReporting where id_woerterbuch = ") + idText(id) + QLatin1Char(';'),
-        jet::RecordsetType::Snapshot);
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("Select distinct * from QueryReporting where id_woerterbuch = ") +
+                             idText(id) + QLatin1Char(';'),
+                         jet::RecordsetType::Snapshot);
     // The meaning's key is selected twice (meaning and flat row); the meaning's own is the key.
     const QString key = rs.hasField(QStringLiteral("QueryReporting.Wortbedeutung.ID_Wortbedeutung"))
                             ? QStringLiteral("QueryReporting.Wortbedeutung.ID_Wortbedeutung")
@@ -313,7 +317,8 @@ QString mediaFilePath(const QString& mediaFolder, const QString& name) {
     if (name.trimmed().isEmpty() || mediaFolder.isEmpty())
         return {};
     const QString folder = QDir::cleanPath(mediaFolder);
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') +
+                                         QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!path.startsWith(folder + QLatin1Char('/')))
         return {};
     return path;

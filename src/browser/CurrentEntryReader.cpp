@@ -31,8 +31,7 @@ jet::Recordset openParam(jet::Database& db, const char* query, std::int32_t id) 
     return q.openRecordset(jet::RecordsetType::Snapshot);
 }
 
-template <typename T, typename Fill>
-std::vector<T> readRows(jet::Recordset rs, Fill fill) {
+template <typename T, typename Fill> std::vector<T> readRows(jet::Recordset rs, Fill fill) {
     std::vector<T> rows;
     for (; !rs.eof(); rs.moveNext()) {
         T row;
@@ -43,8 +42,9 @@ std::vector<T> readRows(jet::Recordset rs, Fill fill) {
 }
 
 void readEntryRow(jet::Database& db, std::int32_t id, editor::STWOERTERBUCH& w) {
-    jet::Recordset rs = db.openRecordset(QStringLiteral("select * from woerterbuch where id_woerterbuch = ") + idText(id),
-                                         jet::RecordsetType::Snapshot);
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("select * from woerterbuch where id_woerterbuch = ") + idText(id),
+                         jet::RecordsetType::Snapshot);
     if (rs.eof())
         throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
     w.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
@@ -95,11 +95,12 @@ CurrentEntry readCurrentEntry(jet::Database& db, std::int32_t id) {
         r.Abkuerzung = text(rs, "Abkuerzung");
         r.Kategoriewert = text(rs, "KategorieWert");
     });
-    e.sachgebiete = readRows<STSACHGEBIET>(openParam(db, "SachgebietBegriffParam", id), [](auto& rs, auto& r) {
-        r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
-        r.Sachgebiet = text(rs, "Sachgebiet");
-        r.Abkuerzung = text(rs, "Abkuerzung");
-    });
+    e.sachgebiete =
+        readRows<STSACHGEBIET>(openParam(db, "SachgebietBegriffParam", id), [](auto& rs, auto& r) {
+            r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
+            r.Sachgebiet = text(rs, "Sachgebiet");
+            r.Abkuerzung = text(rs, "Abkuerzung");
+        });
     e.urls = readRows<STURL>(
         db.openRecordset(QStringLiteral("Select distinct * from URL where id_woerterbuch = ") + idText(id) +
                              QLatin1Char(';'),
@@ -112,22 +113,23 @@ CurrentEntry readCurrentEntry(jet::Database& db, std::int32_t id) {
             r.URLNotiz = text(rs, "URLNotiz");
             r.Rating = number(rs, "Rating");
         });
-    e.querverweise = readRows<STQUERVERWEIS>(openParam(db, "BegriffQuerverweisParam", id), [](auto& rs, auto& r) {
-        r.ID_Querverweis = number(rs, "ID_Querverweis");
-        r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
-        r.ID_WoerterbuchQV = number(rs, "ID_WoerterbuchQV");
-        r.Querverweis = text(rs, "Querverweis");
-    });
-    e.wortbedBeispiele =
-        readRows<STWORTBEDDETAIL>(openParam(db, "AnzeigeWortBedBeispieleBegriffParam", id), [](auto& rs, auto& r) {
-            r.ID_Wortbedeutung = number(rs, "ID_Wortbedeutung");
+    e.querverweise =
+        readRows<STQUERVERWEIS>(openParam(db, "BegriffQuerverweisParam", id), [](auto& rs, auto& r) {
+            r.ID_Querverweis = number(rs, "ID_Querverweis");
             r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
-            r.Wortbedeutung = text(rs, "Wortbedeutung");
-            r.Detail1 = text(rs, "Beispiel");
-            r.Detail2 = text(rs, "Beispieluebersetzung");
+            r.ID_WoerterbuchQV = number(rs, "ID_WoerterbuchQV");
+            r.Querverweis = text(rs, "Querverweis");
         });
-    e.wortbedKategorien =
-        readRows<STWORTBEDKATEGORIE>(openParam(db, "AnzeigeWortBedKategorieBegriffParam", id), [](auto& rs, auto& r) {
+    e.wortbedBeispiele = readRows<STWORTBEDDETAIL>(openParam(db, "AnzeigeWortBedBeispieleBegriffParam", id),
+                                                   [](auto& rs, auto& r) {
+                                                       r.ID_Wortbedeutung = number(rs, "ID_Wortbedeutung");
+                                                       r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
+                                                       r.Wortbedeutung = text(rs, "Wortbedeutung");
+                                                       r.Detail1 = text(rs, "Beispiel");
+                                                       r.Detail2 = text(rs, "Beispieluebersetzung");
+                                                   });
+    e.wortbedKategorien = readRows<STWORTBEDKATEGORIE>(
+        openParam(db, "AnzeigeWortBedKategorieBegriffParam", id), [](auto& rs, auto& r) {
             r.ID_Wortbedeutung = number(rs, "ID_Wortbedeutung");
             r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
             r.Wortbedeutung = text(rs, "Wortbedeutung");
@@ -135,8 +137,8 @@ CurrentEntry readCurrentEntry(jet::Database& db, std::int32_t id) {
             r.Abkuerzung = text(rs, "Abkuerzung");
             r.Kategoriewert = text(rs, "Kategoriewert");
         });
-    e.wortbedSachgebiete =
-        readRows<STWORTBEDDETAIL>(openParam(db, "AnzeigeWortBedSachgebietBegriffParam", id), [](auto& rs, auto& r) {
+    e.wortbedSachgebiete = readRows<STWORTBEDDETAIL>(
+        openParam(db, "AnzeigeWortBedSachgebietBegriffParam", id), [](auto& rs, auto& r) {
             r.ID_Wortbedeutung = number(rs, "ID_Wortbedeutung");
             r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
             r.Wortbedeutung = text(rs, "Wortbedeutung");

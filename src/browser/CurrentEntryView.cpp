@@ -12,7 +12,8 @@ CurrentEntryView::CurrentEntryView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 bool CurrentEntryView::allows(const QUrl& name) const {
-    const QString path = name.isLocalFile() ? name.toLocalFile() : (name.scheme().isEmpty() ? name.path() : QString());
+    const QString path =
+        name.isLocalFile() ? name.toLocalFile() : (name.scheme().isEmpty() ? name.path() : QString());
     if (path.isEmpty())
         return false;
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -42,7 +42,8 @@ void spreadColumns(QTableWidget* grid) {
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {
+void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                             const LabelLookup& label) {
     const auto& rows = e.wortbedBeispiele;
     prepare(grid, {label(72), label(70), label(71)}, static_cast<int>(rows.size()), o.rightToLeft);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -52,17 +53,20 @@ void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const Gr
     }
 }
 
-void fillMeaningAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {
+void fillMeaningAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                               const LabelLookup& label) {
     const auto& rows = e.wortbedKategorien;
     prepare(grid, {label(72), label(73), label(443)}, static_cast<int>(rows.size()), o.rightToLeft);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         cell(grid, r, 0, rows[r].Wortbedeutung, o.fontNach, kDarkGreen);
-        cell(grid, r, 1, o.useAbbrev ? rows[r].Abkuerzung : rows[r].Kategorie, QStringLiteral("Arial Unicode MS"));
+        cell(grid, r, 1, o.useAbbrev ? rows[r].Abkuerzung : rows[r].Kategorie,
+             QStringLiteral("Arial Unicode MS"));
         cell(grid, r, 2, rows[r].Kategoriewert, QStringLiteral("Arial Unicode MS"));
     }
 }
 
-void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {
+void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                             const LabelLookup& label) {
     const auto& rows = e.wortbedSachgebiete;
     prepare(grid, {label(72), label(75)}, static_cast<int>(rows.size()), o.rightToLeft);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -71,7 +75,8 @@ void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const Gr
     }
 }
 
-void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {
+void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                        const LabelLookup& label) {
     const auto& rows = e.kategorien;
     prepare(grid, {label(73), label(443)}, static_cast<int>(rows.size()), false);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -80,7 +85,8 @@ void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOpt
     }
 }
 
-void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label) {
+void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                      const LabelLookup& label) {
     const auto& rows = e.sachgebiete;
     prepare(grid, {label(75)}, static_cast<int>(rows.size()), false);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)

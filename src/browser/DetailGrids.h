@@ -22,11 +22,16 @@ using LabelLookup = std::function<QString(int position)>;
 
 // The detail grids of the current entry: a heading row, then one row per element; an empty
 // list leaves one empty data row. Columns share the grid's width evenly.
-void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
-void fillMeaningAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
-void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
-void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
-void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o, const LabelLookup& label);
+void fillMeaningExamplesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                             const LabelLookup& label);
+void fillMeaningAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                               const LabelLookup& label);
+void fillMeaningSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                             const LabelLookup& label);
+void fillAttributesGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                        const LabelLookup& label);
+void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                      const LabelLookup& label);
 void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
 // Links look like links: dark blue and underlined in the address column.
 void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);

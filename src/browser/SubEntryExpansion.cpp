@@ -26,7 +26,8 @@ ExpansionResult expandSubEntries(jet::Database& db, WordLines& lines, int index)
             line.file = file.isNull() ? QString() : file.toString();
             const QVariant term = rs.value(QStringLiteral("BEGRIFF"));
             const QVariant flag = rs.value(QStringLiteral("UNTERBEGRIFF"));
-            const SubEntries sub = !flag.isNull() && flag.toLongLong() != 0 ? SubEntries::Some : SubEntries::None;
+            const SubEntries sub =
+                !flag.isNull() && flag.toLongLong() != 0 ? SubEntries::Some : SubEntries::None;
             line.text = subEntryLineText(term.isNull() ? QString() : term.toString(), sub);
             subLines.push_back(std::move(line));
         }
@@ -35,7 +36,8 @@ ExpansionResult expandSubEntries(jet::Database& db, WordLines& lines, int index)
     if (subLines.empty()) {
         if (db.isReadOnly())
             return ExpansionResult::FlagStale;
-        db.execute(QStringLiteral("UPDATE  woerterbuch SET Unterbegriff = 0 where id_woerterbuch = ") + idText(id));
+        db.execute(QStringLiteral("UPDATE  woerterbuch SET Unterbegriff = 0 where id_woerterbuch = ") +
+                   idText(id));
         return ExpansionResult::FlagRepaired;
     }
     int p = index + 1;

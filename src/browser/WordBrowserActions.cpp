@@ -13,8 +13,8 @@
 #include "jet/QueryDef.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
-#include "shell/SharedCodes.h"
 #include "shell/Shared.h"
+#include "shell/SharedCodes.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QFileInfo>
@@ -72,7 +72,8 @@ void WordBrowserWindow::formInit() {
             g_.gFilterKategorie = label(BrowserLabel::AllAttributes);
         if (g_.gFilterSachgebiet.isEmpty())
             g_.gFilterSachgebiet = label(BrowserLabel::AllSubjects);
-        const QString tail = QStringLiteral(" - ") + g_.gFilterKategorie + QStringLiteral(" - ") + g_.gFilterSachgebiet;
+        const QString tail =
+            QStringLiteral(" - ") + g_.gFilterKategorie + QStringLiteral(" - ") + g_.gFilterSachgebiet;
         setWindowTitle(g_.gAllLetters ? label(BrowserLabel::ProgramName) + QLatin1Char(' ') +
                                             label(BrowserLabel::CaptionAllLetters) + tail
                                       : label(BrowserLabel::ProgramName) + QLatin1Char(' ') +
@@ -162,8 +163,10 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
         for (jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot); !rs.eof(); rs.moveNext()) {
             const int r = attachmentGrid_->rowCount();
             attachmentGrid_->insertRow(r);
-            attachmentGrid_->setItem(r, 0, new QTableWidgetItem(rs.value(QStringLiteral("AttachmentName")).toString()));
-            attachmentGrid_->setItem(r, 1, new QTableWidgetItem(rs.value(QStringLiteral("Attachment")).toString()));
+            attachmentGrid_->setItem(
+                r, 0, new QTableWidgetItem(rs.value(QStringLiteral("AttachmentName")).toString()));
+            attachmentGrid_->setItem(r, 1,
+                                     new QTableWidgetItem(rs.value(QStringLiteral("Attachment")).toString()));
         }
     }
     showPicture();
@@ -216,9 +219,8 @@ void WordBrowserWindow::writePage() {
     s.mediaFolder = g_.gMediaFolder;
     s.browserWidthPx = page_->width();
     jet::Database& db = *g_.gDB;
-    const QString text =
-        currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
-                             readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);
+    const QString text = currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
+                                              readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);
     const QString path = writeCurrentEntryPage(g_.gMediaFolder, text);
     page_->setAllowedFolders({g_.gMediaFolder, g_.gAppPath});
     if (!path.isEmpty()) {
@@ -243,7 +245,8 @@ void WordBrowserWindow::applyZoom() {
     if (image_.isNull())
         return;
     const QSize size = (QSizeF(image_.size()) * pictureZoom_).toSize().expandedTo(QSize(1, 1));
-    picture_->setPixmap(QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    picture_->setPixmap(
+        QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     picture_->resize(size);
 }
 

@@ -7,8 +7,8 @@
 
 #include "shell/LogError.h"
 #include "shell/Messages.h"
-#include "shell/SharedCodes.h"
 #include "shell/Shared.h"
+#include "shell/SharedCodes.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QLabel>
@@ -80,8 +80,9 @@ void WordBrowserWindow::editEntry() {
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
         if (hooks_.setEntryCommands)
-            hooks_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text) ? EntryCommands::SubEntry
-                                                                                          : EntryCommands::MainEntry,
+            hooks_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
+                                        ? EntryCommands::SubEntry
+                                        : EntryCommands::MainEntry,
                                     false);
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);

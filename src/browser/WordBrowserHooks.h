@@ -25,7 +25,7 @@ struct WordBrowserHooks {
     std::function<void()> showRelink;
     std::function<void()> showFullPicture;
     std::function<void(const QString& file)> playSound; // a wave file inside the companion folder
-    std::function<void()> closeOtherWindows; // every window but this one and the editor
+    std::function<void()> closeOtherWindows;            // every window but this one and the editor
     std::function<void(EntryCommands, bool hasPicture)> setEntryCommands;
     std::function<void(const QString&)> setStatusText;
 };

@@ -2,9 +2,9 @@
 
 #include "CurrentEntryReader.h"
 
+#include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
 #include "filter/SqlTemp.h"
-#include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "shell/EscapeSQLText.h"
 #include "shell/Shared.h"
@@ -14,7 +14,8 @@ namespace lexo::browser {
 WordBrowserSession::WordBrowserSession(shell::Shared& shared) : g_(shared) {}
 
 filter::FilterContext WordBrowserSession::contextFor(const ListRequest& request) const {
-    filter::FilterContext context = filter::filterContextFrom(g_, filter::CallerWindow::Woerter, request.filter);
+    filter::FilterContext context =
+        filter::filterContextFrom(g_, filter::CallerWindow::Woerter, request.filter);
     context.skipText = request.skipText;
     return context;
 }
@@ -114,7 +115,8 @@ bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     const filter::FilterContext context = contextFor(request);
     auto open = [&](std::int32_t target) {
         const QString sql =
-            QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") + idText(target);
+            QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
+            idText(target);
         words_ = filter::openThroughSqlTemp(*g_.gDB, filter::rewriteQuery(sql, context).statement);
         count_ = words_.eof() ? 0 : 1;
     };
@@ -163,7 +165,8 @@ void WordBrowserSession::insertSavedMainEntry(const QString& savedTerm, std::int
     lines_.setCurrent(0);
 }
 
-void WordBrowserSession::insertSavedSubEntry(const QString& savedTerm, std::int32_t id, std::int32_t parentId) {
+void WordBrowserSession::insertSavedSubEntry(const QString& savedTerm, std::int32_t id,
+                                             std::int32_t parentId) {
     int p = lines_.current();
     if (p + 1 < lines_.size())
         ++p;

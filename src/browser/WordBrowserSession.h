@@ -29,8 +29,8 @@ struct ListRequest {
 
 // The outcome of making a line the shown entry.
 struct Selection {
-    bool shown = false;        // an entry was read
-    bool subEntry = false;     // the line is a sub-entry
+    bool shown = false;    // an entry was read
+    bool subEntry = false; // the line is a sub-entry
     ExpansionResult expansion = ExpansionResult::NotExpandable;
 };
 

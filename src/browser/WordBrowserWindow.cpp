@@ -1,11 +1,11 @@
 #include "WordBrowserWindow.h"
 
 #include "BrowserTexts.h"
+#include "CurrentEntryPage.h"
 #include "CurrentEntryView.h"
+#include "DetailGrids.h"
 #include "EntryCopyCommands.h"
 #include "LetterEquivalents.h"
-#include "CurrentEntryPage.h"
-#include "DetailGrids.h"
 #include "WordListModel.h"
 
 #include "shell/LogError.h"
@@ -15,9 +15,9 @@
 #include "shell/window/Launcher.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -234,7 +234,8 @@ void WordBrowserWindow::buildHiddenButtons() {
 
 void WordBrowserWindow::connectControls() {
     for (int i = 0; i < 26; ++i)
-        connect(letterButtons_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { letterClicked(i); });
+        connect(letterButtons_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { letterClicked(i); });
     connect(byTerm_, &QPushButton::clicked, this, [this] { allLetters(WordListOrder::ByTerm); });
     connect(byDate_, &QPushButton::clicked, this, [this] { allLetters(WordListOrder::ByDate); });
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(session_.previousPage()); });
@@ -296,7 +297,8 @@ void WordBrowserWindow::connectControls() {
     // Links and attachments open through the launcher; a cross-reference jumps to its target.
     connect(urlGrid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (col == 1 && urlGrid_->item(row, col) && !urlGrid_->item(row, col)->text().isEmpty())
-            shell::window::StartBrowser(shell::window::LaunchSource::Link, urlGrid_->item(row, col)->text(), this);
+            shell::window::StartBrowser(shell::window::LaunchSource::Link, urlGrid_->item(row, col)->text(),
+                                        this);
     });
     connect(attachmentGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (QTableWidgetItem* item = attachmentGrid_->item(row, 1))

@@ -43,7 +43,8 @@ QString editedLineText(const QString& oldText, const QString& savedTerm) {
     const QString term = undoubledQuotes(savedTerm);
     if (isSubEntryLine(oldText))
         return latin(kSubEntryPrefix) + term;
-    QString text = oldText.startsWith(latin(kInWorkPrefix), Qt::CaseInsensitive) ? latin(kInWorkPrefix) + term : term;
+    QString text =
+        oldText.startsWith(latin(kInWorkPrefix), Qt::CaseInsensitive) ? latin(kInWorkPrefix) + term : term;
     if (isExpandableLine(oldText))
         text += latin(kExpandableSuffix);
     else if (isExpandedLine(oldText))

@@ -4,7 +4,8 @@
 
 namespace lexo::browser {
 
-WordListModel::WordListModel(const WordLines& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines) {}
+WordListModel::WordListModel(const WordLines& lines, QObject* parent)
+    : QAbstractListModel(parent), lines_(lines) {}
 
 int WordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : lines_.size();

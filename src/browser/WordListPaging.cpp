@@ -25,7 +25,8 @@ WordLine wordLineFromRow(const jet::Recordset& rs) {
     line.id = static_cast<std::int32_t>(rs.value(QString::fromLatin1(kListIdColumn)).toLongLong());
     line.mainId = static_cast<std::int32_t>(rs.value(QStringLiteral("ID_Woerterbuch1")).toLongLong());
     line.file = textOf(rs.value(QStringLiteral("DATABASENAME")));
-    const SubEntries sub = flagSet(rs.value(QStringLiteral("UNTERBEGRIFF"))) ? SubEntries::Some : SubEntries::None;
+    const SubEntries sub =
+        flagSet(rs.value(QStringLiteral("UNTERBEGRIFF"))) ? SubEntries::Some : SubEntries::None;
     const InWork work = flagSet(rs.value(QStringLiteral("INBEARBEITUNG"))) ? InWork::Yes : InWork::No;
     line.text = mainEntryLineText(textOf(rs.value(QStringLiteral("BEGRIFF"))), sub, work);
     return line;
@@ -68,7 +69,8 @@ PageButtons WordListPaging::buildPage(jet::Recordset& rs, const LetterSet& lette
     }
     while (!rs.eof() && listed != pageRows_) {
         const QVariant level = rs.value(QStringLiteral("EBENE"));
-        if (!level.isNull() && level.toInt() == 1 && letters.admits(textOf(rs.value(QStringLiteral("SORTBEGRIFF"))))) {
+        if (!level.isNull() && level.toInt() == 1 &&
+            letters.admits(textOf(rs.value(QStringLiteral("SORTBEGRIFF"))))) {
             ++listed;
             lines.append(wordLineFromRow(rs));
         }
@@ -126,8 +128,8 @@ QString WordListPaging::rangeText(const QString& caption) const {
     const qint64 size = pageRows_ - 1;
     const qint64 first = size * (pageNo_ - 1) + 1;
     const qint64 last = size * pageNo_;
-    return caption + QStringLiteral("\r\n") + QLatin1Char(' ') + QString::number(first) + QStringLiteral(" -") +
-           QLatin1Char(' ') + QString::number(last);
+    return caption + QStringLiteral("\r\n") + QLatin1Char(' ') + QString::number(first) +
+           QStringLiteral(" -") + QLatin1Char(' ') + QString::number(last);
 }
 
 } // namespace lexo::browser

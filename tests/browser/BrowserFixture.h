@@ -34,7 +34,8 @@ inline qint64 addEntry(jet::Database& db, const QString& term, qint64 parent = 0
             {"DateTimeStamp", QDateTime(QDate(2026, 12, 1), QTime(9, 0))}};
     row.insert(row.end(), more.begin(), more.end());
     const qint64 id = addRow(db, "Woerterbuch", row);
-    db.execute("PARAMETERS pId Long, pMain Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE ID_Woerterbuch = pId",
+    db.execute("PARAMETERS pId Long, pMain Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE "
+               "ID_Woerterbuch = pId",
                jet::Params{{"pId", id}, {"pMain", parent ? parent : id}});
     if (parent)
         db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = pId",

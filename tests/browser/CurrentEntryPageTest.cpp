@@ -25,19 +25,24 @@ void fill(PageFixture& f) {
     jet::Database& db = *f.c.db;
     jet::Transaction t(db);
     const qint64 wohnung = addEntry(db, "Wohnung");
-    f.haus = addEntry(db, "Haus", 0,
-                      {{"Aussprache", "haʊs"}, {"Bemerkung", "x\r\ny"}, {"Bild", "FOTO.Jpg"}, {"Klang", QVariant()}});
+    f.haus = addEntry(
+        db, "Haus", 0,
+        {{"Aussprache", "haʊs"}, {"Bemerkung", "x\r\ny"}, {"Bild", "FOTO.Jpg"}, {"Klang", QVariant()}});
     const qint64 genus = addRow(db, "WKategorie", {{"Kategorie", "Genus"}, {"Abkuerzung", "G"}});
-    addRow(db, "relWoertWKat", {{"ID_Woerterbuch", f.haus}, {"ID_WKategorie", genus}, {"KategorieWert", "n"}});
-    const qint64 house = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", f.haus}, {"Wortbedeutung", "house"}});
+    addRow(db, "relWoertWKat",
+           {{"ID_Woerterbuch", f.haus}, {"ID_WKategorie", genus}, {"KategorieWert", "n"}});
+    const qint64 house =
+        addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", f.haus}, {"Wortbedeutung", "house"}});
     const qint64 home = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", f.haus}, {"Wortbedeutung", "home"}});
     addRow(db, "WortBedBsp",
            {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
-    addRow(db, "Querverweis", {{"ID_Woerterbuch", f.haus}, {"ID_WoerterbuchQV", wohnung}, {"Querverweis", "Wohnung"}});
-    addRow(db, "WoerterbuchFlat", {{"ID_Woerterbuch", f.haus},
-                                   {"EigenschaftenZumBegriff", "Genus: n"},
-                                   {"AbkEigenschaftenZumBegriff", "G: n"},
-                                   {"Querverweise", "Wohnung"}});
+    addRow(db, "Querverweis",
+           {{"ID_Woerterbuch", f.haus}, {"ID_WoerterbuchQV", wohnung}, {"Querverweis", "Wohnung"}});
+    addRow(db, "WoerterbuchFlat",
+           {{"ID_Woerterbuch", f.haus},
+            {"EigenschaftenZumBegriff", "Genus: n"},
+            {"AbkEigenschaftenZumBegriff", "G: n"},
+            {"Querverweise", "Wohnung"}});
     addRow(db, "WortbedeutungFlat", {{"ID_Wortbedeutung", house}, {"SachgebieteZurWortbedeutung", "Bau"}});
     addRow(db, "WortbedeutungFlat", {{"ID_Wortbedeutung", home}});
     t.commit();
@@ -65,13 +70,12 @@ QString expectedPage(const QString& media) {
            "<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"/prog/lexomant1.css\">\r\n"
            "</HEAD>\r\n<BODY>\r\n"
            "<H1>\r\n<FONT\r\nFace=\"Arial\">\r\nHaus</FONT>\r\n</H1>\r\n" +
+           neutral + "<FONT\r\ncolor=#0000FF Face=\"IPA\">\r\n<EM>\r\n [haʊs]<BR>\r\n</EM>\r\n</FONT>\r\n" +
            neutral +
-           "<FONT\r\ncolor=#0000FF Face=\"IPA\">\r\n<EM>\r\n [haʊs]<BR>\r\n</EM>\r\n</FONT>\r\n" + neutral +
            "<P>Attributes:<A> Genus: n\r\n</A></P>\r\n"
            // "home" sorts first: a meaning without examples.
            "<H2>\r\n1. <FONT\r\nFace=\"Times\">\r\nhome\r\n</FONT>\r\n</H2>\r\n" +
-           neutral +
-           "<H2>\r\n2. <FONT\r\nFace=\"Times\">\r\nhouse</FONT>\r\n" + neutral +
+           neutral + "<H2>\r\n2. <FONT\r\nFace=\"Times\">\r\nhouse</FONT>\r\n" + neutral +
            ": \r\n<B><FONT\r\nFace=\"Arial\">\r\ndas Haus\r\n</FONT>\r\n" + neutral +
            "</B>--> \r\n<I><FONT\r\nFace=\"Times\">\r\nthe house<BR>\r\n</FONT>\r\n</I>" + neutral +
            "</H2>\r\n" + neutral + "<P>M-Subjects:<A> Bau\r\n</A></P>\r\n" +

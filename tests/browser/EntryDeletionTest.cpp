@@ -49,7 +49,8 @@ TEST(EntryDeletionTest, ClearsTheParentFlagOnlyWithItsLastSubEntryAndRemovesCros
     const qint64 dach = addEntry(db, "Dach", haus);
     const qint64 tuer = addEntry(db, "Tür", haus);
     const qint64 baum = addEntry(db, "Baum");
-    addRow(db, "Querverweis", {{"ID_Woerterbuch", baum}, {"ID_WoerterbuchQV", dach}, {"Querverweis", "Dach"}});
+    addRow(db, "Querverweis",
+           {{"ID_Woerterbuch", baum}, {"ID_WoerterbuchQV", dach}, {"Querverweis", "Dach"}});
 
     EXPECT_EQ(deleteEntry(db, lineOf("--- Dach", dach, haus), "DICT.LXD"), DeleteRefusal::None);
     EXPECT_TRUE(hasSubFlag(db, haus));
@@ -65,7 +66,8 @@ TEST(EntryDeletionTest, LeavesTheMainFileAloneForALineOfAnotherCollection) {
     jet::Database& db = *c.db;
     const qint64 haus = addEntry(db, "Haus");
     addEntry(db, "Baum");
-    EXPECT_EQ(deleteEntry(db, lineOf("Haus", haus, haus, "/OTHER.LXD"), "DICT.LXD"), DeleteRefusal::OtherCollection);
+    EXPECT_EQ(deleteEntry(db, lineOf("Haus", haus, haus, "/OTHER.LXD"), "DICT.LXD"),
+              DeleteRefusal::OtherCollection);
     EXPECT_EQ(countOf(db, "SELECT Count(*) FROM Woerterbuch"), 2);
 }
 

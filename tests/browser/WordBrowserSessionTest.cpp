@@ -77,7 +77,8 @@ TEST_F(SessionFixture, FailedReadLeavesNothingOfThePreviousEntry) {
     s.formInit(request());
     s.select(0);
     ASSERT_EQ(s.entry().woerterbuch.Begriff, "Baum");
-    g.gDB->execute("PARAMETERS p Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = p", jet::Params{{"p", haus}});
+    g.gDB->execute("PARAMETERS p Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = p",
+                   jet::Params{{"p", haus}});
     EXPECT_THROW(s.select(1), jet::JetError);
     EXPECT_EQ(s.entry().woerterbuch.ID_Woerterbuch, 0);
     EXPECT_TRUE(s.entry().woerterbuch.Begriff.isEmpty());

@@ -20,7 +20,8 @@ inline void openSmallCollection(Collection& c) {
     for (const char* term : {"Apfel", "Baum", "Esel", "Garten", "Zaun"})
         addEntry(db, QString::fromUtf8(term));
     const qint64 house = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", haus}, {"Wortbedeutung", "house"}});
-    addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
+    addRow(db, "WortBedBsp",
+           {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
     addRow(db, "URL", {{"ID_Woerterbuch", haus}, {"URLName", "Wiki"}, {"URL", "https://example.org/haus"}});
     database::GenerateBuchstabenFilter(db);
     t.commit();
@@ -36,11 +37,12 @@ inline void openSmallCollection(Collection& c) {
     g.gFontNach = "DejaVu Serif";
     QStringList labels(800, QString());
     const std::vector<std::pair<int, const char*>> texts{
-        {1, "Lexomant"}, {21, "Meanings"}, {22, "Entries"}, {24, "all letters"}, {288, "entries"},
-        {334, "Attributes"}, {362, "by date"}, {366, "Name"}, {367, "Address"}, {368, "Note"}, {369, "Links"},
-        {384, "Cross-references"}, {461, "Attachments"}, {576, "by term"}, {704, "Page"}, {705, "Entry"},
-        {70, "Example"}, {71, "Translation"}, {72, "Meaning"}, {73, "Attribute"}, {75, "Subject"}, {443, "Value"},
-        {772, "Quick entry"}};
+        {1, "Lexomant"},      {21, "Meanings"},    {22, "Entries"},     {24, "all letters"},
+        {288, "entries"},     {334, "Attributes"}, {362, "by date"},    {366, "Name"},
+        {367, "Address"},     {368, "Note"},       {369, "Links"},      {384, "Cross-references"},
+        {461, "Attachments"}, {576, "by term"},    {704, "Page"},       {705, "Entry"},
+        {70, "Example"},      {71, "Translation"}, {72, "Meaning"},     {73, "Attribute"},
+        {75, "Subject"},      {443, "Value"},      {772, "Quick entry"}};
     for (const auto& [position, text] : texts)
         labels[position] = QString::fromUtf8(text);
     g.gLabelTxt = shell::TextList(labels);

@@ -48,7 +48,8 @@ TEST(WordBrowserWindowTest, LoadsTheFirstPageShowsItsFirstEntryAndJumpsOnSignal)
         EXPECT_EQ(g.gShownWortID, w.session().lines().at(0).id);
         EXPECT_TRUE(QFile::exists(g.gMediaFolder + "CurrentEntry.HTM"));
 
-        const qint64 dach = g.gDB->scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = 'Dach'").toLongLong();
+        const qint64 dach =
+            g.gDB->scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = 'Dach'").toLongLong();
         g.gWortID = int(dach);
         ASSERT_TRUE(shell::window::sendHiddenButtonSignal(&w, shell::window::HiddenButton::JumpToEntry,
                                                           shell::window::MouseCode::RightDown));

@@ -33,7 +33,8 @@ TEST_P(LineForms, BuildsTheFourFormsAndReadsTheirMarkers) {
         const QString expanded = expandedLineText(text);
         EXPECT_TRUE(isExpandedLine(expanded));
         EXPECT_FALSE(isExpandableLine(expanded));
-        EXPECT_EQ(editedLineText(expanded, "Hau''s"), c.work == InWork::Yes ? "_IN PROCESS_ Hau's   ++" : "Hau's   ++");
+        EXPECT_EQ(editedLineText(expanded, "Hau''s"),
+                  c.work == InWork::Yes ? "_IN PROCESS_ Hau's   ++" : "Hau's   ++");
     }
 }
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, LineForms,
                          ::testing::Values(LineCase{SubEntries::None, InWork::No, "Haus"},
                                            LineCase{SubEntries::None, InWork::Yes, "_IN PROCESS_ Haus"},
                                            LineCase{SubEntries::Some, InWork::No, "Haus   ->"},
-                                           LineCase{SubEntries::Some, InWork::Yes, "_IN PROCESS_ Haus   ->"}));
+                                           LineCase{SubEntries::Some, InWork::Yes,
+                                                    "_IN PROCESS_ Haus   ->"}));
 
 TEST(WordLineMarkers, SubEntryLinesAndEditedSubEntryKeepTheirPrefix) {
     EXPECT_EQ(subEntryLineText("Dach", SubEntries::None), "--- Dach");
@@ -133,7 +135,8 @@ TEST_P(StartSetting, CountsFromTheEnd) {
     if (GetParam().firstListed < 0)
         EXPECT_TRUE(p.lines.empty());
     else
-        EXPECT_EQ(p.lines.at(0).text, QStringLiteral("w%1").arg(GetParam().firstListed, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(p.lines.at(0).text,
+                  QStringLiteral("w%1").arg(GetParam().firstListed, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(p.buttons.nextEnabled, GetParam().next);
 }
 
@@ -178,8 +181,10 @@ TEST(WordListSkip, SkipTextRestrictsToPrefixWithWildcardsTakenLiterally) {
             addEntry(*c.db, term);
         t.commit();
     }
-    const std::vector<std::pair<QString, QStringList>> cases{
-        {"Haus", {"Haus", "Hausboot"}}, {"HA", {"Hase", "Haus", "Hausboot", "haut"}}, {"h*", {"h*x"}}, {"q", {}}};
+    const std::vector<std::pair<QString, QStringList>> cases{{"Haus", {"Haus", "Hausboot"}},
+                                                             {"HA", {"Hase", "Haus", "Hausboot", "haut"}},
+                                                             {"h*", {"h*x"}},
+                                                             {"q", {}}};
     for (const auto& [skip, expected] : cases) {
         filter::FilterContext context;
         context.skipText = skip;
