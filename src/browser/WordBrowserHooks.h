@@ -2,6 +2,7 @@
 
 #include "filter/FilterState.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,8 @@ struct WordBrowserHooks {
     std::function<void()> showRelink;
     std::function<void()> showFullPicture;
     std::function<void(const QString& file)> playSound; // a wave file inside the companion folder
+    std::function<void()> lookUpWord;                   // the look-up window for gBegriff and gMarkText
+    std::function<void(const QPoint&)> showPopup;       // the entry popup menu at a screen position
     std::function<void()> closeOtherWindows;            // every window but this one and the editor
     std::function<void(EntryCommands, bool hasPicture)> setEntryCommands;
     std::function<void(const QString&)> setStatusText;

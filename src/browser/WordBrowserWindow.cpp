@@ -134,6 +134,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->installEventFilter(this);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(list_, 1);
     auto* paging = new QHBoxLayout;
     previous_ = new QPushButton(QStringLiteral("<"), side);
@@ -199,6 +200,7 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     remark_->setWordWrap(true);
     remark_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     remark_->setTextFormat(Qt::PlainText);
+    remark_->installEventFilter(this);
     pictureArea_ = new QScrollArea(tab);
     picture_ = new QLabel(pictureArea_);
     pictureArea_->setWidget(picture_);
@@ -258,6 +260,10 @@ void WordBrowserWindow::connectControls() {
         const int wanted = std::clamp(sizes.value(0), std::min(minimum, total), std::max(total * 2 / 3, 0));
         if (wanted != sizes.value(0))
             splitter_->setSizes({wanted, total - wanted});
+    });
+    connect(list_, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (hooks_.showPopup)
+            hooks_.showPopup(list_->viewport()->mapToGlobal(at));
     });
     connect(list_, &QListView::doubleClicked, this, [this] { editEntry(); });
     connect(skipBox_, &QLineEdit::textEdited, this, &WordBrowserWindow::skipTextChanged);
@@ -329,6 +335,17 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
             deleteEntry();
             return true;
         }
+    }
+    if (watched == remark_ && event->type() == QEvent::MouseButtonDblClick) {
+        // The label selects the word first; the look-up runs once it has.
+        QTimer::singleShot(0, this, [this] {
+            const QString word = remark_->selectedText();
+            if (word.trimmed().isEmpty() || !hooks_.lookUpWord)
+                return;
+            g_.gBegriff = word;
+            g_.gMarkText = word.trimmed();
+            hooks_.lookUpWord();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
