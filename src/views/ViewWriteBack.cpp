@@ -1,6 +1,8 @@
 #include "ViewWriteBack.h"
 
-#include "EntryKeys.h"
+#include "database/EntrySortKey.h"
+
+#include <optional>
 
 #include "jet/Database.h"
 
@@ -39,6 +41,13 @@ EntryFacts readEntry(jet::Database& db, qint64 entryId) {
     facts.priority = rs.value(QStringLiteral("Prioritaet"));
     facts.hasSubEntries = rs.value(QStringLiteral("Unterbegriff")).toBool();
     return facts;
+}
+
+// A Null priority adds no number to a sub-entry's key.
+std::optional<qint64> priorityOf(const QVariant& priority) {
+    if (priority.isNull() || !priority.isValid())
+        return std::nullopt;
+    return priority.toLongLong();
 }
 
 QVariant storedKey(jet::Database& db, const QVariant& entryId) {
@@ -95,11 +104,11 @@ WriteBackOutcome ViewWriteBack::write(const ViewRow& row) {
 
     jet::Transaction t(db_);
     const EntryFacts entry = readEntry(db_, entryId);
-    const QString prefix = EntryKeys::prefixOf(term, settings_.ignoreAtSort);
-    QString key = EntryKeys::withoutPrefix(term, settings_.ignoreAtSort);
+    const QString prefix = database::termPrefix(term, settings_.ignoreAtSort);
+    QString key = database::withoutPrefix(term, prefix);
     if (entry.level == 2)
-        key = EntryKeys::subEntryKey(storedKey(db_, entry.parentId), entry.priority, term,
-                                     settings_.ignoreAtSort);
+        key = database::subSortKey(storedKey(db_, entry.parentId).toString(), priorityOf(entry.priority), term,
+                                   settings_.ignoreAtSort);
     writeViewFields(row, key);
     writeDerived(row, entryId, term, prefix, entry.hasSubEntries);
     t.commit();
@@ -203,10 +212,11 @@ void ViewWriteBack::rekeySubEntries(qint64 entryId) {
                                       rs.value(QStringLiteral("Prioritaet"))});
     }
     for (const SubEntry& sub : subEntries) {
-        const QString key = EntryKeys::subEntryKey(mainKey, sub.priority, sub.term, settings_.ignoreAtSort);
+        const QString key =
+            database::subSortKey(mainKey.toString(), priorityOf(sub.priority), sub.term, settings_.ignoreAtSort);
         db_.execute(QStringLiteral("UPDATE Woerterbuch SET PraefixBegriff = pPrefix, SortBegriff = pKey "
                                    "WHERE ID_Woerterbuch = pId"),
-                    Params{{QStringLiteral("pPrefix"), EntryKeys::prefixOf(sub.term, settings_.ignoreAtSort)},
+                    Params{{QStringLiteral("pPrefix"), database::termPrefix(sub.term, settings_.ignoreAtSort)},
                            {QStringLiteral("pKey"), textOrNull(key)},
                            {QStringLiteral("pId"), sub.id}});
     }

@@ -1,10 +1,12 @@
 // The text rules of the save: search text, prefix and sort keys.
 #include "editor/SearchText.h"
-#include "editor/SortKey.h"
+#include "database/ArticleStrip.h"
+#include "database/EntrySortKey.h"
 
 #include <gtest/gtest.h>
 
 using namespace lexo::editor;
+using namespace lexo::database;
 
 namespace {
 
@@ -56,7 +58,7 @@ TEST_P(SortKeyTest, PrefixAndKey) {
     EXPECT_EQ(termPrefix(c.term, ignored), c.prefix);
     QString key = c.sub ? subSortKey(c.parentKey, c.priority, c.term, ignored) : mainSortKey(c.term, ignored);
     if (!c.sub)
-        key = articleStrippedKey(c.term, key, articles);
+        key = strippedSortKey(c.term, articles).value_or(key);
     EXPECT_EQ(key, c.key);
 }
 
@@ -76,6 +78,6 @@ TEST(SortKeyTest, SignedNumbersAndEmptyIgnoreList) {
     EXPECT_EQ(signedNumber(0), " 0");
     EXPECT_EQ(signedNumber(-1), "-1");
     EXPECT_EQ(termPrefix("'abc", ""), "");
-    EXPECT_EQ(articleStrippedKey("die Katze", "die Katze", {"der", "die"}), "Katze");
-    EXPECT_EQ(articleStrippedKey("derHund", "derHund", {"der"}), "derHund") << "the article needs its blank";
+    EXPECT_EQ(strippedSortKey("die Katze", {"der", "die"}), QString("Katze"));
+    EXPECT_EQ(strippedSortKey("derHund", {"der"}), std::nullopt) << "the article needs its blank";
 }
