@@ -1,6 +1,14 @@
 #include "AppController.h"
 
 #include "browser/EntryCopyCommands.h"
+#include "browser/WordBrowserWindow.h"
+#include "database/OpenCollectionWiring.h"
+#include "editor/RunEntryEditor.h"
+#include "filter/CollectionFilterStore.h"
+#include "filter/FilterDialog.h"
+#include "filter/QueryRewriter.h"
+#include "filter/ShellFilterContext.h"
+#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -10,9 +18,12 @@
 #include "views/OpenDataView.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QPushButton>
 
 namespace lexo::app {
 
+using shell::shared;
 using shell::window::MainWindow;
 
 AppController::AppController(shell::StartupSequence& startup)
@@ -27,14 +38,81 @@ void AppController::registerHandlers() {
     auto& registry = window_->registry();
     registry.add(QStringLiteral("CopyEntryToClipboard"), [] { browser::CopyEntryToClipboard(); });
     registry.add(QStringLiteral("CopyEntryAsRSS"), [] { browser::CopyEntryAsRSS(); });
+    registry.add(QStringLiteral("frmWoerter"),
+                 [this] { browser::openWordBrowser(*window_, shared(), browserHooks()); });
     views::registerDataViews(*window_);
+    window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
+
+    database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
+    hooks.editFirstEntry = [this] { runEntryEditor(); };
+    collectionCommands_ = database::wireCollectionCommands(*window_, hooks);
     window_->refreshFrame();
+}
+
+browser::WordBrowserHooks AppController::browserHooks() {
+    browser::WordBrowserHooks h;
+    h.filterState = [this] { return filterDialog().state(); };
+    h.isFilterActive = [this] { return filter::IsFilterActive(filterDialog().state()); };
+    h.resetFilter = [this] { filterDialog().resetSignalButton()->click(); };
+    h.showFilterDialog = [this] { showFilterDialog(); };
+    h.runEditor = [this] { runEntryEditor(); };
+    h.showPopup = [this](const QPoint& at) {
+        if (QMenu* menu = window_->popupMenu())
+            menu->popup(at);
+    };
+    h.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
+    return h;
+}
+
+void AppController::runEntryEditor() {
+    // The editor's list of main entries follows the active filter, the letter and the further files.
+    const filter::FilterState state = filterDialog_ ? filterDialog_->state() : filter::FilterState{};
+    editor::ListFilter listFilter = [state](const QString& jetSql) -> QString {
+        return filter::ApplyFilterToSQL(jetSql,
+                                        filter::filterContextFrom(shared(), filter::CallerWindow::Eintrag, state),
+                                        [](const QString& source, const QString& message) {
+                                            shell::LogError(0, message, source);
+                                        });
+    };
+    editor::runEntryEditor(window_.get(), [this](const QString& text) { window_->statusLine().setStatusText(text); },
+                           listFilter);
+}
+
+filter::FilterDialog& AppController::filterDialog() {
+    if (!filterDialog_) {
+        filter::FilterDialogEnv env;
+        env.labelText = [](int i) { return shared().gLabelTxt.at(i); };
+        env.dialogText = [](int i) { return shared().gDialogTxt.text(i); };
+        env.warn = [](QWidget* parent, const QString& text, const QString& title) {
+            shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, title, parent);
+        };
+        env.showHelp = [](const QString& topic) { shell::ShowHelpTopic(topic); };
+        env.logError = [](const QString& source, const QString& message) { shell::LogError(0, message, source); };
+        filterDialog_ = new filter::FilterDialog(std::move(env), nullptr, window_.get());
+    }
+    return *filterDialog_;
+}
+
+// The dialog reads the collection that is open now, and its further collections.
+void AppController::showFilterDialog() {
+    filter::FilterDialog& dialog = filterDialog();
+    shell::Shared& g = shared();
+    if (!g.gDB)
+        return;
+    try {
+        filterStore_ = std::make_unique<filter::CollectionFilterStore>(*g.gDB, filter::furtherCollectionPaths(g));
+    } catch (const std::exception& e) {
+        shell::LogError(e, QStringLiteral("frmFilter"));
+        return;
+    }
+    dialog.setStore(filterStore_.get());
+    dialog.showFor(filter::FilterOpener::WordBrowser);
 }
 
 void AppController::showMainWindow() {
     startup_.mainWindowInitialize();
     const std::vector<shell::StartupProblem> problems = startup_.mainWindowLoad();
-    const QString title = shell::shared().gLabelTxt.at(shell::LabelTxt::ProgramName);
+    const QString title = shared().gLabelTxt.at(shell::LabelTxt::ProgramName);
     window_->setWindowTitle(title.isEmpty() ? QStringLiteral("Lexomant") : title);
     window_->setIniFilePath(startup_.iniPath());
     window_->setRecentFiles(startup_.recentFiles());
@@ -57,10 +135,8 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
 // command as a recent-file item.
 void AppController::reopenLastCollection() {
     const QString last = startup_.mainWindowActivate();
-    if (last.isEmpty())
-        return;
-    if (openCollection_)
-        openCollection_(last);
+    if (!last.isEmpty())
+        collectionCommands_->opener->openRecentFile(last);
 }
 
 } // namespace lexo::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/WordBrowserHooks.h"
+
 #include <QObject>
 
 #include <functional>
@@ -11,6 +13,15 @@ namespace window {
 class MainWindow;
 }
 } // namespace lexo::shell
+
+namespace lexo::filter {
+class FilterDialog;
+class CollectionFilterStore;
+} // namespace lexo::filter
+
+namespace lexo::database {
+struct CollectionCommands;
+}
 
 namespace lexo::app {
 
@@ -31,10 +42,17 @@ protected:
 private:
     void registerHandlers();
     void reopenLastCollection();
+    browser::WordBrowserHooks browserHooks();
+    void runEntryEditor();
+    // The one filter dialog; it stays loaded after its first use.
+    filter::FilterDialog& filterDialog();
+    void showFilterDialog();
 
     shell::StartupSequence& startup_;
     std::unique_ptr<shell::window::MainWindow> window_;
-    std::function<void(const QString&)> openCollection_; // a recent file, or the one used last
+    std::shared_ptr<database::CollectionCommands> collectionCommands_;
+    std::unique_ptr<filter::CollectionFilterStore> filterStore_;
+    filter::FilterDialog* filterDialog_ = nullptr; // a child of the main window
     bool activatedOnce_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/Shared.h"
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/Launcher.h"
+#include "shell/window/MainWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -350,12 +351,10 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-WordBrowserWindow* openWordBrowser(QMdiArea* area, shell::Shared& shared, WordBrowserHooks hooks) {
+WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared, WordBrowserHooks hooks) {
     auto* window = new WordBrowserWindow(shared, std::move(hooks));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = area->addSubWindow(window);
-    sub->resize(area->size() * 0.9);
-    sub->show();
+    QMdiSubWindow* sub = main.addChildWindow(window);
+    sub->resize(main.mdiArea()->size() * 0.9);
     window->load();
     return window;
 }

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QMdiArea;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -23,7 +22,10 @@ class QTimer;
 
 namespace lexo::shell {
 struct Shared;
+namespace window {
+class MainWindow;
 }
+} // namespace lexo::shell
 
 namespace lexo::browser {
 
@@ -136,8 +138,9 @@ private:
     int lastListKey_ = 65;
 };
 
-// ShowWordInstance's window: one more word browser on the open collection as a child of the
-// main window's area, loaded and showing its first page. It deletes itself when closed.
-WordBrowserWindow* openWordBrowser(QMdiArea* area, shell::Shared& shared, WordBrowserHooks hooks);
+// ShowWordInstance's window: one more word browser on the open collection as a child window of
+// the main window, loaded and showing its first page. It deletes itself when closed, which
+// counts it down.
+WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared, WordBrowserHooks hooks);
 
 } // namespace lexo::browser
