@@ -1,0 +1,117 @@
+#include "QtSoundDevice.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QUrl>
+
+#ifdef LEXO_HAVE_MULTIMEDIA
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QAudioSource>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#endif
+
+namespace lexo::editor {
+
+struct QtSoundDevice::Impl {
+    SoundFormat format;
+    QBuffer buffer;
+#ifdef LEXO_HAVE_MULTIMEDIA
+    std::unique_ptr<QAudioSource> source;
+    std::unique_ptr<QMediaPlayer> player;
+    std::unique_ptr<QAudioOutput> output;
+#endif
+};
+
+QtSoundDevice::QtSoundDevice() : impl_(std::make_unique<Impl>()) {}
+QtSoundDevice::~QtSoundDevice() { discard(); }
+
+bool QtSoundDevice::startRecording(const SoundFormat& format) {
+#ifdef LEXO_HAVE_MULTIMEDIA
+    if (isRecording())
+        return false;
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    if (input.isNull())
+        return false;
+    QAudioFormat audio;
+    audio.setSampleRate(format.sampleRate);
+    audio.setChannelCount(format.channels);
+    audio.setSampleFormat(format.bitsPerSample == 16 ? QAudioFormat::Int16 : QAudioFormat::UInt8);
+    if (!input.isFormatSupported(audio))
+        return false;
+    impl_->format = format;
+    impl_->buffer.close();
+    impl_->buffer.setData(QByteArray());
+    impl_->buffer.open(QIODevice::WriteOnly);
+    impl_->source = std::make_unique<QAudioSource>(input, audio);
+    impl_->source->start(&impl_->buffer);
+    if (impl_->source->error() != QAudio::NoError) {
+        discard();
+        return false;
+    }
+    return true;
+#else
+    Q_UNUSED(format);
+    return false;
+#endif
+}
+
+bool QtSoundDevice::stopAndSave(const QString& wavPath) {
+#ifdef LEXO_HAVE_MULTIMEDIA
+    if (!isRecording())
+        return false;
+    impl_->source->stop();
+    impl_->source.reset();
+    impl_->buffer.close();
+    const QByteArray samples = impl_->buffer.data();
+    QFile file(wavPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray header = wavHeader(impl_->format, static_cast<std::uint32_t>(samples.size()));
+    const bool written = file.write(header) == header.size() && file.write(samples) == samples.size();
+    file.close();
+    if (!written)
+        file.remove();
+    return written;
+#else
+    Q_UNUSED(wavPath);
+    return false;
+#endif
+}
+
+void QtSoundDevice::discard() {
+#ifdef LEXO_HAVE_MULTIMEDIA
+    if (impl_->source)
+        impl_->source->stop();
+    impl_->source.reset();
+#endif
+    impl_->buffer.close();
+}
+
+bool QtSoundDevice::isRecording() const {
+#ifdef LEXO_HAVE_MULTIMEDIA
+    return impl_->source != nullptr;
+#else
+    return false;
+#endif
+}
+
+bool QtSoundDevice::play(const QString& wavPath) {
+#ifdef LEXO_HAVE_MULTIMEDIA
+    if (!impl_->player) {
+        impl_->player = std::make_unique<QMediaPlayer>();
+        impl_->output = std::make_unique<QAudioOutput>();
+        impl_->player->setAudioOutput(impl_->output.get());
+    }
+    impl_->player->stop();
+    impl_->player->setSource(QUrl::fromLocalFile(wavPath));
+    impl_->player->play();
+    return true;
+#else
+    Q_UNUSED(wavPath);
+    return false;
+#endif
+}
+
+} // namespace lexo::editor

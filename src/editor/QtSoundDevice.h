@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SoundDevice.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace lexo::editor {
+
+// Records through the default audio input into memory and writes the samples behind our own
+// wave header; plays through the default audio output.
+class QtSoundDevice : public SoundDevice {
+public:
+    QtSoundDevice();
+    ~QtSoundDevice() override;
+
+    bool startRecording(const SoundFormat& format) override;
+    bool stopAndSave(const QString& wavPath) override;
+    void discard() override;
+    bool isRecording() const override;
+    bool play(const QString& wavPath) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace lexo::editor

@@ -1,0 +1,273 @@
+// The names, pictures and sounds of entries, the full-screen fit and the sound-device lines.
+#include "EditorFixture.h"
+
+#include "editor/FullPictureFit.h"
+#include "editor/MediaFileName.h"
+#include "editor/PictureStore.h"
+#include "editor/Scanner.h"
+#include "editor/SoundDeviceInfo.h"
+#include "editor/SoundFormatSetting.h"
+#include "editor/SoundRecorder.h"
+#include "editor/WavHeader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+using namespace lexo;
+using namespace lexo::editor;
+
+TEST(MediaFileNameTest, NameFromTheCollectionPathAndTheId) {
+    struct Case {
+        const char* path;
+        std::int32_t id;
+        const char* ext;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"/daten/GLOSSAR.LXD", 1234, ".jpg", "S1234R.jpg"},
+                          Case{"/x/ABCDEFG.LXD", 7, ".PNG", "E7G.png"},
+                          Case{"/x/ABCDEFG.lxd", 7, ".wav", "E7G.wav"},
+                          Case{"/x/AB.LXD", 5, ".bmp", "_5B.bmp"},
+                          Case{"/x/A.LXD", 5, ".bmp", "_5A.bmp"},
+                          Case{"/x/a:b.lxd", 9, ".jpg", "a9b.jpg"},
+                          Case{"/x/a.b.lxd", 9, ".jpg", "a9b.jpg"}}) {
+        const QString name = MediaFileName(c.path, c.id, c.ext);
+        EXPECT_EQ(name, c.expected) << c.path;
+        EXPECT_TRUE(mediaFilePath("/m/", name).has_value()) << "never a separator: " << c.path;
+    }
+    EXPECT_EQ(mediaFolderOf("/daten/GLOSSAR.LXD"), "/daten/GLOSSAR/");
+    for (const char* bad : {"", "..", ".", "a/b", "..\\x", "../x"})
+        EXPECT_FALSE(mediaFilePath("/m/", bad).has_value()) << bad;
+    EXPECT_EQ(mediaFilePath("/m", "S1R.jpg"), "/m/S1R.jpg");
+}
+
+TEST(MediaFileNameTest, LoadableTypesByTheLastThreeCharacters) {
+    EXPECT_EQ(loadablePictureExtension("foto.PNG"), ".png");
+    EXPECT_EQ(loadablePictureExtension("/a/b.Jpg"), ".jpg");
+    EXPECT_EQ(loadablePictureExtension("x.wpg"), ".wpg");
+    EXPECT_FALSE(loadablePictureExtension("bild.jpeg").has_value());
+    EXPECT_EQ(zoomedPictureSize({200, 100}, 1), QSize(20, 10));
+    EXPECT_EQ(zoomedPictureSize({200, 100}, 10), QSize(200, 100));
+    EXPECT_EQ(zoomedPictureSize({200, 100}, 30), QSize(600, 300));
+}
+
+namespace {
+
+class FakeScanner : public Scanner {
+public:
+    std::optional<QImage> picture;
+    bool isAvailable() const override { return true; }
+    std::optional<QImage> acquire() override { return picture; }
+};
+
+class FakeSoundDevice : public SoundDevice {
+public:
+    bool recording = false;
+    bool writes = true;
+    SoundFormat started;
+    bool startRecording(const SoundFormat& format) override {
+        started = format;
+        recording = true;
+        return true;
+    }
+    bool stopAndSave(const QString& path) override {
+        recording = false;
+        if (!writes)
+            return true; // says done but leaves no file
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(wavHeader(started, 0)) == 44;
+    }
+    void discard() override { recording = false; }
+    bool isRecording() const override { return recording; }
+    bool play(const QString& path) override {
+        played = path;
+        return true;
+    }
+    QString played;
+};
+
+QImage colourImage(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+} // namespace
+
+TEST_F(EditorFixture, PictureIsWrittenBeforeBildAndKeptWhenUndecodable) {
+    const auto id = addEntry("Hund", 1, 0);
+    const QString media = mediaFolderOf(g().gDBPath);
+    PictureStore store(db(), g().gDBPath);
+    const QString stem = MediaFileName(g().gDBPath, id, "");
+
+    FakeScanner scanner;
+    EXPECT_EQ(store.scan(id, scanner), PictureChange::Cancelled);
+    EXPECT_TRUE(store.bildOf(id).isEmpty()) << "a cancelled scan writes nothing";
+    scanner.picture = colourImage(40, 30);
+    QString bild;
+    ASSERT_EQ(store.scan(id, scanner, &bild), PictureChange::Done);
+    EXPECT_EQ(bild, stem + ".jpg");
+    EXPECT_EQ(store.bildOf(id), bild);
+    EXPECT_EQ(store.show(id).state, PictureShowState::Shown);
+    EXPECT_EQ(store.show(id).image.size(), QSize(40, 30));
+
+    EXPECT_EQ(store.paste(id, QImage()), PictureChange::NoPicture);
+    ASSERT_EQ(store.paste(id, colourImage(8, 8), &bild), PictureChange::Done);
+    EXPECT_EQ(bild, stem + ".bmp");
+    EXPECT_TRUE(QFile::exists(media + stem + ".jpg")) << "another type is written beside";
+
+    const QString source = dir_.filePath("foto.PNG");
+    ASSERT_TRUE(colourImage(5, 5).save(source, "PNG"));
+    EXPECT_EQ(store.load(id, dir_.filePath("bild.jpeg")), PictureChange::UnknownType);
+    EXPECT_EQ(store.bildOf(id), stem + ".bmp");
+    ASSERT_EQ(store.load(id, source), PictureChange::Done);
+    EXPECT_EQ(store.bildOf(id), stem + ".png");
+
+    {
+        QFile f(media + stem + ".png");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    EXPECT_EQ(store.show(id).state, PictureShowState::Unreadable);
+    EXPECT_EQ(store.bildOf(id), stem + ".png") << "an existing file keeps its name";
+    QFile::remove(media + stem + ".png");
+    EXPECT_EQ(store.show(id).state, PictureShowState::Missing);
+    EXPECT_TRUE(store.bildOf(id).isEmpty()) << "a missing file clears the name";
+
+    store.paste(id, colourImage(8, 8));
+    store.remove(id);
+    EXPECT_FALSE(QFile::exists(media + stem + ".bmp"));
+    EXPECT_TRUE(store.bildOf(id).isEmpty());
+    store.paste(id, colourImage(8, 8));
+    QFile::remove(media + stem + ".bmp");
+    store.remove(id);
+    EXPECT_TRUE(store.bildOf(id).isEmpty()) << "a file already gone is no error";
+}
+
+TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
+    const auto id = addEntry("Hund", 1, 0);
+    FakeSoundDevice device;
+    SoundRecorder recorder(db(), device, g().gDBPath);
+    const QString name = MediaFileName(g().gDBPath, id, ".wav");
+    const auto klang = [&] { return field(id, "Klang").toString(); };
+
+    EXPECT_EQ(recorder.stopAndSave(id, nullptr), SoundSave::NotRecording);
+    ASSERT_TRUE(recorder.record({16, 22050, 2}));
+    EXPECT_FALSE(recorder.buttons(false).record) << "Record is off during a recording";
+    EXPECT_TRUE(recorder.buttons(false).stopAndSave);
+    EXPECT_FALSE(recorder.record({8, 11025, 1}));
+    EXPECT_EQ(device.started.sampleRate, 22050);
+
+    device.writes = false;
+    EXPECT_EQ(recorder.stopAndSave(id, nullptr), SoundSave::NotWritten);
+    EXPECT_TRUE(klang().isEmpty());
+
+    device.writes = true;
+    recorder.record({8, 11025, 1});
+    QString stored;
+    ASSERT_EQ(recorder.stopAndSave(id, &stored), SoundSave::Saved);
+    EXPECT_EQ(stored, name);
+    EXPECT_EQ(klang(), name);
+    const SoundButtons idle = recorder.buttons(true);
+    EXPECT_TRUE(idle.record && idle.remove && idle.play && !idle.stopAndSave);
+    EXPECT_TRUE(recorder.play(stored));
+    EXPECT_EQ(device.played, mediaFolderOf(g().gDBPath) + name);
+    EXPECT_FALSE(recorder.play("../x.wav"));
+
+    recorder.remove(id, stored);
+    EXPECT_TRUE(klang().isEmpty());
+    EXPECT_FALSE(QFile::exists(mediaFolderOf(g().gDBPath) + name));
+    recorder.remove(id, ""); // an unsaved recording names no file
+    EXPECT_TRUE(QDir(mediaFolderOf(g().gDBPath)).exists());
+}
+
+TEST_F(EditorFixture, SoundFormatFromTheSettingsRow) {
+    if (count("SELECT COUNT(*) FROM Sprache") == 0)
+        db().execute("INSERT INTO Sprache (bit8) VALUES (0)");
+    db().execute("UPDATE Sprache SET bit8 = 0, bit16 = -1, khz11 = 0, khz22 = 0, khz44 = -1, EinKanal = 0, ZweiKanal = -1");
+    const SoundFormat f = readSoundFormat(db());
+    EXPECT_EQ(f.bitsPerSample, 16);
+    EXPECT_EQ(f.sampleRate, 44100);
+    EXPECT_EQ(f.channels, 2);
+}
+
+TEST(WavHeaderTest, EachConfiguredFormat) {
+    for (int bits : {8, 16})
+        for (int rate : {11025, 22050, 44100})
+            for (int channels : {1, 2}) {
+                const QByteArray h = wavHeader({bits, rate, channels}, 1000);
+                ASSERT_EQ(h.size(), 44);
+                const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(h.constData() + at); };
+                const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(h.constData() + at); };
+                EXPECT_EQ(h.left(4), "RIFF");
+                EXPECT_EQ(u32(4), 1036u);
+                EXPECT_EQ(h.mid(8, 8), "WAVEfmt ");
+                EXPECT_EQ(u32(16), 16u);
+                EXPECT_EQ(u16(20), 1u) << "PCM";
+                EXPECT_EQ(u16(22), channels);
+                EXPECT_EQ(u32(24), static_cast<quint32>(rate));
+                EXPECT_EQ(u32(28), static_cast<quint32>(rate * channels * bits / 8));
+                EXPECT_EQ(u16(32), channels * bits / 8);
+                EXPECT_EQ(u16(34), bits);
+                EXPECT_EQ(h.mid(36, 4), "data");
+                EXPECT_EQ(u32(40), 1000u);
+            }
+}
+
+TEST(FullPictureTest, FitTurnsAndKeys) {
+    struct Case {
+        QSizeF window, picture;
+        QRectF expected;
+    };
+    for (const Case& c : {Case{{12000, 9000}, {800, 600}, {1200, 900, 9600, 7200}},
+                          Case{{12000, 9000}, {600, 800}, {2625, 0, 6750, 9000}},
+                          Case{{1000, 500}, {300, 300}, {100, -150, 800, 800}},
+                          Case{{1000, 500}, {0, 300}, {}}})
+        EXPECT_EQ(fitFullPicture(c.window, c.picture), c.expected) << c.picture.width() << "x" << c.picture.height();
+
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setPixel(0, 0, qRgb(255, 0, 0)); // top left
+    const QImage left = turnQuarter(image, QuarterTurn::Left);
+    ASSERT_EQ(left.size(), QSize(2, 3));
+    EXPECT_EQ(left.pixel(0, 2), qRgb(255, 0, 0)) << "counterclockwise: top left goes to bottom left";
+    EXPECT_EQ(turnQuarter(image, QuarterTurn::Right).pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(turnQuarter(left, QuarterTurn::Right), image);
+
+    EXPECT_EQ(fullPictureKey(Qt::Key_Escape), FullPictureKey::Close);
+    EXPECT_EQ(fullPictureKey(Qt::Key_Return), FullPictureKey::Next);
+    EXPECT_EQ(fullPictureKey(Qt::Key_PageDown), FullPictureKey::Next);
+    EXPECT_EQ(fullPictureKey(Qt::Key_Home), FullPictureKey::First);
+    EXPECT_EQ(fullPictureKey(Qt::Key_A), FullPictureKey::None);
+}
+
+TEST(SoundDeviceInfoTest, LinesOfTheDialog) {
+    QStringList texts;
+    for (int i = 0; i < 220; ++i)
+        texts << QStringLiteral("L%1").arg(i);
+    const shell::TextList labels(texts);
+    EXPECT_EQ(soundDeviceLines({}, labels, "n/a"), QStringList{"L198"});
+
+    SoundDeviceCaps caps;
+    caps.found = true;
+    caps.manufacturer = 1;
+    caps.name = "Out";
+    caps.formats = 0x0FFF;
+    caps.channels = 2;
+    caps.support = 0x0C;
+    const QStringList lines = soundDeviceLines(caps, labels, "n/a");
+    EXPECT_EQ(lines[0], "L199  1");
+    EXPECT_EQ(lines[1], "L200  n/a") << "what the platform cannot report";
+    EXPECT_EQ(lines[3], "L202  Out");
+    EXPECT_EQ(lines[4], "L203");
+    EXPECT_EQ(lines[5], "\t11.025 kHz, Mono, 8 bit");
+    EXPECT_EQ(lines[16], "\t44.1   kHz, Stereo, 16 bit");
+    EXPECT_EQ(lines[17], "L204  2");
+    EXPECT_EQ(lines.mid(18), (QStringList{"L205", "\tL208", "\tL209"}));
+
+    caps.formats = 0x1000;
+    EXPECT_EQ(soundDeviceLines(caps, labels, "n/a")[5], "L204  2") << "unknown bits show no line";
+    EXPECT_EQ(waveFormatFlag(22050, 2, 16), 0x80u);
+    EXPECT_EQ(waveFormatFlag(11025, 1, 8), 0x1u);
+    EXPECT_EQ(waveFormatFlag(48000, 1, 8), 0u);
+}
