@@ -267,7 +267,7 @@ void EntryDialog::buildRemarkTab() {
 }
 
 void EntryDialog::buildOtherTabs() {
-    // Picture, links, cross-references and attachments get their controls with their own commands.
+    buildMediaTabs();
     const int labelOfTab[] = {-1, 2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
     for (int tab : {6, 7, 8, 9})
         tabs_->widget(tab)->layout()->addWidget(termLabels_[labelOfTab[tab]]);

@@ -20,7 +20,12 @@ class QTableWidget;
 
 namespace lexo::editor {
 
+class AttachmentTab;
+class CrossReferenceTab;
 class DerivedData;
+class PictureTab;
+class SoundPanel;
+class UrlTab;
 
 // Shows a text in the main window's status line; an empty text puts its default text back.
 using StatusSink = std::function<void(const QString&)>;
@@ -52,6 +57,9 @@ private:
     void buildMeaningAssignTab();
     void buildEntryAssignTab();
     void buildOtherTabs();
+    // The picture, link, cross-reference and attachment tabs and the sound frame.
+    void buildMediaTabs();
+    void reloadMediaTab(int tab);
     void buildButtons();
     void applyCaptions();
     void applyModeLayout();
@@ -146,6 +154,11 @@ private:
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QListWidget* rules_ = nullptr;
+    PictureTab* pictureTab_ = nullptr;
+    UrlTab* urlTab_ = nullptr;
+    CrossReferenceTab* crossReferenceTab_ = nullptr;
+    AttachmentTab* attachmentTab_ = nullptr;
+    SoundPanel* soundPanel_ = nullptr;
 };
 
 } // namespace lexo::editor

@@ -159,6 +159,7 @@ void EntryDialog::showRecord() {
         l->setText(r.Begriff);
     filling_ = false;
     onTermChanged(r.Begriff);
+    reloadMediaTab(0);
 }
 
 void EntryDialog::reloadMeanings() {
@@ -232,6 +233,7 @@ void EntryDialog::onTabChanged(int tab) {
             break;
         }
         default:
+            reloadMediaTab(tab);
             break;
         }
     } catch (const std::exception& e) {

@@ -1,0 +1,124 @@
+#include "SoundPanel.h"
+
+#include "SoundFormatSetting.h"
+#include "TabSupport.h"
+
+#include "shell/Shared.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lexo::editor {
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmEintrag");
+constexpr int kTickMs = 200;
+
+} // namespace
+
+SoundPanel::SoundPanel(shell::Shared& g, std::unique_ptr<SoundDevice> device, QWidget* parent)
+    : QGroupBox(g.gLabelTxt[66], parent), g_(g), device_(std::move(device)) {
+    setObjectName(QStringLiteral("Frame10"));
+    auto* layout = new QHBoxLayout(this);
+    const int tips[] = {80, 82, 83, 42};
+    const char* captions[] = {"\u25CF", "\u2716", "\u25A0", "\u25B6"};
+    for (int i = 0; i < 4; ++i) {
+        buttons_[static_cast<std::size_t>(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        buttons_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("SSCommand9_%1").arg(i));
+        buttons_[static_cast<std::size_t>(i)]->setToolTip(g_.gLabelTxt[tips[i]]);
+        layout->addWidget(buttons_[static_cast<std::size_t>(i)]);
+    }
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setRange(0, 100);
+    bar_->setTextVisible(false);
+    bar_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: red; }"));
+    bar_->hide();
+    layout->addWidget(bar_);
+    timer_ = new QTimer(this);
+    timer_->setInterval(kTickMs);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        counter_ = counter_ >= 100 ? 1 : counter_ + 1;
+        bar_->setValue(counter_);
+    });
+    connect(buttons_[0], &QPushButton::clicked, this, &SoundPanel::onRecord);
+    connect(buttons_[1], &QPushButton::clicked, this, &SoundPanel::onDelete);
+    connect(buttons_[2], &QPushButton::clicked, this, &SoundPanel::onStopAndSave);
+    connect(buttons_[3], &QPushButton::clicked, this, &SoundPanel::onPlay);
+}
+
+SoundPanel::~SoundPanel() = default;
+
+void SoundPanel::reload(std::int32_t entryId, const QString& klang) {
+    entryId_ = entryId;
+    klang_ = klang;
+    buttons_[0]->setToolTip(g_.gLabelTxt[klang.isEmpty() ? 80 : 81]);
+    updateButtons();
+}
+
+void SoundPanel::updateButtons() {
+    const SoundButtons b = SoundRecorder(*g_.gDB, *device_, g_.gDBPath).buttons(!klang_.isEmpty());
+    buttons_[0]->setEnabled(b.record);
+    buttons_[1]->setEnabled(b.remove);
+    buttons_[2]->setEnabled(b.stopAndSave);
+    buttons_[3]->setEnabled(b.play);
+}
+
+void SoundPanel::onRecord() {
+    try {
+        SoundRecorder recorder(*g_.gDB, *device_, g_.gDBPath);
+        if (!recorder.record(readSoundFormat(*g_.gDB)))
+            return;
+        counter_ = 0;
+        bar_->setValue(0);
+        bar_->show();
+        timer_->start();
+        if (status_)
+            status_(g_.gLabelTxt[668]);
+        updateButtons();
+    } catch (const std::exception& e) {
+        logWindowError(e, kWindow);
+    }
+}
+
+void SoundPanel::onStopAndSave() {
+    timer_->stop();
+    bar_->hide();
+    if (status_)
+        status_(g_.gLabelTxt[669]);
+    try {
+        if (SoundRecorder(*g_.gDB, *device_, g_.gDBPath).stopAndSave(entryId_, &klang_) == SoundSave::Saved &&
+            klangSink_)
+            klangSink_(klang_);
+    } catch (const std::exception& e) {
+        logWindowError(e, kWindow);
+    }
+    updateButtons();
+}
+
+void SoundPanel::onDelete() {
+    try {
+        SoundRecorder(*g_.gDB, *device_, g_.gDBPath).remove(entryId_, klang_);
+        klang_.clear();
+        if (klangSink_)
+            klangSink_(klang_);
+        timer_->stop();
+        bar_->hide();
+    } catch (const std::exception& e) {
+        logWindowError(e, kWindow);
+    }
+    updateButtons();
+}
+
+void SoundPanel::onPlay() {
+    try {
+        SoundRecorder(*g_.gDB, *device_, g_.gDBPath).play(klang_);
+    } catch (const std::exception& e) {
+        logWindowError(e, kWindow);
+    }
+}
+
+} // namespace lexo::editor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/Messages.h"
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::editor {
+
+// Logs and shows an error of a window's handler under the window's name.
+void logWindowError(const std::exception& error, const QString& windowName);
+
+// A message of the dialog-text list with the title of every box of the editing windows.
+std::int32_t dialogMessage(const shell::Shared& g, int dialogText, shell::MsgIcon icon, QWidget* parent);
+
+} // namespace lexo::editor
