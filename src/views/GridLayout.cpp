@@ -15,7 +15,7 @@ struct Caption {
 
 // One grid of a view table: a one-column grid names its field, a rest grid the fields it
 // hides. widthShare < 0 means "what DataGrid1 leaves".
-struct GridSpec {
+struct GridDesign {
     bool shown = false;
     const char* field = nullptr;
     QStringList hides;
@@ -26,16 +26,16 @@ struct GridSpec {
     std::vector<Caption> captions;
 };
 
-struct LayoutSpec {
-    std::array<GridSpec, kGridCount> grids;
+struct LayoutDesign {
+    std::array<GridDesign, kGridCount> grids;
     bool allowUpdate = true;
 };
 
 constexpr double kRemainder = -1;
 
-GridSpec one(const char* field, double share, GridFont font, Caption caption,
+GridDesign one(const char* field, double share, GridFont font, Caption caption,
              GridColour colour = GridColour::Default) {
-    GridSpec g;
+    GridDesign g;
     g.shown = true;
     g.field = field;
     g.widthShare = share;
@@ -45,9 +45,9 @@ GridSpec one(const char* field, double share, GridFont font, Caption caption,
     return g;
 }
 
-GridSpec rest(QStringList hides, double share, double divisor, GridFont font, std::vector<Caption> captions,
+GridDesign rest(QStringList hides, double share, double divisor, GridFont font, std::vector<Caption> captions,
               GridColour colour = GridColour::Default) {
-    GridSpec g;
+    GridDesign g;
     g.shown = true;
     g.hides = std::move(hides);
     g.widthShare = share;
@@ -62,7 +62,7 @@ constexpr int kTermLabel = 465;
 using F = GridFont;
 using C = GridColour;
 
-LayoutSpec view1() {
+LayoutDesign view1() {
     return {{one("BEGRIFF", 1.0 / 6, F::Von, {5, kTermLabel, true}),
              one("AUSSPRACHE", 1.0 / 6, F::Lautschrift, {6, 165, true}, C::Blue),
              one("WORTBEDEUTUNG", 1.0 / 6, F::Nach, {8, 72, false}, C::Green),
@@ -71,19 +71,19 @@ LayoutSpec view1() {
              one("BEMERKUNG", 1.0 / 6, F::Bemerkung, {7, 19, false})}};
 }
 
-LayoutSpec view2() {
+LayoutDesign view2() {
     return {{one("BEGRIFF", 0.5, F::Von, {4, kTermLabel, true}),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "ID_WKATEGORIE", "BEGRIFF"}, 0.5, 3,
                   F::Design, {{5, 73, false}, {6, 74, false}, {7, 443, false}})}};
 }
 
-LayoutSpec view3() {
+LayoutDesign view3() {
     return {{one("BEGRIFF", 0.5, F::Von, {4, kTermLabel, true}),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "ID_SACHGEBIET", "BEGRIFF"}, 0.5, 2,
                   F::Design, {{5, 75, false}, {6, 74, false}})}};
 }
 
-LayoutSpec view4() {
+LayoutDesign view4() {
     return {{one("BEGRIFF", 1.0 / 3, F::Von, {5, kTermLabel, true}),
              one("WORTBEDEUTUNG", 1.0 / 3, F::Nach, {6, 72, false}, C::Green),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "ID_WORTBEDEUTUNG", "WORTBEDEUTUNG",
@@ -91,7 +91,7 @@ LayoutSpec view4() {
                   1.0 / 3, 3, F::Design, {{7, 73, false}, {8, 74, false}, {9, 443, false}})}};
 }
 
-LayoutSpec view5() {
+LayoutDesign view5() {
     return {{one("BEGRIFF", 1.0 / 3, F::Von, {5, kTermLabel, true}),
              one("WORTBEDEUTUNG", 1.0 / 3, F::Nach, {6, 72, false}, C::Green),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "WORTBEDEUTUNG", "ID_WORTBEDEUTUNG",
@@ -99,15 +99,15 @@ LayoutSpec view5() {
                   1.0 / 3, 2, F::Design, {{7, 75, false}, {8, 74, false}})}};
 }
 
-LayoutSpec view6() {
+LayoutDesign view6() {
     return {{one("BEGRIFF", 0.25, F::Von, {4, kTermLabel, true}),
              one("AUSSPRACHE", 0.25, F::Lautschrift, {5, 165, true}, C::Blue),
              one("WORTBEDEUTUNG", 0.25, F::Nach, {7, 72, false}, C::Green),
              one("BEMERKUNG", 0.25, F::Bemerkung, {6, 19, false})}};
 }
 
-LayoutSpec view7Dictionary() {
-    LayoutSpec s{
+LayoutDesign view7Dictionary() {
+    LayoutDesign s{
         {one("BEGRIFF", 1.0 / 6, F::Von, {1, kTermLabel, true}),
          one("AUSSPRACHE", 1.0 / 6, F::Lautschrift, {2, 165, true}, C::Blue),
          one("WORTBEDEUTUNG", 1.0 / 6, F::Nach, {4, 72, false}, C::Green),
@@ -130,8 +130,8 @@ LayoutSpec view7Dictionary() {
     return s;
 }
 
-LayoutSpec view7Links() {
-    LayoutSpec s{{one("BEGRIFF", 0.25, F::Von, {1, kTermLabel, true}),
+LayoutDesign view7Links() {
+    LayoutDesign s{{one("BEGRIFF", 0.25, F::Von, {1, kTermLabel, true}),
                   rest({"SORTBEGRIFF", "BEGRIFF"}, kRemainder, 4.5, F::Bemerkung,
                        {{2, 19, false},
                         {3, 31, false},
@@ -146,19 +146,19 @@ LayoutSpec view7Links() {
     return s;
 }
 
-LayoutSpec view8() {
+LayoutDesign view8() {
     return {{one("BEGRIFF", 0.25, F::Von, {4, kTermLabel, true}),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "ID_URL", "BEGRIFF"}, kRemainder, 3,
                   F::Design, {{5, 366, false}, {6, 367, false}, {7, 368, false}})}};
 }
 
-LayoutSpec view9() {
+LayoutDesign view9() {
     return {{one("BEGRIFF", 0.5, F::Von, {4, kTermLabel, true}),
              rest({"ID_WOERTERBUCH", "DATABASENAME", "SORTBEGRIFF", "ID_QUERVERWEIS", "BEGRIFF"}, 0.5, 1,
                   F::Von, {{5, 385, false}}, C::Green)}};
 }
 
-std::optional<LayoutSpec> specFor(std::int16_t viewNo, std::int16_t projektTyp) {
+std::optional<LayoutDesign> designFor(std::int16_t viewNo, std::int16_t projektTyp) {
     switch (viewNo) {
     case 1:
         return view1();
@@ -189,21 +189,21 @@ std::optional<LayoutSpec> specFor(std::int16_t viewNo, std::int16_t projektTyp) 
     }
 }
 
-std::vector<ColumnPlacement> placeColumns(const GridSpec& spec, double gridWidth, const QStringList& fields,
+std::vector<ColumnPlacement> placeColumns(const GridDesign& design, double gridWidth, const QStringList& fields,
                                           const shell::TextList& labels) {
     std::vector<ColumnPlacement> columns(static_cast<std::size_t>(fields.size()));
     for (int i = 0; i < fields.size(); ++i) {
         const QString name = fields.at(i).toUpper();
         ColumnPlacement& c = columns[static_cast<std::size_t>(i)];
-        if (spec.field) {
-            c.visible = name == QLatin1String(spec.field);
+        if (design.field) {
+            c.visible = name == QLatin1String(design.field);
             c.width = gridWidth;
         } else {
-            c.visible = !spec.hides.contains(name);
-            c.width = gridWidth / spec.columnDivisor;
+            c.visible = !design.hides.contains(name);
+            c.width = gridWidth / design.columnDivisor;
         }
     }
-    for (const Caption& caption : spec.captions) {
+    for (const Caption& caption : design.captions) {
         if (caption.column >= fields.size())
             continue; // the row set lacks that column: nothing to caption
         QString text = labels.at(caption.label);
@@ -219,16 +219,16 @@ std::vector<ColumnPlacement> placeColumns(const GridSpec& spec, double gridWidth
 std::optional<ViewLayout> DataGridsDesign(std::int16_t viewNo, std::int16_t projektTyp,
                                           const QStringList& fields, double scaleWidth, double scaleHeight,
                                           const shell::TextList& labels) {
-    const std::optional<LayoutSpec> spec = specFor(viewNo, projektTyp);
-    if (!spec)
+    const std::optional<LayoutDesign> design = designFor(viewNo, projektTyp);
+    if (!design)
         return std::nullopt;
     ViewLayout layout;
     const double width = std::max(0.0, scaleWidth);
-    const double firstWidth = width * spec->grids[0].widthShare;
+    const double firstWidth = width * design->grids[0].widthShare;
     const double height = std::max(scaleHeight - kButtonBand, 0.0);
     double left = 0;
     for (int i = 0; i < kGridCount; ++i) {
-        const GridSpec& g = spec->grids[static_cast<std::size_t>(i)];
+        const GridDesign& g = design->grids[static_cast<std::size_t>(i)];
         GridPlacement& p = layout[static_cast<std::size_t>(i)];
         if (!g.shown)
             continue;
@@ -241,7 +241,7 @@ std::optional<ViewLayout> DataGridsDesign(std::int16_t viewNo, std::int16_t proj
         p.left = i == 0 ? 0 : left + firstWidth;
         left = p.left;
         p.recordSelectors = i == 0;
-        p.allowUpdate = spec->allowUpdate;
+        p.allowUpdate = design->allowUpdate;
         p.columns = placeColumns(g, p.width, fields, labels);
     }
     return layout;
