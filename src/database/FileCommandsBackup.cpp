@@ -1,0 +1,54 @@
+#include "FileCommandsBackup.h"
+
+#include "FileCommandTexts.h"
+#include "FileCommandsPrompts.h"
+#include "FileCommandsRules.h"
+
+#include "shell/Shared.h"
+
+#include <QDir>
+
+namespace lexo::database {
+
+namespace {
+
+namespace L = texts::FileCommands::Label;
+namespace D = texts::FileCommands::Dialog;
+using shell::MsgButtons;
+using shell::MsgIcon;
+using Outcome = shell::window::BackupResult;
+
+const QString kSource = QStringLiteral("frmBackup");
+
+} // namespace
+
+Outcome runBackup(shell::Shared& g, FileCommandPrompts& ui, const BackupChoice& choice,
+                  const QDateTime& when) {
+    if (!g.gDBOpen)
+        return Outcome::NotMade;
+    g.gAntwort = ui.message(g.gDialogTxt[D::CloseForCopyQuestion], MsgButtons::YesNo, MsgIcon::Question,
+                            g.gLabelTxt[L::CloseTitle]);
+    if (g.gAntwort != shell::MsgAnswer::Yes)
+        return Outcome::NotMade;
+    try {
+        const QString source = g.gDBPath;
+        const QString media = openMediaFolder(g);
+        ui.closeDB();
+        database::BackupResult copied;
+        {
+            const QString target = QDir(choice.targetFolder).filePath(backupFileName(source, when));
+            BusyStatus busy(ui, copyStatusText(g, source, target));
+            copied = BackUpDB({source, media, choice.targetFolder, choice.media, when, nullptr});
+        }
+        const QString report = choice.media == BackupMedia::Include
+                                   ? copyDoneText(g, source, copied.backupPath, copied.mediaFolder)
+                                   : copyDoneShortText(g, source, copied.backupPath);
+        g.gAntwort = ui.message(report, MsgButtons::Ok, MsgIcon::Exclamation, g.gLabelTxt[L::ProgramName]);
+        return Outcome::Completed;
+    } catch (const std::exception& e) {
+        ui.logError(e, kSource);
+        return Outcome::NotMade;
+    }
+}
+
+} // namespace lexo::database
