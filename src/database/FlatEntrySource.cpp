@@ -17,24 +17,13 @@ WoerterbuchFlatRow FlatEntrySource::rowFor(std::int32_t id) {
     WoerterbuchFlatRow row;
     row.idWoerterbuch = id;
 
-    FlatList subjects(FlatListKind::Sparse);
-    FlatList subjectAbbreviations(FlatListKind::Sparse);
-    for (; subjects_.at(id); subjects_.next()) {
-        subjects.add(subjects_.value(1));
-        subjectAbbreviations.add(subjects_.value(2));
-    }
-    row.sachgebiete = subjects.text();
-    row.abkSachgebiete = subjectAbbreviations.text();
+    const FlatNameLists subjects = readFlatSubjects(subjects_, id);
+    row.sachgebiete = subjects.names;
+    row.abkSachgebiete = subjects.abbreviations;
 
-    FlatList attributes(FlatListKind::PerRow);
-    FlatList attributeAbbreviations(FlatListKind::PerRow);
-    for (; attributes_.at(id); attributes_.next()) {
-        const QVariant value = attributes_.value(3);
-        attributes.add(flatAttributeItem(attributes_.value(1), value));
-        attributeAbbreviations.add(flatAttributeItem(attributes_.value(2), value));
-    }
-    row.eigenschaften = attributes.text();
-    row.abkEigenschaften = attributeAbbreviations.text();
+    const FlatNameLists attributes = readFlatAttributes(attributes_, id);
+    row.eigenschaften = attributes.names;
+    row.abkEigenschaften = attributes.abbreviations;
 
     FlatList crossReferences(FlatListKind::SparseSkipEmpty);
     for (; crossReferences_.at(id); crossReferences_.next())

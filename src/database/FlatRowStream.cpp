@@ -1,5 +1,7 @@
 #include "FlatRowStream.h"
 
+#include "FlatList.h"
+
 #include "jet/Database.h"
 
 #include <limits>
@@ -29,6 +31,27 @@ bool FlatRowStream::at(qint64 owner) {
 void FlatRowStream::next() {
     rows_.moveNext();
     readOwner();
+}
+
+FlatNameLists readFlatSubjects(FlatRowStream& rows, qint64 owner) {
+    FlatList names(FlatListKind::Sparse);
+    FlatList abbreviations(FlatListKind::Sparse);
+    for (; rows.at(owner); rows.next()) {
+        names.add(rows.value(1));
+        abbreviations.add(rows.value(2));
+    }
+    return {names.text(), abbreviations.text()};
+}
+
+FlatNameLists readFlatAttributes(FlatRowStream& rows, qint64 owner) {
+    FlatList names(FlatListKind::PerRow);
+    FlatList abbreviations(FlatListKind::PerRow);
+    for (; rows.at(owner); rows.next()) {
+        const QVariant value = rows.value(3);
+        names.add(flatAttributeItem(rows.value(1), value));
+        abbreviations.add(flatAttributeItem(rows.value(2), value));
+    }
+    return {names.text(), abbreviations.text()};
 }
 
 } // namespace lexo::database

@@ -32,4 +32,15 @@ private:
     qint64 owner_ = 0;
 };
 
+// A name column and its abbreviation column, as both flat tables hold them.
+struct FlatNameLists {
+    QString names;
+    QString abbreviations;
+};
+// The subject areas of one owner from a stream of (owner, name, abbreviation) rows.
+FlatNameLists readFlatSubjects(FlatRowStream& rows, qint64 owner);
+// The attributes of one owner from a stream of (owner, name, abbreviation, value) rows, each
+// item with its value.
+FlatNameLists readFlatAttributes(FlatRowStream& rows, qint64 owner);
+
 } // namespace lexo::database
