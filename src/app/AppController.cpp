@@ -2,6 +2,7 @@
 
 #include "browser/EntryCopyCommands.h"
 #include "browser/WordBrowserWindow.h"
+#include "database/FileCommandsWindow.h"
 #include "database/OpenCollectionWiring.h"
 #include "editor/RunEntryEditor.h"
 #include "filter/CollectionFilterStore.h"
@@ -46,6 +47,7 @@ void AppController::registerHandlers() {
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
     hooks.editFirstEntry = [this] { runEntryEditor(); };
     collectionCommands_ = database::wireCollectionCommands(*window_, hooks);
+    database::registerCollectionFileCommands(*window_);
     window_->refreshFrame();
 }
 
