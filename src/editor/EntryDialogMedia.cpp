@@ -5,7 +5,7 @@
 #include "CrossReferenceTab.h"
 #include "PictureTab.h"
 #include "QtSoundDevice.h"
-#include "Scanner.h"
+#include "SystemScanner.h"
 #include "SoundPanel.h"
 #include "UrlTab.h"
 
@@ -18,7 +18,7 @@
 namespace lexo::editor {
 
 void EntryDialog::buildMediaTabs() {
-    pictureTab_ = new PictureTab(g_, std::make_unique<NoScanner>(), tabs_->widget(6));
+    pictureTab_ = new PictureTab(g_, makeSystemScanner(), tabs_->widget(6));
     tabs_->widget(6)->layout()->addWidget(pictureTab_);
     urlTab_ = new UrlTab(g_, derived_, tabs_->widget(7));
     tabs_->widget(7)->layout()->addWidget(urlTab_);
