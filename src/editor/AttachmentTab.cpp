@@ -66,6 +66,7 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    highlightLinkUnderPointer(grid_, kFileColumn);
     layout->addWidget(grid_);
 
     connect(file_, &QLineEdit::textChanged, this, [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });

@@ -3,6 +3,7 @@
 #include "Scanner.h"
 #include "TabSupport.h"
 
+#include "shell/LogError.h"
 #include "shell/Shared.h"
 
 #include <QApplication>
@@ -77,9 +78,11 @@ void PictureTab::reload(std::int32_t entryId) {
         const PictureShow shown = store().show(entryId);
         image_ = shown.image;
         delete_->setEnabled(shown.state == PictureShowState::Shown || shown.state == PictureShowState::Unreadable);
-        if (shown.state == PictureShowState::Missing || shown.state == PictureShowState::Unreadable)
-            shell::showMessage(g_.gMediaFolder + store().bildOf(entryId), shell::MsgButtons::Ok,
-                               shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+        // The old picture loader's error numbers: 53 file not found, 481 invalid picture.
+        if (shown.state == PictureShowState::Missing)
+            shell::LogError(53, QStringLiteral("File not found"), kWindow);
+        else if (shown.state == PictureShowState::Unreadable)
+            shell::LogError(481, QStringLiteral("Invalid picture: ") + store().bildOf(entryId), kWindow);
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);
     }

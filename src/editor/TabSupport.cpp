@@ -5,6 +5,8 @@
 
 #include "jet/JetError.h"
 
+#include <QTableWidget>
+
 namespace lexo::editor {
 
 void logWindowError(const std::exception& error, const QString& windowName) {
@@ -16,6 +18,21 @@ void logWindowError(const std::exception& error, const QString& windowName) {
 
 std::int32_t dialogMessage(const shell::Shared& g, int dialogText, shell::MsgIcon icon, QWidget* parent) {
     return shell::showMessage(g.gDialogTxt[dialogText], shell::MsgButtons::Ok, icon, g.gLabelTxt[1], parent);
+}
+
+void highlightLinkUnderPointer(QTableWidget* grid, int linkColumn) {
+    grid->setMouseTracking(true);
+    QObject::connect(grid, &QTableWidget::cellEntered, grid, [grid, linkColumn](int row, int column) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QTableWidgetItem* item = grid->item(r, linkColumn);
+            if (!item)
+                continue;
+            QFont font = item->font();
+            font.setBold(r == row && column == linkColumn);
+            item->setFont(font);
+        }
+        grid->viewport()->setCursor(column == linkColumn ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    });
 }
 
 } // namespace lexo::editor

@@ -53,6 +53,7 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent) : QWidge
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    highlightLinkUnderPointer(grid_, kLinkColumn);
     layout->addWidget(grid_);
 
     connect(url_, &QLineEdit::textChanged, this, [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
