@@ -19,8 +19,8 @@ void runQuickEntry(QWidget* parent) {
     dialog.exec();
 }
 
-bool runRelink(QWidget* parent) {
-    RelinkDialog dialog(shell::shared(), parent);
+bool runRelink(QWidget* parent, RelinkFilter filter) {
+    RelinkDialog dialog(shell::shared(), std::move(filter), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

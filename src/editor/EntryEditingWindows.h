@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryWindow.h"
+#include "Relink.h"
 #include "SoundDevice.h"
 
 #include <memory>
@@ -14,8 +15,9 @@ namespace lexo::editor {
 
 // frmFastEntry, modal.
 void runQuickEntry(QWidget* parent);
-// frmRelink for gShownWortID, modal; true when the entry was moved (the word list is then stale).
-bool runRelink(QWidget* parent);
+// frmRelink for gShownWortID, modal, its list under the filter; true when the entry was moved
+// (the word list is then stale).
+bool runRelink(QWidget* parent, RelinkFilter filter = {});
 // frmVollBild over gWordRS, positioned by the caller on the shown entry; modal.
 void runFullPicture(QWidget* parent);
 // frmSoundInfo, modal.

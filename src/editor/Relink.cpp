@@ -43,14 +43,17 @@ QString relinkPattern(const QString& typed) {
 
 } // namespace
 
-std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed) {
+std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed, const RelinkFilter& filter) {
+    QString sql = QStringLiteral("SELECT * FROM AllWordsErsteEbene WHERE Begriff LIKE pPattern ORDER BY Begriff");
+    if (filter) {
+        const QString filtered = filter(sql);
+        if (!filtered.isEmpty())
+            sql = filtered;
+    }
     std::vector<MainEntryRow> rows;
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, Begriff FROM Woerterbuch WHERE Ebene = 1 AND Begriff LIKE pPattern "
-                       "ORDER BY Begriff, ID_Woerterbuch"),
-        jet::RecordsetType::ForwardOnly, {{QStringLiteral("pPattern"), relinkPattern(typed)}});
+    auto rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, {{QStringLiteral("pPattern"), relinkPattern(typed)}});
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString()});
+        rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(3).toString()});
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lexo::jet {
@@ -26,7 +27,10 @@ struct MainEntryRow {
 
 // The main entries whose term begins with the typed text, by term; "%" and "_" in the text
 // stand for any run of characters and any one character, every other character for itself.
-std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed);
+// filter rewrites the query under the active filter (empty: unfiltered); the typed text stays
+// a bound value either way.
+using RelinkFilter = std::function<QString(const QString& jetSql)>;
+std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed, const RelinkFilter& filter = {});
 
 // Moves an entry between the two levels, fixing the sub-entry flags of its old and new main
 // entry. Each move is one transaction; a missing entry throws before anything is written.

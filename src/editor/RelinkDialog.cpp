@@ -21,7 +21,8 @@ const QString kWindow = QStringLiteral("frmRelink");
 
 } // namespace
 
-RelinkDialog::RelinkDialog(shell::Shared& g, QWidget* parent) : QDialog(parent), g_(g) {
+RelinkDialog::RelinkDialog(shell::Shared& g, RelinkFilter filter, QWidget* parent)
+    : QDialog(parent), g_(g), listFilter_(std::move(filter)) {
     setObjectName(kWindow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(g_.gLabelTxt[468], this));
@@ -66,7 +67,7 @@ void RelinkDialog::showEvent(QShowEvent* event) {
 void RelinkDialog::fill(const QString& typed) {
     mains_->clear();
     try {
-        for (const MainEntryRow& row : relinkCandidates(*g_.gDB, typed)) {
+        for (const MainEntryRow& row : relinkCandidates(*g_.gDB, typed, listFilter_)) {
             auto* item = new QListWidgetItem(row.term, mains_);
             item->setData(Qt::UserRole, row.id);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Relink.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -17,7 +19,7 @@ namespace lexo::editor {
 class RelinkDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit RelinkDialog(shell::Shared& g, QWidget* parent = nullptr);
+    RelinkDialog(shell::Shared& g, RelinkFilter filter, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,6 +30,7 @@ private:
     void onMakeMainEntry();
 
     shell::Shared& g_;
+    RelinkFilter listFilter_;
     QLineEdit* filter_ = nullptr;
     QListWidget* mains_ = nullptr;
     QPushButton* makeSub_ = nullptr;

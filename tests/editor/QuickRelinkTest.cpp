@@ -85,6 +85,10 @@ TEST_F(EditorFixture, RelinkKeysFlagsAndRefusals) {
     EXPECT_EQ(relinkCandidates(db(), "%ch").size(), 1u);
     EXPECT_TRUE(relinkCandidates(db(), "\"; DROP TABLE Woerterbuch; --").empty());
     EXPECT_TRUE(relinkCandidates(db(), "*").empty()) << "our own wildcards match literally";
+    const auto filtered = relinkCandidates(db(), "", [](const QString& sql) {
+        return QString(sql).replace("ORDER BY", "AND Begriff <> 'Dach' ORDER BY").toUpper();
+    });
+    EXPECT_EQ(filtered.size(), 2u) << "the filter's rewrite applies, the typed text stays bound";
 }
 
 TEST_F(EditorFixture, HistoryWindowsDateRanges) {
