@@ -17,8 +17,9 @@ namespace lexo::editor {
 namespace {
 
 AttachmentRow rowAt(const jet::Recordset& rs) {
-    return {static_cast<std::int32_t>(rs.value(0).toLongLong()), static_cast<std::int32_t>(rs.value(1).toLongLong()),
-            rs.value(2).toString(), rs.value(3).toString(), rs.value(4).toString()};
+    return {static_cast<std::int32_t>(rs.value(0).toLongLong()),
+            static_cast<std::int32_t>(rs.value(1).toLongLong()), rs.value(2).toString(),
+            rs.value(3).toString(), rs.value(4).toString()};
 }
 
 // A name not yet taken in the folder: the file's own, else "base (n).ext".
@@ -62,7 +63,8 @@ std::vector<AttachmentRow> AttachmentStore::attachmentsOf(std::int32_t entryId) 
     return rows;
 }
 
-AttachmentAddResult AttachmentStore::add(std::int32_t entryId, const AttachmentInput& input, AttachMode mode) {
+AttachmentAddResult AttachmentStore::add(std::int32_t entryId, const AttachmentInput& input,
+                                         AttachMode mode) {
     if (input.path.isEmpty())
         return {AttachmentAdd::NoFile, {}, {}};
     if (mode == AttachMode::Path) {
@@ -79,7 +81,8 @@ AttachmentAddResult AttachmentStore::add(std::int32_t entryId, const AttachmentI
     QDir().mkpath(mediaFolder_);
     const QString name = freeName(mediaFolder_, source.fileName());
     QString error;
-    if (!shell::CopyFileTo(source.absoluteFilePath(), mediaFolder_ + name, shell::OverwriteMode::KeepExisting, &error))
+    if (!shell::CopyFileTo(source.absoluteFilePath(), mediaFolder_ + name, shell::OverwriteMode::KeepExisting,
+                           &error))
         return {AttachmentAdd::CopyFailed, {}, error};
     try {
         insert(entryId, input, name);
@@ -116,12 +119,13 @@ AttachmentRow AttachmentStore::row(std::int32_t attachmentId) const {
 }
 
 void AttachmentStore::insert(std::int32_t entryId, const AttachmentInput& input, const QString& value) {
-    db_.execute(QStringLiteral("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName, Attachment, AttachmentNotiz) "
-                               "VALUES (pWortID, pName, pValue, pNote)"),
-                {{QStringLiteral("pWortID"), entryId},
-                 {QStringLiteral("pName"), input.name},
-                 {QStringLiteral("pValue"), value},
-                 {QStringLiteral("pNote"), input.note}});
+    db_.execute(
+        QStringLiteral("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName, Attachment, AttachmentNotiz) "
+                       "VALUES (pWortID, pName, pValue, pNote)"),
+        {{QStringLiteral("pWortID"), entryId},
+         {QStringLiteral("pName"), input.name},
+         {QStringLiteral("pValue"), value},
+         {QStringLiteral("pNote"), input.note}});
 }
 
 } // namespace lexo::editor

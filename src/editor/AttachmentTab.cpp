@@ -69,7 +69,8 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     highlightLinkUnderPointer(grid_, kFileColumn);
     layout->addWidget(grid_);
 
-    connect(file_, &QLineEdit::textChanged, this, [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
+    connect(file_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
     connect(name_, &QLineEdit::returnPressed, file_, qOverload<>(&QWidget::setFocus));
     connect(file_, &QLineEdit::returnPressed, note_, qOverload<>(&QWidget::setFocus));
     connect(note_, &QLineEdit::returnPressed, this, [this] {
@@ -82,7 +83,9 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     connect(grid_, &QWidget::customContextMenuRequested, this, &AttachmentTab::onPopup);
 }
 
-AttachmentStore AttachmentTab::store() const { return AttachmentStore(*g_.gDB, mediaFolderOf(g_.gDBPath)); }
+AttachmentStore AttachmentTab::store() const {
+    return AttachmentStore(*g_.gDB, mediaFolderOf(g_.gDBPath));
+}
 
 void AttachmentTab::reload(std::int32_t entryId) {
     entryId_ = entryId;
@@ -127,11 +130,13 @@ void AttachmentTab::onAdd() {
         const auto result = store().add(entryId_, {name_->text(), file_->text(), note_->text()},
                                         copy_->isChecked() ? AttachMode::Copy : AttachMode::Path);
         if (result.status == AttachmentAdd::CopyFailed) {
-            shell::showMessage(result.errorText, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            shell::showMessage(result.errorText, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                               g_.gLabelTxt[1], this);
             return;
         }
         if (result.status == AttachmentAdd::NoFile) {
-            shell::showMessage(file_->text(), shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            shell::showMessage(file_->text(), shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                               g_.gLabelTxt[1], this);
             return;
         }
         reload(entryId_);

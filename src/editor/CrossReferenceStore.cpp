@@ -9,14 +9,16 @@ namespace lexo::editor {
 
 namespace {
 
-std::int32_t toId(const QVariant& v) { return static_cast<std::int32_t>(v.toLongLong()); }
+std::int32_t toId(const QVariant& v) {
+    return static_cast<std::int32_t>(v.toLongLong());
+}
 
 // The id of one reference from entry to target, or 0.
 std::int32_t findReference(jet::Database& db, std::int32_t entryId, std::int32_t targetId) {
-    const QVariant id = db.scalar(
-        QStringLiteral("SELECT MIN(ID_Querverweis) FROM Querverweis WHERE ID_Woerterbuch = pFrom "
-                       "AND ID_WoerterbuchQV = pTo"),
-        {{QStringLiteral("pFrom"), entryId}, {QStringLiteral("pTo"), targetId}});
+    const QVariant id =
+        db.scalar(QStringLiteral("SELECT MIN(ID_Querverweis) FROM Querverweis WHERE ID_Woerterbuch = pFrom "
+                                 "AND ID_WoerterbuchQV = pTo"),
+                  {{QStringLiteral("pFrom"), entryId}, {QStringLiteral("pTo"), targetId}});
     return id.isNull() ? 0 : toId(id);
 }
 
@@ -29,7 +31,8 @@ void insertReference(jet::Database& db, std::int32_t entryId, std::int32_t targe
 }
 
 void deleteReference(jet::Database& db, std::int32_t id) {
-    db.execute(QStringLiteral("DELETE FROM Querverweis WHERE ID_Querverweis = pId"), {{QStringLiteral("pId"), id}});
+    db.execute(QStringLiteral("DELETE FROM Querverweis WHERE ID_Querverweis = pId"),
+               {{QStringLiteral("pId"), id}});
 }
 
 } // namespace
@@ -37,8 +40,9 @@ void deleteReference(jet::Database& db, std::int32_t id) {
 std::vector<CandidateRow> CrossReferenceStore::candidates() const {
     std::vector<CandidateRow> rows;
     auto rs = db_.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff FROM Woerterbuch ORDER BY SortBegriff, "
-                       "ID_Woerterbuch"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff FROM Woerterbuch ORDER BY SortBegriff, "
+            "ID_Woerterbuch"),
         jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({toId(rs.value(0)), toId(rs.value(1)), rs.value(2).toString()});
@@ -48,8 +52,9 @@ std::vector<CandidateRow> CrossReferenceStore::candidates() const {
 std::vector<CrossReferenceRow> CrossReferenceStore::referencesOf(std::int32_t entryId) const {
     std::vector<CrossReferenceRow> rows;
     auto rs = db_.openRecordset(
-        QStringLiteral("SELECT ID_Querverweis, ID_Woerterbuch, ID_WoerterbuchQV, Querverweis FROM Querverweis "
-                       "WHERE ID_Woerterbuch = pWortID ORDER BY Querverweis, ID_Querverweis"),
+        QStringLiteral(
+            "SELECT ID_Querverweis, ID_Woerterbuch, ID_WoerterbuchQV, Querverweis FROM Querverweis "
+            "WHERE ID_Woerterbuch = pWortID ORDER BY Querverweis, ID_Querverweis"),
         jet::RecordsetType::ForwardOnly, {{QStringLiteral("pWortID"), entryId}});
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({toId(rs.value(0)), toId(rs.value(1)), toId(rs.value(2)), rs.value(3).toString()});

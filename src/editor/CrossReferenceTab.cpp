@@ -112,11 +112,13 @@ void CrossReferenceTab::onAdd() {
     if (term_.isEmpty() || row < 0)
         return;
     const QTableWidgetItem* item = candidates_->item(row, 0);
-    const CandidateRow target{item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt(), item->text()};
+    const CandidateRow target{item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt(),
+                              item->text()};
     try {
         CrossReferenceStore store(*g_.gDB, derived_);
-        const auto result = store.add(entryId_, term_, target,
-                                      reverse_->isChecked() ? ReverseReference::Write : ReverseReference::Skip);
+        const auto result =
+            store.add(entryId_, term_, target,
+                      reverse_->isChecked() ? ReverseReference::Write : ReverseReference::Skip);
         if (result == CrossReferenceAdd::Duplicate) {
             shell::showMessage(g_.gDialogTxt[75] + target.term + g_.gDialogTxt[30], shell::MsgButtons::Ok,
                                shell::MsgIcon::Exclamation, QStringLiteral("Lexomant"), this);

@@ -5,8 +5,8 @@
 #include "CrossReferenceTab.h"
 #include "PictureTab.h"
 #include "QtSoundDevice.h"
-#include "SystemScanner.h"
 #include "SoundPanel.h"
+#include "SystemScanner.h"
 #include "UrlTab.h"
 
 #include "shell/Shared.h"

@@ -46,6 +46,8 @@ HistoryWindow* showHistory(QWidget* parent, HistoryHooks hooks) {
     return open;
 }
 
-std::unique_ptr<SoundDevice> makeSoundDevice() { return std::make_unique<QtSoundDevice>(); }
+std::unique_ptr<SoundDevice> makeSoundDevice() {
+    return std::make_unique<QtSoundDevice>();
+}
 
 } // namespace lexo::editor

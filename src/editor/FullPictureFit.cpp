@@ -12,7 +12,8 @@ QRectF fitFullPicture(const QSizeF& window, const QSizeF& picture) {
         shown = {0.8 * window.width(), 0.8 * window.width() / picture.width() * picture.height()};
     else
         shown = {window.height() / picture.height() * picture.width(), window.height()};
-    return {(window.width() - shown.width()) / 2, (window.height() - shown.height()) / 2, shown.width(), shown.height()};
+    return {(window.width() - shown.width()) / 2, (window.height() - shown.height()) / 2, shown.width(),
+            shown.height()};
 }
 
 QImage turnQuarter(const QImage& picture, QuarterTurn turn) {

@@ -113,8 +113,9 @@ void FullPictureWindow::keyPressEvent(QKeyEvent* event) {
         case FullPictureKey::TurnLeft:
         case FullPictureKey::TurnRight:
             if (!image_.isNull()) {
-                image_ = turnQuarter(image_, fullPictureKey(event->key()) == FullPictureKey::TurnLeft ? QuarterTurn::Left
-                                                                                                     : QuarterTurn::Right);
+                image_ = turnQuarter(image_, fullPictureKey(event->key()) == FullPictureKey::TurnLeft
+                                                 ? QuarterTurn::Left
+                                                 : QuarterTurn::Right);
                 place();
             }
             return;

@@ -13,16 +13,20 @@ std::optional<QDateTime> historySince(int periodItem, const QDateTime& now) {
     return now.addDays(-kHistoryPeriodDays[static_cast<std::size_t>(periodItem)]);
 }
 
-std::vector<HistoryRow> historyRows(jet::Database& db, HistoryKind kind, int periodItem, const QDateTime& now) {
+std::vector<HistoryRow> historyRows(jet::Database& db, HistoryKind kind, int periodItem,
+                                    const QDateTime& now) {
     const bool isNew = kind == HistoryKind::NewEntries;
-    QString sql = isNew ? QStringLiteral("SELECT ID_Woerterbuch, Begriff, DateTimeStamp FROM NewHistory1")
-                        : QStringLiteral("SELECT ID_Woerterbuch, Begriff, DateLastChange FROM ChangeHistory1");
+    QString sql = isNew
+                      ? QStringLiteral("SELECT ID_Woerterbuch, Begriff, DateTimeStamp FROM NewHistory1")
+                      : QStringLiteral("SELECT ID_Woerterbuch, Begriff, DateLastChange FROM ChangeHistory1");
     jet::Params params;
     if (const auto since = historySince(periodItem, now)) {
-        sql += isNew ? QStringLiteral(" WHERE DateTimeStamp > pSince") : QStringLiteral(" WHERE DateLastChange > pSince");
+        sql += isNew ? QStringLiteral(" WHERE DateTimeStamp > pSince")
+                     : QStringLiteral(" WHERE DateLastChange > pSince");
         params.set(QStringLiteral("pSince"), jet::toIsoDateTime(*since));
     }
-    sql += isNew ? QStringLiteral(" ORDER BY DateTimeStamp DESC") : QStringLiteral(" ORDER BY DateLastChange DESC");
+    sql += isNew ? QStringLiteral(" ORDER BY DateTimeStamp DESC")
+                 : QStringLiteral(" ORDER BY DateLastChange DESC");
     std::vector<HistoryRow> rows;
     auto rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, params);
     for (; !rs.eof(); rs.moveNext())

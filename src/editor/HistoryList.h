@@ -30,7 +30,8 @@ struct HistoryRow {
 };
 
 // The entries of the new-entry or change history within the period, newest first.
-std::vector<HistoryRow> historyRows(jet::Database& db, HistoryKind kind, int periodItem, const QDateTime& now);
+std::vector<HistoryRow> historyRows(jet::Database& db, HistoryKind kind, int periodItem,
+                                    const QDateTime& now);
 
 // Empties the history table of the kind in one statement.
 void emptyHistory(jet::Database& db, HistoryKind kind);

@@ -75,7 +75,8 @@ HistoryWindow::HistoryWindow(shell::Shared& g, HistoryHooks hooks, QWidget* pare
     });
     connect(jump_, &QPushButton::clicked, this, &HistoryWindow::onJump);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html/lexo9fch.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html/lexo9fch.htm")); });
     connect(empty, &QPushButton::clicked, this, &HistoryWindow::onEmpty);
     resize(420, 480);
     shell::CenterForm(*this);
@@ -90,7 +91,8 @@ void HistoryWindow::reload() {
     setTitle();
     list_->setRowCount(0);
     try {
-        const auto rows = historyRows(*g_.gDB, kindOf(g_), period_->currentIndex(), QDateTime::currentDateTime());
+        const auto rows =
+            historyRows(*g_.gDB, kindOf(g_), period_->currentIndex(), QDateTime::currentDateTime());
         list_->setRowCount(static_cast<int>(rows.size()));
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
             auto* item = new QTableWidgetItem(rows[static_cast<std::size_t>(i)].term);

@@ -89,8 +89,9 @@ PictureShow PictureStore::show(std::int32_t entryId) {
 }
 
 QString PictureStore::bildOf(std::int32_t entryId) const {
-    return db_.scalar(QStringLiteral("SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
-                      {{QStringLiteral("pId"), entryId}})
+    return db_
+        .scalar(QStringLiteral("SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
+                {{QStringLiteral("pId"), entryId}})
         .toString();
 }
 

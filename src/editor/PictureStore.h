@@ -51,8 +51,8 @@ public:
     QString bildOf(std::int32_t entryId) const;
 
 private:
-    PictureChange saveImage(std::int32_t entryId, const QImage& picture, const QString& extension, const char* format,
-                            QString* bild);
+    PictureChange saveImage(std::int32_t entryId, const QImage& picture, const QString& extension,
+                            const char* format, QString* bild);
     void setBild(std::int32_t entryId, const QVariant& name);
 
     jet::Database& db_;

@@ -48,8 +48,9 @@ PictureTab::PictureTab(shell::Shared& g, std::unique_ptr<Scanner> scanner, QWidg
     zoom_->setPageStep(3);
     zoom_->setValue(10);
     zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
-    for (QWidget* w : {static_cast<QWidget*>(load), static_cast<QWidget*>(scan_), static_cast<QWidget*>(delete_),
-                       static_cast<QWidget*>(paste), static_cast<QWidget*>(zoom_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(load), static_cast<QWidget*>(scan_), static_cast<QWidget*>(delete_),
+          static_cast<QWidget*>(paste), static_cast<QWidget*>(zoom_)})
         buttons->addWidget(w);
     layout->addLayout(buttons);
     auto* area = new QScrollArea(this);
@@ -69,7 +70,9 @@ PictureTab::PictureTab(shell::Shared& g, std::unique_ptr<Scanner> scanner, QWidg
 
 PictureTab::~PictureTab() = default;
 
-PictureStore PictureTab::store() const { return PictureStore(*g_.gDB, g_.gDBPath); }
+PictureStore PictureTab::store() const {
+    return PictureStore(*g_.gDB, g_.gDBPath);
+}
 
 void PictureTab::reload(std::int32_t entryId) {
     entryId_ = entryId;
@@ -77,7 +80,8 @@ void PictureTab::reload(std::int32_t entryId) {
     try {
         const PictureShow shown = store().show(entryId);
         image_ = shown.image;
-        delete_->setEnabled(shown.state == PictureShowState::Shown || shown.state == PictureShowState::Unreadable);
+        delete_->setEnabled(shown.state == PictureShowState::Shown ||
+                            shown.state == PictureShowState::Unreadable);
         // The old picture loader's error numbers: 53 file not found, 481 invalid picture.
         if (shown.state == PictureShowState::Missing)
             shell::LogError(53, QStringLiteral("File not found"), kWindow);
@@ -105,8 +109,9 @@ void PictureTab::onLoad() {
     QFileDialog dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga "
-                                        "*.eps *.wpg)"));
+    dialog.setNameFilter(
+        QStringLiteral("Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga "
+                       "*.eps *.wpg)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {
@@ -153,6 +158,8 @@ void PictureTab::onDelete() {
     }
 }
 
-void PictureTab::onZoom(int) { showImage(); }
+void PictureTab::onZoom(int) {
+    showImage();
+}
 
 } // namespace lexo::editor

@@ -25,7 +25,9 @@ struct QtSoundDevice::Impl {
 };
 
 QtSoundDevice::QtSoundDevice() : impl_(std::make_unique<Impl>()) {}
-QtSoundDevice::~QtSoundDevice() { discard(); }
+QtSoundDevice::~QtSoundDevice() {
+    discard();
+}
 
 bool QtSoundDevice::startRecording(const SoundFormat& format) {
 #ifdef LEXO_HAVE_MULTIMEDIA

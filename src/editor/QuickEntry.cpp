@@ -20,27 +20,32 @@ bool isKnown(jet::Database& db, const QString& term) {
                 .isNull();
 }
 
-void storeRow(jet::Database& db, DerivedData& derived, const QuickEntryRow& row, const QuickEntrySettings& s) {
+void storeRow(jet::Database& db, DerivedData& derived, const QuickEntryRow& row,
+              const QuickEntrySettings& s) {
     jet::Transaction t(db);
     const QString now = jet::toIsoDateTime(s.now);
     const QString prefix = database::termPrefix(row.term, s.ignoreAtSort);
-    db.execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, DatabaseName, Ebene, Unterbegriff, Prioritaet, "
-                              "DateTimeStamp, DateTimeStampLastChange, MetaSuche, PraefixBegriff, SortBegriff) "
-                              "VALUES (pTerm, pPath, 1, 0, 1, pNow, pNow, pMeta, pPrefix, pSort)"),
-               {{QStringLiteral("pTerm"), row.term},
-                {QStringLiteral("pPath"), s.dbPath},
-                {QStringLiteral("pNow"), now},
-                {QStringLiteral("pMeta"), quickSearchText(row)},
-                {QStringLiteral("pPrefix"), prefix},
-                {QStringLiteral("pSort"), database::withoutPrefix(row.term, prefix)}});
+    db.execute(
+        QStringLiteral("INSERT INTO Woerterbuch (Begriff, DatabaseName, Ebene, Unterbegriff, Prioritaet, "
+                       "DateTimeStamp, DateTimeStampLastChange, MetaSuche, PraefixBegriff, SortBegriff) "
+                       "VALUES (pTerm, pPath, 1, 0, 1, pNow, pNow, pMeta, pPrefix, pSort)"),
+        {{QStringLiteral("pTerm"), row.term},
+         {QStringLiteral("pPath"), s.dbPath},
+         {QStringLiteral("pNow"), now},
+         {QStringLiteral("pMeta"), quickSearchText(row)},
+         {QStringLiteral("pPrefix"), prefix},
+         {QStringLiteral("pSort"), database::withoutPrefix(row.term, prefix)}});
     const auto id = static_cast<std::int32_t>(db.lastInsertId());
     db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId"),
                {{QStringLiteral("pId"), id}});
     for (const QString& meaning : row.meanings)
         if (!meaning.trimmed().isEmpty())
-            db.execute(QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, DatabaseName) "
-                                      "VALUES (pId, pText, pPath)"),
-                       {{QStringLiteral("pId"), id}, {QStringLiteral("pText"), meaning}, {QStringLiteral("pPath"), s.dbPath}});
+            db.execute(
+                QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, DatabaseName) "
+                               "VALUES (pId, pText, pPath)"),
+                {{QStringLiteral("pId"), id},
+                 {QStringLiteral("pText"), meaning},
+                 {QStringLiteral("pPath"), s.dbPath}});
     derived.updateSortBegriff(db, id);
     t.commit();
 }
@@ -59,7 +64,8 @@ int QuickEntryResult::storedCount() const {
     return static_cast<int>(std::count(rows.begin(), rows.end(), QuickRowStatus::Stored));
 }
 
-QuickEntryResult storeQuickEntries(jet::Database& db, DerivedData& derived, const std::vector<QuickEntryRow>& rows,
+QuickEntryResult storeQuickEntries(jet::Database& db, DerivedData& derived,
+                                   const std::vector<QuickEntryRow>& rows,
                                    const QuickEntrySettings& settings) {
     QuickEntryResult result;
     for (const QuickEntryRow& row : rows) {

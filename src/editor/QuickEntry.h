@@ -48,7 +48,7 @@ QString quickSearchText(const QuickEntryRow& row);
 // is written in one transaction: a failure leaves that row unwritten, the rows before it stored
 // and the rows after it unhandled.
 QuickEntryResult storeQuickEntries(jet::Database& db, DerivedData& derived,
-                                              const std::vector<QuickEntryRow>& rows,
-                                              const QuickEntrySettings& settings);
+                                   const std::vector<QuickEntryRow>& rows,
+                                   const QuickEntrySettings& settings);
 
 } // namespace lexo::editor

@@ -23,7 +23,9 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmFastEntry");
 
-QString signedNumber(int value) { return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value); }
+QString signedNumber(int value) {
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
 
 } // namespace
 
@@ -76,7 +78,8 @@ QuickEntryDialog::QuickEntryDialog(shell::Shared& g, DerivedData& derived, QWidg
     store_ = store;
     connect(store, &QPushButton::clicked, this, &QuickEntryDialog::onStore);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html/html/fastentry.html")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html/html/fastentry.html")); });
     shell::CenterForm(*this);
 }
 

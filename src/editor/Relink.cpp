@@ -19,11 +19,13 @@ struct EntryFacts {
 
 EntryFacts factsOf(jet::Database& db, std::int32_t id) {
     auto rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch1, Unterbegriff, Begriff FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch1, Unterbegriff, Begriff FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
         jet::RecordsetType::ForwardOnly, {{QStringLiteral("pId"), id}});
     if (rs.eof())
         throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
-    return {static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toLongLong() != 0, rs.value(2).toString()};
+    return {static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toLongLong() != 0,
+            rs.value(2).toString()};
 }
 
 // The typed text as a pattern of our LIKE: "%" and "_" keep their wildcard meaning.
@@ -32,7 +34,8 @@ QString relinkPattern(const QString& typed) {
     QString literal;
     for (const QChar c : typed) {
         if (c == QLatin1Char('%') || c == QLatin1Char('_')) {
-            pattern += jet::escapeLikeLiteral(literal) + (c == QLatin1Char('%') ? QLatin1Char('*') : QLatin1Char('?'));
+            pattern += jet::escapeLikeLiteral(literal) +
+                       (c == QLatin1Char('%') ? QLatin1Char('*') : QLatin1Char('?'));
             literal.clear();
         } else {
             literal += c;
@@ -43,15 +46,18 @@ QString relinkPattern(const QString& typed) {
 
 } // namespace
 
-std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed, const RelinkFilter& filter) {
-    QString sql = QStringLiteral("SELECT * FROM AllWordsErsteEbene WHERE Begriff LIKE pPattern ORDER BY Begriff");
+std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed,
+                                           const RelinkFilter& filter) {
+    QString sql =
+        QStringLiteral("SELECT * FROM AllWordsErsteEbene WHERE Begriff LIKE pPattern ORDER BY Begriff");
     if (filter) {
         const QString filtered = filter(sql);
         if (!filtered.isEmpty())
             sql = filtered;
     }
     std::vector<MainEntryRow> rows;
-    auto rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, {{QStringLiteral("pPattern"), relinkPattern(typed)}});
+    auto rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly,
+                               {{QStringLiteral("pPattern"), relinkPattern(typed)}});
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(3).toString()});
     return rows;
@@ -68,9 +74,10 @@ RelinkResult Relink::makeSubEntry(std::int32_t entryId, std::int32_t mainId) {
     const QString key = database::withoutPrefix(main.term, database::termPrefix(main.term, ignoreAtSort_)) +
                         database::signedNumber(1) +
                         database::withoutPrefix(entry.term, database::termPrefix(entry.term, ignoreAtSort_));
-    db_.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain, Ebene = 2, Unterbegriff = 0, "
-                               "SortBegriff = pKey, Prioritaet = 1 WHERE ID_Woerterbuch = pId"),
-                {{QStringLiteral("pMain"), mainId}, {QStringLiteral("pKey"), key}, {QStringLiteral("pId"), entryId}});
+    db_.execute(
+        QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain, Ebene = 2, Unterbegriff = 0, "
+                       "SortBegriff = pKey, Prioritaet = 1 WHERE ID_Woerterbuch = pId"),
+        {{QStringLiteral("pMain"), mainId}, {QStringLiteral("pKey"), key}, {QStringLiteral("pId"), entryId}});
     db_.execute(QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = pMain"),
                 {{QStringLiteral("pMain"), mainId}});
     releaseOldMain(entry.parentId, true);
@@ -93,14 +100,17 @@ RelinkResult Relink::makeMainEntry(std::int32_t entryId) {
 }
 
 void Relink::releaseOldMain(std::int32_t oldMainId, bool alsoLevel) {
-    const qint64 left = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE ID_Woerterbuch1 = pOld"),
-                                   {{QStringLiteral("pOld"), oldMainId}})
-                            .toLongLong();
+    const qint64 left =
+        db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE ID_Woerterbuch1 = pOld"),
+                   {{QStringLiteral("pOld"), oldMainId}})
+            .toLongLong();
     if (left != 1)
         return;
-    db_.execute(alsoLevel ? QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = 0, Ebene = 1 WHERE ID_Woerterbuch = pOld")
-                          : QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = 0 WHERE ID_Woerterbuch = pOld"),
-                {{QStringLiteral("pOld"), oldMainId}});
+    db_.execute(
+        alsoLevel
+            ? QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = 0, Ebene = 1 WHERE ID_Woerterbuch = pOld")
+            : QStringLiteral("UPDATE Woerterbuch SET Unterbegriff = 0 WHERE ID_Woerterbuch = pOld"),
+        {{QStringLiteral("pOld"), oldMainId}});
 }
 
 } // namespace lexo::editor

@@ -30,7 +30,8 @@ struct MainEntryRow {
 // filter rewrites the query under the active filter (empty: unfiltered); the typed text stays
 // a bound value either way.
 using RelinkFilter = std::function<QString(const QString& jetSql)>;
-std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed, const RelinkFilter& filter = {});
+std::vector<MainEntryRow> relinkCandidates(jet::Database& db, const QString& typed,
+                                           const RelinkFilter& filter = {});
 
 // Moves an entry between the two levels, fixing the sub-entry flags of its old and new main
 // entry. Each move is one transaction; a missing entry throws before anything is written.

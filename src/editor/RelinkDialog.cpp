@@ -55,7 +55,8 @@ RelinkDialog::RelinkDialog(shell::Shared& g, RelinkFilter filter, QWidget* paren
     connect(makeSub_, &QPushButton::clicked, this, &RelinkDialog::onMakeSubEntry);
     connect(makeMain, &QPushButton::clicked, this, &RelinkDialog::onMakeMainEntry);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html/lexo9f91.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html/lexo9f91.htm")); });
     fill(QString());
 }
 
@@ -84,7 +85,8 @@ void RelinkDialog::onMakeSubEntry() {
         const RelinkResult result =
             Relink(*g_.gDB, g_.gIgnoreAtSort).makeSubEntry(g_.gShownWortID, item->data(Qt::UserRole).toInt());
         if (result == RelinkResult::SameEntry || result == RelinkResult::HasSubEntries) {
-            dialogMessage(g_, result == RelinkResult::SameEntry ? 109 : 118, shell::MsgIcon::Exclamation, this);
+            dialogMessage(g_, result == RelinkResult::SameEntry ? 109 : 118, shell::MsgIcon::Exclamation,
+                          this);
             makeSub_->setEnabled(false);
             return;
         }

@@ -9,10 +9,10 @@ namespace lexo::editor {
 namespace {
 
 constexpr std::array<const char*, 12> kFormatTexts = {
-    "11.025 kHz, Mono, 8 bit",  "11.025 kHz, Stereo, 8 bit",  "11.025 kHz, Mono, 16 bit",
-    "11.025 kHz, Stereo, 16 bit", "22.05  kHz, Mono, 8 bit",  "22.05  kHz, Stereo, 8 bit",
-    "22.05  kHz, Mono, 16 bit", "22.05  kHz, Stereo, 16 bit", "44.1   kHz, Mono, 8 bit",
-    "44.1   kHz, Stereo, 8 bit", "44.1   kHz, Mono, 16 bit", "44.1   kHz, Stereo, 16 bit"};
+    "11.025 kHz, Mono, 8 bit",    "11.025 kHz, Stereo, 8 bit",  "11.025 kHz, Mono, 16 bit",
+    "11.025 kHz, Stereo, 16 bit", "22.05  kHz, Mono, 8 bit",    "22.05  kHz, Stereo, 8 bit",
+    "22.05  kHz, Mono, 16 bit",   "22.05  kHz, Stereo, 16 bit", "44.1   kHz, Mono, 8 bit",
+    "44.1   kHz, Stereo, 8 bit",  "44.1   kHz, Mono, 16 bit",   "44.1   kHz, Stereo, 16 bit"};
 
 QString signedNumber(qint64 value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
@@ -33,7 +33,8 @@ std::uint32_t waveFormatFlag(int sampleRate, int channels, int bitsPerSample) {
     return 1u << bit;
 }
 
-QStringList soundDeviceLines(const SoundDeviceCaps& caps, const shell::TextList& labels, const QString& notAvailable) {
+QStringList soundDeviceLines(const SoundDeviceCaps& caps, const shell::TextList& labels,
+                             const QString& notAvailable) {
     if (!caps.found)
         return {labels[198]};
     QStringList lines;

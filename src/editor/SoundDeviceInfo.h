@@ -31,7 +31,8 @@ std::uint32_t waveFormatFlag(int sampleRate, int channels, int bitsPerSample);
 
 // The lines of the sound-device dialog, in its order: the numbers, the name, the formats, the
 // channels and the functions; a device that cannot be asked gives the single line 198.
-QStringList soundDeviceLines(const SoundDeviceCaps& caps, const shell::TextList& labels, const QString& notAvailable);
+QStringList soundDeviceLines(const SoundDeviceCaps& caps, const shell::TextList& labels,
+                             const QString& notAvailable);
 
 // The first output device as the platform's audio layer reports it.
 SoundDeviceCaps querySoundDevice();

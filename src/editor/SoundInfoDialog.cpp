@@ -16,7 +16,8 @@ namespace {
 
 // The audio layer reports no such value; the interface-text lists hold no text for it.
 QString notAvailableText(const shell::Shared& g) {
-    return g.gUILanguage == shell::UILanguage::German ? QStringLiteral("nicht verfügbar") : QStringLiteral("not available");
+    return g.gUILanguage == shell::UILanguage::German ? QStringLiteral("nicht verfügbar")
+                                                      : QStringLiteral("not available");
 }
 
 } // namespace

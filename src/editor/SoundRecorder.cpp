@@ -9,7 +9,9 @@
 
 namespace lexo::editor {
 
-SoundButtons SoundRecorder::idleButtons(bool hasSound) { return {true, hasSound, false, hasSound}; }
+SoundButtons SoundRecorder::idleButtons(bool hasSound) {
+    return {true, hasSound, false, hasSound};
+}
 
 SoundButtons SoundRecorder::buttons(bool hasSound) const {
     if (device_.isRecording())

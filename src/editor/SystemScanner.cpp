@@ -57,11 +57,11 @@ private:
         sane_cancel(handle);
         if (status != SANE_STATUS_EOF || data.size() < static_cast<qsizetype>(p.bytes_per_line) * p.lines)
             return std::nullopt;
-        const QImage::Format format = p.depth == 1                  ? QImage::Format_Mono
+        const QImage::Format format = p.depth == 1                 ? QImage::Format_Mono
                                       : p.format == SANE_FRAME_RGB ? QImage::Format_RGB888
                                                                    : QImage::Format_Grayscale8;
-        QImage image(reinterpret_cast<const uchar*>(data.constData()), p.pixels_per_line, p.lines, p.bytes_per_line,
-                     format);
+        QImage image(reinterpret_cast<const uchar*>(data.constData()), p.pixels_per_line, p.lines,
+                     p.bytes_per_line, format);
         QImage copy = image.copy();
         if (p.depth == 1)
             copy.invertPixels(); // SANE's line art marks black with 1
@@ -71,11 +71,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<Scanner> makeSystemScanner() { return std::make_unique<SaneScanner>(); }
+std::unique_ptr<Scanner> makeSystemScanner() {
+    return std::make_unique<SaneScanner>();
+}
 
 #else
 
-std::unique_ptr<Scanner> makeSystemScanner() { return std::make_unique<NoScanner>(); }
+std::unique_ptr<Scanner> makeSystemScanner() {
+    return std::make_unique<NoScanner>();
+}
 
 #endif
 

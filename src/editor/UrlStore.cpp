@@ -49,8 +49,8 @@ UrlAdd UrlStore::add(std::int32_t entryId, const UrlInput& input) {
 }
 
 void UrlStore::remove(std::int32_t urlId) {
-    const QVariant entry =
-        db_.scalar(QStringLiteral("SELECT ID_Woerterbuch FROM URL WHERE ID_URL = pId"), {{QStringLiteral("pId"), urlId}});
+    const QVariant entry = db_.scalar(QStringLiteral("SELECT ID_Woerterbuch FROM URL WHERE ID_URL = pId"),
+                                      {{QStringLiteral("pId"), urlId}});
     if (entry.isNull())
         return;
     jet::Transaction t(db_);

@@ -24,7 +24,8 @@ constexpr int kLinkColumn = 1;
 
 } // namespace
 
-UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent) : QWidget(parent), g_(g), derived_(derived) {
+UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent)
+    : QWidget(parent), g_(g), derived_(derived) {
     setObjectName(QStringLiteral("Frame12"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -48,7 +49,8 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent) : QWidge
     layout->addWidget(add_);
     grid_ = new QTableWidget(0, 4, this);
     grid_->setObjectName(QStringLiteral("DBGridURL"));
-    grid_->setHorizontalHeaderLabels({g_.gLabelTxt[366], g_.gLabelTxt[367], g_.gLabelTxt[368], g_.gLabelTxt[508]});
+    grid_->setHorizontalHeaderLabels(
+        {g_.gLabelTxt[366], g_.gLabelTxt[367], g_.gLabelTxt[368], g_.gLabelTxt[508]});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -56,7 +58,8 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent) : QWidge
     highlightLinkUnderPointer(grid_, kLinkColumn);
     layout->addWidget(grid_);
 
-    connect(url_, &QLineEdit::textChanged, this, [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
+    connect(url_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
     connect(name_, &QLineEdit::returnPressed, url_, qOverload<>(&QWidget::setFocus));
     connect(url_, &QLineEdit::returnPressed, note_, qOverload<>(&QWidget::setFocus));
     connect(note_, &QLineEdit::returnPressed, this, [this] {
@@ -103,7 +106,8 @@ void UrlTab::fillGrid() {
 void UrlTab::onAdd() {
     try {
         const UrlAdd result =
-            UrlStore(*g_.gDB, derived_).add(entryId_, {name_->text(), url_->text(), note_->text(), rating_->currentText()});
+            UrlStore(*g_.gDB, derived_)
+                .add(entryId_, {name_->text(), url_->text(), note_->text(), rating_->currentText()});
         if (result != UrlAdd::Added)
             return;
         rating_->setCurrentIndex(0);

@@ -16,9 +16,10 @@ using namespace lexo::editor;
 class LinksTest : public EditorFixture {
 protected:
     qint64 refs(std::int32_t from, std::int32_t to) {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pA AND "
-                                          "ID_WoerterbuchQV = pB"),
-                           {{"pA", from}, {"pB", to}})
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pA AND "
+                                   "ID_WoerterbuchQV = pB"),
+                    {{"pA", from}, {"pB", to}})
             .toLongLong();
     }
     void writeFile(const QString& path, const QByteArray& data) {
@@ -48,10 +49,12 @@ TEST_F(LinksTest, CrossReferencesWithAndWithoutTheReverseRowAndTheirRemoval) {
     EXPECT_EQ(refs(tuer, haus), 1);
     EXPECT_EQ(store.referencesOf(tuer)[0].term, "Haus (neu)") << "the term as the tab shows it";
     EXPECT_EQ(store.add(haus, "Haus", tuerRow, ReverseReference::Write), CrossReferenceAdd::Duplicate);
-    EXPECT_EQ(store.add(tuer, "Tür", {haus, haus, "Haus"}, ReverseReference::Skip), CrossReferenceAdd::Duplicate)
+    EXPECT_EQ(store.add(tuer, "Tür", {haus, haus, "Haus"}, ReverseReference::Skip),
+              CrossReferenceAdd::Duplicate)
         << "the reverse row is already in the target's list";
 
-    EXPECT_EQ(store.add(dach, "Dach", {haus, haus, "Haus"}, ReverseReference::Skip), CrossReferenceAdd::Added);
+    EXPECT_EQ(store.add(dach, "Dach", {haus, haus, "Haus"}, ReverseReference::Skip),
+              CrossReferenceAdd::Added);
     EXPECT_EQ(store.add(haus, "Haus", dachRow, ReverseReference::Write), CrossReferenceAdd::Added);
     EXPECT_EQ(refs(dach, haus), 1) << "an existing back reference is not written twice";
     EXPECT_EQ(store.add(dach, "Dach", dachRow, ReverseReference::Write), CrossReferenceAdd::Added);
@@ -86,7 +89,8 @@ TEST_F(LinksTest, UrlRulesRatingsAndWhichSchemesOpen) {
     EXPECT_EQ(store.add(hund, {"a", "", "", "0"}), UrlAdd::NoAddress);
     for (const char* bad : {"6", "-1", "x"})
         EXPECT_EQ(store.add(hund, {"a", "HTTP://", "", bad}), UrlAdd::BadRating) << bad;
-    EXPECT_EQ(store.add(hund, {"zoo", "HTTP://", "n'1", "5"}), UrlAdd::Added) << "the default alone is a link";
+    EXPECT_EQ(store.add(hund, {"zoo", "HTTP://", "n'1", "5"}), UrlAdd::Added)
+        << "the default alone is a link";
     EXPECT_EQ(store.add(hund, {"atlas", "mailto:a@b", "", ""}), UrlAdd::Added);
     auto rows = store.urlsOf(hund);
     ASSERT_EQ(rows.size(), 2u);
@@ -107,7 +111,8 @@ TEST_F(LinksTest, AttachmentsCopyOrKeepThePathAndDeleteOnlyCopiedFiles) {
     writeFile(media + "note.txt", "old");
 
     EXPECT_EQ(store.add(hund, {"n", dir_.filePath("docs/missing.txt"), ""}, AttachMode::Copy).status,
-              AttachmentAdd::NoFile) << "a copy that cannot be made adds no row";
+              AttachmentAdd::NoFile)
+        << "a copy that cannot be made adds no row";
     const auto copied = store.add(hund, {"Notiz", outside, "x"}, AttachMode::Copy);
     ASSERT_EQ(copied.status, AttachmentAdd::Added);
     EXPECT_EQ(copied.storedValue, "note (2).txt") << "a taken name is not overwritten";

@@ -24,13 +24,11 @@ TEST(MediaFileNameTest, NameFromTheCollectionPathAndTheId) {
         const char* ext;
         const char* expected;
     };
-    for (const Case& c : {Case{"/daten/GLOSSAR.LXD", 1234, ".jpg", "S1234R.jpg"},
-                          Case{"/x/ABCDEFG.LXD", 7, ".PNG", "E7G.png"},
-                          Case{"/x/ABCDEFG.lxd", 7, ".wav", "E7G.wav"},
-                          Case{"/x/AB.LXD", 5, ".bmp", "_5B.bmp"},
-                          Case{"/x/A.LXD", 5, ".bmp", "_5A.bmp"},
-                          Case{"/x/a:b.lxd", 9, ".jpg", "a9b.jpg"},
-                          Case{"/x/a.b.lxd", 9, ".jpg", "a9b.jpg"}}) {
+    for (const Case& c :
+         {Case{"/daten/GLOSSAR.LXD", 1234, ".jpg", "S1234R.jpg"},
+          Case{"/x/ABCDEFG.LXD", 7, ".PNG", "E7G.png"}, Case{"/x/ABCDEFG.lxd", 7, ".wav", "E7G.wav"},
+          Case{"/x/AB.LXD", 5, ".bmp", "_5B.bmp"}, Case{"/x/A.LXD", 5, ".bmp", "_5A.bmp"},
+          Case{"/x/a:b.lxd", 9, ".jpg", "a9b.jpg"}, Case{"/x/a.b.lxd", 9, ".jpg", "a9b.jpg"}}) {
         const QString name = MediaFileName(c.path, c.id, c.ext);
         EXPECT_EQ(name, c.expected) << c.path;
         EXPECT_TRUE(mediaFilePath("/m/", name).has_value()) << "never a separator: " << c.path;
@@ -184,7 +182,8 @@ TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
 TEST_F(EditorFixture, SoundFormatFromTheSettingsRow) {
     if (count("SELECT COUNT(*) FROM Sprache") == 0)
         db().execute("INSERT INTO Sprache (bit8) VALUES (0)");
-    db().execute("UPDATE Sprache SET bit8 = 0, bit16 = -1, khz11 = 0, khz22 = 0, khz44 = -1, EinKanal = 0, ZweiKanal = -1");
+    db().execute("UPDATE Sprache SET bit8 = 0, bit16 = -1, khz11 = 0, khz22 = 0, khz44 = -1, EinKanal = 0, "
+                 "ZweiKanal = -1");
     const SoundFormat f = readSoundFormat(db());
     EXPECT_EQ(f.bitsPerSample, 16);
     EXPECT_EQ(f.sampleRate, 44100);
@@ -219,11 +218,12 @@ TEST(FullPictureTest, FitTurnsAndKeys) {
         QSizeF window, picture;
         QRectF expected;
     };
-    for (const Case& c : {Case{{12000, 9000}, {800, 600}, {1200, 900, 9600, 7200}},
-                          Case{{12000, 9000}, {600, 800}, {2625, 0, 6750, 9000}},
-                          Case{{1000, 500}, {300, 300}, {100, -150, 800, 800}},
-                          Case{{1000, 500}, {0, 300}, {}}})
-        EXPECT_EQ(fitFullPicture(c.window, c.picture), c.expected) << c.picture.width() << "x" << c.picture.height();
+    for (const Case& c :
+         {Case{{12000, 9000}, {800, 600}, {1200, 900, 9600, 7200}},
+          Case{{12000, 9000}, {600, 800}, {2625, 0, 6750, 9000}},
+          Case{{1000, 500}, {300, 300}, {100, -150, 800, 800}}, Case{{1000, 500}, {0, 300}, {}}})
+        EXPECT_EQ(fitFullPicture(c.window, c.picture), c.expected)
+            << c.picture.width() << "x" << c.picture.height();
 
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::black);

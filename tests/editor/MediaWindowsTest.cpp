@@ -39,7 +39,8 @@ TEST_F(EditorFixture, QuickEntryWindowStoresTypedRowsAndClearsThem) {
     QTest::mouseClick(dialog.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch WHERE MetaSuche = '//house////Haus'"), 1);
     EXPECT_TRUE(dialog.findChild<QLineEdit*>("TextBox1_0")->text().isEmpty());
-    EXPECT_EQ(dialog.findChild<QLineEdit*>("TextBox3_1")->text(), "only a meaning") << "an empty row keeps its texts";
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("TextBox3_1")->text(), "only a meaning")
+        << "an empty row keeps its texts";
     EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), " 1 L774");
 }
 

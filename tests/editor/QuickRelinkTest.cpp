@@ -31,7 +31,8 @@ TEST_F(EditorFixture, QuickEntryRowsSearchTextAndKnownTerms) {
                                                         QuickRowStatus::Stored, QuickRowStatus::Stored}));
     EXPECT_EQ(result.storedCount(), 2);
     const auto tuer = static_cast<std::int32_t>(
-        db().scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = pB", {{"pB", "'Tür "}}).toLongLong());
+        db().scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = pB", {{"pB", "'Tür "}})
+            .toLongLong());
     ASSERT_NE(tuer, 0) << "stored untrimmed";
     EXPECT_EQ(field(tuer, "ID_Woerterbuch1").toInt(), tuer);
     EXPECT_EQ(field(tuer, "Ebene").toInt(), 1);
@@ -49,7 +50,8 @@ TEST_F(EditorFixture, QuickEntryRowsSearchTextAndKnownTerms) {
     result = storeQuickEntries(db(), *derived_, {{"x", {QString(300, 'm'), "", ""}}, {"y", {}}}, settings);
     EXPECT_EQ(result.rows, (std::vector<QuickRowStatus>{QuickRowStatus::Failed}));
     EXPECT_FALSE(result.errorText.isEmpty());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'x'"), 0) << "the failed row is not half written";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'x'"), 0)
+        << "the failed row is not half written";
 }
 
 TEST_F(EditorFixture, RelinkKeysFlagsAndRefusals) {
@@ -75,7 +77,8 @@ TEST_F(EditorFixture, RelinkKeysFlagsAndRefusals) {
     EXPECT_EQ(field(dach, "SortBegriff").toString(), "Dach");
     EXPECT_EQ(field(haus, "Unterbegriff").toInt(), -1) << "one of several sub-entries left";
     EXPECT_EQ(relink.makeSubEntry(tuer, baum), RelinkResult::MadeSubEntry);
-    EXPECT_EQ(field(tuer, "SortBegriff").toString(), "Baum 1Tür") << "the main entry's term without its prefix";
+    EXPECT_EQ(field(tuer, "SortBegriff").toString(), "Baum 1Tür")
+        << "the main entry's term without its prefix";
     EXPECT_EQ(field(haus, "Unterbegriff").toInt(), 0) << "its last sub-entry moved away";
     EXPECT_EQ(field(baum, "Unterbegriff").toInt(), -1);
 
@@ -100,8 +103,10 @@ TEST_F(EditorFixture, HistoryWindowsDateRanges) {
 
     const auto alt = addEntry("Alt", 1, 0);
     const auto neu = addEntry("Neu", 1, 0);
-    db().execute("UPDATE Woerterbuch SET DateTimeStamp = '2026-12-01 10:00:00' WHERE ID_Woerterbuch = pId", {{"pId", alt}});
-    db().execute("UPDATE Woerterbuch SET DateTimeStamp = '2026-12-25 10:00:00' WHERE ID_Woerterbuch = pId", {{"pId", neu}});
+    db().execute("UPDATE Woerterbuch SET DateTimeStamp = '2026-12-01 10:00:00' WHERE ID_Woerterbuch = pId",
+                 {{"pId", alt}});
+    db().execute("UPDATE Woerterbuch SET DateTimeStamp = '2026-12-25 10:00:00' WHERE ID_Woerterbuch = pId",
+                 {{"pId", neu}});
     for (auto id : {alt, neu})
         db().execute("INSERT INTO NewHistory (ID_Woerterbuch) VALUES (pId)", {{"pId", id}});
     for (const char* when : {"2026-12-20 08:00:00", "2026-12-26 08:00:00", "2026-12-26 09:00:00"})
