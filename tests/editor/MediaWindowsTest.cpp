@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 
 #include "editor/CrossReferenceTab.h"
+#include "editor/EntryDialog.h"
 #include "editor/HistoryWindow.h"
 #include "editor/QuickEntryDialog.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -84,4 +86,28 @@ TEST_F(EditorFixture, CrossReferenceTabAddsWithTheReverseRowAndRemoves) {
     tab.findChild<QPushButton*>("SSCommand13")->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Querverweis"), 0);
     EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(EditorFixture, EditorTabsLoadTheEntrysLinksAndReferences) {
+    ensureApp();
+    const auto hund = addEntry("Hund", 1, 0);
+    addEntry("Katze", 1, 0);
+    db().execute("INSERT INTO URL (ID_Woerterbuch, URLName, URL, Rating) VALUES (pE, 'x', 'http://x', 2)",
+                 {{"pE", hund}});
+    g().gEntryEditMode = shell::EntryEditMode::EditMainEntry;
+    g().gWortID = hund;
+    g().gShownWortID = hund;
+    g().gShownWortID1 = hund;
+    EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
+    tabs->setCurrentIndex(7);
+    auto* urls = dialog.findChild<QTableWidget*>("DBGridURL");
+    ASSERT_EQ(urls->rowCount(), 1);
+    EXPECT_EQ(urls->item(0, 1)->text(), "http://x");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("Text8")->text(), "HTTP://");
+    tabs->setCurrentIndex(8);
+    EXPECT_EQ(dialog.findChild<QTableWidget*>("DataGrid6")->rowCount(), 2);
+    tabs->setCurrentIndex(9);
+    EXPECT_EQ(dialog.findChild<QTableWidget*>("dbGridAttachment")->rowCount(), 0);
 }
