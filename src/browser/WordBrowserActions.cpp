@@ -158,7 +158,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     attachmentGrid_->setColumnCount(2);
     attachmentGrid_->setRowCount(0);
     {
-        jet::QueryDef q = g_.gDB->queryDef(QStringLiteral("BegriffAttachmentParam"));
+        jet::QueryDef q = session_.currentDatabase().queryDef(QStringLiteral("BegriffAttachmentParam"));
         q.setParameter(QStringLiteral("lWortID"), g_.gShownWortID);
         for (jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot); !rs.eof(); rs.moveNext()) {
             const int r = attachmentGrid_->rowCount();
@@ -218,7 +218,7 @@ void WordBrowserWindow::writePage() {
         s.headings[static_cast<size_t>(i)] = g_.gPrintTxt[i];
     s.mediaFolder = g_.gMediaFolder;
     s.browserWidthPx = page_->width();
-    jet::Database& db = *g_.gDB;
+    jet::Database& db = session_.currentDatabase();
     const QString text = currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
                                               readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);
     const QString path = writeCurrentEntryPage(g_.gMediaFolder, text);

@@ -49,6 +49,8 @@ void WordBrowserWindow::addEntry() {
         if (g_.gBegriff.isEmpty())
             return;
         if (g_.gEbene == 1) {
+            session_.reloadList();
+            countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
             session_.insertSavedMainEntry(g_.gBegriff, g_.gWortID);
             model_->refresh();
             makeCurrent(0);
@@ -77,6 +79,7 @@ void WordBrowserWindow::editEntry() {
             hooks_.runEditor();
         if (g_.gCancelled || g_.gBegriff.isEmpty())
             return;
+        session_.reloadList();
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
         if (hooks_.setEntryCommands)
@@ -127,6 +130,8 @@ void WordBrowserWindow::deleteEntry() {
             hooks_.setEntryCommands(EntryCommands::Off, false);
         g_.gBegriff.clear();
         model_->refresh();
+        // The count comes from the list read again, not from the lines left on this page.
+        session_.reloadList();
         countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
         if (session_.count() == 0) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -37,6 +37,7 @@ PageButtons WordBrowserSession::build() {
 PageButtons WordBrowserSession::formInit(const ListRequest& request) {
     paging_.reset(request.filter.pageSize);
     startSetting_ = request.filter.startRecord;
+    request_ = request;
     lines_.clear();
     WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
                                  contextFor(request));
@@ -69,6 +70,11 @@ jet::Database& WordBrowserSession::databaseOf(const WordLine& line) const {
         if (db && line.file.compare(db->path(), Qt::CaseInsensitive) == 0)
             return *db;
     return *g_.gDB;
+}
+
+jet::Database& WordBrowserSession::currentDatabase() const {
+    const WordLine* line = lines_.currentLine();
+    return line ? databaseOf(*line) : *g_.gDB;
 }
 
 Selection WordBrowserSession::select(int index) {
@@ -113,6 +119,7 @@ bool WordBrowserSession::lookUpTerm(const QString& text) {
 
 bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     const filter::FilterContext context = contextFor(request);
+    request_ = request;
     auto open = [&](std::int32_t target) {
         const QString sql =
             QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
@@ -158,6 +165,31 @@ void WordBrowserSession::removeCurrentLine() {
     entry_ = CurrentEntry{};
     if (count_ > 0)
         --count_;
+}
+
+void WordBrowserSession::reloadList() {
+    WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
+                                 contextFor(request_));
+    words_ = std::move(list.rows);
+    count_ = list.count;
+    placeAfterLastLine();
+}
+
+void WordBrowserSession::placeAfterLastLine() {
+    if (count_ == 0 || (words_.eof() && words_.bof()))
+        return;
+    // Only main entries are read from the recordset; expanded sub-entry lines are not.
+    for (int i = lines_.size() - 1; i >= 0; --i) {
+        const WordLine& line = lines_.at(i);
+        if (line.id != line.mainId)
+            continue;
+        words_.findFirst(QStringLiteral("woerterbuch.ID_Woerterbuch =") + idText(line.id));
+        if (words_.noMatch())
+            continue;
+        words_.moveNext();
+        return;
+    }
+    words_.moveFirst();
 }
 
 void WordBrowserSession::insertSavedMainEntry(const QString& savedTerm, std::int32_t id) {

@@ -58,6 +58,8 @@ public:
     const CurrentEntry& entry() const { return entry_; }
     // The collection the line came from: a further open collection when its file names one.
     jet::Database& databaseOf(const WordLine& line) const;
+    // The collection of the current line, the main one when there is none.
+    jet::Database& currentDatabase() const;
 
     // Enter in the skip box: the term equal to the text (without regard to case) starts the
     // page. False when no row has that term.
@@ -70,6 +72,10 @@ public:
     DeleteRefusal deleteCurrent();
     // After a delete: the line goes, the shown entry is cleared.
     void removeCurrentLine();
+    // After a stored change: the word recordset opened again on the same connection with the
+    // last request, the count taken from it. The shown lines stay; the next page goes on after
+    // the last main entry listed.
+    void reloadList();
 
     // After the editor saved: the line of a new main entry at the top, or of a new sub-entry
     // below the current line; the edited line keeps its markers.
@@ -81,12 +87,14 @@ private:
     filter::FilterContext contextFor(const ListRequest& request) const;
     LetterSet letters() const;
     PageButtons build();
+    void placeAfterLastLine();
 
     shell::Shared& g_;
     WordLines lines_;
     WordListPaging paging_;
     jet::Recordset words_;
     qint64 count_ = 0;
+    ListRequest request_;
     QString startSetting_ = QStringLiteral("---");
     CurrentEntry entry_;
 };

@@ -95,6 +95,52 @@ TEST_F(SessionFixture, SavedEntriesGetTheirLines) {
     EXPECT_EQ(s.lines().at(2).text, "Haus2   ->");
 }
 
+TEST_F(SessionFixture, ReloadAfterADeleteCountsAgainAndPagesOnAfterTheShownLines) {
+    WordBrowserSession s(g);
+    s.formInit(request("3"));
+    ASSERT_EQ(s.lines().size(), 3);
+    ASSERT_EQ(s.lines().at(2).text, "Zaun0");
+    s.lines().setCurrent(0);
+    ASSERT_EQ(s.deleteCurrent(), DeleteRefusal::None);
+    s.removeCurrentLine();
+    s.reloadList();
+    EXPECT_EQ(s.count(), 10);
+    EXPECT_EQ(s.lines().size(), 2);
+    s.nextPage();
+    ASSERT_FALSE(s.lines().empty());
+    EXPECT_EQ(s.lines().at(0).text, "Zaun1");
+}
+
+TEST_F(SessionFixture, ReloadKeepsAnExpandedPageAndItsEditedLine) {
+    WordBrowserSession s(g);
+    s.formInit(request("2"));
+    s.select(1); // Haus expanded: Baum, Haus ++, --- Dach
+    ASSERT_EQ(s.lines().size(), 3);
+    s.reloadList();
+    s.rewriteEditedLine("Haus");
+    EXPECT_EQ(s.lines().at(1).text, "Haus   ++");
+    EXPECT_EQ(s.count(), 11);
+    s.nextPage();
+    ASSERT_FALSE(s.lines().empty());
+    EXPECT_EQ(s.lines().at(0).text, "Zaun0");
+}
+
+TEST_F(SessionFixture, TheCurrentLineReadsItsOwnCollection) {
+    Collection further;
+    const qint64 weg = addEntry(*further.db, "Weg");
+    jet::Database* second = further.db.get();
+    g.gDBs[0] = std::move(further.db);
+    WordBrowserSession s(g);
+    s.formInit(request());
+    EXPECT_EQ(&s.currentDatabase(), g.gDB.get());
+    s.lines().insert(0, WordLine{"Weg", std::int32_t(weg), std::int32_t(weg), further.path.toUpper()});
+    s.lines().setCurrent(0);
+    EXPECT_EQ(&s.currentDatabase(), second);
+    ASSERT_TRUE(s.select(0).shown);
+    EXPECT_EQ(s.entry().woerterbuch.Begriff, "Weg");
+    g.gDBs[0].reset();
+}
+
 TEST(BrowserMessagesTest, QuestionsFrameTheirTexts) {
     std::vector<shell::DialogTxtItem> items(100);
     items[79].Text = "Create";
