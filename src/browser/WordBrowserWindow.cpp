@@ -6,6 +6,7 @@
 #include "DetailGrids.h"
 #include "EntryCopyCommands.h"
 #include "LetterEquivalents.h"
+#include "WordBrowserHints.h"
 #include "WordListModel.h"
 
 #include "shell/LogError.h"
@@ -322,6 +323,26 @@ void WordBrowserWindow::connectControls() {
     connect(command3_, &QPushButton::clicked, this, &WordBrowserWindow::wordListSignal);
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
     connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
+    watchHints();
+}
+
+void WordBrowserWindow::watchHints() {
+    auto text = [this](HoverHint hint) {
+        return label(hint == HoverHint::CrossReferences ? HintLabel::CrossReferences : HintLabel::LookUp);
+    };
+    // A moved pointer lets the next hint of the main window show again.
+    auto shown = [this] { g_.gLastHintKey = -1; };
+    hints_ = new WordBrowserHints([this](const QString& t) { status(t); }, text, shown, this);
+    for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(pictureArea_),
+                          static_cast<QWidget*>(rangePanel_), static_cast<QWidget*>(tabs_)})
+        hints_->watch(area, HoverHint::Clear);
+    hints_->watch(crossReferenceGrid_, HoverHint::CrossReferences,
+                  [this] { return !session_.entry().querverweise.empty(); });
+    for (QWidget* lookUp : {static_cast<QWidget*>(examplesGrid_), static_cast<QWidget*>(meaningSubjectsGrid_),
+                            static_cast<QWidget*>(meaningAttributesGrid_), static_cast<QWidget*>(remark_)})
+        hints_->watch(lookUp, HoverHint::LookUp);
+    hints_->watchLinkGrid(urlGrid_, [this] { return !session_.entry().urls.empty(); });
+    sound_->setToolTip(label(HintLabel::SoundButton));
 }
 
 bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {

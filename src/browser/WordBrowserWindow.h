@@ -30,6 +30,7 @@ class MainWindow;
 namespace lexo::browser {
 
 class CurrentEntryView;
+class WordBrowserHints;
 class WordListModel;
 
 // frmWoerter: the word list of the open collection beside the detail tabs of the entry it
@@ -64,6 +65,7 @@ private:
     QWidget* buildEntryTab();
     void buildHiddenButtons();
     void connectControls();
+    void watchHints();
 
     void showPage(const PageButtons& buttons);
     void makeCurrent(int row);
@@ -133,6 +135,7 @@ private:
     QPushButton* command6_ = nullptr;
     QPushButton* command8_ = nullptr;
     QTimer* timer_ = nullptr;
+    WordBrowserHints* hints_ = nullptr;
     QImage image_;
     double pictureZoom_ = 1.0;
     int lastListKey_ = 65;

@@ -42,7 +42,8 @@ inline void openSmallCollection(Collection& c) {
         {367, "Address"},     {368, "Note"},       {369, "Links"},      {384, "Cross-references"},
         {461, "Attachments"}, {576, "by term"},    {704, "Page"},       {705, "Entry"},
         {70, "Example"},      {71, "Translation"}, {72, "Meaning"},     {73, "Attribute"},
-        {75, "Subject"},      {443, "Value"},      {772, "Quick entry"}};
+        {75, "Subject"},      {443, "Value"},      {772, "Quick entry"}, {496, "Look up"},
+        {702, "Jump"}};
     for (const auto& [position, text] : texts)
         labels[position] = QString::fromUtf8(text);
     g.gLabelTxt = shell::TextList(labels);

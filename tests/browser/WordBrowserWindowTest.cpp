@@ -5,8 +5,14 @@
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +66,101 @@ TEST(WordBrowserWindowTest, LoadsTheFirstPageShowsItsFirstEntryAndJumpsOnSignal)
                                                           shell::window::MouseCode::LeftDown));
         EXPECT_EQ(editorRuns, 1);
         EXPECT_EQ(g.gEntryEditMode, 3);
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+// Answers the next message box with Yes as soon as it is up.
+void answerYesSoon() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Yes)->click();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+void selectRow(WordBrowserWindow& w, int row) {
+    auto* list = w.findChild<QListView*>();
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+bool hasLabel(const QWidget& w, const QString& text) {
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+TEST(WordBrowserWindowTest, DeleteCountsAgainAndShowsTheFirstLine) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    {
+        WordBrowserWindow w(g, WordBrowserHooks{});
+        w.resize(900, 600);
+        w.load();
+        ASSERT_TRUE(hasLabel(w, " 8 entries"));
+        selectRow(w, 2);
+        ASSERT_EQ(w.session().lines().at(2).text, "Esel");
+        answerYesSoon();
+        ASSERT_TRUE(shell::window::sendHiddenButtonSignal(&w, shell::window::HiddenButton::EntryAction,
+                                                          shell::window::MouseCode::LeftUp));
+        EXPECT_EQ(g.gDB->scalar("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Esel'").toInt(), 0);
+        ASSERT_EQ(w.session().lines().size(), 5);
+        EXPECT_EQ(w.session().lines().current(), 0);
+        EXPECT_EQ(g.gShownWortID, w.session().lines().at(0).id);
+        EXPECT_TRUE(hasLabel(w, " 7 entries"));
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    QStringList statuses;
+    WordBrowserHooks hooks;
+    hooks.setStatusText = [&](const QString& t) { statuses << t; };
+    {
+        WordBrowserWindow w(g, hooks);
+        w.resize(900, 600);
+        w.show();
+        w.load();
+        selectRow(w, 4); // Haus, with one link and no cross-reference
+        ASSERT_EQ(w.session().entry().woerterbuch.Begriff, "Haus");
+        auto* links = qobject_cast<QTableWidget*>(w.detailTabs()->widget(3));
+        auto* crossRefs = qobject_cast<QTableWidget*>(w.detailTabs()->widget(4));
+        ASSERT_TRUE(links && crossRefs);
+        w.detailTabs()->setCurrentIndex(3);
+
+        statuses.clear();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(crossRefs->viewport(), &enter);
+        EXPECT_TRUE(statuses.isEmpty()); // no cross-references: nothing to say
+        auto* examples = w.detailTabs()->widget(1)->findChild<QTableWidget*>();
+        QApplication::sendEvent(examples->viewport(), &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(examples->viewport(), &leave);
+        EXPECT_EQ(statuses, QStringList({"Look up", QString()}));
+        EXPECT_EQ(g.gLastHintKey, -1);
+
+        auto move = [&](int column) {
+            const QRect cell = links->visualRect(links->model()->index(0, column));
+            QMouseEvent e(QEvent::MouseMove, QPointF(cell.center()), links->viewport()->mapToGlobal(cell.center()),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(links->viewport(), &e);
+        };
+        move(1);
+        EXPECT_EQ(links->currentColumn(), 1);
+        EXPECT_TRUE(links->item(0, 1)->font().bold());
+        move(2);
+        EXPECT_EQ(links->currentColumn(), 0);
+        EXPECT_FALSE(links->item(0, 1)->font().bold());
     }
     g.gWordRS = {};
     g.gDB.reset();
