@@ -4,6 +4,7 @@
 #include "browser/WordBrowserWindow.h"
 #include "database/FileCommandsWindow.h"
 #include "database/OpenCollectionWiring.h"
+#include "editor/EntryEditingWindows.h"
 #include "editor/RunEntryEditor.h"
 #include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
@@ -15,10 +16,14 @@
 #include "shell/Shared.h"
 #include "shell/StartupSequence.h"
 #include "shell/TextPositions.h"
+#include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
 #include "views/OpenDataView.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -41,6 +46,7 @@ void AppController::registerHandlers() {
     registry.add(QStringLiteral("CopyEntryAsRSS"), [] { browser::CopyEntryAsRSS(); });
     registry.add(QStringLiteral("frmWoerter"),
                  [this] { browser::openWordBrowser(*window_, shared(), browserHooks()); });
+    registry.add(QStringLiteral("frmHistory"), [this] { showHistory(); });
     views::registerDataViews(*window_);
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
@@ -63,21 +69,53 @@ browser::WordBrowserHooks AppController::browserHooks() {
             menu->popup(at);
     };
     h.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
+    h.showQuickEntry = [this] { editor::runQuickEntry(window_.get()); };
+    h.showRelink = [this] {
+        if (editor::runRelink(window_.get(), listFilter()))
+            signalActiveChild(shell::window::HiddenButton::WordList, shell::window::MouseCode::LeftDown);
+    };
+    h.showFullPicture = [this] { editor::runFullPicture(window_.get()); };
+    h.playSound = [this](const QString& file) {
+        if (!soundDevice_)
+            soundDevice_ = editor::makeSoundDevice();
+        soundDevice_->play(file);
+    };
     return h;
 }
 
-void AppController::runEntryEditor() {
-    // The editor's list of main entries follows the active filter, the letter and the further files.
+// The entry lists of the editing windows follow the active filter, the letter and the further files.
+editor::ListFilter AppController::listFilter() const {
     const filter::FilterState state = filterDialog_ ? filterDialog_->state() : filter::FilterState{};
-    editor::ListFilter listFilter = [state](const QString& jetSql) -> QString {
+    return [state](const QString& jetSql) -> QString {
         return filter::ApplyFilterToSQL(jetSql,
                                         filter::filterContextFrom(shared(), filter::CallerWindow::Eintrag, state),
                                         [](const QString& source, const QString& message) {
                                             shell::LogError(0, message, source);
                                         });
     };
+}
+
+// A signal to the word browser that is the main window's active child; nothing when none is.
+void AppController::signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code) {
+    if (QMdiSubWindow* sub = window_->mdiArea()->activeSubWindow())
+        shell::window::sendHiddenButtonSignal(sub->widget(), button, code);
+}
+
+void AppController::showHistory() {
+    editor::HistoryHooks hooks;
+    hooks.openCollectionText = [this] {
+        auto* paths = window_->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        return paths ? paths->currentText() : QString();
+    };
+    hooks.jumpToEntry = [this] {
+        signalActiveChild(shell::window::HiddenButton::JumpToEntry, shell::window::MouseCode::RightDown);
+    };
+    editor::showHistory(window_.get(), std::move(hooks));
+}
+
+void AppController::runEntryEditor() {
     editor::runEntryEditor(window_.get(), [this](const QString& text) { window_->statusLine().setStatusText(text); },
-                           listFilter);
+                           listFilter());
 }
 
 filter::FilterDialog& AppController::filterDialog() {

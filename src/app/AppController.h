@@ -1,6 +1,9 @@
 #pragma once
 
 #include "browser/WordBrowserHooks.h"
+#include "editor/EntryEditor.h"
+#include "editor/SoundDevice.h"
+#include "shell/window/HiddenButtonSignal.h"
 
 #include <QObject>
 
@@ -44,6 +47,9 @@ private:
     void reopenLastCollection();
     browser::WordBrowserHooks browserHooks();
     void runEntryEditor();
+    editor::ListFilter listFilter() const;
+    void signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code);
+    void showHistory();
     // The one filter dialog; it stays loaded after its first use.
     filter::FilterDialog& filterDialog();
     void showFilterDialog();
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<database::CollectionCommands> collectionCommands_;
     std::unique_ptr<filter::CollectionFilterStore> filterStore_;
     filter::FilterDialog* filterDialog_ = nullptr; // a child of the main window
+    std::unique_ptr<editor::SoundDevice> soundDevice_; // made at the first sound played
     bool activatedOnce_ = false;
 };
 
