@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
@@ -40,6 +41,8 @@
 namespace lexo::browser {
 
 namespace {
+
+const QString kSource = QStringLiteral("frmWoerter");
 
 QTableWidget* grid(QWidget* parent) {
     auto* g = new QTableWidget(parent);
@@ -112,6 +115,10 @@ void WordBrowserWindow::buildControls() {
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
     timer_->start();
+    pageWidthTimer_ = new QTimer(this);
+    pageWidthTimer_->setSingleShot(true);
+    pageWidthTimer_->setInterval(150);
+    page_->installEventFilter(this);
 }
 
 QWidget* WordBrowserWindow::buildListSide() {
@@ -324,6 +331,15 @@ void WordBrowserWindow::connectControls() {
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
     connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
     watchHints();
+    connect(pageWidthTimer_, &QTimer::timeout, this, [this] {
+        if (session_.entry().woerterbuch.ID_Woerterbuch == 0)
+            return;
+        try {
+            writePage();
+        } catch (const std::exception& e) {
+            shell::LogError(e, kSource);
+        }
+    });
 }
 
 void WordBrowserWindow::watchHints() {
@@ -357,6 +373,13 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
             deleteEntry();
             return true;
         }
+    }
+    // The page sizes its picture by its own width, so a new width means a new page.
+    if (watched == page_ && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width() &&
+            !session_.entry().woerterbuch.Bild.trimmed().isEmpty())
+            pageWidthTimer_->start();
     }
     if (watched == remark_ && event->type() == QEvent::MouseButtonDblClick) {
         // The label selects the word first; the look-up runs once it has.

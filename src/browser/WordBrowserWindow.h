@@ -136,6 +136,7 @@ private:
     QPushButton* command8_ = nullptr;
     QTimer* timer_ = nullptr;
     WordBrowserHints* hints_ = nullptr;
+    QTimer* pageWidthTimer_ = nullptr; // the page written again once a resize has settled
     QImage image_;
     double pictureZoom_ = 1.0;
     int lastListKey_ = 65;

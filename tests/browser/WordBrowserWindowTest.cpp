@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,38 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
         move(2);
         EXPECT_EQ(links->currentColumn(), 0);
         EXPECT_FALSE(links->item(0, 1)->font().bold());
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+QString pageText(const QString& folder) {
+    QFile f(folder + "CurrentEntry.HTM");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(WordBrowserWindowTest, PagePictureFollowsTheWidthOfThePage) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(g.gMediaFolder + "p.jpg", "JPG"));
+    g.gDB->execute("UPDATE Woerterbuch SET Bild = 'p.jpg' WHERE Begriff = 'Apfel'");
+    {
+        WordBrowserWindow w(g, WordBrowserHooks{});
+        w.resize(900, 600);
+        w.show();
+        w.load();
+        w.detailTabs()->setCurrentIndex(6);
+        QWidget* page = w.detailTabs()->widget(6);
+        auto widthText = [&] { return " " + QString::number(page->width() / 1.3, 'g', 15) + ">"; };
+        QTest::qWait(300);
+        const QString before = widthText();
+        w.resize(1300, 600);
+        QTest::qWait(400);
+        ASSERT_NE(widthText(), before);
+        EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + widthText())) << pageText(g.gMediaFolder).toStdString();
     }
     g.gWordRS = {};
     g.gDB.reset();
