@@ -395,7 +395,8 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared, WordBrowserHooks hooks) {
+WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared,
+                                   WordBrowserHooks hooks) {
     auto* window = new WordBrowserWindow(shared, std::move(hooks));
     QMdiSubWindow* sub = main.addChildWindow(window);
     sub->resize(main.mdiArea()->size() * 0.9);

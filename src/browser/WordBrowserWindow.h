@@ -145,6 +145,7 @@ private:
 // ShowWordInstance's window: one more word browser on the open collection as a child window of
 // the main window, loaded and showing its first page. It deletes itself when closed, which
 // counts it down.
-WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared, WordBrowserHooks hooks);
+WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared,
+                                   WordBrowserHooks hooks);
 
 } // namespace lexo::browser

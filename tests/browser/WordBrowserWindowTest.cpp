@@ -152,8 +152,9 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
 
         auto move = [&](int column) {
             const QRect cell = links->visualRect(links->model()->index(0, column));
-            QMouseEvent e(QEvent::MouseMove, QPointF(cell.center()), links->viewport()->mapToGlobal(cell.center()),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent e(QEvent::MouseMove, QPointF(cell.center()),
+                          links->viewport()->mapToGlobal(cell.center()), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
             QApplication::sendEvent(links->viewport(), &e);
         };
         move(1);
@@ -193,7 +194,8 @@ TEST(WordBrowserWindowTest, PagePictureFollowsTheWidthOfThePage) {
         w.resize(1300, 600);
         QTest::qWait(400);
         ASSERT_NE(widthText(), before);
-        EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + widthText())) << pageText(g.gMediaFolder).toStdString();
+        EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + widthText()))
+            << pageText(g.gMediaFolder).toStdString();
     }
     g.gWordRS = {};
     g.gDB.reset();
