@@ -96,19 +96,7 @@ void Binder::collectSources(const FromNode& node, Scope& scope, const QString& s
     }
     Source src;
     if (node.kind == FromNode::Kind::Subquery) {
-        BoundSelect inner = bindSelect(*node.select, nullptr, SelectMode::Inline);
-        src.alias = node.alias;
-        src.sqlAlias = quoteIdent(node.alias);
-        src.subquery = true;
-        for (const OutputColumn& c : inner.columns)
-            src.columns.push_back(c.column);
-        if (inner.hiddenRowid) {
-            src.rowidSql = src.sqlAlias + u'.' + quoteIdent(QLatin1String(kRowidAlias));
-            src.updatableTable = inner.updatableTable;
-            src.updatableSchema = inner.updatableSchema;
-            src.updatableName = inner.updatableName;
-        }
-        src.fromSql = u'(' + inner.sql + QStringLiteral(") AS ") + src.sqlAlias;
+        src = subquerySource(bindSelect(*node.select, nullptr, SelectMode::Inline), node.alias);
     } else {
         const QString schemaAliasHere = node.hasExternal ? schemaForFile(node.externalFile, node.pos) : schemaAlias;
         src = bindTable(node, schemaAliasHere);
@@ -185,9 +173,14 @@ Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const Q
     ctx_.sql = outerSql;
     ctx_.defaultSchema = outerSchema;
 
+    return subquerySource(inner, node.alias.isEmpty() ? node.name : node.alias);
+}
+
+// A bound SELECT as a FROM source under an alias; it stays writable when it has one base table.
+Source Binder::subquerySource(const BoundSelect& inner, const QString& alias) {
     Source src;
-    src.alias = node.alias.isEmpty() ? node.name : node.alias;
-    src.sqlAlias = quoteIdent(src.alias);
+    src.alias = alias;
+    src.sqlAlias = quoteIdent(alias);
     src.subquery = true;
     for (const OutputColumn& c : inner.columns)
         src.columns.push_back(c.column);

@@ -118,6 +118,7 @@ private:
     Source& sourceOf(const ast::FromNode& node, Scope& scope);
     Source bindTable(const ast::FromNode& node, const QString& schemaAlias);
     Source bindSavedQuery(const ast::FromNode& node, const QString& text, const QString& schemaAlias);
+    Source subquerySource(const BoundSelect& inner, const QString& alias);
     QString bindName(const ast::Expr& e, const Scope& scope);
     QString bindBinary(const ast::Expr& e, const Scope& scope);
     QString bindConcat(const ast::Expr& e, const Scope& scope);
