@@ -1,13 +1,10 @@
+#include "StartupFixture.h"
 #include "TestApp.h"
 
-#include "ResourceDbBuilder.h"
-
 #include "shell/IniSettings.h"
-#include "shell/MainFrame.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Shared.h"
 #include "shell/SoundOutputProbe.h"
-#include "shell/SplashWindow.h"
 #include "shell/StartupSequence.h"
 
 #include <QFileInfo>
@@ -20,40 +17,9 @@ using namespace lexo::shell;
 using lexo::shell::test::readFileBytes;
 using lexo::shell::test::writeTextFile;
 
+using lexo::shell::test::StartupTest;
+
 namespace {
-
-class FakeSound : public SoundOutputProbe {
-public:
-    bool hasOutputDevice() const override { return true; }
-};
-
-// A fresh user: HOME and the XDG folders in a temporary folder, and an installed program folder
-// holding a small resource database.
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::ensureApplication();
-        qputenv("HOME", home_.path().toUtf8());
-        qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
-        QDir().mkpath(programFolder());
-        writeTextFile(sources_.filePath("texts/MenuTxt.tsv"),
-                      "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\tDatei\tFile\t\n");
-        writeTextFile(
-            sources_.filePath("texts/labelTxt.tsv"),
-            "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\t-\t-\t\n1\tLexomant Test\tLexomant\t\n");
-        tools::buildResourceDatabase({sources_.filePath("texts"), QString()},
-                                     programFolder() + "/revidozo.lxd");
-    }
-
-    QString programFolder() const { return install_.path() + "/share/lexomant"; }
-    QString executableDir() const { return install_.path() + "/bin"; }
-    ProgramFolders folders() const { return standardProgramFolders(executableDir()); }
-
-    QTemporaryDir home_, install_, sources_;
-    FakeSound sound_;
-    Shared g_;
-};
 
 TEST_F(StartupTest, FirstStartMakesTheFoldersTheIniFileAndInstallsTheResourceDatabase) {
     const ProgramFolders f = folders();
@@ -118,26 +84,6 @@ TEST_F(StartupTest, MissingResourceDatabaseIsReportedAndLoggedAndStartUpGoesOn) 
     EXPECT_EQ(startup.mainWindowLoad().size(), 1u);
     EXPECT_TRUE(g_.gMenuTxt.isEmpty());
     EXPECT_TRUE(readFileBytes(f.config + "/Lexomant_Error_Log.TXT").contains("\"frmStart\""));
-}
-
-TEST_F(StartupTest, SplashHandsOverToTheMainWindowAfterItsTimer) {
-    Shared& g = shared();
-    StartupSequence startup(g, folders(), sound_);
-    MainFrame frame(startup);
-    SplashWindow splash(startup);
-    QObject::connect(&splash, &SplashWindow::timerElapsed, &frame, [&] {
-        frame.showAndStart();
-        splash.close();
-    });
-    splash.start();
-    EXPECT_TRUE(splash.isVisible());
-    EXPECT_FALSE(frame.isVisible());
-    for (int waited = 0; waited < 5000 && !frame.isVisible(); waited += 50)
-        QTest::qWait(50);
-    EXPECT_TRUE(frame.isVisible());
-    EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Lexomant Test"));
-    EXPECT_TRUE(QFileInfo::exists(g.gAppConfigPath + "/Lexomant2023.ini"));
 }
 
 } // namespace
