@@ -1,5 +1,7 @@
 #include "EntryDialog.h"
 
+#include "MeaningTableModel.h"
+
 #include "CaptionTable.h"
 #include "EditorTexts.h"
 
@@ -25,6 +27,7 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -171,7 +174,18 @@ void EntryDialog::buildEntryTab() {
     lookup_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lookup_->horizontalHeader()->hide();
     ml->addWidget(lookup_);
-    meanings_ = namedGrid(QStringLiteral("DataGrid1"), 1, meanings);
+    meanings_ = new QTableView(meanings);
+    meanings_->setObjectName(QStringLiteral("DataGrid1"));
+    meanings_->horizontalHeader()->setStretchLastSection(true);
+    meanings_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    meanings_->setSelectionMode(QAbstractItemView::SingleSelection);
+    meaningModel_ = new MeaningTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, meanings_);
+    meaningModel_->setConfirmRemove([this] {
+        return message(EditorDialog::MeaningDelete, int(shell::MsgButtons::YesNo),
+                       int(shell::MsgIcon::Question)) == shell::MsgAnswer::Yes;
+    });
+    meaningModel_->setErrorSink([this](const std::exception& e) { logError(e); });
+    meanings_->setModel(meaningModel_);
     ml->addWidget(meanings_);
     page->layout()->addWidget(meanings);
 
@@ -192,7 +206,9 @@ void EntryDialog::buildEntryTab() {
     connect(newMeaning_, &QLineEdit::textChanged, this, &EntryDialog::onLookupTyped);
     connect(newMeaning_, &QLineEdit::returnPressed, addMeaning_, [this] { addMeaning_->setFocus(); });
     connect(addMeaning_, &QPushButton::clicked, this, &EntryDialog::onAddMeaning);
-    connect(meanings_, &QTableWidget::cellChanged, this, &EntryDialog::onMeaningEdited);
+    // Queued: the grid's editor is still committing when the write is done.
+    connect(meaningModel_, &MeaningTableModel::meaningsWritten, this, &EntryDialog::reloadMeanings,
+            Qt::QueuedConnection);
     connect(lookup_, &QTableWidget::cellClicked, this, [this](int row, int) {
         lookupText_ = lookup_->item(row, 0) ? lookup_->item(row, 0)->text() : QString();
         setStatus(label(EditorLabel::LookupClicked));

@@ -16,6 +16,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 
 namespace lexo::editor {
@@ -23,6 +24,7 @@ namespace lexo::editor {
 class AttachmentTab;
 class CrossReferenceTab;
 class DerivedData;
+class MeaningTableModel;
 class PictureTab;
 class SoundPanel;
 class UrlTab;
@@ -79,7 +81,6 @@ private:
     void showHint(QObject* watched);
 
     void onAddMeaning();
-    void onMeaningEdited(int row, int column);
     void onLookupTyped(const QString& text);
     void onChooseExampleMeaning();
     void onAddExample();
@@ -99,6 +100,10 @@ private:
     void onOpenListsTab();
     void fillListsTab();
     void onListEdited(int which, int row, int column);
+    // The list grid's Delete key: the row goes after the list's own question.
+    void onDeleteListRow(int which, int row);
+    // Enter and Delete in the editable grids; true when the key was used.
+    bool onGridKey(QObject* watched, const QKeyEvent& key);
 
     std::int32_t selectedMeaningId() const { return selectedMeaningId_; }
     std::int32_t message(int dialogText, int buttons, int icon);
@@ -127,7 +132,8 @@ private:
     QLabel* paletteLabel_ = nullptr;
     QLineEdit* newMeaning_ = nullptr;
     QPushButton* addMeaning_ = nullptr;
-    QTableWidget* meanings_ = nullptr;
+    QTableView* meanings_ = nullptr;
+    MeaningTableModel* meaningModel_ = nullptr;
     QTableWidget* lookup_ = nullptr;
     QLabel* lookupLabel_ = nullptr;
     QListWidget* exampleMeanings_ = nullptr;

@@ -3,6 +3,7 @@
 #include "EditorTexts.h"
 #include "ExampleStore.h"
 #include "MeaningStore.h"
+#include "MeaningTableModel.h"
 #include "RemarkFile.h"
 
 #include "shell/Messages.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace lexo::editor {
@@ -164,17 +166,11 @@ void EntryDialog::showRecord() {
 
 void EntryDialog::reloadMeanings() {
     filling_ = true;
-    const auto rows = MeaningStore(*g_.gDB, derived_).meaningsOf(g_.gWortID);
-    meanings_->setRowCount(0);
-    meanings_->setHorizontalHeaderLabels({label(EditorLabel::MeaningColumn)});
+    meaningModel_->setHeader(label(EditorLabel::MeaningColumn));
+    meaningModel_->load(g_.gWortID);
     exampleMeanings_->clear();
     assignMeanings_->clear();
-    for (const MeaningRow& m : rows) {
-        const int row = meanings_->rowCount();
-        meanings_->insertRow(row);
-        auto* item = new QTableWidgetItem(m.text);
-        item->setData(Qt::UserRole, m.id);
-        meanings_->setItem(row, 0, item);
+    for (const MeaningRow& m : meaningModel_->meanings()) {
         for (QListWidget* list : {exampleMeanings_, assignMeanings_}) {
             auto* li = new QListWidgetItem(m.text, list);
             li->setData(Qt::UserRole, m.id);
@@ -357,6 +353,8 @@ void EntryDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && onGridKey(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == term_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -373,12 +371,34 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
         // Ctrl copies the meaning last clicked in the look-up list into the current meaning.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Control &&
-            meanings_->currentRow() >= 0 && !lookupText_.isEmpty())
-            meanings_->item(meanings_->currentRow(), 0)->setText(lookupText_);
+            meanings_->currentIndex().isValid() && !lookupText_.isEmpty())
+            meaningModel_->setData(meanings_->currentIndex().siblingAtColumn(0), lookupText_, Qt::EditRole);
     }
     if (event->type() == QEvent::Enter)
         showHint(watched);
     return QDialog::eventFilter(watched, event);
+}
+
+bool EntryDialog::onGridKey(QObject* watched, const QKeyEvent& key) {
+    const bool listGrid = watched == attributeList_ || watched == subjectList_;
+    if (watched != meanings_ && !listGrid)
+        return false;
+    auto* grid = static_cast<QAbstractItemView*>(watched);
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid() || key.modifiers() != Qt::NoModifier)
+        return false;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // Enter moves on to the next row rather than opening the cell.
+        const QModelIndex below = current.siblingAtRow(current.row() + 1);
+        if (below.isValid())
+            grid->setCurrentIndex(below);
+        return true;
+    }
+    if (listGrid && key.key() == Qt::Key_Delete) {
+        onDeleteListRow(watched == attributeList_ ? 0 : 1, current.row());
+        return true;
+    }
+    return false;
 }
 
 void EntryDialog::showHint(QObject* watched) {
@@ -387,7 +407,7 @@ void EntryDialog::showHint(QObject* watched) {
         setStatus(QString());
         return;
     }
-    const bool haveMeanings = meanings_->rowCount() > 0;
+    const bool haveMeanings = meaningModel_->rowCount() > 0;
     int hint = -1;
     if (name == QLatin1String("DataGrid1"))
         hint = EditorLabel::MeaningsHint;
@@ -439,26 +459,6 @@ void EntryDialog::onAddMeaning() {
     newMeaning_->clear();
     reloadMeanings();
     newMeaning_->setFocus();
-}
-
-void EntryDialog::onMeaningEdited(int row, int column) {
-    if (filling_ || column != 0)
-        return;
-    QTableWidgetItem* item = meanings_->item(row, 0);
-    const auto id = item->data(Qt::UserRole).toInt();
-    try {
-        MeaningStore store(*g_.gDB, derived_);
-        if (item->text().isEmpty()) {
-            if (message(EditorDialog::MeaningDelete, int(shell::MsgButtons::YesNo),
-                        int(shell::MsgIcon::Question)) == shell::MsgAnswer::Yes)
-                store.remove(id);
-        } else {
-            store.rename(id, item->text());
-        }
-    } catch (const std::exception& e) {
-        logError(e);
-    }
-    reloadMeanings();
 }
 
 void EntryDialog::onLookupTyped(const QString& text) {

@@ -49,6 +49,7 @@ void EntryDialog::buildListsTab() {
         l->addWidget(grid);
         page->layout()->addWidget(frame);
         (which == 0 ? attributeList_ : subjectList_) = grid;
+        grid->installEventFilter(this);
         connect(grid, &QTableWidget::cellChanged, this,
                 [this, which](int row, int column) { onListEdited(which, row, column); });
     }
@@ -345,6 +346,23 @@ void EntryDialog::fillListsTab() {
         }
     }
     attributeList_->setFocus();
+}
+
+void EntryDialog::onDeleteListRow(int which, int row) {
+    QTableWidget* grid = which == 0 ? attributeList_ : subjectList_;
+    const QTableWidgetItem* name = grid->item(row, 0);
+    if (!name)
+        return;
+    const int question = which == 0 ? EditorDialog::AttributeListDelete : EditorDialog::SubjectListDelete;
+    if (message(question, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) != shell::MsgAnswer::Yes)
+        return;
+    try {
+        ListStore(*g_.gDB, which == 0 ? ListKind::Attributes : ListKind::SubjectAreas)
+            .remove(name->data(Qt::UserRole).toInt());
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+    fillListsTab();
 }
 
 void EntryDialog::onListEdited(int which, int row, int column) {
