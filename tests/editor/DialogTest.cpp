@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -218,4 +219,67 @@ TEST_F(DialogTest, EntryTabAssignsAnAttributeChosenInItsList) {
     EXPECT_EQ(ok.count(), 1) << "the duplicate message";
     EXPECT_FALSE(assign->isEnabled()) << "a refused duplicate leaves the button off";
     EXPECT_EQ(count("SELECT COUNT(*) FROM relWoertWKat"), 1);
+}
+
+TEST_F(DialogTest, MeaningGridEditsThroughItsModelAndEnterMovesDown) {
+    MessageAnswerer yes(QMessageBox::Yes);
+    const auto hund = addEntry("Hund", 1, 0);
+    addMeaning(hund, "dog");
+    addMeaning(hund, "hound");
+    g().gEntryEditMode = M::EditMainEntry;
+    g().gWortID = hund;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    auto* grid = child<QTableView>(dialog, "DataGrid1");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().row(), 1) << "Enter moves to the next row";
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().row(), 1) << "the last row stays current";
+
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 0), "canine", Qt::EditRole));
+    QApplication::processEvents();
+    auto* chooser = child<QListWidget>(dialog, "DataGrid3");
+    ASSERT_EQ(chooser->count(), 2);
+    EXPECT_EQ(chooser->item(0)->text(), "canine") << "the choosers read the meanings again";
+
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 0), "", Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(yes.count(), 1) << "the delete question";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Wortbedeutung WHERE ID_Woerterbuch = " + QString::number(hund)), 1);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+}
+
+TEST_F(DialogTest, DeleteKeyInTheAttributeListAsksBeforeTheRowGoes) {
+    const auto hund = addEntry("Hund", 1, 0);
+    addAttribute("Farbe", false, false);
+    addAttribute("Form", false, false);
+    g().gEntryEditMode = M::EditMainEntry;
+    g().gWortID = hund;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    child<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(5);
+    QTest::mouseClick(child<QPushButton>(dialog, "SSCommand10_0"), Qt::LeftButton);
+    auto* grid = child<QTableWidget>(dialog, "DBGrid3");
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), 1) << "Enter moves to the next row";
+    {
+        MessageAnswerer no(QMessageBox::No);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(no.count(), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM WKategorie"), 2) << "No keeps the row";
+    }
+    MessageAnswerer yes(QMessageBox::Yes);
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(yes.count(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WKategorie"), 1);
+    EXPECT_EQ(grid->rowCount(), 1);
 }
