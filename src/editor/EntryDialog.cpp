@@ -1,5 +1,6 @@
 #include "EntryDialog.h"
 
+#include "ExampleTableModel.h"
 #include "MeaningTableModel.h"
 
 #include "CaptionTable.h"
@@ -227,7 +228,14 @@ void EntryDialog::buildExamplesTab() {
     l->addWidget(exampleMeanings_);
     exampleMeaningLabel_ = namedLabel(QStringLiteral("WindowedLabel2_0"), frame);
     l->addWidget(exampleMeaningLabel_);
-    examples_ = namedGrid(QStringLiteral("DataGrid5"), 2, frame);
+    examples_ = new QTableView(frame);
+    examples_->setObjectName(QStringLiteral("DataGrid5"));
+    examples_->horizontalHeader()->setStretchLastSection(true);
+    examples_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    examples_->setSelectionMode(QAbstractItemView::SingleSelection);
+    exampleModel_ = new ExampleTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, examples_);
+    exampleModel_->setErrorSink([this](const std::exception& e) { logError(e); });
+    examples_->setModel(exampleModel_);
     l->addWidget(examples_);
     l->addWidget(namedLabel(QStringLiteral("Label16"), frame));
     exampleText_ = new QLineEdit(frame);
@@ -256,14 +264,13 @@ void EntryDialog::buildExamplesTab() {
     });
     connect(addExample_, &QPushButton::clicked, this, &EntryDialog::onAddExample);
     connect(deleteExample_, &QPushButton::clicked, this, &EntryDialog::onDeleteExample);
-    connect(examples_, &QTableWidget::cellClicked, this, [this](int row, int) {
-        QTableWidgetItem* item = examples_->item(row, 0);
-        if (item && !item->text().isEmpty()) {
-            selectedExampleId_ = item->data(Qt::UserRole).toInt();
+    connect(examples_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.siblingAtColumn(0).data().toString().isEmpty()) {
+            selectedExampleId_ = exampleModel_->exampleId(index.row());
             deleteExample_->setEnabled(true);
         }
     });
-    connect(examples_, &QTableWidget::cellChanged, this, &EntryDialog::onExampleEdited);
+    connect(exampleModel_, &ExampleTableModel::exampleEdited, this, &EntryDialog::onExampleEdited);
 }
 
 void EntryDialog::buildRemarkTab() {

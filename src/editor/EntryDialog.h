@@ -24,6 +24,8 @@ namespace lexo::editor {
 class AttachmentTab;
 class CrossReferenceTab;
 class DerivedData;
+class ExampleTableModel;
+enum class ExampleEdit;
 class MeaningTableModel;
 class PictureTab;
 class SoundPanel;
@@ -85,7 +87,7 @@ private:
     void onChooseExampleMeaning();
     void onAddExample();
     void onDeleteExample();
-    void onExampleEdited(int row, int column);
+    void onExampleEdited(ExampleEdit outcome);
     void onLoadRemark();
 
     void wireAssignButtons(AssignmentOwner owner, std::array<QPushButton*, 4> buttons);
@@ -138,7 +140,8 @@ private:
     QLabel* lookupLabel_ = nullptr;
     QListWidget* exampleMeanings_ = nullptr;
     QLabel* exampleMeaningLabel_ = nullptr;
-    QTableWidget* examples_ = nullptr;
+    QTableView* examples_ = nullptr;
+    ExampleTableModel* exampleModel_ = nullptr;
     QLineEdit* exampleText_ = nullptr;
     QLineEdit* exampleTranslation_ = nullptr;
     QPushButton* addExample_ = nullptr;

@@ -3,6 +3,7 @@
 #include "EditorTexts.h"
 #include "ExampleStore.h"
 #include "MeaningStore.h"
+#include "ExampleTableModel.h"
 #include "MeaningTableModel.h"
 #include "RemarkFile.h"
 
@@ -487,24 +488,9 @@ void EntryDialog::onChooseExampleMeaning() {
     selectedMeaningId_ = item->data(Qt::UserRole).toInt();
     exampleMeaningLabel_->setText(item->text());
     try {
-        filling_ = true;
-        const auto rows = ExampleStore(*g_.gDB, derived_, editor_.kind()).examplesOf(selectedMeaningId_);
-        examples_->setRowCount(0);
-        examples_->setHorizontalHeaderLabels(
-            {label(EditorLabel::ExampleColumn), label(EditorLabel::TranslationColumn)});
-        for (const ExampleRow& ex : rows) {
-            const int row = examples_->rowCount();
-            examples_->insertRow(row);
-            auto* a = new QTableWidgetItem(ex.beispiel);
-            a->setData(Qt::UserRole, ex.id);
-            auto* b = new QTableWidgetItem(ex.uebersetzung);
-            b->setData(Qt::UserRole, ex.id);
-            examples_->setItem(row, 0, a);
-            examples_->setItem(row, 1, b);
-        }
-        filling_ = false;
+        exampleModel_->setHeaders(label(EditorLabel::ExampleColumn), label(EditorLabel::TranslationColumn));
+        exampleModel_->load(selectedMeaningId_, editor_.kind());
     } catch (const std::exception& e) {
-        filling_ = false;
         logError(e);
         return;
     }
@@ -541,24 +527,11 @@ void EntryDialog::onDeleteExample() {
     onChooseExampleMeaning();
 }
 
-void EntryDialog::onExampleEdited(int row, int column) {
-    if (filling_)
-        return;
-    QTableWidgetItem* item = examples_->item(row, column);
-    const auto id = item->data(Qt::UserRole).toInt();
-    try {
-        ExampleStore store(*g_.gDB, derived_, editor_.kind());
-        if (column == 0 && !store.setSentence(id, item->text())) {
-            message(EditorDialog::ExampleEmpty, int(shell::MsgButtons::Ok), int(shell::MsgIcon::Exclamation));
-        } else {
-            if (column == 1)
-                store.setTranslation(id, item->text());
-            message(EditorDialog::ExampleChanged, int(shell::MsgButtons::Ok),
-                    int(shell::MsgIcon::Exclamation));
-        }
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+void EntryDialog::onExampleEdited(ExampleEdit outcome) {
+    const bool refused = outcome == ExampleEdit::EmptySentenceRefused;
+    message(refused ? EditorDialog::ExampleEmpty : EditorDialog::ExampleChanged, int(shell::MsgButtons::Ok),
+            int(shell::MsgIcon::Exclamation));
+    // Queued: the grid's editor is still committing.
     QMetaObject::invokeMethod(
         this, [this] { onChooseExampleMeaning(); }, Qt::QueuedConnection);
 }

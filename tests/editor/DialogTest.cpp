@@ -4,6 +4,7 @@
 
 #include "editor/CaptionTable.h"
 #include "editor/EntryDialog.h"
+#include "editor/ExampleStore.h"
 #include "editor/RemarkFile.h"
 
 #include <QApplication>
@@ -282,4 +283,33 @@ TEST_F(DialogTest, DeleteKeyInTheAttributeListAsksBeforeTheRowGoes) {
     EXPECT_EQ(yes.count(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM WKategorie"), 1);
     EXPECT_EQ(grid->rowCount(), 1);
+}
+
+TEST_F(DialogTest, ExampleGridEditsThroughItsModelWithTheirMessages) {
+    MessageAnswerer ok(QMessageBox::Ok);
+    const auto hund = addEntry("Hund", 1, 0);
+    const auto dog = addMeaning(hund, "dog");
+    editor::ExampleStore(db(), *derived_, editor::RecordKind::Dictionary).add(dog, "a dog barks", "");
+    g().gEntryEditMode = M::EditMainEntry;
+    g().gWortID = hund;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    child<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
+    auto* chooser = child<QListWidget>(dialog, "DataGrid3");
+    ASSERT_EQ(chooser->count(), 1);
+    chooser->setCurrentRow(0);
+    emit chooser->itemClicked(chooser->item(0));
+    auto* grid = child<QTableView>(dialog, "DataGrid5");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+
+    EXPECT_FALSE(grid->model()->setData(grid->model()->index(0, 0), "", Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(ok.count(), 1) << "the empty-sentence message";
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "a dog barks");
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 1), "ein Hund bellt", Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(ok.count(), 2) << "the changed message";
+    EXPECT_EQ(field(hund, "MetaSuche").toString(), "//dog//a dog barks//ein Hund bellt////Hund");
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "ein Hund bellt") << "read again";
 }
