@@ -93,8 +93,8 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     applyCaptions();
     buildPalette();
     for (const char* name :
-         {"DataGrid1", "DataGrid3", "DataGrid4", "TextBox3", "Label14", "DBList9", "DBList11", "DBList5",
-          "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
+         {"DataGrid1", "DataGrid3", "DataGrid4", "DataGrid5", "TextBox3", "Label14", "DBList9", "DBList11",
+          "DBList5", "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
         if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
             w->installEventFilter(this);
     meanings_->installEventFilter(this);
@@ -180,7 +180,8 @@ void EntryDialog::buildEntryTab() {
     meanings_->horizontalHeader()->setStretchLastSection(true);
     meanings_->setSelectionBehavior(QAbstractItemView::SelectRows);
     meanings_->setSelectionMode(QAbstractItemView::SingleSelection);
-    meaningModel_ = new MeaningTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, meanings_);
+    meaningModel_ =
+        new MeaningTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, meanings_);
     meaningModel_->setConfirmRemove([this] {
         return message(EditorDialog::MeaningDelete, int(shell::MsgButtons::YesNo),
                        int(shell::MsgIcon::Question)) == shell::MsgAnswer::Yes;
@@ -233,7 +234,8 @@ void EntryDialog::buildExamplesTab() {
     examples_->horizontalHeader()->setStretchLastSection(true);
     examples_->setSelectionBehavior(QAbstractItemView::SelectRows);
     examples_->setSelectionMode(QAbstractItemView::SingleSelection);
-    exampleModel_ = new ExampleTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, examples_);
+    exampleModel_ =
+        new ExampleTableModel([this]() -> jet::Database& { return *g_.gDB; }, derived_, examples_);
     exampleModel_->setErrorSink([this](const std::exception& e) { logError(e); });
     examples_->setModel(exampleModel_);
     l->addWidget(examples_);

@@ -2,8 +2,8 @@
 
 #include "EditorTexts.h"
 #include "ExampleStore.h"
-#include "MeaningStore.h"
 #include "ExampleTableModel.h"
+#include "MeaningStore.h"
 #include "MeaningTableModel.h"
 #include "RemarkFile.h"
 
@@ -412,6 +412,8 @@ void EntryDialog::showHint(QObject* watched) {
     int hint = -1;
     if (name == QLatin1String("DataGrid1"))
         hint = EditorLabel::MeaningsHint;
+    else if (name == QLatin1String("DataGrid5") && exampleModel_->rowCount() > 0)
+        hint = EditorLabel::MeaningsHint; // the grid-editing hint, shared with the meaning grid
     else if ((name == QLatin1String("DataGrid3") || name == QLatin1String("DataGrid4")) && haveMeanings)
         hint = EditorLabel::MeaningChooserHint;
     else if (name == QLatin1String("TextBox3"))

@@ -354,7 +354,8 @@ void EntryDialog::onDeleteListRow(int which, int row) {
     if (!name)
         return;
     const int question = which == 0 ? EditorDialog::AttributeListDelete : EditorDialog::SubjectListDelete;
-    if (message(question, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) != shell::MsgAnswer::Yes)
+    if (message(question, int(shell::MsgButtons::YesNo), int(shell::MsgIcon::Question)) !=
+        shell::MsgAnswer::Yes)
         return;
     try {
         ListStore(*g_.gDB, which == 0 ? ListKind::Attributes : ListKind::SubjectAreas)

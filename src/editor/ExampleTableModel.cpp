@@ -27,7 +27,9 @@ int ExampleTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int ExampleTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int ExampleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant ExampleTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())

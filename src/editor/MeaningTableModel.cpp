@@ -21,7 +21,9 @@ int MeaningTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int MeaningTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+int MeaningTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 1;
+}
 
 QVariant MeaningTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())

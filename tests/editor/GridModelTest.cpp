@@ -17,7 +17,9 @@ struct MeaningEditCase {
     QStringList stored;
 };
 
-void PrintTo(const MeaningEditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MeaningEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MeaningModelTest : public EditorFixture, public ::testing::WithParamInterface<MeaningEditCase> {};
 
@@ -71,7 +73,9 @@ struct ExampleEditCase {
     QString translation;
 };
 
-void PrintTo(const ExampleEditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExampleEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExampleModelTest : public EditorFixture, public ::testing::WithParamInterface<ExampleEditCase> {};
 
@@ -84,7 +88,8 @@ TEST_P(ExampleModelTest, EditWritesThroughTheStoreAndRefreshesTheSearchText) {
     ExampleStore(db(), *derived_, RecordKind::Dictionary).add(dog, "a dog barks", "ein Hund bellt");
     ExampleTableModel model([this]() -> jet::Database& { return db(); }, *derived_);
     std::vector<ExampleEdit> outcomes;
-    QObject::connect(&model, &ExampleTableModel::exampleEdited, [&](ExampleEdit o) { outcomes.push_back(o); });
+    QObject::connect(&model, &ExampleTableModel::exampleEdited,
+                     [&](ExampleEdit o) { outcomes.push_back(o); });
     model.load(dog, RecordKind::Dictionary);
     ASSERT_EQ(model.rowCount(), 1);
     ASSERT_EQ(model.columnCount(), 2);
@@ -98,14 +103,16 @@ TEST_P(ExampleModelTest, EditWritesThroughTheStoreAndRefreshesTheSearchText) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].beispiel, c.sentence);
     EXPECT_EQ(stored[0].uebersetzung, c.translation);
-    EXPECT_EQ(field(hund, "MetaSuche").toString(), "//dog//" + c.sentence + "//" + c.translation + "////Hund");
+    EXPECT_EQ(field(hund, "MetaSuche").toString(),
+              "//dog//" + c.sentence + "//" + c.translation + "////Hund");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ExampleModelTest,
-    ::testing::Values(
-        ExampleEditCase{"Sentence", 0, "the dog barks", true, ExampleEdit::Changed, "the dog barks", "ein Hund bellt"},
-        ExampleEditCase{"EmptySentenceRefused", 0, "", false, ExampleEdit::EmptySentenceRefused, "a dog barks",
-                        "ein Hund bellt"},
-        ExampleEditCase{"TranslationEmptied", 1, "", true, ExampleEdit::Changed, "a dog barks", ""}),
+    ::testing::Values(ExampleEditCase{"Sentence", 0, "the dog barks", true, ExampleEdit::Changed,
+                                      "the dog barks", "ein Hund bellt"},
+                      ExampleEditCase{"EmptySentenceRefused", 0, "", false, ExampleEdit::EmptySentenceRefused,
+                                      "a dog barks", "ein Hund bellt"},
+                      ExampleEditCase{"TranslationEmptied", 1, "", true, ExampleEdit::Changed, "a dog barks",
+                                      ""}),
     [](const auto& info) { return std::string(info.param.name); });
