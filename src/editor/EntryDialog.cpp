@@ -92,9 +92,9 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     buildButtons();
     applyCaptions();
     buildPalette();
-    for (const char* name :
-         {"DataGrid1", "DataGrid3", "DataGrid4", "DataGrid5", "TextBox3", "Label14", "DBList9", "DBList11",
-          "DBList5", "DBList7", "Slider1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame8"})
+    for (const char* name : {"DataGrid1", "DataGrid3", "DataGrid4", "DataGrid5", "TextBox3", "Label14",
+                             "DBList9", "DBList11", "DBList5", "DBList7", "Slider1", "Frame2", "Frame3",
+                             "Frame4", "Frame5", "Frame6", "Frame8", "Frame10"})
         if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
             w->installEventFilter(this);
     meanings_->installEventFilter(this);

@@ -312,4 +312,10 @@ TEST_F(DialogTest, ExampleGridEditsThroughItsModelWithTheirMessages) {
     EXPECT_EQ(ok.count(), 2) << "the changed message";
     EXPECT_EQ(field(hund, "MetaSuche").toString(), "//dog//a dog barks//ein Hund bellt////Hund");
     EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "ein Hund bellt") << "read again";
+
+    QString status;
+    dialog.setStatusSink([&](const QString& text) { status = text; });
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid, &enter);
+    EXPECT_EQ(status, "L657") << "the grid hint while the meaning has examples";
 }
