@@ -42,14 +42,42 @@ PageButtons WordBrowserSession::formInit(const ListRequest& request) {
     WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
                                  contextFor(request));
     words_ = std::move(list.rows);
+    statement_ = list.statement;
     count_ = list.count;
     const PageButtons buttons = build();
     if (!lines_.empty())
         lines_.setCurrent(0);
+    handOverList();
     return buttons;
 }
 
+void WordBrowserSession::handOverList() {
+    resumeId_.reset();
+    if (!words_.eof())
+        resumeId_ = static_cast<std::int32_t>(words_.value(QString::fromLatin1(kListIdColumn)).toLongLong());
+    g_.gWordRS = std::move(words_);
+    words_ = jet::Recordset();
+}
+
+jet::Recordset& WordBrowserSession::ownList() {
+    if (words_.isOpen() || statement_.isEmpty())
+        return words_;
+    words_ = reopenWordList(*g_.gDB, statement_);
+    if (words_.bof() && words_.eof())
+        return words_;
+    if (resumeId_) {
+        words_.findFirst(QStringLiteral("woerterbuch.ID_Woerterbuch =") + idText(*resumeId_));
+        if (!words_.noMatch())
+            return words_;
+    }
+    // Handed over at the end of the rows (or the row is gone): the next page has nothing left.
+    words_.moveLast();
+    words_.moveNext();
+    return words_;
+}
+
 PageButtons WordBrowserSession::nextPage() {
+    ownList();
     if (!words_.isOpen() || !paging_.prepareNextPage(words_, lines_))
         return {paging_.pageNo() > 1, false};
     PageButtons buttons = build();
@@ -58,6 +86,7 @@ PageButtons WordBrowserSession::nextPage() {
 }
 
 PageButtons WordBrowserSession::previousPage() {
+    ownList();
     if (!words_.isOpen() || !paging_.preparePreviousPage())
         return {false, true};
     PageButtons buttons = build();
@@ -103,6 +132,7 @@ Selection WordBrowserSession::select(int index) {
 }
 
 bool WordBrowserSession::lookUpTerm(const QString& text) {
+    ownList();
     if (!words_.isOpen() || count_ == 0)
         return false;
     words_.findFirst(QStringLiteral("begriff = '") + shell::EscapeSQLText(text) + QLatin1Char('\''));
@@ -171,8 +201,10 @@ void WordBrowserSession::reloadList() {
     WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
                                  contextFor(request_));
     words_ = std::move(list.rows);
+    statement_ = list.statement;
     count_ = list.count;
     placeAfterLastLine();
+    handOverList();
 }
 
 void WordBrowserSession::placeAfterLastLine() {

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lexo::jet {
 class Database;
 }
@@ -88,11 +90,17 @@ private:
     LetterSet letters() const;
     PageButtons build();
     void placeAfterLastLine();
+    // The list just built becomes the shared word recordset (the picture window and the
+    // filtered copy read it); the window opens its own again only when it pages on.
+    void handOverList();
+    jet::Recordset& ownList();
 
     shell::Shared& g_;
     WordLines lines_;
     WordListPaging paging_;
     jet::Recordset words_;
+    QString statement_;
+    std::optional<std::int32_t> resumeId_; // the row the next page starts at, when handed over
     qint64 count_ = 0;
     ListRequest request_;
     QString startSetting_ = QStringLiteral("---");

@@ -14,6 +14,7 @@ WordList openWordList(jet::Database& db, WordListOrder order, const filter::Filt
     const filter::RewrittenQuery rewritten = filter::rewriteQuery(db.queryDefText(name), forBrowser);
     WordList list;
     list.rows = filter::openThroughSqlTemp(db, rewritten.statement, jet::RecordsetType::Dynaset);
+    list.statement = rewritten.statement;
     // Counted apart, so the rows themselves are read only as far as the pages go.
     list.count =
         db.scalar(QStringLiteral("SELECT Count(*) FROM (") + rewritten.mainSelect + QStringLiteral(") AS W"))
@@ -24,6 +25,10 @@ WordList openWordList(jet::Database& db, WordListOrder order, const filter::Filt
                                 QStringLiteral(") AS W"))
                           .toLongLong();
     return list;
+}
+
+jet::Recordset reopenWordList(jet::Database& db, const QString& statement) {
+    return filter::openThroughSqlTemp(db, statement, jet::RecordsetType::Dynaset);
 }
 
 QString countText(qint64 count, const QString& label) {

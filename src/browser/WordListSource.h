@@ -18,9 +18,13 @@ enum class WordListOrder { ByTerm, ByDate };
 // Throws FilterError or JetError.
 struct WordList {
     jet::Recordset rows;
-    qint64 count = 0; // rows of every open collection that pass
+    qint64 count = 0;  // rows of every open collection that pass
+    QString statement; // the rewritten text the rows were opened from
 };
 WordList openWordList(jet::Database& db, WordListOrder order, const filter::FilterContext& context);
+
+// The same rows opened again from the rewritten text.
+jet::Recordset reopenWordList(jet::Database& db, const QString& statement);
 
 // The count text of the window: " 123 " + the count label.
 QString countText(qint64 count, const QString& label);

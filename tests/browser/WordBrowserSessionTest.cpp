@@ -95,6 +95,52 @@ TEST_F(SessionFixture, SavedEntriesGetTheirLines) {
     EXPECT_EQ(s.lines().at(2).text, "Haus2   ->");
 }
 
+std::vector<std::int32_t> idsOf(jet::Recordset& rs) {
+    std::vector<std::int32_t> ids;
+    if (rs.bof() && rs.eof())
+        return ids;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        ids.push_back(rs.value(QString::fromLatin1(kListIdColumn)).toInt());
+    return ids;
+}
+
+std::vector<std::int32_t> idsOf(const WordLines& lines) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < lines.size(); ++i)
+        ids.push_back(lines.at(i).id);
+    return ids;
+}
+
+// The shared word recordset is the list just built; moving it does not move the window's pages.
+TEST_F(SessionFixture, ALetterClickMakesTheSharedWordRecordsetTheListedRows) {
+    g.gAllLetters = false;
+    g.gFilterBuchstabe1 = "Z";
+    g.gFilterBuchstabe2 = g.gFilterBuchstabe3 = g.gFilterBuchstabe4 = g.gFilterBuchstabe5 =
+        g.gFilterBuchstabe6 = " ";
+    WordBrowserSession s(g);
+    s.formInit(request());
+    ASSERT_EQ(s.lines().size(), 8);
+    // The list's rows carry the sub-entries too; the page shows only the main entries.
+    std::vector<std::int32_t> listed{std::int32_t(dach)};
+    for (std::int32_t id : idsOf(s.lines()))
+        listed.push_back(id);
+    EXPECT_EQ(idsOf(g.gWordRS), listed);
+
+    s.formInit(request("3"));
+    ASSERT_EQ(s.lines().at(0).text, "Zaun0");
+    EXPECT_EQ(idsOf(g.gWordRS), listed);
+    s.nextPage();
+    ASSERT_EQ(s.lines().size(), 3);
+    EXPECT_EQ(s.lines().at(0).text, "Zaun3");
+    s.nextPage();
+    s.nextPage();
+    EXPECT_EQ(s.lines().at(0).text, "Zaun6");
+
+    g.gAllLetters = true;
+    s.reloadList();
+    EXPECT_EQ(idsOf(g.gWordRS).size(), 11u);
+}
+
 TEST_F(SessionFixture, ReloadAfterADeleteCountsAgainAndPagesOnAfterTheShownLines) {
     WordBrowserSession s(g);
     s.formInit(request("3"));
