@@ -52,6 +52,8 @@ Collection& collection() {
                    jet::Params{{"pT", term}});
     }
     db.execute("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch");
+    // Every tenth entry a sub-entry of the one before it, as in a collection with compounds.
+    db.execute("UPDATE Woerterbuch SET Ebene = 2, ID_Woerterbuch1 = ID_Woerterbuch - 1 WHERE ID_Woerterbuch Mod 10 = 0");
     c.rich = db.scalar("SELECT Min(ID_Woerterbuch) FROM Woerterbuch").toLongLong();
     jet::Recordset meanings = db.openRecordset("Wortbedeutung", jet::RecordsetType::Table);
     jet::Recordset examples = db.openRecordset("WortBedBsp", jet::RecordsetType::Table);

@@ -76,6 +76,16 @@ const std::vector<std::pair<QString, QString>>& flatLookupFields() {
     return fields;
 }
 
+// The word list of a letter takes every sub-entry beside the letter's entries ("... or
+// Ebene = 2"); with an index on the level SQLite reads both parts by index instead of
+// testing every entry.
+const std::vector<std::pair<QString, QString>>& listingLookupFields() {
+    static const std::vector<std::pair<QString, QString>> fields{
+        {QStringLiteral("Woerterbuch"), QStringLiteral("Ebene")},
+    };
+    return fields;
+}
+
 // The old engine kept a hidden index on the foreign field of every relation; SQLite does not,
 // and without one every cascade and every look-up of an entry's rows scans the whole table.
 QStringList lookupIndexes(const TableDef& table) {
@@ -87,9 +97,10 @@ QStringList lookupIndexes(const TableDef& table) {
     for (const RelationDef& r : collectionRelations())
         if (r.foreignTable == table.name)
             add(r.name, r.foreignField);
-    for (const auto& [flatTable, field] : flatLookupFields())
-        if (flatTable == table.name)
-            add(flatTable + QLatin1Char('_') + field, field);
+    for (const auto* fields : {&flatLookupFields(), &listingLookupFields()})
+        for (const auto& [lookupTable, field] : *fields)
+            if (lookupTable == table.name)
+                add(lookupTable + QLatin1Char('_') + field, field);
     return out;
 }
 

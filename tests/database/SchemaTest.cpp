@@ -71,9 +71,12 @@ TEST(CollectionSchema, TableStatementsAreEngineDdlWithKeysAndRelations) {
         "[Richtig] LONG, [ZuletztRichtig] LONG, [ZuletztTrainiert] TEXT(50), [ZuletztTrainiertDatum] "
         "TEXT(12), "
         "CONSTRAINT [PrimaryKey] PRIMARY KEY ([Begriff], [Wortbedeutung]))");
-    // 35 tables, the 19 indexes that are not primary keys, and 20 look-up indexes on the
-    // foreign fields of relations and the flat tables' entry and meaning ids that no index covers.
-    EXPECT_EQ(lexo::database::schemaStatements().size(), 74);
+    // 35 tables, the 19 indexes that are not primary keys, and 21 look-up indexes on the
+    // foreign fields of relations, the flat tables' entry and meaning ids that no index covers
+    // and the entries' level.
+    EXPECT_EQ(lexo::database::schemaStatements().size(), 75);
+    EXPECT_TRUE(lexo::database::tableStatements(find("Woerterbuch"))
+                    .contains("CREATE INDEX [Woerterbuch_Ebene] ON [Woerterbuch] ([Ebene])"));
     EXPECT_TRUE(lexo::database::tableStatements(find("relWoertWKat"))
                     .contains("CREATE INDEX [WKategorieRelWoertWKat] ON [relWoertWKat] ([ID_WKategorie])"))
         << lexo::database::tableStatements(find("relWoertWKat")).join('\n').toStdString();

@@ -91,7 +91,10 @@ void createLayerTables(Database::Impl& impl) {
 }
 
 void finishOpen(Database::Impl& impl) {
-    registerCollation(impl.db, QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale));
+    const QString locale = QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale);
+    registerCollation(impl.db, locale);
+    impl.prefixBounds = std::make_unique<PrefixBounds>(locale);
+    impl.schema->setPrefixBounds(impl.prefixBounds.get());
     // A plain SQLite file opened read-only has no catalogue yet.
     if (hasLayerTables(impl))
         impl.catalog.load(*impl.statements);

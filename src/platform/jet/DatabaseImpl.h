@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FieldRules.h"
+#include "PrefixBounds.h"
 #include "QueryCatalog.h"
 #include "SchemaCache.h"
 #include "SqlTranslator.h"
@@ -23,6 +24,7 @@ struct Database::Impl {
     std::unique_ptr<StatementCache> statements;
     QueryCatalog catalog;
     std::unique_ptr<SchemaCache> schema;
+    std::unique_ptr<PrefixBounds> prefixBounds; // of the collation registered at open
     std::unique_ptr<FieldRules> rules;
     TranslationCache translations;
     int depth = 0;

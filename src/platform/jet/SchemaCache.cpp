@@ -174,6 +174,16 @@ bool SchemaCache::isView(const QString& schema, const QString& table) const {
     return false;
 }
 
+bool SchemaCache::isCollatedText(const QString& table, const QString& column) const {
+    const TableInfo* t = this->table(QStringLiteral("main"), table);
+    const int i = t ? t->columnIndex(column) : -1;
+    return i >= 0 && t->columns[std::size_t(i)].collation.compare(QLatin1String(kCollationName), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<KeyRange> SchemaCache::prefixBounds(const QString& prefix) const {
+    return bounds_ ? bounds_->forPrefix(prefix) : std::nullopt;
+}
+
 QString SchemaCache::aliasForExternalFile(const QString& path) const { return attacher_(path); }
 
 QStringList SchemaCache::takeQueryLookups() const {

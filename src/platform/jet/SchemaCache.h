@@ -54,6 +54,10 @@ public:
     std::optional<QString> savedQueryText(const QString& name) const override;
     QString aliasForExternalFile(const QString& path) const override;
     bool isView(const QString& schema, const QString& table) const override;
+    bool isCollatedText(const QString& table, const QString& column) const override;
+    std::optional<KeyRange> prefixBounds(const QString& prefix) const override;
+    // The bounds of the collation now registered; nullptr for none.
+    void setPrefixBounds(const PrefixBounds* bounds) { bounds_ = bounds; }
 
     // A table or view of a schema, nullptr when there is none; names without regard to case.
     const TableInfo* table(const QString& schema, const QString& name) const;
@@ -76,6 +80,7 @@ private:
     mutable QHash<QString, SchemaObjects> objects_;
     mutable QHash<QString, std::optional<TableInfo>> tables_;
     mutable QStringList queryLookups_;
+    const PrefixBounds* bounds_ = nullptr;
     const SchemaObjects& objects(const QString& schema) const;
 };
 

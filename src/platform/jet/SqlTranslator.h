@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrefixBounds.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,18 @@ public:
         (void)schema;
         (void)table;
         return false;
+    }
+    // Whether a column of a main-file table is text in the file's collation.
+    virtual bool isCollatedText(const QString& table, const QString& column) const {
+        (void)table;
+        (void)column;
+        return false;
+    }
+    // Bounds in the file's collation for the texts that start with prefix; nullopt where the
+    // sort order gives none.
+    virtual std::optional<KeyRange> prefixBounds(const QString& prefix) const {
+        (void)prefix;
+        return std::nullopt;
     }
 };
 

@@ -124,8 +124,9 @@ Source Binder::bindTable(const FromNode& node, const QString& schemaAlias) {
     src.sqlAlias = quoteIdent(src.alias);
     src.schema = schemaAlias;
     src.table = node.name;
+    const bool mainFile = schemaAlias == QLatin1String("main");
     for (const QString& c : *cols)
-        src.columns.push_back({c, c, c, src.alias, c});
+        src.columns.push_back({c, c, c, src.alias, c, mainFile && ctx_.schema.isCollatedText(node.name, c)});
     const QString qualified = quoteIdent(schemaAlias) + u'.' + quoteIdent(node.name);
     if (!ctx_.schema.isView(schemaAlias, node.name)) {
         src.rowidSql = src.sqlAlias + QStringLiteral(".rowid");
@@ -392,13 +393,54 @@ QString Binder::bindExpr(const Expr& e, const Scope& scope) {
         return u'(' + bindSelect(*e.select, &scope, SelectMode::Expression).sql + u')';
     case ExprKind::IsNull:
         return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
-    case ExprKind::Like: {
-        const QString call = QStringLiteral("jetlike(") + bindExpr(*e.args[0], scope) + QStringLiteral(", ") +
-                             bindExpr(*e.args[1], scope) + u')';
-        return e.negated ? QStringLiteral("(NOT ") + call + u')' : call;
-    }
+    case ExprKind::Like:
+        return bindLike(e, scope);
     }
     return {};
+}
+
+namespace {
+
+// The fixed start of a pattern that is only that start and a final "*" ("M*", "Haus*"); empty
+// for any other pattern. Literal holds the SQLite form of the text ('…' with '' for ').
+QString plainPrefix(const Expr& pattern) {
+    if (pattern.kind != ExprKind::Literal || pattern.date || !pattern.text.startsWith(u'\'') ||
+        !pattern.text.endsWith(QLatin1String("*'")))
+        return {};
+    QString text = pattern.text.mid(1, pattern.text.size() - 3);
+    text.replace(QLatin1String("''"), QLatin1String("'"));
+    for (const QChar c : text)
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            return {};
+    return text;
+}
+
+QString sqlText(const QString& value) {
+    QString v = value;
+    v.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + v + u'\'';
+}
+
+} // namespace
+
+// A prefix pattern on a field in the file's collation also gets the range of texts it can
+// match, so that SQLite walks the field's index instead of testing every row; the Like itself
+// stays, so the answer is the same.
+QString Binder::bindLike(const Expr& e, const Scope& scope) {
+    const QString value = bindExpr(*e.args[0], scope);
+    const QString call = QStringLiteral("jetlike(") + value + QStringLiteral(", ") + bindExpr(*e.args[1], scope) + u')';
+    if (e.negated)
+        return QStringLiteral("(NOT ") + call + u')';
+    const Source* src = nullptr;
+    int col = -1;
+    if (e.args[0]->kind != ExprKind::Name || !findColumn(*e.args[0], scope, &src, &col) || !src->columns[col].collated)
+        return call;
+    const QString prefix = plainPrefix(*e.args[1]);
+    const std::optional<KeyRange> range = prefix.isEmpty() ? std::nullopt : ctx_.schema.prefixBounds(prefix);
+    if (!range)
+        return call;
+    return u'(' + value + QStringLiteral(" >= ") + sqlText(range->low) + QStringLiteral(" AND ") + value +
+           QStringLiteral(" < ") + sqlText(range->high) + QStringLiteral(" AND ") + call + u')';
 }
 
 namespace {

@@ -37,6 +37,7 @@ struct TranslationContext {
 struct BoundColumn {
     QString jetName, baseName, sqlName;
     QString originTable, originField; // the table field it comes from, through inlined queries
+    bool collated = false; // a main-file text field in the file's collation, passed on as it is
 };
 
 struct Source {
@@ -124,6 +125,7 @@ private:
     QString bindConcat(const ast::Expr& e, const Scope& scope);
     QString bindDateOperand(const ast::Expr& operand, const ast::Expr& other, const Scope& scope);
     QString bindFunction(const ast::Expr& e, const Scope& scope);
+    QString bindLike(const ast::Expr& e, const Scope& scope);
 
     TranslationContext& ctx_;
 };

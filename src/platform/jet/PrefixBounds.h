@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace lexo::jet {
+
+// Text bounds in the file's collation: every text that starts with the prefix (in any case)
+// compares >= low and < high, so a prefix Like can be served by a range on an index.
+struct KeyRange {
+    QString low;
+    QString high;
+};
+
+// Works out such bounds for one sort order. Where the order could place a matching text
+// outside them (a letter of the prefix takes part in a contraction, as "ch" in Czech, or its
+// case forms sort apart, as i and I in Turkish) there are none, and the caller keeps the
+// full scan.
+class PrefixBounds {
+public:
+    explicit PrefixBounds(const QString& icuLocale);
+    ~PrefixBounds();
+    PrefixBounds(const PrefixBounds&) = delete;
+    PrefixBounds& operator=(const PrefixBounds&) = delete;
+
+    std::optional<KeyRange> forPrefix(const QString& prefix) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace lexo::jet

@@ -1,0 +1,98 @@
+// A prefix Like on an indexed text field is also given a key range so that SQLite can walk
+// the index; in every sort order the rows must be exactly those the Like alone selects.
+#include "jet/Collation.h"
+#include "jet/Database.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace lexo::jet {
+namespace {
+
+const QStringList& words() {
+    static const QStringList w = {
+        "Mann", "mann", "MANN", "Mädchen", QString::fromUtf8("Ma\u0308dchen"), "Maß", "MASS", "Müll", "m", "M",
+        QString::fromUtf8("M\u00ad"), QString::fromUtf8("\u00adMann"), "Ma-x", "Ma x", "Ma", "chata", "Chata",
+        "cibule", "Cz", "hrad", "Istanbul", "ırmak", "İzmir", "isim", "aarhus", "Aale", "abe", "ljubav", "Llama",
+        "llave", "lobo", "ñu", "nube", "Ωmega", "ωmega", QString::fromUtf8("\u2126mega"),
+        QString::fromUtf8("\u212Aelvin"), "kilo", "ſtraße", "strasse", "ẞ", "Ärger", "Aerger", "Øre", "Oere",
+        "Zebra", "zz", "日本", "にほん", "ニホン", "カー", "カア", "가나", "각", "ไก่", "เกม", "Αθήνα", "αθηνα",
+        "Москва", "москва", "ёж", "Ёлка", "Ель", "gyümölcs", "Győr", "dzsungel", "csak", "Cukor", "ch", "c",
+        "123", "1a", "ä", "Ä", "O'Neill", "o'brien", "ſ", "s", "ς", "Σ", "σ", "Ma\u00a0x"};
+    return w;
+}
+
+const QStringList& prefixes() {
+    static const QStringList p = {"M", "m", "Ma", "Mä", "c", "C", "ch", "i", "I", "ı", "İ", "a", "aa", "l", "ll",
+                                  "n", "ñ", "ω", "Ω", "k", "s", "ß", "st", "ä", "ø", "o", "O'", "日", "に", "カ",
+                                  "가", "ไ", "เ", "α", "ά", "σ", "ς", "ſ", "м", "е", "ё", "g", "gy", "d", "dz", "1", "Ma ", "Ma-",
+                                  "z"};
+    return p;
+}
+
+QString rowsOf(Database& db, const QString& where) {
+    return db.scalar(QStringLiteral("SELECT Count(*) & ':' & Sum(ID) FROM W WHERE ") + where).toString();
+}
+
+class PrefixLikeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrefixLikeTest, RangeSelectsWhatTheLikeSelects) {
+    int count = 0;
+    const SortOrder& order = sortOrders(&count)[GetParam()];
+    QTemporaryDir dir;
+    auto db = Database::create(dir.filePath("w.lxd"), QString::fromLatin1(order.jetLocale));
+    db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100))");
+    db->execute("CREATE INDEX T ON W (T)");
+    for (const QString& w : words())
+        db->execute("PARAMETERS p Text; INSERT INTO W (T) VALUES (p)", Params{{"p", w}});
+    for (const QString& p : prefixes()) {
+        QString literal = p;
+        literal.replace(u'\'', QLatin1String("''"));
+        // "T & ''" is an expression, so it gets no range: the Like alone.
+        EXPECT_EQ(rowsOf(*db, "T Like '" + literal + "*'"), rowsOf(*db, "T & '' Like '" + literal + "*'"))
+            << order.icuLocale << " prefix " << p.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrders, PrefixLikeTest, ::testing::Range(0, 20));
+
+TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
+    struct Case {
+        const char* jetLocale;
+        const char* pattern;
+        bool range;
+    };
+    const Case cases[] = {
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "M*", true},
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "Haus*", true},
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "M?*", false},
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "*M", false},
+        {";LANGID=0x0405;CP=1250;COUNTRY=0", "C*", false}, // Czech: "ch" is a letter of its own
+        {";LANGID=0x0405;CP=1250;COUNTRY=0", "M*", true},
+        {";LANGID=0x041F;CP=1254;COUNTRY=0", "I*", false}, // Turkish: I is not the capital of i
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        auto db = Database::create(dir.filePath("w.lxd"), QString::fromLatin1(c.jetLocale));
+        db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100))");
+        db->execute("CREATE INDEX T ON W (T)");
+        QString plan;
+        sqlite3_trace_v2(
+            db->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* out, void* stmt, void*) {
+                *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                return 0;
+            },
+            &plan);
+        db->scalar(QStringLiteral("SELECT Count(*) FROM W WHERE T Like '%1'").arg(QLatin1String(c.pattern)));
+        sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+        EXPECT_EQ(plan.contains(QLatin1String(" >= ")), c.range) << c.jetLocale << " " << c.pattern << "\n"
+                                                                  << plan.toStdString();
+    }
+}
+
+} // namespace
+} // namespace lexo::jet
