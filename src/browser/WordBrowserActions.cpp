@@ -15,6 +15,7 @@
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/SharedCodes.h"
+#include "shell/window/BusyCursor.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QFileInfo>
@@ -34,15 +35,6 @@ namespace lexo::browser {
 namespace {
 
 const QString kSource = QStringLiteral("frmWoerter");
-
-// The hourglass for the length of a step, restored on every path.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QString fontOf(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
@@ -66,7 +58,7 @@ void WordBrowserWindow::status(const QString& text) {
 void WordBrowserWindow::formInit() {
     if (!g_.gDB)
         return;
-    BusyCursor busy;
+    shell::BusyCursor busy;
     try {
         if (g_.gFilterKategorie.isEmpty())
             g_.gFilterKategorie = label(BrowserLabel::AllAttributes);
@@ -107,7 +99,7 @@ void WordBrowserWindow::makeCurrent(int row) {
 }
 
 void WordBrowserWindow::selectLine(int index) {
-    BusyCursor busy;
+    shell::BusyCursor busy;
     status(g_.gDialogTxt[BrowserDialog::Selecting]);
     try {
         const Selection selection = session_.select(index);
@@ -295,7 +287,7 @@ void WordBrowserWindow::skipTextChanged(const QString& text) {
 }
 
 void WordBrowserWindow::checkIfEntryExists() {
-    BusyCursor busy;
+    shell::BusyCursor busy;
     try {
         if (session_.lookUpTerm(skipBox_->text())) {
             showPage({session_.lines().size() > 0, true});
@@ -311,7 +303,7 @@ void WordBrowserWindow::checkIfEntryExists() {
 }
 
 void WordBrowserWindow::skipToEntry() {
-    BusyCursor busy;
+    shell::BusyCursor busy;
     try {
         if (session_.jumpTo(g_.gWortID, request())) {
             showPage({true, session_.lines().size() > 0});

@@ -9,6 +9,7 @@
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/SharedCodes.h"
+#include "shell/window/BusyCursor.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QLabel>
@@ -48,6 +49,7 @@ void WordBrowserWindow::addEntry() {
             hooks_.runEditor();
         if (g_.gBegriff.isEmpty())
             return;
+        const shell::BusyCursor busy;
         if (g_.gEbene == 1) {
             session_.reloadList();
             countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
@@ -79,6 +81,7 @@ void WordBrowserWindow::editEntry() {
             hooks_.runEditor();
         if (g_.gCancelled || g_.gBegriff.isEmpty())
             return;
+        const shell::BusyCursor busy;
         session_.reloadList();
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
@@ -122,6 +125,7 @@ void WordBrowserWindow::deleteEntry() {
         if (shell::showMessage(deleteQuestionText(g_.gDialogTxt, chosen.text), shell::MsgButtons::YesNo,
                                shell::MsgIcon::Question, QStringLiteral("Lexomant"), this) == 7)
             return;
+        const shell::BusyCursor busy;
         if (session_.deleteCurrent() != DeleteRefusal::None)
             return;
         session_.removeCurrentLine();
@@ -148,6 +152,8 @@ void WordBrowserWindow::deleteEntry() {
 }
 
 void WordBrowserWindow::dispatchAction() {
+    // The hourglass is shown for the work itself, never over the editor or a question.
+    status(label(BrowserLabel::Working));
     const WordLine* line = session_.lines().currentLine();
     g_.gWortID = line ? line->id : 0;
     g_.gCancelled = false;

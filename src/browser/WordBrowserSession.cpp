@@ -154,7 +154,8 @@ bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
         const QString sql =
             QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
             idText(target);
-        words_ = filter::openThroughSqlTemp(*g_.gDB, filter::rewriteQuery(sql, context).statement);
+        statement_ = filter::rewriteQuery(sql, context).statement;
+        words_ = filter::openThroughSqlTemp(*g_.gDB, statement_);
         count_ = words_.eof() ? 0 : 1;
     };
     open(id);
@@ -178,6 +179,7 @@ bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     build();
     if (!lines_.empty())
         lines_.setCurrent(0);
+    handOverList();
     return true;
 }
 

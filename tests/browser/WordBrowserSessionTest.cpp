@@ -44,6 +44,22 @@ struct SessionFixture : ::testing::Test {
     }
 };
 
+std::vector<std::int32_t> idsOf(jet::Recordset& rs) {
+    std::vector<std::int32_t> ids;
+    if (rs.bof() && rs.eof())
+        return ids;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        ids.push_back(rs.value(QString::fromLatin1(kListIdColumn)).toInt());
+    return ids;
+}
+
+std::vector<std::int32_t> idsOf(const WordLines& lines) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < lines.size(); ++i)
+        ids.push_back(lines.at(i).id);
+    return ids;
+}
+
 TEST_F(SessionFixture, SelectionShowsTheEntryAndExpandsItsLine) {
     WordBrowserSession s(g);
     s.formInit(request());
@@ -70,6 +86,11 @@ TEST_F(SessionFixture, LookUpAndJumpStartThePageAtTheMainEntry) {
     EXPECT_EQ(g.gWortID, haus);
     ASSERT_FALSE(s.lines().empty());
     EXPECT_EQ(s.lines().at(0).id, haus);
+    // The jump's list (the main entry alone) becomes the shared word recordset, and paging
+    // on from it stays on it.
+    EXPECT_EQ(idsOf(g.gWordRS), std::vector<std::int32_t>{std::int32_t(haus)});
+    EXPECT_FALSE(s.nextPage().nextEnabled);
+    EXPECT_EQ(s.lines().at(0).id, haus);
 }
 
 TEST_F(SessionFixture, FailedReadLeavesNothingOfThePreviousEntry) {
@@ -93,22 +114,6 @@ TEST_F(SessionFixture, SavedEntriesGetTheirLines) {
     s.lines().setCurrent(2);
     s.rewriteEditedLine("Haus2");
     EXPECT_EQ(s.lines().at(2).text, "Haus2   ->");
-}
-
-std::vector<std::int32_t> idsOf(jet::Recordset& rs) {
-    std::vector<std::int32_t> ids;
-    if (rs.bof() && rs.eof())
-        return ids;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        ids.push_back(rs.value(QString::fromLatin1(kListIdColumn)).toInt());
-    return ids;
-}
-
-std::vector<std::int32_t> idsOf(const WordLines& lines) {
-    std::vector<std::int32_t> ids;
-    for (int i = 0; i < lines.size(); ++i)
-        ids.push_back(lines.at(i).id);
-    return ids;
 }
 
 // The shared word recordset is the list just built; moving it does not move the window's pages.
