@@ -68,6 +68,14 @@ struct STWORTBEDKATEGORIE {
     QString Kategoriewert;
 };
 
+struct STATTACHMENT {
+    std::int32_t ID_Attachment = 0;
+    std::int32_t ID_Woerterbuch = 0;
+    QString AttachmentName;
+    QString Attachment; // a file name in the companion folder or a full path
+    QString AttachmentNotiz;
+};
+
 // Everything a browser window keeps of the entry it shows.
 struct CurrentEntry {
     editor::STWOERTERBUCH woerterbuch; // ID_Woerterbuch 0: no entry row was read
@@ -76,6 +84,7 @@ struct CurrentEntry {
     std::vector<STSACHGEBIET> sachgebiete;
     std::vector<STURL> urls;
     std::vector<STQUERVERWEIS> querverweise;
+    std::vector<STATTACHMENT> attachments;
     std::vector<STWORTBEDDETAIL> wortbedBeispiele;
     std::vector<STWORTBEDKATEGORIE> wortbedKategorien;
     std::vector<STWORTBEDDETAIL> wortbedSachgebiete;

@@ -120,6 +120,14 @@ CurrentEntry readCurrentEntry(jet::Database& db, std::int32_t id) {
             r.ID_WoerterbuchQV = number(rs, "ID_WoerterbuchQV");
             r.Querverweis = text(rs, "Querverweis");
         });
+    e.attachments =
+        readRows<STATTACHMENT>(openParam(db, "BegriffAttachmentParam", id), [](auto& rs, auto& r) {
+            r.ID_Attachment = number(rs, "ID_Attachment");
+            r.ID_Woerterbuch = number(rs, "ID_Woerterbuch");
+            r.AttachmentName = text(rs, "AttachmentName");
+            r.Attachment = text(rs, "Attachment");
+            r.AttachmentNotiz = text(rs, "AttachmentNotiz");
+        });
     e.wortbedBeispiele = readRows<STWORTBEDDETAIL>(openParam(db, "AnzeigeWortBedBeispieleBegriffParam", id),
                                                    [](auto& rs, auto& r) {
                                                        r.ID_Wortbedeutung = number(rs, "ID_Wortbedeutung");

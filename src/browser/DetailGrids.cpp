@@ -35,6 +35,14 @@ QTableWidgetItem* cell(QTableWidget* grid, int row, int column, const QString& t
     return item;
 }
 
+// Links look like links: dark blue and underlined.
+void linkCell(QTableWidget* grid, int row, int column, const QString& text) {
+    QTableWidgetItem* link = cell(grid, row, column, text, {}, kDarkBlue);
+    QFont f = link->font();
+    f.setUnderline(true);
+    link->setFont(f);
+}
+
 } // namespace
 
 void spreadColumns(QTableWidget* grid) {
@@ -107,11 +115,30 @@ void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& l
     prepare(grid, {label(366), label(367), label(368)}, static_cast<int>(rows.size()), false);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         cell(grid, r, 0, rows[r].URLName);
-        QTableWidgetItem* link = cell(grid, r, 1, rows[r].URL, {}, kDarkBlue);
-        QFont f = link->font();
-        f.setUnderline(true);
-        link->setFont(f);
+        linkCell(grid, r, 1, rows[r].URL);
         cell(grid, r, 2, rows[r].URLNotiz);
+    }
+}
+
+bool urlGridLinkOpens(const QString& text) {
+    for (const char* scheme : {"http", "www", "file", "ftp", "goph"})
+        if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void fillAttachmentGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label) {
+    const auto& rows = e.attachments;
+    prepare(grid, {QString(), QString(), label(458), label(459), label(460)}, static_cast<int>(rows.size()),
+            false);
+    grid->setColumnHidden(0, true);
+    grid->setColumnHidden(1, true);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        cell(grid, r, 0, QString::number(rows[r].ID_Attachment));
+        cell(grid, r, 1, QString::number(rows[r].ID_Woerterbuch));
+        cell(grid, r, 2, rows[r].AttachmentName);
+        linkCell(grid, r, kAttachmentFileColumn, rows[r].Attachment);
+        cell(grid, r, 4, rows[r].AttachmentNotiz);
     }
 }
 

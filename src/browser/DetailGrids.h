@@ -35,6 +35,12 @@ void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptio
 void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
 // Links look like links: dark blue and underlined in the address column.
 void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
+// A click on the link column opens the address only when it begins, in any case, with
+// "http", "www", "file", "ftp" or "goph".
+bool urlGridLinkOpens(const QString& text);
+// The attachment table's columns in table order; the two ids hidden, the file column a link.
+void fillAttachmentGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label);
+inline constexpr int kAttachmentFileColumn = 3;
 
 // Shares the grid's width evenly among its columns, also after a resize.
 void spreadColumns(QTableWidget* grid);

@@ -146,21 +146,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     fillMeaningSubjectsGrid(meaningSubjectsGrid_, e, options, text);
     fillUrlGrid(urlGrid_, e, text);
     fillCrossReferenceGrid(crossReferenceGrid_, e, text);
-    attachmentGrid_->clear();
-    attachmentGrid_->setColumnCount(2);
-    attachmentGrid_->setRowCount(0);
-    {
-        jet::QueryDef q = session_.currentDatabase().queryDef(QStringLiteral("BegriffAttachmentParam"));
-        q.setParameter(QStringLiteral("lWortID"), g_.gShownWortID);
-        for (jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot); !rs.eof(); rs.moveNext()) {
-            const int r = attachmentGrid_->rowCount();
-            attachmentGrid_->insertRow(r);
-            attachmentGrid_->setItem(
-                r, 0, new QTableWidgetItem(rs.value(QStringLiteral("AttachmentName")).toString()));
-            attachmentGrid_->setItem(r, 1,
-                                     new QTableWidgetItem(rs.value(QStringLiteral("Attachment")).toString()));
-        }
-    }
+    fillAttachmentGrid(attachmentGrid_, e, text);
     showPicture();
     sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();

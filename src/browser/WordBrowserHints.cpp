@@ -34,8 +34,8 @@ void WordBrowserHints::watch(QWidget* control, HoverHint hint, Condition active)
     target->installEventFilter(this);
 }
 
-void WordBrowserHints::watchLinkGrid(QTableWidget* grid, Condition hasLinks) {
-    linkGrids_.push_back({grid, std::move(hasLinks)});
+void WordBrowserHints::watchLinkGrid(QTableWidget* grid, int linkColumn, Condition hasLinks) {
+    linkGrids_.push_back({grid, linkColumn, std::move(hasLinks)});
     grid->viewport()->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     grid->horizontalHeader()->setMouseTracking(true);
@@ -62,14 +62,14 @@ bool WordBrowserHints::hoverLink(QObject* watched, QEvent* event) {
         if (overHeading) {
             // Passing over the heading takes the bold from the current cell only.
             setBold(grid->currentItem(), false);
-            grid->setCurrentCell(grid->currentRow(), kLinkColumn);
+            grid->setCurrentCell(grid->currentRow(), link.column);
             grid->viewport()->unsetCursor();
             return true;
         }
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         const int row = grid->rowAt(at.y());
-        if (row >= 0 && grid->columnAt(at.x()) == kLinkColumn) {
-            grid->setCurrentCell(row, kLinkColumn);
+        if (row >= 0 && grid->columnAt(at.x()) == link.column) {
+            grid->setCurrentCell(row, link.column);
             setBold(grid->currentItem(), true);
             grid->viewport()->setCursor(Qt::WhatsThisCursor);
         } else {

@@ -32,7 +32,8 @@ public:
 
     // active, when given, must hold for the hint to show; otherwise the pointer changes nothing.
     void watch(QWidget* control, HoverHint hint, Condition active = {});
-    void watchLinkGrid(QTableWidget* grid, Condition hasLinks);
+    // Over the link column the cell turns bold and the pointer shows it can be opened.
+    void watchLinkGrid(QTableWidget* grid, int linkColumn, Condition hasLinks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +46,7 @@ private:
     };
     struct LinkGrid {
         QTableWidget* grid;
+        int column;
         Condition hasLinks;
     };
 
@@ -64,8 +66,5 @@ inline constexpr int CrossReferences = 702;
 inline constexpr int LookUp = 496;
 inline constexpr int SoundButton = 42;
 } // namespace HintLabel
-
-// The link column of a link grid.
-inline constexpr int kLinkColumn = 1;
 
 } // namespace lexo::browser

@@ -29,6 +29,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -217,7 +218,8 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     zoom_->setRange(1, 30);
     zoom_->setValue(10);
     zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
-    fullPicture_ = new QPushButton(QStringLiteral("⛶"), tab);
+    // A standard icon: a symbol character may be missing from the user's fonts.
+    fullPicture_ = new QPushButton(style()->standardIcon(QStyle::SP_TitleBarMaxButton), QString(), tab);
     fullPicture_->setToolTip(label(BrowserLabel::FullPicture));
     sound_ = new QPushButton(QStringLiteral("♪"), tab);
     sound_->setObjectName(QStringLiteral("SSCommand9_3"));
@@ -311,12 +313,14 @@ void WordBrowserWindow::connectControls() {
     });
     // Links and attachments open through the launcher; a cross-reference jumps to its target.
     connect(urlGrid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col == 1 && urlGrid_->item(row, col) && !urlGrid_->item(row, col)->text().isEmpty())
+        if (col == 1 && urlGrid_->item(row, col) && urlGridLinkOpens(urlGrid_->item(row, col)->text()))
             shell::window::StartBrowser(shell::window::LaunchSource::Link, urlGrid_->item(row, col)->text(),
                                         this);
     });
-    connect(attachmentGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (QTableWidgetItem* item = attachmentGrid_->item(row, 1))
+    // cellClicked comes from the left button only, as the grid's click asks.
+    connect(attachmentGrid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        QTableWidgetItem* item = attachmentGrid_->item(row, col);
+        if (col == kAttachmentFileColumn && item && !item->text().trimmed().isEmpty())
             shell::window::StartBrowser(shell::window::LaunchSource::Attachment, item->text(), this);
     });
     connect(crossReferenceGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -357,7 +361,9 @@ void WordBrowserWindow::watchHints() {
     for (QWidget* lookUp : {static_cast<QWidget*>(examplesGrid_), static_cast<QWidget*>(meaningSubjectsGrid_),
                             static_cast<QWidget*>(meaningAttributesGrid_), static_cast<QWidget*>(remark_)})
         hints_->watch(lookUp, HoverHint::LookUp);
-    hints_->watchLinkGrid(urlGrid_, [this] { return !session_.entry().urls.empty(); });
+    hints_->watchLinkGrid(urlGrid_, 1, [this] { return !session_.entry().urls.empty(); });
+    hints_->watchLinkGrid(attachmentGrid_, kAttachmentFileColumn,
+                          [this] { return !session_.entry().attachments.empty(); });
     sound_->setToolTip(label(HintLabel::SoundButton));
 }
 

@@ -4,6 +4,8 @@
 #include "browser/WordBrowserWindow.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QListView>
 #include <QTabWidget>
 
@@ -16,6 +18,12 @@ int main(int argc, char** argv) {
         testing::Collection c;
         testing::openSmallCollection(c);
         shell::Shared& g = shell::shared();
+        // A picture for the entry, drawn here so the shot shows the picture frame.
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(QColor(70, 130, 180));
+        QPainter(&picture).fillRect(100, 60, 120, 100, QColor(230, 200, 60));
+        picture.save(g.gMediaFolder + QStringLiteral("haus.png"));
+        g.gDB->execute("UPDATE Woerterbuch SET Bild = 'haus.png' WHERE Begriff = 'Haus'");
         WordBrowserWindow w(g, {});
         w.resize(1000, 640);
         w.show();
@@ -26,7 +34,7 @@ int main(int argc, char** argv) {
             if (w.session().lines().at(i).text.startsWith(QStringLiteral("Haus")))
                 list->setCurrentIndex(list->model()->index(i, 0));
         app.processEvents();
-        for (int tab : {0, 1, 3, 6}) {
+        for (int tab = 0; tab < w.detailTabs()->count(); ++tab) {
             w.detailTabs()->setCurrentIndex(tab);
             app.processEvents();
             w.grab().save(QStringLiteral("/tmp/browser_%1.png").arg(tab));

@@ -23,6 +23,9 @@ inline void openSmallCollection(Collection& c) {
     addRow(db, "WortBedBsp",
            {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
     addRow(db, "URL", {{"ID_Woerterbuch", haus}, {"URLName", "Wiki"}, {"URL", "https://example.org/haus"}});
+    addRow(db, "Attachment",
+           {{"ID_Woerterbuch", haus}, {"AttachmentName", "Plan"}, {"Attachment", "plan.pdf"},
+            {"AttachmentNotiz", "Grundriss"}});
     database::GenerateBuchstabenFilter(db);
     t.commit();
     shell::Shared& g = shell::shared();
@@ -43,7 +46,7 @@ inline void openSmallCollection(Collection& c) {
         {461, "Attachments"}, {576, "by term"},    {704, "Page"},        {705, "Entry"},
         {70, "Example"},      {71, "Translation"}, {72, "Meaning"},      {73, "Attribute"},
         {75, "Subject"},      {443, "Value"},      {772, "Quick entry"}, {496, "Look up"},
-        {702, "Jump"}};
+        {702, "Jump"},        {458, "Name"},       {459, "File"},        {460, "Note"}};
     for (const auto& [position, text] : texts)
         labels[position] = QString::fromUtf8(text);
     g.gLabelTxt = shell::TextList(labels);

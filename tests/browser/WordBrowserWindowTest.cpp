@@ -1,6 +1,7 @@
 #include "WordBrowserWindowFixture.h"
 
 #include "browser/CurrentEntryView.h"
+#include "browser/DetailGrids.h"
 #include "browser/WordBrowserWindow.h"
 #include "shell/window/HiddenButtonSignal.h"
 
@@ -163,6 +164,25 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
         move(2);
         EXPECT_EQ(links->currentColumn(), 0);
         EXPECT_FALSE(links->item(0, 1)->font().bold());
+
+        // The attachment grid: the table's columns with the two ids hidden; its link is the file.
+        auto* files = qobject_cast<QTableWidget*>(w.detailTabs()->widget(5));
+        ASSERT_TRUE(files);
+        w.detailTabs()->setCurrentIndex(5);
+        ASSERT_EQ(files->columnCount(), 5);
+        EXPECT_TRUE(files->isColumnHidden(0) && files->isColumnHidden(1));
+        EXPECT_EQ(files->horizontalHeaderItem(3)->text(), "File");
+        EXPECT_EQ(files->item(0, 2)->text(), "Plan");
+        EXPECT_EQ(files->item(0, 4)->text(), "Grundriss");
+        QTableWidgetItem* file = files->item(0, 3);
+        EXPECT_EQ(file->text(), "plan.pdf");
+        EXPECT_TRUE(file->font().underline());
+        const QRect cell = files->visualRect(files->model()->index(0, 3));
+        QMouseEvent over(QEvent::MouseMove, QPointF(cell.center()), files->viewport()->mapToGlobal(cell.center()),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(files->viewport(), &over);
+        EXPECT_TRUE(file->font().bold());
+        EXPECT_EQ(files->viewport()->cursor().shape(), Qt::WhatsThisCursor);
     }
     g.gWordRS = {};
     g.gDB.reset();
@@ -212,3 +232,14 @@ TEST(CurrentEntryViewTest, LoadsOnlyFilesOfItsFolders) {
 }
 
 } // namespace
+
+TEST(DetailGridsTest, UrlGridOpensOnlyAddressesOfKnownSchemes) {
+    struct Case {
+        const char* text;
+        bool opens;
+    };
+    for (const Case& c : {Case{"https://x.org", true}, Case{"WWW.x.de", true}, Case{"file:///tmp/x", true},
+                          Case{"ftp://x", true}, Case{"Gopher://x", true}, Case{"mailto:a@b", false},
+                          Case{"", false}, Case{" http://x", false}})
+        EXPECT_EQ(urlGridLinkOpens(QString::fromLatin1(c.text)), c.opens) << c.text;
+}
