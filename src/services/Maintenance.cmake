@@ -1,0 +1,2 @@
+# Sources of the list editor, cross-references, doubles and automatic assignment:
+# list(APPEND SERVICES_MAINTENANCE_SOURCES ...)

@@ -1,0 +1,1 @@
+# lexomant_add_test(services_maintenance_tests ...)
