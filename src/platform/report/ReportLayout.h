@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ReportDefinition.h"
+#include "ReportDocument.h"
+
+#include <QRect>
+
+#include <functional>
+#include <vector>
+
+namespace lexo::report {
+
+enum class ItemKind { Text, Picture, Line };
+
+// One thing drawn on a page; its rectangle in twips from the page's top left corner.
+struct LaidOutItem {
+    ItemKind kind = ItemKind::Text;
+    QRect rect;
+    QString text;
+    ReportFont font;
+    QColor colour;
+    QString picturePath;
+    QString section; // the section (or "subreport/section") it came from
+    QString object;
+};
+
+struct PlacedSection {
+    QString name;
+    std::int32_t top = 0;
+    std::int32_t height = 0;
+};
+
+struct LaidOutPage {
+    int number = 1;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<PlacedSection> sections; // in print order
+    std::vector<LaidOutItem> items;
+};
+
+// The height in twips that a text needs in a font when wrapped to a width in twips.
+using TextMeasure = std::function<std::int32_t(const QString& text, const ReportFont& font, std::int32_t width)>;
+
+// Measures with the font's metrics when the program has a GUI, else by a fixed estimate
+// (half the point size per character, 1.2 lines), which keeps layouts without a GUI stable.
+TextMeasure defaultTextMeasure();
+
+// Lays the report out on pages: report header, then for each row the group footers of the
+// groups that end and the headers of those that begin, the details; group footers and the
+// report footer at the end. A section that does not fit above the page footer starts a new
+// page; a section set to start a new page after it does so when more follows. Suppressed
+// sections and objects take no room.
+std::vector<LaidOutPage> layoutReport(const ReportDocument& document,
+                                      const TextMeasure& measure = defaultTextMeasure());
+
+} // namespace lexo::report

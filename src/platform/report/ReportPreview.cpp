@@ -1,0 +1,156 @@
+#include "ReportPreview.h"
+
+#include "ReportError.h"
+#include "ReportPainter.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lexo::report {
+
+// Paints one page on a white sheet at the zoom's scale.
+class PageView : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setPage(const LaidOutPage* page, double scale) {
+        page_ = page;
+        scale_ = scale;
+        if (page_)
+            setFixedSize(int(page_->width * scale_) + 1, int(page_->height * scale_) + 1);
+        else
+            setFixedSize(0, 0);
+        QWidget::update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!page_)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintPage(painter, *page_, scale_);
+    }
+
+private:
+    const LaidOutPage* page_ = nullptr;
+    double scale_ = 1.0;
+};
+
+ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
+    auto* bar = new QHBoxLayout;
+    auto button = [this, bar](const QString& text) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        bar->addWidget(b);
+        return b;
+    };
+    first_ = button(QStringLiteral("|<"));
+    previous_ = button(QStringLiteral("<"));
+    pageLabel_ = new QLabel(this);
+    bar->addWidget(pageLabel_);
+    next_ = button(QStringLiteral(">"));
+    last_ = button(QStringLiteral(">|"));
+    zoomBox_ = new QComboBox(this);
+    for (int z : {25, 50, 75, 85, 100, 125, 150, 200, 300, 400})
+        zoomBox_->addItem(QStringLiteral("%1 %").arg(z), z);
+    zoomBox_->setCurrentIndex(zoomBox_->findData(kDefaultZoom));
+    bar->addWidget(zoomBox_);
+    QToolButton* printButton = button(QStringLiteral("Print"));
+    QToolButton* pdfButton = button(QStringLiteral("PDF"));
+    bar->addStretch();
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    view_ = new PageView;
+    scroll_->setWidget(view_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(scroll_, 1);
+
+    connect(first_, &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(previous_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(last_, &QToolButton::clicked, this, [this] { showPage(int(pages_.size()) - 1); });
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
+    connect(printButton, &QToolButton::clicked, this, &ReportPreview::print);
+    connect(pdfButton, &QToolButton::clicked, this, &ReportPreview::exportToPdf);
+    update();
+}
+
+void ReportPreview::setPages(std::vector<LaidOutPage> pages) {
+    pages_ = std::move(pages);
+    page_ = 0;
+    update();
+}
+
+void ReportPreview::showPage(int index) {
+    if (pages_.empty())
+        return;
+    page_ = std::clamp(index, 0, int(pages_.size()) - 1);
+    update();
+}
+
+void ReportPreview::setZoom(int percent) {
+    zoom_ = std::clamp(percent, 10, 800);
+    const int at = zoomBox_->findData(zoom_);
+    if (at >= 0 && at != zoomBox_->currentIndex())
+        zoomBox_->setCurrentIndex(at);
+    update();
+}
+
+void ReportPreview::update() {
+    const int n = int(pages_.size());
+    pageLabel_->setText(n ? QStringLiteral("%1 / %2").arg(page_ + 1).arg(n) : QString());
+    first_->setEnabled(page_ > 0);
+    previous_->setEnabled(page_ > 0);
+    next_->setEnabled(page_ + 1 < n);
+    last_->setEnabled(page_ + 1 < n);
+    // Twips to screen pixels at the screen's logical resolution, times the zoom.
+    const double scale = logicalDpiX() / kTwipsPerInch * zoom_ / 100.0;
+    view_->setPage(n ? &pages_[page_] : nullptr, scale);
+}
+
+void ReportPreview::print() {
+    if (pages_.empty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        printPages(pages_, printer);
+    } catch (const ReportError& e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
+    }
+}
+
+void ReportPreview::exportToPdf() {
+    if (pages_.empty())
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        exportPdf(pages_, path);
+    } catch (const ReportError& e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace lexo::report

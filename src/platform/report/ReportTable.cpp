@@ -1,0 +1,29 @@
+#include "ReportTable.h"
+
+namespace lexo::report {
+
+int ReportTable::column(const QString& name) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    // "Column" for a "Table.Column" that is the only one of that name, and the other way round.
+    const QString bare = name.section(u'.', -1);
+    int found = -1;
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].section(u'.', -1).compare(bare, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = i;
+    }
+    return found;
+}
+
+QVariant ReportTable::value(int row, const QString& name) const {
+    const int c = column(name);
+    if (c < 0 || row < 0 || row >= rowCount() || c >= rows_[row].size())
+        return {};
+    return rows_[row][c];
+}
+
+} // namespace lexo::report

@@ -1,0 +1,159 @@
+#include "report/ReportLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace lexo::report;
+
+namespace {
+
+ReportObject field(const QString& name, const QString& column, int left = 0, int top = 0) {
+    ReportObject o;
+    o.name = name;
+    o.field = column;
+    o.left = left;
+    o.top = top;
+    return o;
+}
+
+ReportSection section(const QString& name, SectionKind kind, int height, const QString& group = {},
+                      std::vector<ReportObject> objects = {}) {
+    ReportSection s;
+    s.name = name;
+    s.kind = kind;
+    s.height = height;
+    s.groupField = group;
+    s.objects = std::move(objects);
+    return s;
+}
+
+// A page with 10000 twips of body: page 12000 high, 1000 margins at the top and bottom.
+ReportDocument document(int rows) {
+    ReportDocument doc;
+    doc.definition.page = {8000, 12000, 500, 1000, 500, 1000};
+    doc.definition.sections = {
+        section("RH", SectionKind::ReportHeader, 500, {}, {}),
+        section("PH", SectionKind::PageHeader, 400, {}, {}),
+        section("GH1", SectionKind::GroupHeader, 600, "Letter", {field("letter", "Letter")}),
+        section("D", SectionKind::Details, 1000, {}, {field("term", "Begriff", 100, 50)}),
+        section("GF1", SectionKind::GroupFooter, 300, "Letter"),
+        section("PF", SectionKind::PageFooter, 600, {}, {}),
+    };
+    doc.data = ReportTable({"Letter", "Begriff"});
+    for (int i = 0; i < rows; ++i)
+        doc.data.addRow({QString(QChar(u'A' + i / 3)), QStringLiteral("term%1").arg(i)});
+    return doc;
+}
+
+QStringList sectionNames(const LaidOutPage& page) {
+    QStringList names;
+    for (const PlacedSection& s : page.sections)
+        names << s.name;
+    return names;
+}
+
+const LaidOutItem* item(const LaidOutPage& page, const QString& object, const QString& text) {
+    auto it = std::find_if(page.items.begin(), page.items.end(),
+                           [&](const LaidOutItem& i) { return i.object == object && i.text == text; });
+    return it == page.items.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+TEST(ReportLayout, GroupsOpenAndCloseAroundTheirRows) {
+    const std::vector<LaidOutPage> pages = layoutReport(document(4));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(sectionNames(pages[0]), QStringList({"PH", "RH", "GH1", "D", "D", "D", "GF1", "GH1", "D", "GF1", "PF"}));
+    // The page header at the top margin, the report header under it, the first detail after the group header.
+    EXPECT_EQ(pages[0].sections[0].top, 1000);
+    EXPECT_EQ(pages[0].sections[1].top, 1400);
+    const LaidOutItem* term0 = item(pages[0], "term", "term0");
+    ASSERT_NE(term0, nullptr);
+    EXPECT_EQ(term0->rect.topLeft(), QPoint(500 + 100, 1000 + 400 + 500 + 600 + 50));
+    // The page footer sits on the bottom margin.
+    EXPECT_EQ(pages[0].sections.back().top, 12000 - 1000 - 600);
+}
+
+TEST(ReportLayout, ASectionThatDoesNotFitStartsANewPageWithItsHeader) {
+    // Body room: 12000 - 1000 - 1000 - 600 (footer) = 9400 from 1000; header 400, report header 500.
+    const std::vector<LaidOutPage> pages = layoutReport(document(9));
+    ASSERT_EQ(pages.size(), 2u);
+    for (const LaidOutPage& page : pages) {
+        EXPECT_EQ(page.sections.front().name, "PH");
+        EXPECT_EQ(page.sections.back().name, "PF");
+        for (const PlacedSection& s : page.sections)
+            if (s.name != "PF")
+                EXPECT_LE(s.top + s.height, 12000 - 1000 - 600) << s.name.toStdString();
+    }
+    EXPECT_EQ(pages[1].number, 2);
+    int details = 0;
+    for (const LaidOutPage& page : pages)
+        details += int(std::count_if(page.sections.begin(), page.sections.end(),
+                                     [](const PlacedSection& s) { return s.name == "D"; }));
+    EXPECT_EQ(details, 9);
+}
+
+TEST(ReportLayout, NewPageAfterASectionOnlyWhenMoreFollows) {
+    ReportDocument doc = document(6);
+    doc.definition.section("GF1").newPageAfter = true;
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_EQ(pages.size(), 2u); // two groups: a break between them, none after the last
+    EXPECT_NE(item(pages[1], "letter", "B"), nullptr);
+    EXPECT_EQ(item(pages[0], "letter", "B"), nullptr);
+}
+
+TEST(ReportLayout, SuppressedSectionsAndObjectsTakeNoRoom) {
+    ReportDocument doc = document(3);
+    doc.definition.section("GH1").suppressed = true;
+    doc.definition.section("PH").suppressed = true;
+    doc.definition.section("D").objects.push_back(field("hidden", "Letter"));
+    doc.definition.section("D").objects.back().suppressed = true;
+    const LaidOutPage page = layoutReport(doc).front();
+    EXPECT_EQ(sectionNames(page), QStringList({"RH", "D", "D", "D", "GF1", "PF"}));
+    EXPECT_EQ(page.sections[1].top, 1000 + 500);
+    EXPECT_TRUE(std::none_of(page.items.begin(), page.items.end(),
+                             [](const LaidOutItem& i) { return i.object == "hidden" || i.object == "letter"; }));
+}
+
+TEST(ReportLayout, NoRowsGivesOnePageWithoutGroupsOrDetails) {
+    const std::vector<LaidOutPage> pages = layoutReport(document(0));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(sectionNames(pages[0]), QStringList({"PH", "RH", "PF"}));
+}
+
+TEST(ReportLayout, SubreportRowsOfTheCurrentRowGrowTheirSection) {
+    ReportDocument doc = document(2);
+    ReportObject sub;
+    sub.name = "attributes";
+    sub.kind = ObjectKind::Subreport;
+    sub.subreport = "Attr";
+    sub.top = 100;
+    doc.definition.section("D").objects.push_back(sub);
+    doc.definition.subreports.push_back(
+        {"Attr", "Begriff", "Term", {section("D", SectionKind::Details, 400, {}, {field("name", "Name")})}});
+    ReportTable rows({"Term", "Name"});
+    rows.addRow({"term0", "noun"});
+    rows.addRow({"term0", "rare"});
+    rows.addRow({"term0", "old"});
+    rows.addRow({"term1", "verb"});
+    doc.subreportData["Attr"] = rows;
+    const LaidOutPage page = layoutReport(doc).front();
+    std::vector<PlacedSection> details;
+    std::copy_if(page.sections.begin(), page.sections.end(), std::back_inserter(details),
+                 [](const PlacedSection& s) { return s.name == "D"; });
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[0].height, 100 + 3 * 400);
+    EXPECT_EQ(details[1].height, 1000);
+    const LaidOutItem* rare = item(page, "name", "rare");
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->rect.top(), details[0].top + 100 + 400);
+    EXPECT_EQ(item(page, "name", "verb")->rect.top(), details[1].top + 100);
+}
+
+TEST(ReportLayout, FormulaFieldsShowTheColumnTheyName) {
+    ReportDocument doc = document(1);
+    doc.definition.formulaFields = {"{Bound_Control.Begriff}"};
+    doc.definition.section("GH1").objects.push_back(field("formula", "@1"));
+    EXPECT_NE(item(layoutReport(doc).front(), "formula", "term0"), nullptr);
+}
