@@ -102,6 +102,11 @@ struct Shared {
     bool gCancelled = false;
     bool gSortByDate = false; // false: word list by sort key, true: by creation date
 
+    // The cross-reference question: the builder sets the terms, the question leaves its answer.
+    std::int16_t gCrossLinkAnswer = CrossLinkAnswer::None;
+    QString gCrossLinkOwnerTerm;  // entry that would receive the cross-reference
+    QString gCrossLinkTargetTerm; // entry it would point to
+
     // Entry filter and letter.
     QString gFilterBuchstabe1;
     QString gFilterBuchstabe2;

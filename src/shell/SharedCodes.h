@@ -40,6 +40,15 @@ inline constexpr std::int16_t FirstLetterButton = 5;
 inline constexpr std::int16_t LastLetterButton = 32;
 } // namespace BrowserActionCode
 
+// gCrossLinkAnswer.
+namespace CrossLinkAnswer {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t Add = 1;
+inline constexpr std::int16_t AddAll = 2;
+inline constexpr std::int16_t Skip = 3;
+inline constexpr std::int16_t Cancel = 4;
+} // namespace CrossLinkAnswer
+
 // gOutputMode.
 namespace OutputMode {
 inline constexpr std::int16_t PrinterOrPreview = 1;
