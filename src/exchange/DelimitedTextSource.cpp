@@ -1,0 +1,62 @@
+#include "DelimitedTextSource.h"
+
+#include "DelimitedText.h"
+#include "ExchangeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace lexo::exchange {
+
+DelimitedTextSource::DelimitedTextSource(QString folder, QString fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)) {}
+
+QStringList DelimitedTextSource::tableNames(TableKind kind) const {
+    if (kind == TableKind::Views)
+        return {};
+    return {fileName_};
+}
+
+ForeignTable DelimitedTextSource::readTable(const QString& name) const {
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String("..") || name == QLatin1String("."))
+        throw ExchangeError(shell::RuntimeError::PathFileAccess,
+                            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
+    QFile file(QDir(folder_).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ExchangeError(shell::RuntimeError::FileNotFound,
+                            QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    TextLayout layout;
+    layout.separator = QStringLiteral(",");
+    if (const std::optional<TextLayout> described = readSchemaIni(folder_, name))
+        layout = *described;
+    return tableFromText(decodeText(file.readAll(), layout.characterSet), layout);
+}
+
+ForeignTable tableFromText(const QString& text, const TextLayout& layout) {
+    ForeignTable table;
+    table.rows = parseDelimited(text, fieldSeparator(layout.separator));
+    qsizetype width = 0;
+    for (const QVariantList& row : table.rows)
+        width = std::max(width, row.size());
+    if (layout.colNameHeader && !table.rows.empty()) {
+        const QVariantList header = table.rows.front();
+        table.rows.erase(table.rows.begin());
+        for (qsizetype i = 0; i < width; ++i) {
+            const QString n = i < header.size() ? header.at(i).toString().trimmed() : QString();
+            table.columns.push_back(n.isEmpty() ? QStringLiteral("F%1").arg(i + 1) : n);
+        }
+    } else {
+        for (qsizetype i = 0; i < width; ++i)
+            table.columns.push_back(QStringLiteral("F%1").arg(i + 1));
+    }
+    for (QVariantList& row : table.rows)
+        while (row.size() < width)
+            row.push_back(QVariant());
+    return table;
+}
+
+} // namespace lexo::exchange

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ImportChoices.h"
+#include "SchemaIni.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::exchange {
+
+// The export window's formats, top to bottom.
+enum class ExportFormat { Access, Text, Csv, Excel, Paradox, Odbc };
+
+// Only the delimited formats have a writer in this build; the others stay unavailable.
+bool exportFormatAvailable(ExportFormat format);
+
+// The exported columns of the kind, in their order (the names the target table gets).
+QStringList exportColumns(CollectionKind kind);
+// The saved query whose rows are exported.
+QString exportQueryName(CollectionKind kind);
+
+struct ExportTarget {
+    ExportFormat format = ExportFormat::Text;
+    QString path;      // the chosen file, full path
+    TextLayout layout; // separator, character set and decimal symbol of the window
+};
+
+// Rewrites the saved query's text for the active filter and the further open collections; the
+// empty text means the rewriting failed (and was logged).
+using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
+
+// Streams the filtered rows of the kind's export query into the target, a header line first,
+// and writes schema.ini into the target's own folder. The file appears only when it is
+// complete: on any failure an existing file of that name stays as it was. Returns the number of
+// rows written. Throws ExchangeError or jet::JetError.
+qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                 const ExportQueryRewrite& rewrite);
+
+} // namespace lexo::exchange

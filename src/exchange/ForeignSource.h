@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace lexo::exchange {
+
+enum class TableKind { Tables, Views };
+
+// The rows of one foreign table: its column names in source order and its rows, one value per
+// column (a null QVariant where the source holds nothing).
+struct ForeignTable {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
+
+// One foreign source as the import wizard and its run see it, whatever the format: the names of
+// its tables or views, and the rows of one of them with the columns in source order, so that a
+// column position means the same column in the grids and in the run.
+class ForeignSource {
+public:
+    virtual ~ForeignSource() = default;
+    virtual QStringList tableNames(TableKind kind) const = 0;
+    // Throws ExchangeError when the table cannot be read.
+    virtual ForeignTable readTable(const QString& name) const = 0;
+};
+
+} // namespace lexo::exchange

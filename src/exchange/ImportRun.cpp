@@ -1,0 +1,171 @@
+#include "ImportRun.h"
+
+#include "BlankTrim.h"
+
+#include "database/EntrySortKey.h"
+#include "database/FlatTableBuild.h"
+#include "jet/Database.h"
+#include "jet/JetDate.h"
+
+namespace lexo::exchange {
+
+namespace {
+
+constexpr int kMaxWidth = 250;
+
+// gDialogTxt numbers of the row prompts.
+namespace Prompt {
+constexpr int MeaningMissing = 140;
+constexpr int UrlMissing = 144;
+constexpr int UrlNameMissing = 143;
+constexpr int TooLong = 136;
+constexpr int DoubleQuote = 137;
+} // namespace Prompt
+
+QVariant at(const QVariantList& row, int column) {
+    return column >= 0 && column < row.size() ? row.at(column) : QVariant();
+}
+
+bool tooLong(const QVariant& v) { return !v.isNull() && v.toString().size() > kMaxWidth; }
+bool hasQuote(const QVariant& v) { return !v.isNull() && v.toString().contains(QLatin1Char('"')); }
+
+QVariant trimmedOrNull(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(trimBlanks(v.toString())); }
+
+class EntryWriter {
+public:
+    EntryWriter(jet::Database& db, const ImportRunSettings& s) : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)) {}
+
+    std::int32_t write(const QVariantList& row) {
+        const QString term = at(row, s_.columns.term).toString();
+        const QString trimmedTerm = trimBlanks(term);
+        const QString prefix = database::termPrefix(term, s_.ignoreAtSort);
+        const QVariant second = at(row, s_.columns.second);
+        const bool dictionary = s_.kind == CollectionKind::Dictionary;
+        const QString meta = dictionary ? QStringLiteral("//") + trimBlanks(second.toString()) +
+                                              QStringLiteral("////") + trimmedTerm
+                                        : QStringLiteral("////") + trimmedTerm;
+        QVariant remark;
+        if (dictionary && s_.columns.remark >= 0)
+            remark = trimmedOrNull(at(row, s_.columns.remark));
+        if (!dictionary && s_.option == LinkImportOption::Remark)
+            remark = trimmedOrNull(second);
+
+        db_.execute(QStringLiteral(
+                        "PARAMETERS pTerm Text, pPrefix Text, pSort Text, pPath Text, pMeta Text, pRemark Text, "
+                        "pNow Text; INSERT INTO Woerterbuch (Begriff, PraefixBegriff, SortBegriff, DatabaseName, "
+                        "MetaSuche, Bemerkung, Ebene, Prioritaet, Unterbegriff, DateTimeStamp, "
+                        "DateTimeStampLastChange) VALUES (pTerm, pPrefix, pSort, pPath, pMeta, pRemark, 1, 1, 0, "
+                        "pNow, pNow)"),
+                    {{QStringLiteral("pTerm"), trimmedTerm},
+                     {QStringLiteral("pPrefix"), prefix},
+                     {QStringLiteral("pSort"), trimBlanks(database::withoutPrefix(term, prefix))},
+                     {QStringLiteral("pPath"), s_.dbPath},
+                     {QStringLiteral("pMeta"), meta},
+                     {QStringLiteral("pRemark"), remark},
+                     {QStringLiteral("pNow"), now_}});
+        const auto id = static_cast<std::int32_t>(db_.lastInsertId());
+        db_.execute(QStringLiteral("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId "
+                                   "WHERE ID_Woerterbuch = pId"),
+                    {{QStringLiteral("pId"), id}});
+        if (dictionary)
+            writeMeaning(id, second);
+        else if (s_.option == LinkImportOption::Urls)
+            writeUrl(id, row, second);
+        WriteChosenAssignments(db_, id, s_.assignments);
+        return id;
+    }
+
+private:
+    void writeMeaning(std::int32_t id, const QVariant& meaning) {
+        db_.execute(QStringLiteral("PARAMETERS pId Long, pText Text, pPath Text; INSERT INTO Wortbedeutung "
+                                   "(ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES (pId, pText, pPath)"),
+                    {{QStringLiteral("pId"), id},
+                     {QStringLiteral("pText"), trimBlanks(meaning.toString())},
+                     {QStringLiteral("pPath"), s_.dbPath}});
+    }
+
+    void writeUrl(std::int32_t id, const QVariantList& row, const QVariant& url) {
+        const QVariant note = at(row, s_.columns.urlNote);
+        db_.execute(QStringLiteral("PARAMETERS pId Long, pUrl Text, pName Text, pNote Text; INSERT INTO URL "
+                                   "(ID_Woerterbuch, URL, URLName, URLNotiz) VALUES (pId, pUrl, pName, pNote)"),
+                    {{QStringLiteral("pId"), id},
+                     {QStringLiteral("pUrl"), trimBlanks(url.toString())},
+                     {QStringLiteral("pName"), trimBlanks(at(row, s_.columns.urlName).toString())},
+                     {QStringLiteral("pNote"), note.isNull() ? QString() : trimBlanks(note.toString())}});
+    }
+
+    jet::Database& db_;
+    const ImportRunSettings& s_;
+    QString now_;
+};
+
+} // namespace
+
+RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& s) {
+    const QVariant term = at(row, s.columns.term);
+    const QVariant second = at(row, s.columns.second);
+    const QVariant urlName = at(row, s.columns.urlName);
+    const bool dictionary = s.kind == CollectionKind::Dictionary;
+    const bool urls = !dictionary && s.option == LinkImportOption::Urls;
+    const bool withName = urls && s.columns.urlName >= 0;
+    const auto ask = [](const QVariant& v, int number) {
+        return RowCheckResult{RowCheck::Ask, {v.toString(), number}};
+    };
+    if (term.isNull())
+        return {RowCheck::SkipSilently, {}};
+    if (dictionary && second.isNull())
+        return ask(term, Prompt::MeaningMissing);
+    if (urls && second.isNull())
+        return ask(term, Prompt::UrlMissing);
+    if (withName && urlName.isNull())
+        return ask(term, Prompt::UrlNameMissing);
+    if (tooLong(term))
+        return ask(term, Prompt::TooLong);
+    if ((dictionary || urls) && tooLong(second))
+        return ask(second, Prompt::TooLong);
+    if (withName && tooLong(urlName))
+        return ask(urlName, Prompt::TooLong);
+    if (hasQuote(term))
+        return ask(term, Prompt::DoubleQuote);
+    if (hasQuote(second))
+        return ask(second, Prompt::DoubleQuote);
+    if (withName && hasQuote(urlName))
+        return ask(urlName, Prompt::DoubleQuote);
+    return {};
+}
+
+ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const ImportRunSettings& settings,
+                        ImportRunHost& host) {
+    ImportOutcome outcome;
+    outcome.total = static_cast<qint64>(source.rows.size());
+    if (settings.columns.term < 0) {
+        outcome.end = ImportEnd::NoTermColumn;
+        return outcome;
+    }
+    jet::Transaction transaction(db);
+    EntryWriter writer(db, settings);
+    qint64 row = 0;
+    for (const QVariantList& values : source.rows) {
+        row = std::min(row + 1, outcome.total);
+        host.progress(row, outcome.total);
+        const RowCheckResult check = checkImportRow(values, settings);
+        if (check.check == RowCheck::SkipSilently)
+            continue;
+        if (check.check == RowCheck::Ask) {
+            if (host.refused(check.refusal) == RowDecision::Stop) {
+                outcome.end = ImportEnd::Stopped;
+                break;
+            }
+            continue;
+        }
+        writer.write(values);
+        ++outcome.stored;
+    }
+    transaction.commit();
+    if (outcome.end == ImportEnd::Finished)
+        database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, host.flatProgress(),
+                                       [&host](const jet::JetError& e) { host.flatRowFailed(e); });
+    return outcome;
+}
+
+} // namespace lexo::exchange

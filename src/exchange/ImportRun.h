@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AssignmentChoice.h"
+#include "ForeignSource.h"
+#include "ImportChoices.h"
+
+#include "database/FlatProgressSink.h"
+#include "database/FlatRowRefresh.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::exchange {
+
+// Everything the run reads besides the source rows.
+struct ImportRunSettings {
+    CollectionKind kind = CollectionKind::Dictionary;
+    LinkImportOption option = LinkImportOption::Remark;
+    ImportColumns columns;
+    ChosenAssignments assignments;
+    QString ignoreAtSort; // Sprache.IgnoreAtSort
+    QString dbPath;       // written into DatabaseName
+    QDateTime now;        // creation and change stamp of every new entry
+};
+
+// A row the checks refuse: the value the prompt names and the dialog text that follows it.
+struct RowRefusal {
+    QString value;
+    int textNumber = 0;
+};
+
+enum class RowCheck { Accept, SkipSilently, Ask };
+struct RowCheckResult {
+    RowCheck check = RowCheck::Accept;
+    RowRefusal refusal;
+};
+
+// The checks in their order: a Null term skips silently; a missing meaning or URL, a value
+// longer than 250 and a double quote ask.
+RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& settings);
+
+enum class RowDecision { Skip, Stop };
+
+// What the run asks of its window: the answer for a refused row, the progress of each row and
+// the progress of the flat-table refresh at the end.
+class ImportRunHost {
+public:
+    virtual ~ImportRunHost() = default;
+    virtual RowDecision refused(const RowRefusal& refusal) = 0;
+    // Before row `row` (counted from 1, never beyond total) is looked at.
+    virtual void progress(qint64 row, qint64 total) = 0;
+    virtual database::FlatProgressSink& flatProgress() = 0;
+    virtual void flatRowFailed(const jet::JetError& error) = 0;
+};
+
+enum class ImportEnd {
+    Finished,    // the source was read to its end; the flat rows of the new entries are refreshed
+    Stopped,     // No at a row prompt: the entries stored before stay, no flat refresh
+    NoTermColumn // nothing imported
+};
+
+struct ImportOutcome {
+    ImportEnd end = ImportEnd::Finished;
+    qint64 total = 0;  // the source's row count, shown in the closing message
+    qint64 stored = 0; // new entries
+};
+
+// Appends one main entry per accepted row, with its meaning, link or remark and the chosen
+// assignments. All rows go in one transaction with the same prepared statements; any failure
+// rolls the whole run back and throws (jet::JetError), so the collection stays as it was.
+ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const ImportRunSettings& settings,
+                        ImportRunHost& host);
+
+} // namespace lexo::exchange

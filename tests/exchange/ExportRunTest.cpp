@@ -1,0 +1,98 @@
+#include "exchange/ExchangeError.h"
+#include "exchange/ExportRun.h"
+
+#include "ExchangeFixture.h"
+
+#include "filter/QueryRewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace lexo;
+using namespace lexo::exchange;
+using namespace lexo::exchange::testing;
+
+namespace {
+
+qint64 addEntry(jet::Database& db, const QString& term, const QString& meaning) {
+    db.execute("PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, "
+               "DatabaseName, MetaSuche) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pTerm)",
+               {{"pTerm", term}});
+    const qint64 id = db.lastInsertId();
+    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId",
+               {{"pId", id}});
+    db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
+               "VALUES (pId, pText)",
+               {{"pId", id}, {"pText", meaning}});
+    return id;
+}
+
+// The filter's rewriting without any filter: the text as the program would pass it on.
+QString rewrite(const QString& sql) {
+    return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString& m) {
+        ADD_FAILURE() << m.toStdString();
+    });
+}
+
+struct Target {
+    QTemporaryDir dir;
+    ExportTarget target;
+    explicit Target(const char* name, const char* sep = ";", CharacterSet set = CharacterSet::Utf8) {
+        target.path = QDir(dir.path()).filePath(name);
+        target.layout.separator = sep;
+        target.layout.characterSet = set;
+    }
+};
+
+} // namespace
+
+TEST(ExportRun, DictionaryRowsGoOutWithTheirColumnsAndSchema) {
+    Collection c;
+    addEntry(*c.db, "Baum", "tree");
+    addEntry(*c.db, QString::fromUtf8("Äpfel \"rot\""), "apples");
+    Target t("out.txt");
+    EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 2);
+
+    const QStringList lines = QString::fromUtf8(readFile(t.target.path)).split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("\"OBJECT\";\"PRONUNCIATION\";\"NOTE\";"));
+    EXPECT_TRUE(lines[0].endsWith("\"CATEGORIE_MEANINGVALUE\";\"FIELD_MEANING\";\"FIELD_MEANINGABR\";\"CROSSLINKS\""));
+    EXPECT_EQ(lines[0].count(';'), 16);
+    EXPECT_EQ(lines[1], QString::fromUtf8("\"Äpfel \"\"rot\"\"\";;;;;;;;\"apples\";;;;;;;;"));
+    EXPECT_TRUE(lines[2].startsWith("\"Baum\";"));
+
+    const auto schema = readSchemaIni(t.dir.path(), "out.txt");
+    ASSERT_TRUE(schema);
+    EXPECT_TRUE(schema->colNameHeader);
+    EXPECT_EQ(schema->characterSet, CharacterSet::Utf8);
+}
+
+TEST(ExportRun, LinkCollectionAndTabSeparatedUnicode) {
+    Collection c;
+    c.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+                  "VALUES ('Site', 'Site', 1, 1, 0, 'x')");
+    const qint64 id = c.db->lastInsertId();
+    c.db->execute("PARAMETERS pId Long; INSERT INTO URL (ID_Woerterbuch, URL, URLName) VALUES (pId, 'http://a', 'A')",
+                  {{"pId", id}});
+    Target t("links.csv", " ", CharacterSet::Unicode);
+    EXPECT_EQ(runExport(*c.db, CollectionKind::LinkCollection, t.target, rewrite), 1);
+    const QByteArray bytes = readFile(t.target.path);
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QStringList lines = decodeText(bytes, CharacterSet::Unicode).split("\r\n");
+    EXPECT_EQ(lines[0].split('\t').size(), 11);
+    EXPECT_EQ(lines[1], "\"Site\"\t\t\t\t\t\t\t\"A\"\t\"http://a\"\t\t");
+    EXPECT_EQ(readSchemaIni(t.dir.path(), "links.csv")->separator, "\t");
+}
+
+TEST(ExportRun, AFailedRunLeavesAnExistingFileAlone) {
+    Collection c;
+    addEntry(*c.db, "Baum", "tree");
+    Target t("keep.txt");
+    writeFile(t.target.path, "old");
+    EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, [](const QString&) { return QString(); }),
+                 ExchangeError);
+    t.target.format = ExportFormat::Paradox;
+    EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
+    EXPECT_EQ(readFile(t.target.path), "old");
+}
