@@ -1,0 +1,100 @@
+#pragma once
+
+#include "RandomSource.h"
+#include "TrainerHooks.h"
+#include "TrainerSession.h"
+
+#include "filter/FilterContext.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::trainer {
+
+// frmWordTrainer: the settings of a round, the shown question with its choices, and the
+// history's delete button. The rounds themselves are TrainerSession's.
+class WordTrainerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    WordTrainerWindow(shell::Shared& shared, TrainerHooks hooks, std::unique_ptr<RandomSource> random,
+                      QWidget* parent = nullptr);
+    ~WordTrainerWindow() override;
+
+    void start();         // Command1
+    void next();          // Command2
+    void formReset();     // FormReset
+    void deleteHistory(); // Command5
+    void showFilter();    // SSCommand2
+
+    // The training-set choice of the option group.
+    filter::TrainerChoice trainerChoice() const;
+    const TrainerSession* session() const { return session_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildTrainingTab();
+    QWidget* buildReportTab();
+    void connectControls();
+    void load();
+    void setCaptions();
+    QString label(int position) const;
+    void refuse(int labelPosition);
+    void showQuestion();
+    void fillChoices();
+    void showRoundControls();
+    void endRound();
+    void updateFilterIndicator();
+    bool handleCountKey(QComboBox* box, QEvent* event);
+    TrainingMode mode() const;
+
+    shell::Shared& g_;
+    TrainerHooks hooks_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<TrainerSession> session_;
+
+    QTabWidget* ssTab1_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QLabel* label10_ = nullptr;
+    std::array<QRadioButton*, 4> option1_{};
+    QButtonGroup* options_ = nullptr;
+    QPushButton* ssCommand2_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QComboBox* combo3_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command3_ = nullptr;
+};
+
+} // namespace lexo::trainer

@@ -1,0 +1,100 @@
+#include "TrainerFixture.h"
+
+#include "database/NewLocalDB.h"
+#include "jet/Recordset.h"
+
+#include <QDateTime>
+
+namespace lexo::trainer::fixture {
+
+TrainingRows termRows(int count) {
+    TrainingRows rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(
+            {i + 1, QStringLiteral("t%1").arg(i), QStringLiteral("m%1").arg(i), QVariant(), QVariant()});
+    return rows;
+}
+
+void TrainerCollection::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    db_ = database::NewLocalDB(dir_.filePath(QStringLiteral("dict.lxd")));
+}
+
+void TrainerCollection::TearDown() {
+    db_.reset();
+}
+
+namespace {
+
+qint64 insert(jet::Database& db, const QString& table,
+              const std::vector<std::pair<QString, QVariant>>& values) {
+    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
+    rs.addNew();
+    for (const auto& [field, value] : values)
+        rs.setValue(field, value);
+    rs.update();
+    return db.lastInsertId();
+}
+
+} // namespace
+
+qint64 TrainerCollection::addEntry(const QString& term) {
+    const qint64 id = insert(db(), QStringLiteral("Woerterbuch"),
+                             {{"Begriff", term},
+                              {"SortBegriff", term.toLower()},
+                              {"Ebene", 1},
+                              {"Prioritaet", 0},
+                              {"DatabaseName", "DICT.LXD"},
+                              {"DateTimeStamp", QDateTime(QDate(2026, 12, 1), QTime(9, 0))}});
+    db().execute(
+        QStringLiteral(
+            "PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId"),
+        jet::Params{{"pId", id}});
+    return id;
+}
+
+qint64 TrainerCollection::addMeaning(qint64 entry, const QString& meaning) {
+    return insert(db(), QStringLiteral("Wortbedeutung"),
+                  {{"ID_Woerterbuch", entry}, {"Wortbedeutung", meaning}});
+}
+
+void TrainerCollection::addExample(qint64 meaning, const QVariant& example, const QVariant& translation) {
+    insert(db(), QStringLiteral("WortBedBsp"),
+           {{"ID_Wortbedeutung", meaning}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});
+}
+
+qint64 TrainerCollection::addAttribute(const QString& name) {
+    return insert(db(), QStringLiteral("WKategorie"), {{"Kategorie", name}});
+}
+
+void TrainerCollection::assignAttribute(qint64 meaning, qint64 attribute) {
+    insert(db(), QStringLiteral("relWortbedWKat"),
+           {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute}});
+}
+
+void TrainerCollection::addHistory(const QString& begriff, const QString& wortbedeutung,
+                                   const QVariant& richtig, const QVariant& zuletzt) {
+    insert(db(), QStringLiteral("Vokabeltraining"),
+           {{"Begriff", begriff},
+            {"Wortbedeutung", wortbedeutung},
+            {"Richtig", richtig},
+            {"ZuletztRichtig", zuletzt}});
+}
+
+std::optional<std::pair<QVariant, QVariant>> TrainerCollection::historyOf(const QString& begriff,
+                                                                          const QString& wortbedeutung) {
+    jet::Recordset rs = db().openRecordset(
+        QStringLiteral(
+            "PARAMETERS pB Text, pW Text; SELECT Richtig, ZuletztRichtig FROM Vokabeltraining WHERE "
+            "Begriff = pB AND Wortbedeutung = pW"),
+        jet::RecordsetType::Snapshot, jet::Params{{"pB", begriff}, {"pW", wortbedeutung}});
+    if (rs.eof())
+        return std::nullopt;
+    return std::make_pair(rs.value(0), rs.value(1));
+}
+
+int TrainerCollection::historyRows() {
+    return db().scalar(QStringLiteral("SELECT Count(*) FROM Vokabeltraining")).toInt();
+}
+
+} // namespace lexo::trainer::fixture
