@@ -1,0 +1,167 @@
+#include "ExportWindow.h"
+
+#include "shell/window/BusyCursor.h"
+#include "shell/CenterForm.h"
+#include "shell/HelpTopics.h"
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/Shared.h"
+#include "shell/window/StatusLine.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QLineEdit>
+
+namespace lexo::exchange {
+
+namespace {
+
+struct FormatRow {
+    ExportFormat format;
+    const char* extension;
+    const char* filter;
+};
+
+constexpr FormatRow kFormats[] = {
+    {ExportFormat::Access, "MDB", "Access (*.MDB *.mdb)"},
+    {ExportFormat::Text, "TXT", "Text (*.TXT *.txt)"},
+    {ExportFormat::Csv, "CSV", "CSV (*.CSV *.csv)"},
+    {ExportFormat::Excel, "XLS", "Excel (*.XLS *.xls)"},
+    {ExportFormat::Paradox, "DB", "Paradox-DB(*.DB *.db)"},
+    {ExportFormat::Odbc, "", ""},
+};
+
+// Combo1's items in their order.
+constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Unicode, CharacterSet::Utf8};
+
+} // namespace
+
+ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNameAsker askFileName,
+                           shell::window::StatusLine* status, QWidget* parent)
+    : QDialog(parent), g_(g), rewrite_(std::move(rewrite)), askFileName_(std::move(askFileName)), status_(status),
+      combo1_(new QComboBox(this)), text1_(new QLineEdit(QStringLiteral(";"), this)),
+      text2_(new QLineEdit(QStringLiteral("."), this)) {
+    setObjectName(QStringLiteral("frmExport"));
+    setWindowTitle(g.gLabelTxt[674]);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text2_->setObjectName(QStringLiteral("Text2"));
+
+    auto* frame = new QGroupBox(g.gLabelTxt[434], this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* formats = new QVBoxLayout(frame);
+    const QString captions[] = {g.gMenuTxt[53], g.gMenuTxt[52], QStringLiteral("CSV"),
+                                g.gLabelTxt[438], g.gLabelTxt[439], g.gMenuTxt[68]};
+    for (int i = 0; i < 6; ++i) {
+        formats_[i] = new QRadioButton(captions[i], frame);
+        formats_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        // Formats without a writer in this build stay visible but cannot be chosen.
+        formats_[i]->setEnabled(exportFormatAvailable(kFormats[i].format));
+        formats->addWidget(formats_[i]);
+    }
+    combo1_->addItems({QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("Unicode"), QStringLiteral("UTF-8")});
+    combo1_->setCurrentIndex(2);
+    // The first format with a writer here; the Access target is not written in this build.
+    selectFormat(ExportFormat::Text);
+
+    auto* options = new QFormLayout;
+    options->addRow(g.gLabelTxt[683], text1_);
+    options->addRow(g.gLabelTxt[684], combo1_);
+    options->addRow(g.gLabelTxt[733], text2_);
+    auto* exportButton = new QPushButton(g.gLabelTxt[379], this);
+    exportButton->setObjectName(QStringLiteral("Command1"));
+    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    help->setObjectName(QStringLiteral("Command2"));
+    auto* closeButton = new QPushButton(g.gLabelTxt[54], this);
+    closeButton->setObjectName(QStringLiteral("Command3"));
+    connect(exportButton, &QPushButton::clicked, this, &ExportWindow::exportNow);
+    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f5g.htm")); });
+    connect(closeButton, &QPushButton::clicked, this, &ExportWindow::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    buttons->addWidget(help);
+    buttons->addWidget(closeButton);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(frame);
+    box->addLayout(options);
+    box->addLayout(buttons);
+    shell::CenterForm(*this);
+}
+
+ExportFormat ExportWindow::format() const {
+    for (int i = 0; i < 6; ++i)
+        if (formats_[i]->isChecked())
+            return kFormats[i].format;
+    return ExportFormat::Access;
+}
+
+void ExportWindow::selectFormat(ExportFormat format) { formats_[static_cast<int>(format)]->setChecked(true); }
+
+ExportTarget ExportWindow::target(const QString& path) const {
+    ExportTarget t;
+    t.format = format();
+    t.path = path;
+    t.layout.separator = text1_->text();
+    t.layout.characterSet = kSets[std::max(0, combo1_->currentIndex())];
+    t.layout.decimalSymbol = text2_->text();
+    return t;
+}
+
+void ExportWindow::exportNow() {
+    const FormatRow& row = kFormats[static_cast<int>(format())];
+    if (row.format != ExportFormat::Odbc) {
+        exportFileName_.clear();
+        const QString path = askFileName_ ? askFileName_(g_.gLabelTxt[1] + g_.gLabelTxt[294],
+                                                         QString::fromLatin1(row.filter),
+                                                         QString::fromLatin1(row.extension))
+                                          : QString();
+        if (path.isEmpty()) {
+            if (status_)
+                status_->setStatusText({}, shell::window::StatusSuffix::None);
+            return;
+        }
+        exportFileName_ = path;
+    }
+    run();
+}
+
+void ExportWindow::run() {
+    if (!g_.gDB || (g_.gProjektTyp != 1 && g_.gProjektTyp != 2))
+        return;
+    const CollectionKind kind = g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
+    try {
+        {
+            shell::BusyCursor busy;
+            if (status_)
+                status_->setStatusText(g_.gLabelTxt[8], shell::window::StatusSuffix::Append);
+            runExport(*g_.gDB, kind, target(exportFileName_), rewrite_);
+        }
+        if (status_)
+            status_->setStatusText({}, shell::window::StatusSuffix::None);
+    } catch (const std::exception& e) {
+        // Every failure is reported; none is passed over as a success.
+        if (status_)
+            status_->setStatusText({}, shell::window::StatusSuffix::None);
+        shell::LogError(e, objectName());
+        return;
+    }
+    shell::showMessage(closingMessage(kind), shell::MsgButtons::Ok,
+                       kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation : shell::MsgIcon::Information,
+                       g_.gLabelTxt[1], this);
+}
+
+QString ExportWindow::closingMessage(CollectionKind kind) const {
+    const QString blank = QStringLiteral(" ");
+    if (kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1)
+        return g_.gDialogTxt[95] + blank + exportFileName_ + QStringLiteral("!");
+    return g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + exportFileName_ +
+           QStringLiteral("!");
+}
+
+} // namespace lexo::exchange

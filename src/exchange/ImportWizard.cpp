@@ -1,0 +1,350 @@
+#include "ImportWizard.h"
+
+#include "ForeignTableModel.h"
+#include "ImportRun.h"
+
+#include "database/FlatProgressWindow.h"
+#include "jet/Database.h"
+#include "shell/window/BusyCursor.h"
+#include "shell/HelpTopics.h"
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/Shared.h"
+#include "shell/window/ProgressWindow.h"
+#include "shell/window/StatusLine.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lexo::exchange {
+
+namespace {
+
+constexpr int kTabCount = 7;
+
+QString signedNumber(qint64 n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
+
+void setFontName(QWidget* w, const QVariant& name) {
+    if (name.isNull() || name.toString().isEmpty())
+        return;
+    QFont f = w->font();
+    f.setFamily(name.toString());
+    w->setFont(f);
+}
+
+// The wizard's side of the run: the row prompts, the progress window and the flat refresh.
+class WizardRunHost final : public ImportRunHost {
+public:
+    WizardRunHost(shell::Shared& g, QWidget* owner)
+        : g_(g), owner_(owner), flat_(g, owner),
+          progress_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner)) {
+        progress_->setActivity(g.gLabelTxt[240]);
+        progress_->show();
+        shell::window::ProgressWindow::yield();
+    }
+    ~WizardRunHost() override { delete progress_; }
+    WizardRunHost(const WizardRunHost&) = delete;
+    WizardRunHost& operator=(const WizardRunHost&) = delete;
+
+    RowDecision refused(const RowRefusal& r) override {
+        const int answer =
+            shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber], shell::MsgButtons::YesNo,
+                               shell::MsgIcon::Information, QStringLiteral("Lexomant"), owner_);
+        return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
+    }
+    void progress(qint64 row, qint64 total) override {
+        progress_->setActivity(g_.gLabelTxt[240]);
+        progress_->setPercent(total > 0 ? static_cast<float>(static_cast<double>(row) / total * 100.0) : 0.0);
+        shell::window::ProgressWindow::yield();
+    }
+    database::FlatProgressSink& flatProgress() override { return flat_; }
+    void flatRowFailed(const jet::JetError& e) override { shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource)); }
+
+private:
+    shell::Shared& g_;
+    QWidget* owner_;
+    database::FlatProgressWindow flat_;
+    shell::window::ProgressWindow* progress_;
+};
+
+} // namespace
+
+ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
+                           AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                           QWidget* parent)
+    : QDialog(parent), g_(g), status_(status),
+      kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary), table_(std::move(table)),
+      model_(new ForeignTableModel(table_, this)), mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
+    setObjectName(QStringLiteral("frmImportExternalDB"));
+    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[338]);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    chooser_ = new AssignmentChooser(g, std::move(openListEditor), this);
+
+    tabs_->addTab(optionTab(), {});
+    tabs_->addTab(gridTab(0, {}, g.gLabelTxt[339]), {});
+    tabs_->addTab(gridTab(1, {}, {}), {});
+    tabs_->addTab(gridTab(2, {}, {}), {});
+    tabs_->addTab(gridTab(3, {}, {}), {});
+    tabs_->addTab(assignmentTab(), {});
+    tabs_->addTab(startTab(), {});
+
+    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    help->setObjectName(QStringLiteral("Command2"));
+    auto* cancel = new QPushButton(g.gLabelTxt[54], this);
+    cancel->setObjectName(QStringLiteral("Command3"));
+    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
+    connect(cancel, &QPushButton::clicked, this, &ImportWizard::reject);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { applyCaptions(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(tabs_);
+    box->addLayout(buttons);
+
+    setFontName(grids_[0], g.gFontVon);
+    if (kind_ == CollectionKind::Dictionary) {
+        setFontName(grids_[1], g.gFontNach);
+        setFontName(grids_[2], g.gFontBemerkung);
+    } else {
+        setFontName(grids_[1], g.gFontVon);
+    }
+    nextButtons_[0]->setEnabled(kind_ == CollectionKind::LinkCollection);
+    nextButtons_[1]->setEnabled(false);
+    nextButtons_[2]->setEnabled(false);
+    nextButtons_[3]->setEnabled(kind_ == CollectionKind::Dictionary);
+    command1_->setEnabled(false);
+    applyOption();
+    tabs_->setCurrentIndex(kind_ == CollectionKind::LinkCollection ? 0 : 1);
+    resize(760, 520);
+}
+
+LinkImportOption ImportWizard::option() const {
+    return option1_->isChecked() ? LinkImportOption::Urls : LinkImportOption::Remark;
+}
+
+QWidget* ImportWizard::optionTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Frame5"));
+    option1_ = new QRadioButton(g_.gLabelTxt[580], page);
+    option2_ = new QRadioButton(g_.gLabelTxt[581], page);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setChecked(true);
+    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    next->setObjectName(QStringLiteral("Command4_1"));
+    nextButtons_[0] = next;
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(option1_);
+    box->addWidget(option2_);
+    box->addStretch();
+    box->addWidget(next, 0, Qt::AlignRight);
+    connect(option1_, &QRadioButton::clicked, this, &ImportWizard::applyOption);
+    connect(option2_, &QRadioButton::clicked, this, &ImportWizard::applyOption);
+    connect(next, &QPushButton::clicked, this, [this] { goNext(WizardTab::Option); });
+    return page;
+}
+
+QWidget* ImportWizard::gridTab(int grid, const QString& heading, const QString& instruction) {
+    auto* page = new QWidget(this);
+    auto* view = new QTableView(page);
+    view->setObjectName(QStringLiteral("DataGrid1_%1").arg(grid));
+    view->setModel(model_);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grids_[grid] = view;
+    connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, grid](int column) { headClick(grid, column); });
+    headings_[grid] = new QLabel(heading, page);
+    instructions_[grid] = new QLabel(instruction, page);
+    instructions_[grid]->setWordWrap(true);
+    choiceLabels_[grid] = new QLabel(page);
+    choiceLabels_[grid]->setObjectName(grid == 0 ? QStringLiteral("Label2") : QStringLiteral("Label5_%1").arg(grid - 1));
+    auto* source = new QLabel(grid <= 1 ? g_.gLabelTxt[341] : QStringLiteral("Zu importierende Datenquelle:"), page);
+    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    next->setObjectName(grid == 0 ? QStringLiteral("Command4_0") : QStringLiteral("Command5_%1").arg(grid - 1));
+    nextButtons_[grid + 1] = next;
+    const auto from = static_cast<WizardTab>(grid + 1);
+    connect(next, &QPushButton::clicked, this, [this, from] { goNext(from); });
+
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(headings_[grid]);
+    box->addWidget(instructions_[grid]);
+    box->addWidget(source);
+    box->addWidget(view, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(choiceLabels_[grid], 1);
+    row->addWidget(next);
+    box->addLayout(row);
+    if (grid == 0)
+        box->insertWidget(2, new QLabel(g_.gLabelTxt[344], page));
+    return page;
+}
+
+QWidget* ImportWizard::assignmentTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Frame4"));
+    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    next->setObjectName(QStringLiteral("Command6"));
+    connect(next, &QPushButton::clicked, this, [this] { goNext(WizardTab::Assignments); });
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(new QLabel(g_.gLabelTxt[567], page));
+    box->addWidget(chooser_, 1);
+    box->addWidget(next, 0, Qt::AlignRight);
+    return page;
+}
+
+QWidget* ImportWizard::startTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Frame3"));
+    command1_ = new QPushButton(g_.gLabelTxt[349], page);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    connect(command1_, &QPushButton::clicked, this, &ImportWizard::start);
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(new QLabel(g_.gLabelTxt[342], page));
+    box->addWidget(new QLabel(g_.gLabelTxt[345], page));
+    box->addStretch();
+    box->addWidget(command1_, 0, Qt::AlignRight);
+    return page;
+}
+
+void ImportWizard::applyOption() {
+    const LinkImportOption o = option();
+    for (int t = 0; t < kTabCount; ++t)
+        tabs_->setTabVisible(t, tabVisible(static_cast<WizardTab>(t), kind_, o));
+    if (kind_ == CollectionKind::LinkCollection)
+        setFontName(grids_[1], o == LinkImportOption::Urls ? QVariant(QStringLiteral("Arial Unicode MS")) : g_.gFontBemerkung);
+    applyCaptions();
+}
+
+void ImportWizard::applyCaptions() {
+    const bool dictionary = kind_ == CollectionKind::Dictionary;
+    const bool urls = !dictionary && option() == LinkImportOption::Urls;
+    const auto& t = g_.gLabelTxt;
+    tabs_->setTabText(0, t[579]);
+    tabs_->setTabText(1, t[346]);
+    tabs_->setTabText(2, t[347]);
+    tabs_->setTabText(3, urls ? t[577] : t[735]);
+    tabs_->setTabText(4, urls ? t[566] : t[348]);
+    tabs_->setTabText(5, dictionary ? t[566] : urls ? t[584] : t[735]);
+    tabs_->setTabText(6, dictionary ? t[734] : urls ? t[585] : t[348]);
+    if (dictionary) {
+        headings_[1]->setText(t[343]);
+        instructions_[1]->setText(t[340]);
+    } else if (tabs_->currentIndex() == 2) {
+        headings_[1]->setText(urls ? t[378] : t[582]);
+        instructions_[1]->setText(urls ? t[377] : t[583]);
+    } else if (headings_[1]->text().isEmpty()) {
+        headings_[1]->setText(t[378]);
+        instructions_[1]->setText(t[377]);
+    }
+    headings_[2]->setText(dictionary ? t[582] : t[588]);
+    instructions_[2]->setText(dictionary ? t[583] : t[586]);
+    headings_[3]->setText(t[589]);
+    if (!dictionary)
+        instructions_[3]->setText(t[587]);
+}
+
+void ImportWizard::goNext(WizardTab from) {
+    if (const auto to = nextTab(from, kind_, option()))
+        tabs_->setCurrentIndex(static_cast<int>(*to));
+}
+
+void ImportWizard::headClick(int grid, int column) {
+    if (running_)
+        return;
+    mapping_.headClick(grid, column, static_cast<WizardTab>(tabs_->currentIndex()), option());
+    refreshButtons();
+}
+
+void ImportWizard::refreshButtons() {
+    for (int i = 0; i < 4; ++i)
+        if (!mapping_.label(i).isEmpty())
+            choiceLabels_[i]->setText(mapping_.label(i));
+    const std::pair<WizardButton, int> unlocks[] = {{WizardButton::NextTerm, 1},
+                                                    {WizardButton::NextSecond, 2},
+                                                    {WizardButton::NextThird, 3},
+                                                    {WizardButton::NextUrlNote, 4}};
+    for (const auto& [b, i] : unlocks)
+        if (mapping_.unlocked(b))
+            nextButtons_[i]->setEnabled(true);
+    if (mapping_.unlocked(WizardButton::Start))
+        command1_->setEnabled(true);
+}
+
+void ImportWizard::start() {
+    if (running_)
+        return;
+    if (shell::showMessage(g_.gDialogTxt[71], shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1],
+                           this) != 6)
+        return;
+    if (mapping_.columns().term < 0) {
+        shell::showMessage(g_.gDialogTxt[192], shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+        if (status_)
+            status_->setStatusText({}, shell::window::StatusSuffix::Append);
+        close();
+        return;
+    }
+    runAndClose();
+}
+
+void ImportWizard::runAndClose() {
+    if (!g_.gDB)
+        return;
+    ImportRunSettings s;
+    s.kind = kind_;
+    s.option = option();
+    s.columns = mapping_.columns();
+    s.assignments = chooser_->chosen();
+    s.ignoreAtSort = g_.gIgnoreAtSort;
+    s.dbPath = g_.gDBPath;
+    s.now = QDateTime::currentDateTime();
+    // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
+    running_ = true;
+    tabs_->setEnabled(false);
+    ImportOutcome outcome;
+    try {
+        shell::BusyCursor busy;
+        if (status_)
+            status_->setStatusText(g_.gLabelTxt[241], shell::window::StatusSuffix::Append);
+        WizardRunHost host(g_, this);
+        outcome = runImport(*g_.gDB, *table_, s, host);
+    } catch (const std::exception& e) {
+        running_ = false;
+        tabs_->setEnabled(true);
+        if (status_)
+            status_->setStatusText({}, shell::window::StatusSuffix::Append);
+        shell::LogError(e, objectName());
+        return;
+    }
+    running_ = false;
+    if (status_)
+        status_->setStatusText({}, shell::window::StatusSuffix::Append);
+    shell::showMessage(g_.gDialogTxt[72] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral(" ") +
+                           signedNumber(outcome.total),
+                       shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+    close();
+}
+
+void ImportWizard::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ImportWizard::reject() {
+    if (!running_)
+        QDialog::reject();
+}
+
+} // namespace lexo::exchange

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "AssignmentChooser.h"
+#include "ColumnMapping.h"
+#include "ForeignSource.h"
+#include "ImportChoices.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+
+namespace lexo::shell {
+struct Shared;
+}
+namespace lexo::shell::window {
+class StatusLine;
+}
+
+namespace lexo::exchange {
+
+class ForeignTableModel;
+
+// frmImportExternalDB: the wizard over the rows of one foreign table. Its tabs walk the user
+// through the column choices (header clicks), the attributes and subject areas, and the start of
+// the run; it is shown modeless and closes itself after a run.
+class ImportWizard : public QDialog {
+    Q_OBJECT
+public:
+    ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
+                 AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                 QWidget* parent = nullptr);
+
+    QTabWidget* tabs() const { return tabs_; }
+    const ColumnMapping& mapping() const { return mapping_; }
+    LinkImportOption option() const;
+    AssignmentChooser* chooser() const { return chooser_; }
+    QPushButton* startButton() const { return command1_; }
+    bool running() const { return running_; }
+
+    // DataGrid1_HeadClick: a header click on grid 0..3.
+    void headClick(int grid, int column);
+    // Command1: asks, runs the import, shows the summary and closes the wizard.
+    void start();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    QWidget* gridTab(int grid, const QString& heading, const QString& instruction);
+    QWidget* optionTab();
+    QWidget* assignmentTab();
+    QWidget* startTab();
+    void applyOption();
+    void applyCaptions();
+    void goNext(WizardTab from);
+    void refreshButtons();
+    void runAndClose();
+
+    shell::Shared& g_;
+    shell::window::StatusLine* status_;
+    CollectionKind kind_;
+    std::shared_ptr<const ForeignTable> table_;
+    ForeignTableModel* model_;
+    ColumnMapping mapping_;
+    QTabWidget* tabs_;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    std::array<QTableView*, 4> grids_{};
+    std::array<QLabel*, 4> choiceLabels_{}; // Label2, Label5(0..2)
+    std::array<QLabel*, 4> headings_{};     // -, Label8(0), Label8(2), Label8(3)
+    std::array<QLabel*, 4> instructions_{}; // Label1, Label4(0..2)
+    std::array<QPushButton*, 5> nextButtons_{}; // Command4(1), Command4(0), Command5(0..2)
+    AssignmentChooser* chooser_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    bool running_ = false;
+};
+
+} // namespace lexo::exchange

@@ -1,0 +1,190 @@
+#include "exchange/AssignmentChooser.h"
+#include "exchange/ExportWindow.h"
+#include "exchange/ImportWizard.h"
+#include "exchange/TextImportDialog.h"
+
+#include "ExchangeFixture.h"
+
+#include "filter/QueryRewriter.h"
+#include "shell/Shared.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace lexo;
+using namespace lexo::exchange;
+using namespace lexo::exchange::testing;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "exchange_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Answers every message box that opens with the given button and counts them.
+class MessageAnswerer {
+public:
+    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++count_;
+                QAbstractButton* b = box->button(answer);
+                (b ? b : box->buttons().constFirst())->click();
+            }
+        });
+        timer_.start(20);
+    }
+    int count() const { return count_; }
+
+private:
+    QTimer timer_;
+    int count_ = 0;
+};
+
+// The collection as the open one of the shared state.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        shell::Shared& g = shell::shared();
+        attribute_ = c_.addAttribute("noun");
+        c_.addAttribute("verb");
+        g.gDBPath = c_.path;
+        g.gProjektTyp = 1;
+        g.gIgnoreAtSort.clear();
+        g.gDB = std::move(c_.db);
+    }
+    void TearDown() override {
+        shell::shared().gDB.reset();
+        shell::shared().gDBPath.clear();
+    }
+    jet::Database& db() { return *shell::shared().gDB; }
+    qint64 count(const char* sql) { return db().scalar(sql).toLongLong(); }
+
+    Collection c_;
+    qint64 attribute_ = 0;
+};
+
+std::shared_ptr<const ForeignTable> source() {
+    auto t = std::make_shared<ForeignTable>();
+    t->columns = {"Wort", "Bedeutung", "Notiz"};
+    t->rows = {{"Haus", "house", QVariant()}, {"Baum", QVariant(), QVariant()}, {"Hund", "dog", "pet"}};
+    return t;
+}
+
+} // namespace
+
+TEST_F(WindowTest, TextOptionsWriteTheSchemaOnOkAndNothingOnCancel) {
+    QTemporaryDir dir;
+    {
+        TextImportDialog d(shell::shared(), dir.path(), "words.txt");
+        d.findChild<QLineEdit*>("Text1")->setText(" , ");
+        d.findChild<QPushButton*>("Command1")->click();
+        EXPECT_FALSE(shell::shared().gCancelled);
+        EXPECT_EQ(readFile(QDir(dir.path()).filePath("schema.ini")),
+                  "[words.txt]\r\nColNameHeader = True\r\nFormat=CSVDelimited\r\nMaxScanRows = 0\r\n"
+                  "CharacterSet = ANSI\r\nDecimalSymbol=.\r\n");
+    }
+    QTemporaryDir other;
+    TextImportDialog d(shell::shared(), other.path(), "words.txt");
+    d.findChild<QPushButton*>("Command2")->click();
+    EXPECT_TRUE(shell::shared().gCancelled);
+    EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("schema.ini")));
+}
+
+TEST_F(WindowTest, WizardMapsColumnsChoosesAttributesAndRuns) {
+    auto* wizard = new ImportWizard(shell::shared(), source(), {}, nullptr);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<ImportWizard> alive(wizard);
+    wizard->show();
+    QTabWidget* tabs = wizard->tabs();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(tabs->isTabVisible(0));
+    EXPECT_FALSE(tabs->isTabVisible(4));
+    EXPECT_FALSE(wizard->startButton()->isEnabled());
+
+    wizard->headClick(0, 0);
+    tabs->setCurrentIndex(2);
+    wizard->headClick(1, 1);
+    EXPECT_TRUE(wizard->startButton()->isEnabled());
+    EXPECT_EQ(wizard->mapping().columns().term, 0);
+    EXPECT_EQ(wizard->mapping().columns().second, 1);
+
+    AssignmentChooser* chooser = wizard->chooser();
+    QListWidget* picks = chooser->attributePicks();
+    ASSERT_EQ(picks->count(), 2);
+    picks->setCurrentRow(0);
+    chooser->addAttribute();
+    {
+        MessageAnswerer ok(QMessageBox::Ok);
+        chooser->addAttribute(); // the same name again: refused with a message
+        EXPECT_EQ(ok.count(), 1);
+    }
+    EXPECT_EQ(chooser->chosenAttributes()->count(), 1);
+
+    {
+        MessageAnswerer yes(QMessageBox::Yes); // start, skip the row without meaning, summary
+        wizard->start();
+        EXPECT_EQ(yes.count(), 3);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull()) << "the wizard closes after its run";
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 2);
+    EXPECT_EQ(count("SELECT Count(*) FROM relWoertWKat"), 2);
+    EXPECT_EQ(db().scalar("SELECT Min(ID_WKategorie) FROM relWoertWKat").toLongLong(), attribute_);
+}
+
+TEST_F(WindowTest, LinkWizardShowsTabsByOption) {
+    shell::shared().gProjektTyp = 2;
+    ImportWizard wizard(shell::shared(), source(), {}, nullptr);
+    QTabWidget* tabs = wizard.tabs();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(tabs->isTabVisible(3));
+    wizard.findChild<QRadioButton*>("Option1")->click();
+    EXPECT_TRUE(tabs->isTabVisible(3));
+    EXPECT_TRUE(tabs->isTabVisible(4));
+    tabs->setCurrentIndex(3);
+    wizard.headClick(2, 2);
+    EXPECT_EQ(wizard.mapping().columns().urlName, 2);
+    wizard.findChild<QRadioButton*>("Option2")->click();
+    EXPECT_FALSE(tabs->isTabVisible(4));
+    EXPECT_EQ(wizard.mapping().columns().urlName, 2) << "a switch keeps the earlier choice";
+}
+
+TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
+    db().execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+                 "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
+    QTemporaryDir dir;
+    QString answer = QDir(dir.path()).filePath("out.txt");
+    const auto rewrite = [](const QString& sql) {
+        return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
+    };
+    ExportWindow w(shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
+                   nullptr);
+    EXPECT_EQ(w.format(), ExportFormat::Text);
+    EXPECT_FALSE(w.findChild<QRadioButton*>("Option1_0")->isEnabled());
+    {
+        MessageAnswerer ok(QMessageBox::Ok);
+        w.exportNow();
+        EXPECT_EQ(ok.count(), 1);
+    }
+    EXPECT_TRUE(readFile(answer).startsWith("\xFF\xFE")) << "Unicode is the window's character set";
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("schema.ini")));
+
+    answer.clear();
+    w.exportNow();
+    EXPECT_TRUE(w.exportFileName().isEmpty());
+}
