@@ -157,3 +157,19 @@ TEST(ReportLayout, FormulaFieldsShowTheColumnTheyName) {
     doc.definition.section("GH1").objects.push_back(field("formula", "@1"));
     EXPECT_NE(item(layoutReport(doc).front(), "formula", "term0"), nullptr);
 }
+
+TEST(ReportLayout, RowsAreOrderedByTheSortColumnsKeepingTiesInDataOrder) {
+    ReportDocument doc = document(0);
+    doc.definition.sortFields = {"Letter"};
+    for (const char* letter : {"B", "A", "B", "A"})
+        doc.data.addRow({QString::fromLatin1(letter), QStringLiteral("t%1").arg(doc.data.rowCount())});
+    const LaidOutPage page = layoutReport(doc).front();
+    QStringList terms;
+    for (const LaidOutItem& i : page.items)
+        if (i.object == "term")
+            terms << i.text;
+    EXPECT_EQ(terms, QStringList({"t1", "t3", "t0", "t2"}));
+    EXPECT_EQ(std::count_if(page.sections.begin(), page.sections.end(),
+                            [](const PlacedSection& s) { return s.name == "GH1"; }),
+              2);
+}

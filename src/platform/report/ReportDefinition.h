@@ -85,6 +85,9 @@ struct ReportDefinition {
     std::vector<ReportSection> sections;
     std::vector<SubreportDefinition> subreports;
     QStringList formulaFields;
+    // The rows are laid out ordered by these columns (a stable order: rows that tie keep the
+    // order of the data); empty keeps the data's order.
+    QStringList sortFields;
 
     // By name (exact) or by 1-based position; ReportError when there is none.
     ReportSection& section(const QString& name);

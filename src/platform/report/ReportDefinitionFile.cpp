@@ -150,6 +150,7 @@ QByteArray writeDefinition(const ReportDefinition& d) {
     const QJsonObject page{{"width", d.page.width}, {"height", d.page.height}, {"left", d.page.marginLeft},
                            {"top", d.page.marginTop}, {"right", d.page.marginRight}, {"bottom", d.page.marginBottom}};
     const QJsonObject root{{"name", d.name}, {"page", page}, {"formulas", QJsonArray::fromStringList(d.formulaFields)},
+                           {"sort", QJsonArray::fromStringList(d.sortFields)},
                            {"sections", sectionsJson(d.sections)}, {"subreports", subs}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -172,6 +173,8 @@ ReportDefinition readDefinition(const QByteArray& json) {
     d.page.marginBottom = page.value("bottom").toInt(d.page.marginBottom);
     for (const QJsonValue& f : root.value("formulas").toArray())
         d.formulaFields.append(f.toString());
+    for (const QJsonValue& f : root.value("sort").toArray())
+        d.sortFields.append(f.toString());
     d.sections = sectionsFrom(root.value("sections").toArray());
     for (const QJsonValue& v : root.value("subreports").toArray()) {
         const QJsonObject j = v.toObject();

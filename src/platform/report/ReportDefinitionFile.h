@@ -11,7 +11,7 @@ namespace lexo::report {
 //
 //   { "name": "...",
 //     "page": { "width": 11906, "height": 16838, "left": 1134, "top": 1134, "right": 1134, "bottom": 1134 },
-//     "formulas": [ "{Bound_Control.year_num}", ... ],
+//     "formulas": [ "{Bound_Control.year_num}", ... ], "sort": [ "column", ... ],
 //     "sections": [ SECTION, ... ],
 //     "subreports": [ { "name": "...", "link": "main column", "child": "subreport column",
 //                       "sections": [ SECTION, ... ] }, ... ] }

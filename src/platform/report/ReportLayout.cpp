@@ -38,6 +38,40 @@ QString formulaColumn(const QString& formula) {
     return inner.section(u'.', -1);
 }
 
+int compareValues(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) // nulls first
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    bool na = false;
+    bool nb = false;
+    const double da = a.toDouble(&na);
+    const double db = b.toDouble(&nb);
+    if (na && nb && a.typeId() != QMetaType::QString)
+        return da < db ? -1 : (da > db ? 1 : 0);
+    return QString::localeAwareCompare(a.toString(), b.toString());
+}
+
+// The document with its rows in the definition's sort order.
+ReportDocument sortedDocument(const ReportDocument& doc) {
+    ReportDocument sorted = doc;
+    if (doc.definition.sortFields.isEmpty())
+        return sorted;
+    std::vector<int> order(doc.data.rowCount());
+    for (int i = 0; i < int(order.size()); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        for (const QString& f : doc.definition.sortFields) {
+            const int c = compareValues(doc.data.value(x, f), doc.data.value(y, f));
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    sorted.data = ReportTable(doc.data.columns());
+    for (int i : order)
+        sorted.data.addRow(doc.data.row(i));
+    return sorted;
+}
+
 class Layouter {
 public:
     Layouter(const ReportDocument& doc, const TextMeasure& measure) : doc_(doc), def_(doc.definition), measure_(measure) {
@@ -320,7 +354,8 @@ TextMeasure defaultTextMeasure() {
 }
 
 std::vector<LaidOutPage> layoutReport(const ReportDocument& document, const TextMeasure& measure) {
-    return Layouter(document, measure).run();
+    const ReportDocument sorted = sortedDocument(document);
+    return Layouter(sorted, measure).run();
 }
 
 } // namespace lexo::report

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "report/ReportDefinition.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::reports {
+
+// The ten print elements, in the order their fonts are loaded (the pronunciation last).
+enum class PrintFontElement : int {
+    Objekt = 0,
+    Bedeutung,
+    Eigenschaft,
+    Sachgebiet,
+    Beispiel,
+    Beispieluebersetzung,
+    Bemerkung,
+    URL,
+    Querverweis,
+    Aussprache,
+};
+inline constexpr int kPrintFontElementCount = 10;
+
+// The field prefix of an element in Druckschriften ("Objekt", ...).
+QString printFontPrefix(PrintFontElement element);
+
+// The element fonts and colour texts of a standard-report window. A font not loaded reads as
+// the default font; a colour text is kept exactly as stored.
+struct ElementFonts {
+    std::array<std::optional<report::ReportFont>, kPrintFontElementCount> fonts;
+    std::array<QString, kPrintFontElementCount> colours;
+
+    report::ReportFont font(PrintFontElement e) const { return fonts[int(e)].value_or(report::ReportFont{}); }
+    const QString& colour(PrintFontElement e) const { return colours[int(e)]; }
+};
+
+// LoadDruckSchriften: discards the fonts, then loads the first row of Druckschriften element by
+// element. A failure (no row, a Null, a missing field) throws at that element: the elements
+// before it stay loaded, the later ones keep no font and their earlier colour texts.
+void LoadDruckSchriften(jet::Database& db, ElementFonts& fonts);
+
+// LoadReportAttributes: every Eigenschaftswert of StandardReports as text, in key order.
+// Throws when the table has no rows or a value is Null.
+QStringList LoadReportAttributes(jet::Database& db);
+
+} // namespace lexo::reports

@@ -1,0 +1,164 @@
+#include "StandardReportRun.h"
+
+#include "ReportRows.h"
+#include "StandardReportDefinitions.h"
+
+#include "filter/SqlTemp.h"
+#include "jet/Database.h"
+#include "jet/QueryDef.h"
+#include "report/ReportError.h"
+#include "report/Twips.h"
+
+namespace lexo::reports {
+
+using report::ReportError;
+using report::ReportErrorCode;
+
+namespace {
+
+constexpr const char* kConditionFormula = "Chr(9)";
+
+void setConditionFormula(std::vector<report::ReportSection>& sections) {
+    for (report::ReportSection& s : sections)
+        for (report::ReportObject& o : s.objects)
+            o.conditionFormula = QString::fromLatin1(kConditionFormula);
+}
+
+} // namespace
+
+const QStringList& standardGeometry() {
+    // Left, Top, Height, Width of elements 1 to 13 (term ... picture); 0 keeps the design size.
+    static const QStringList values = [] {
+        QStringList v;
+        for (int left : {0, 0, 7, 0, 0, 0, 0, 5, 7, 7, 10, 10, 120})
+            v << QString::number(left);
+        for (int i = 0; i < 13; ++i)
+            v << QStringLiteral("0");
+        for (int i = 0; i < 26; ++i)
+            v << QStringLiteral("0");
+        return v;
+    }();
+    return values;
+}
+
+QStringList completeGeometry(QStringList geometry) {
+    const QStringList& standard = standardGeometry();
+    for (int i = int(geometry.size()); i < standard.size(); ++i)
+        geometry << standard[i];
+    return geometry;
+}
+
+void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t kind) {
+    urlRows = {};
+    attributeRows = {};
+    if (kind == 2) {
+        jet::Recordset rs = db.openRecordset(QStringLiteral("ViewBegriffURL"));
+        urlRows = tableFromRecordset(rs);
+    }
+    jet::Recordset attributes = db.openRecordset(QStringLiteral("QueryOrderWKategorie"));
+    attributeRows = tableFromRecordset(attributes);
+    jet::Recordset subjects = db.openRecordset(QStringLiteral("QueryOrderWSachgebiet"));
+    subjectRows = tableFromRecordset(subjects);
+}
+
+void StandardReportSession::setReports(const StandardReportChoice& choice, const QString& programFolder) {
+    const std::optional<QString> name = standardReportFileName(choice);
+    if (name)
+        current = openStandardReport(programFolder, *name);
+}
+
+report::ReportTable StandardReportSession::openMainData(jet::Database& db, const StandardReportOptions& options,
+                                                        const StandardReportState& state,
+                                                        const QueryRewrite& rewrite) {
+    if (state.singleEntry) {
+        const QString source = reportQueryName(state.dictionaryKind, options.reportKind, true);
+        jet::QueryDef temp = db.queryDef(QStringLiteral("SQLTemp"));
+        temp.setSql(db.queryDefText(source));
+        temp.setParameter(QStringLiteral("lWordID"), state.shownEntryId);
+        jet::Recordset rs = temp.openRecordset();
+        return tableFromRecordset(rs);
+    }
+    if (options.reportKind == kNoReportKind)
+        return {};
+    const QString text = rewrite(db.queryDefText(reportQueryName(state.dictionaryKind, options.reportKind, false)));
+    if (text.isEmpty())
+        throw SilentRunEnd();
+    jet::Recordset rs = filter::openThroughSqlTemp(db, text);
+    return tableFromRecordset(rs);
+}
+
+void StandardReportSession::placePicture(report::ReportDefinition& report, const QString& scaleText,
+                                         const QStringList& geometry) const {
+    bool ok = false;
+    const double percent = scaleText.trimmed().toDouble(&ok);
+    if (!ok)
+        throw ReportError(ReportErrorCode::TypeMismatch, QStringLiteral("Type mismatch: \"%1\"").arg(scaleText));
+    const double scale = percent / 100.0;
+    report::ReportSection& section = report.section(slotNames[0]);
+    for (report::ReportObject& o : section.objects) {
+        if (o.kind != report::ObjectKind::Picture)
+            continue;
+        o.scaleX = scale;
+        o.scaleY = scale;
+        o.left = report::twipsFromMillimetreText(geometryEntry(geometry, 13));
+        o.top = report::twipsFromMillimetreText(geometryEntry(geometry, 26));
+        return;
+    }
+    throw ReportError(ReportErrorCode::ObjectNotFound,
+                      QStringLiteral("Object variable not set: no picture in section %1").arg(section.name));
+}
+
+report::ReportDocument StandardReportSession::run(jet::Database& db, const StandardReportOptions& options,
+                                                  const StandardReportState& state, const QueryRewrite& rewrite) {
+    connectToSubReports(db, state.dictionaryKind);
+    BereicheSetzen(slotNames, state.dictionaryKind, options.layout);
+
+    report::ReportDocument doc;
+    doc.pictureFolder = state.mediaFolder;
+    doc.data = openMainData(db, options, state, rewrite);
+
+    setReports({state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, options.layout},
+               state.programFolder);
+    if (!current)
+        throw ReportError(ReportErrorCode::FileUnreadable, QStringLiteral("No report file for this choice"));
+    doc.definition = *current;
+    report::ReportDefinition& r = doc.definition;
+
+    if (state.dictionaryKind == 2) {
+        r.subreport(QString::fromLatin1(kUrlSubreport));
+        doc.subreportData[QString::fromLatin1(kUrlSubreport)] = urlRows;
+    }
+    if (options.subreports) {
+        r.subreport(attributeSubreportName(state.abbreviations));
+        r.subreport(subjectSubreportName(state.abbreviations));
+        doc.subreportData[attributeSubreportName(state.abbreviations)] = attributeRows;
+        doc.subreportData[subjectSubreportName(state.abbreviations)] = subjectRows;
+    }
+
+    setConditionFormula(r.sections);
+    if (state.dictionaryKind == 2)
+        setConditionFormula(r.subreport(QString::fromLatin1(kUrlSubreport)).sections);
+
+    const QStringList geometryInUse = completeGeometry(geometry);
+    placePicture(r, options.pictureScale, geometryInUse);
+    if (options.newPageAfterGroup)
+        r.section(QStringLiteral("GF6")).newPageAfter = true;
+
+    LayoutInputs in;
+    in.reportKind = options.reportKind;
+    in.dictionaryKind = state.dictionaryKind;
+    in.slotNames = slotNames;
+    in.parts = options.parts;
+    in.subreports = options.subreports;
+    in.abbreviations = state.abbreviations;
+    in.enumMeaning = state.enumMeaning;
+    in.fonts = fonts;
+    in.geometry = geometryInUse;
+    applyStandardLayout(r, in);
+
+    if (!options.pageHeader)
+        r.section(QStringLiteral("PH")).suppressed = true;
+    return doc;
+}
+
+} // namespace lexo::reports

@@ -1,0 +1,170 @@
+#include "ReportsFixture.h"
+
+#include "reports/ElementFonts.h"
+#include "reports/LetterAssignment.h"
+#include "reports/StandardReportRun.h"
+
+#include "report/ReportError.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPainter.h"
+#include "shell/Shared.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace lexo;
+using namespace lexo::reports;
+using namespace lexo::reports::testing;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "reports_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// The rewriting as the filter would do it with no criteria and all letters.
+QueryRewrite plainOrder() {
+    return [](const QString& sql) {
+        QString s = sql.trimmed();
+        if (s.endsWith(u';'))
+            s.chop(1);
+        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive) ? s : s + QStringLiteral(" order by Sortbegriff");
+    };
+}
+
+QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {
+    QStringList out;
+    for (const auto& p : pages)
+        for (const auto& i : p.items)
+            if (i.object == object)
+                out << i.text;
+    return out;
+}
+
+struct RunFixture : ::testing::Test {
+    Collection c;
+    StandardReportSession session;
+    StandardReportState state;
+
+    void SetUp() override {
+        const qint64 b = addEntry(*c.db, "Baum");
+        addMeaning(*c.db, b, "tree");
+        const qint64 a = addEntry(*c.db, "Apfel");
+        addMeaning(*c.db, a, "apple");
+        addMeaning(*c.db, a, "apple tree");
+        LoadDruckSchriften(*c.db, session.fonts);
+        session.geometry = LoadReportAttributes(*c.db);
+    }
+};
+
+} // namespace
+
+TEST_F(RunFixture, EntriesReportLaysOutEveryEntryInSortOrderWithItsMeanings) {
+    StandardReportOptions options;
+    const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    EXPECT_EQ(doc.definition.name, "lexomantreport1N.rpt");
+    const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
+    EXPECT_EQ(texts(pages, "term"), QStringList({"Apfel", "Baum"}));
+    EXPECT_EQ(texts(pages, "meaning"), QStringList({"apple", "apple tree", "tree"}));
+    // Element 1 sits 1 mm from the left, element 3 at 3 mm (the fixture's geometry).
+    for (const auto& item : pages.front().items)
+        if (item.object == "meaning")
+            EXPECT_EQ(item.rect.left(), doc.definition.page.marginLeft + 170);
+    app();
+    const QString pdf = c.dir.filePath("report.pdf");
+    report::exportPdf(pages, pdf);
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(RunFixture, SingleEntryReportsOnlyTheShownEntryWhateverTheFilter) {
+    state.singleEntry = true;
+    state.shownEntryId = 1; // Baum
+    StandardReportOptions options;
+    options.reportKind = 3; // the kind chooses the file, not the query
+    const report::ReportDocument doc =
+        session.run(*c.db, options, state, [](const QString&) { return QStringLiteral("SELECT 1"); });
+    EXPECT_EQ(doc.definition.name, "lexomantreport5N.rpt");
+    EXPECT_EQ(texts(report::layoutReport(doc), "term"), QStringList({"Baum"}));
+}
+
+TEST_F(RunFixture, OptionsReachThePictureThePageBreakAndThePageHeader) {
+    StandardReportOptions options;
+    options.pictureScale = "200";
+    options.newPageAfterGroup = true;
+    options.pageHeader = false;
+    options.layout = ReportLayoutVariant::B;
+    report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    const report::ReportObject& picture = report::objectAt(doc.definition.section("GH3"), 1);
+    EXPECT_EQ(picture.kind, report::ObjectKind::Picture);
+    EXPECT_DOUBLE_EQ(picture.scaleX, 2.0);
+    EXPECT_EQ(picture.left, 737); // element 13 Left: 13 mm
+    EXPECT_EQ(picture.conditionFormula, "Chr(9)");
+    EXPECT_TRUE(doc.definition.section("GF6").newPageAfter);
+    EXPECT_TRUE(doc.definition.section("PH").suppressed);
+    EXPECT_EQ(report::layoutReport(doc).size(), 2u); // a page per entry
+}
+
+TEST_F(RunFixture, FailuresEndTheRun) {
+    StandardReportOptions options;
+    options.pictureScale = "";
+    EXPECT_THROW(session.run(*c.db, options, state, plainOrder()), report::ReportError);
+    options.pictureScale = "30";
+    EXPECT_THROW(session.run(*c.db, options, state, [](const QString&) { return QString(); }), SilentRunEnd);
+}
+
+TEST(StandardReportRun, AShortGeometryTableIsCompletedFromTheStandardValues) {
+    Collection c(20);
+    StandardReportSession session;
+    LoadDruckSchriften(*c.db, session.fonts);
+    session.geometry = LoadReportAttributes(*c.db);
+    ASSERT_EQ(session.geometry.size(), 20);
+    addEntry(*c.db, "Haus");
+    EXPECT_NO_THROW(session.run(*c.db, {}, {}, plainOrder()));
+    EXPECT_EQ(completeGeometry(session.geometry).size(), 52);
+}
+
+TEST(ElementFonts, LoadsTenFontsAndStopsAtAMissingValue) {
+    Collection c;
+    ElementFonts fonts;
+    LoadDruckSchriften(*c.db, fonts);
+    for (int i = 0; i < kPrintFontElementCount; ++i)
+        EXPECT_TRUE(fonts.fonts[i].has_value()) << i;
+    c.db->execute("UPDATE Druckschriften SET SachgebietSchriftart = Null");
+    EXPECT_ANY_THROW(LoadDruckSchriften(*c.db, fonts));
+    EXPECT_TRUE(fonts.fonts[int(PrintFontElement::Eigenschaft)].has_value());
+    EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Sachgebiet)].has_value());
+    EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Aussprache)].has_value());
+    EXPECT_EQ(fonts.font(PrintFontElement::Aussprache).family, report::ReportFont{}.family);
+}
+
+TEST(LetterAssignment, TheLettersRowGivesItsInitialsAndBlanks) {
+    Collection c;
+    shell::Shared g;
+    g.gFilterBuchstabe1 = "X";
+    for (QString* v : {&g.gFilterBuchstabe2, &g.gFilterBuchstabe3, &g.gFilterBuchstabe4, &g.gFilterBuchstabe5,
+                       &g.gFilterBuchstabe6})
+        *v = "q";
+    BuchstabenZuweisung(*c.db, "Z", g, SetLetter::Yes); // no equivalents: all blanks
+    EXPECT_EQ(g.gFilterBuchstabe1, "Z");
+    EXPECT_EQ(g.gFilterBuchstabe2, " ");
+    EXPECT_EQ(g.gFilterBuchstabe6, " ");
+    BuchstabenZuweisung(*c.db, "A", g, SetLetter::Yes);
+    EXPECT_EQ(g.gFilterBuchstabe1, "A");
+    EXPECT_NE(g.gFilterBuchstabe2, " ");
+    const QString before = g.gFilterBuchstabe2;
+    for (const char* none : {"a", "", "25"}) // lower case, all letters, no row: nothing changes
+        BuchstabenZuweisung(*c.db, QString::fromLatin1(none), g, SetLetter::Yes);
+    EXPECT_EQ(g.gFilterBuchstabe1, "A");
+    EXPECT_EQ(g.gFilterBuchstabe2, before);
+    // A later row for the same letter wins, its empty slotNames become blanks.
+    addRow(*c.db, "Buchstaben", {{"Filterbuchstabe1", "A"}, {"Filterbuchstabe2", "@"}});
+    BuchstabenZuweisung(*c.db, "A", g, SetLetter::No);
+    EXPECT_EQ(g.gFilterBuchstabe2, "@");
+    EXPECT_EQ(g.gFilterBuchstabe3, " ");
+}
