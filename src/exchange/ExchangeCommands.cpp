@@ -3,6 +3,8 @@
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
+#include "ListImportDialog.h"
+#include "SourceCollection.h"
 #include "TextImportDialog.h"
 
 #include "filter/QueryRewriter.h"
@@ -67,6 +69,46 @@ void importTextFormat(shell::window::MainWindow& window) {
     wizard->show();
 }
 
+// The label texts' filter ("Description|*.a;*.b|...") as the Qt file dialog takes it.
+QString dialogFilter(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(' ') + patterns.toLower() +
+                       QLatin1Char(')');
+    }
+    return filters.isEmpty() ? text : filters.join(QStringLiteral(";;"));
+}
+
+// ImportCategory and ImportSubject: another collection file as the source of a list import.
+void importList(shell::window::MainWindow& window, MasterListKind kind, const std::function<void()>& refresh) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    const QString path = QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
+                                                      dialogFilter(g.gLabelTxt[687]));
+    if (path.isEmpty())
+        return;
+    g.gSourceDBPath = path;
+    window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    try {
+        // The source is only read, so it is always opened read-only.
+        SourceCollection source = openSourceCollection(path, jet::OpenMode::ReadOnly);
+        g.gDBVersion = source.version;
+        g.gSourceDB = std::move(source.db);
+    } catch (const std::exception& e) {
+        window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+        shell::LogError(e, QStringLiteral("frmMDI"));
+        return;
+    }
+    window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+    g.gImportMode = static_cast<std::int16_t>(kind);
+    ListImportDialog dialog(g, *g.gSourceDB, kind, refresh, &window);
+    dialog.exec();
+}
+
 void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rewrite) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
@@ -87,9 +129,13 @@ void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rew
 
 } // namespace
 
-void registerExchangeCommands(shell::window::MainWindow& window, ExportQueryRewrite rewrite) {
-    if (!rewrite)
-        rewrite = unfilteredRewrite();
+void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks) {
+    const ExportQueryRewrite rewrite = hooks.rewrite ? hooks.rewrite : unfilteredRewrite();
+    const std::function<void()> refresh = hooks.refreshFilterLists;
+    window.registry().add(QStringLiteral("mnuImportCategory"),
+                          [&window, refresh] { importList(window, MasterListKind::Attributes, refresh); });
+    window.registry().add(QStringLiteral("mnuImportSubject"),
+                          [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
     window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
 }

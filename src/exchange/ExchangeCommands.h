@@ -2,17 +2,27 @@
 
 #include "ExportRun.h"
 
+#include <functional>
+
 namespace lexo::shell::window {
 class MainWindow;
 }
 
 namespace lexo::exchange {
 
+// What the program hands the import and export windows of its other parts.
+struct ExchangeHooks {
+    // Applies the active filter to the export query; without one the export reads every entry
+    // of the open collections.
+    ExportQueryRewrite rewrite;
+    // FillFilterCategoryList and FillFilterSubjectList: refills the filter dialog's pick lists.
+    std::function<void()> refreshFilterLists;
+};
+
 // Adds the import and export windows to the main window's registry: the text import
-// ("mnuImportTextFormat"), "frmExport" for both export commands, and the windows the wizard
-// opens. Import items whose formats have no reader in this build stay unregistered, so the menu
-// keeps them disabled. rewrite applies the active filter to the export query; without one the
-// export reads every entry of the open collections.
-void registerExchangeCommands(shell::window::MainWindow& window, ExportQueryRewrite rewrite = {});
+// ("mnuImportTextFormat"), the list imports ("mnuImportCategory", "mnuImportSubject") and
+// "frmExport" for both export commands. Import items whose formats have no reader in this build
+// stay unregistered, so the menu keeps them disabled.
+void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks = {});
 
 } // namespace lexo::exchange
