@@ -1,0 +1,155 @@
+#include "AttachmentWriter.h"
+
+#include "jet/Database.h"
+#include "shell/SharedCodes.h"
+
+namespace lexo::publish {
+
+namespace {
+
+struct TypeRow {
+    std::vector<const char*> endings;
+    AttachmentType type;
+};
+
+const std::vector<TypeRow>& typeTable() {
+    static const std::vector<TypeRow> rows = {
+        {{"MPG", "MP3"}, {"\"audio/mpeg\"", 613}},
+        {{"WAV"}, {"\"audio/x-wav\"", 613}},
+        {{"SND", ".AU"}, {"\"audio/basic\"", 613}},
+        {{"GIF"}, {"\"image/gif\"", 612}},
+        {{"JPEG", "JPE", "JPG"}, {"\"image/jpeg\"", 612}},
+        {{"TIFF", "TIF"}, {"\"image/tiff\"", 612}},
+        {{"ZIP"}, {"\"application/zip\"", 614}},
+        {{"PDF"}, {"\"application/pdf\"", 614}},
+        {{"PPTX", "PPT"}, {"\"application/mspowerpoint\"", 614}},
+        {{"XLSX", "XLS"}, {"\"application/msexcel\"", 614}},
+        {{"DOCX", "DOC"}, {"\"application/msword\"", 614}},
+        {{"RTF"}, {"\"application/rtf\"", 614}},
+        {{".PS", "EPS", ".AI"}, {"\"application/postscript\"", 614}},
+        {{"DXF"}, {"\"application/dxf\"", 614}},
+        {{"DWG"}, {"\"application/acad\"", 614}},
+        {{"CLASS", "DLL", "COM", "BIN", "EXE"}, {"\"application/octet-stream\"", 614}},
+        {{"XHTML", "SHTML", "HTML", "HTM"}, {"\"application/xhtml+xml\"", 614}},
+        {{"XML"}, {"\"application/xml\"", 614}},
+        {{"CAB", "SWF"}, {"\"application/x-shockwave-flash\"", 614}},
+        {{"MPEG", "MPE", "MPG"}, {"\"video/mpeg\"", 624}},
+        {{".QT", "MOV"}, {"\"video/quicktime\"", 624}},
+        {{"AVI"}, {"\"video/x-msvideo\"", 624}},
+        {{"MOVIE"}, {"\"video/x-sgi-movie\"", 624}},
+        {{"TXT"}, {"\"text/plain\"", 625}},
+    };
+    return rows;
+}
+
+void xmlAttachment(const AttachmentRow& r, const QString& link, const ElementOutput& out) {
+    out.sink->line(QStringLiteral("<attachment_name> ") + out.text(r.name.value_or(QString())) +
+                   QStringLiteral(" </attachment_name>"));
+    out.sink->line(QStringLiteral("<attachment> ") + out.text(link) + QStringLiteral(" </attachment>"));
+    out.sink->line(QStringLiteral("<attachment_note> ") + out.text(r.note.value_or(QString())) +
+                   QStringLiteral(" </attachment_note>"));
+}
+
+void htmlAttachment(const AttachmentRow& r, const QString& link, const AttachmentContext& c,
+                    const ElementOutput& out) {
+    OutputSink& o = *out.sink;
+    const QString name = r.name.value_or(QString());
+    const QString file = r.file.value_or(QString());
+    const QString href = QStringLiteral("<A HREF=\"") + out.text(link) + QStringLiteral("\">");
+    o.line(QStringLiteral("<H4>"));
+    if (c.showUrlSeparate)
+        o.line(out.text(name));
+    else
+        o.line(href + out.text(name.trimmed().isEmpty() ? file : name) + QStringLiteral("</A>"));
+    o.line(QStringLiteral("</H4>"));
+    if (c.showUrlSeparate)
+        o.line(href + out.text(file) + QStringLiteral("</A><BR>"));
+    o.line(QStringLiteral("<H5>"));
+    const QString note = r.note.value_or(QString());
+    if (!note.trimmed().isEmpty())
+        o.line(out.text(note) + QStringLiteral("<BR>"));
+    o.line(QStringLiteral("</H5>"));
+}
+
+void rssAttachment(const QString& link, int n, const AttachmentContext& c, const ElementOutput& out) {
+    OutputSink& o = *out.sink;
+    o.line(QStringLiteral("<item>"));
+    o.line(QStringLiteral("<title> ") + out.text(c.term) + QStringLiteral(" </title>"));
+    for (const AttachmentType& t : attachmentTypesOf(link)) {
+        o.line(QStringLiteral("<description> ") +
+               out.text(c.labelText ? c.labelText(t.descriptionText) : QString()) +
+               QStringLiteral(" </description>"));
+        o.line(QStringLiteral("<enclosure url=\"") + out.text(link) +
+               QStringLiteral("\" length =\"100\" type=") + QString::fromLatin1(t.quotedType) +
+               QStringLiteral(" />"));
+    }
+    o.line(QStringLiteral("<guid>") + out.text(c.authorUrl) + QLatin1Char('/') + QString::number(c.entryId) +
+           QString::number(n) + QStringLiteral("A</guid>"));
+    o.line(QStringLiteral("</item>"));
+}
+
+} // namespace
+
+std::vector<AttachmentRow> readAttachments(jet::Database& db, qint64 entryId) {
+    std::vector<AttachmentRow> rows;
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("BegriffAttachmentParam"), jet::RecordsetType::Snapshot,
+                         jet::Params{{QStringLiteral("lWortID"), entryId}});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({optText(rs, QStringLiteral("AttachmentName")),
+                        optText(rs, QStringLiteral("Attachment")),
+                        optText(rs, QStringLiteral("AttachmentNotiz"))});
+    return rows;
+}
+
+std::vector<AttachmentType> attachmentTypesOf(const QString& link) {
+    const QString upper = link.toUpper();
+    std::vector<AttachmentType> found;
+    for (const TypeRow& row : typeTable()) {
+        for (const char* ending : row.endings) {
+            if (upper.endsWith(QLatin1String(ending))) {
+                found.push_back(row.type);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QString attachmentLink(const AttachmentRow& row, const AttachmentContext& context) {
+    const QString file = row.file.value_or(QString());
+    if (!file.contains(QLatin1Char('\\')) && !file.contains(QLatin1Char('/')))
+        return GetWebPath(context.mediaFolderPath + QLatin1Char('/') + file, WebPathKind::Media, context.web);
+    QString path = file;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return browser::PathToURL(path, context.web.style);
+}
+
+void writeAttachments(const std::vector<AttachmentRow>& rows, const AttachmentContext& context,
+                      const ElementOutput& out) {
+    int n = 0;
+    for (const AttachmentRow& r : rows) {
+        ++n;
+        const QString link = attachmentLink(r, context);
+        switch (out.mode) {
+        case shell::OutputMode::Xml:
+            xmlAttachment(r, link, out);
+            break;
+        case shell::OutputMode::Html:
+            htmlAttachment(r, link, context, out);
+            break;
+        case shell::OutputMode::DelimitedText:
+            out.writeRow(r.name.value_or(QString()), QStringLiteral("attachment_name"));
+            out.writeRow(r.file.value_or(QString()), QStringLiteral("attachment"));
+            out.writeRow(r.note.value_or(QString()), QStringLiteral("attachment_note"));
+            break;
+        case shell::OutputMode::Rss:
+            rssAttachment(link, n, context, out);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace lexo::publish

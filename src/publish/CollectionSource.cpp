@@ -1,0 +1,37 @@
+#include "CollectionSource.h"
+
+#include "jet/Database.h"
+
+#include <QFileInfo>
+
+namespace lexo::publish {
+
+namespace {
+
+bool names(const QString& path, const QString& dbName) {
+    return path.compare(dbName, Qt::CaseInsensitive) == 0 ||
+           QFileInfo(path).fileName().compare(dbName, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+CollectionSource::CollectionSource(jet::Database& current, QStringList furtherPaths)
+    : current_(current), further_(std::move(furtherPaths)) {}
+
+CollectionSource::~CollectionSource() = default;
+
+jet::Database& CollectionSource::forName(const QString& dbName) {
+    if (dbName.isEmpty() || names(current_.path(), dbName))
+        return current_;
+    for (const QString& path : further_) {
+        if (!names(path, dbName))
+            continue;
+        auto& slot = opened_[path];
+        if (!slot)
+            slot = jet::Database::open(path, jet::OpenMode::ReadOnly);
+        return *slot;
+    }
+    return current_;
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::publish {
+
+// The collection file a row of the selection comes from, by its DATABASENAME. Rows of the
+// open collection read the open connection; rows of a further open collection read that file,
+// opened read-only once per run. The shared current collection is never switched, so a
+// failure cannot leave it on another file.
+class CollectionSource {
+public:
+    CollectionSource(jet::Database& current, QStringList furtherPaths);
+    ~CollectionSource();
+    // The collection whose full path or file name equals the name (without regard to case);
+    // the open collection when none does.
+    jet::Database& forName(const QString& dbName);
+
+private:
+    jet::Database& current_;
+    QStringList further_;
+    std::map<QString, std::unique_ptr<jet::Database>> opened_;
+};
+
+} // namespace lexo::publish

@@ -1,0 +1,27 @@
+#include "ElementOutput.h"
+
+#include "browser/XmlText.h"
+#include "shell/SharedCodes.h"
+
+namespace lexo::publish {
+
+bool ElementOutput::printing() const {
+    return mode == shell::OutputMode::PrinterOrPreview;
+}
+
+QString ElementOutput::text(const QString& value) const {
+    if (mode == shell::OutputMode::DelimitedText)
+        return value;
+    return browser::xmlEscaped(value);
+}
+
+QString ElementOutput::delimitedRow(const QString& value, const QString& tag) const {
+    return value + fieldSeparator + tag + fieldSeparator + basicStr(entryId1) + recordSeparator +
+           QStringLiteral("\r\n");
+}
+
+QString basicStr(qint64 value) {
+    return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,109 @@
+#include "EntryLists.h"
+
+#include "ElementFonts.h"
+#include "PrintSurface.h"
+
+#include "shell/SharedCodes.h"
+
+#include <set>
+
+namespace lexo::publish {
+
+namespace {
+
+struct ListItem {
+    OptText key;  // what decides whether the item is listed already
+    QString text; // what is appended
+};
+
+bool isAttributeList(EntryList list) {
+    return list == EntryList::Attributes || list == EntryList::MeaningAttributes;
+}
+
+struct ListColumns {
+    const OptText* name;
+    const OptText* value;
+    const OptText* abbrev;
+};
+
+ListColumns columnsOf(EntryList list, const PrintRow& r) {
+    switch (list) {
+    case EntryList::Attributes:
+        return {&r.kategorie, &r.kategorieWert, &r.abkObjKat};
+    case EntryList::Subjects:
+        return {&r.sachgebiet, nullptr, &r.abkObjSach};
+    case EntryList::MeaningAttributes:
+        return {&r.meaningKategorie, &r.meaningKategorieWert, &r.meaningAbkKat};
+    case EntryList::MeaningSubjects:
+        return {&r.meaningSachgebiet, nullptr, &r.meaningAbkSach};
+    }
+    return {nullptr, nullptr, nullptr};
+}
+
+ListItem itemOf(EntryList list, const PrintRow& r, ListNaming naming) {
+    const ListColumns c = columnsOf(list, r);
+    if (!c.name || !*c.name)
+        return {};
+    if (naming == ListNaming::Abbreviations)
+        return {*c.abbrev, c.abbrev->value_or(QString())};
+    QString text = **c.name;
+    if (c.value && *c.value && !(*c.value)->isEmpty())
+        text += QStringLiteral(": ") + **c.value;
+    return {*c.name, text};
+}
+
+QString tagOf(EntryList list, ListLevel level) {
+    QString tag = isAttributeList(list) ? QStringLiteral("category_object") : QStringLiteral("field_object");
+    if (list == EntryList::MeaningAttributes || list == EntryList::MeaningSubjects)
+        tag = QStringLiteral("meaning_") + tag;
+    if (level == ListLevel::SubEntry)
+        tag += QStringLiteral("_secondlevel");
+    return tag;
+}
+
+} // namespace
+
+QString gatherEntryList(EntryList list, const EntryRows& rows, ListNaming naming) {
+    QString text;
+    std::set<QString> listed;
+    for (const PrintRow& r : rows) {
+        const ListItem item = itemOf(list, r, naming);
+        if (!item.key || !listed.insert(*item.key).second)
+            continue;
+        text += item.text + QStringLiteral(", ");
+    }
+    return text;
+}
+
+void writeEntryList(EntryList list, ListLevel level, const EntryRows& rows, ListNaming naming,
+                    const QString& heading, const ElementOutput& out) {
+    QString l = gatherEntryList(list, rows, naming);
+    if (l.isEmpty() || out.mode == shell::OutputMode::Rss)
+        return;
+    l.chop(2);
+    switch (out.mode) {
+    case shell::OutputMode::PrinterOrPreview:
+        PrintString(*out.surface, *out.fonts, heading + QLatin1Char(' ') + l, 10,
+                    isAttributeList(list) ? PrintFontKind::Attribute : PrintFontKind::Subject);
+        break;
+    case shell::OutputMode::Xml: {
+        const QString tag =
+            isAttributeList(list) ? QStringLiteral("categoryobject") : QStringLiteral("fieldobject");
+        out.sink->line(QLatin1Char('<') + tag + QStringLiteral("> ") + out.text(l) + QStringLiteral(" </") +
+                       tag + QLatin1Char('>'));
+        break;
+    }
+    case shell::OutputMode::Html:
+        out.sink->line(QStringLiteral("<H3>"));
+        out.sink->line(out.text(heading + QLatin1Char(' ') + l));
+        out.sink->line(QStringLiteral("</H3>"));
+        break;
+    case shell::OutputMode::DelimitedText:
+        out.writeRow(l, tagOf(list, level));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,297 @@
+#include "EntryWriter.h"
+
+#include "CollectionSource.h"
+#include "ElementFonts.h"
+#include "ExampleWriter.h"
+#include "PrintSurface.h"
+
+#include "jet/Database.h"
+#include "shell/SharedCodes.h"
+
+namespace lexo::publish {
+
+namespace {
+
+using shell::OutputMode::DelimitedText;
+using shell::OutputMode::Html;
+using shell::OutputMode::PrinterOrPreview;
+using shell::OutputMode::Rss;
+using shell::OutputMode::Xml;
+
+// The meanings of an entry in the order they first appear, each with its rows.
+std::vector<EntryRows> meaningsOf(const EntryRows& rows) {
+    std::vector<EntryRows> meanings;
+    std::vector<qint64> ids;
+    for (const PrintRow& r : rows) {
+        if (!r.meaningId)
+            continue;
+        const auto it = std::find(ids.begin(), ids.end(), *r.meaningId);
+        if (it == ids.end()) {
+            ids.push_back(*r.meaningId);
+            meanings.push_back({r});
+        } else {
+            meanings[std::size_t(it - ids.begin())].push_back(r);
+        }
+    }
+    return meanings;
+}
+
+struct UrlRow {
+    QString name;
+    QString url;
+    QString note;
+};
+
+struct CrossReference {
+    QString text;
+    qint64 target = 0;
+};
+
+std::vector<UrlRow> readUrls(jet::Database& db, qint64 entryId) {
+    std::vector<UrlRow> rows;
+    jet::Recordset rs = db.openRecordset(
+        QStringLiteral(
+            "PARAMETERS pId Long; SELECT URLName, URL, URLNotiz FROM URL WHERE ID_Woerterbuch = pId "
+            "ORDER BY ID_URL"),
+        jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pId"), entryId}});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()});
+    return rows;
+}
+
+std::vector<CrossReference> readCrossReferences(jet::Database& db, qint64 entryId) {
+    std::vector<CrossReference> rows;
+    jet::Recordset rs = db.openRecordset(
+        QStringLiteral("PARAMETERS pId Long; SELECT Querverweis, ID_WoerterbuchQV FROM Querverweis "
+                       "WHERE ID_Woerterbuch = pId ORDER BY ID_Querverweis"),
+        jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pId"), entryId}});
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({rs.value(0).toString(), rs.value(1).toLongLong()});
+    return rows;
+}
+
+} // namespace
+
+EntryWriter::EntryWriter(EntryOptions options, EntryTexts texts, CollectionSource& collections,
+                         AttachmentContext attachments, CrossLinks links, ElementOutput out)
+    : options_(std::move(options)), texts_(std::move(texts)), collections_(collections),
+      attachments_(std::move(attachments)), links_(std::move(links)), out_(std::move(out)) {}
+
+QString EntryWriter::tagFor(const QString& tag, Level level) const {
+    return level == Level::Sub ? tag + QStringLiteral("_secondlevel") : tag;
+}
+
+void EntryWriter::writeMainEntry(const EntryRows& rows, const std::vector<EntryRows>& subEntries) {
+    if (rows.empty())
+        return;
+    out_.entryId1 = rows.front().id1;
+    if (out_.mode == Rss) {
+        writeRssItem(rows);
+        return;
+    }
+    if (out_.mode == Xml)
+        out_.sink->line(QStringLiteral("<lexomantobject>"));
+    if (out_.mode == Html)
+        out_.sink->line(QStringLiteral("<A NAME=\"E") + QString::number(rows.front().id) +
+                        QStringLiteral("\"></A>"));
+    writeEntry(rows, Level::Main);
+    for (const EntryRows& sub : subEntries) {
+        if (out_.mode == Xml)
+            out_.sink->line(QStringLiteral("<lexomantsubobject>"));
+        if (out_.mode == Html)
+            out_.sink->line(QStringLiteral("<DIV class=\"subentry\">"));
+        writeEntry(sub, Level::Sub);
+        if (out_.mode == Xml)
+            out_.sink->line(QStringLiteral("</lexomantsubobject>"));
+        if (out_.mode == Html)
+            out_.sink->line(QStringLiteral("</DIV>"));
+    }
+    if (out_.mode == Xml)
+        out_.sink->line(QStringLiteral("</lexomantobject>"));
+    if (out_.printing())
+        out_.surface->emptyLine();
+}
+
+void EntryWriter::writeEntry(const EntryRows& rows, Level level) {
+    const PrintRow& first = rows.front();
+    const ListLevel listLevel = level == Level::Main ? ListLevel::MainEntry : ListLevel::SubEntry;
+    writeHead(first, level);
+    if (options_.entryAttributes)
+        writeEntryList(EntryList::Attributes, listLevel, rows, options_.naming, texts_.entryAttributes, out_);
+    if (options_.entrySubjects)
+        writeEntryList(EntryList::Subjects, listLevel, rows, options_.naming, texts_.entrySubjects, out_);
+    writeMeanings(rows, level);
+    writeUrls(first, level);
+    writeCrossReferences(first, level);
+    if (options_.attachments && !out_.printing()) {
+        AttachmentContext c = attachments_;
+        c.term = first.begriff.value_or(QString());
+        c.entryId = first.id;
+        writeAttachments(readAttachments(collections_.forName(first.dbName), first.id), c, out_);
+    }
+}
+
+void EntryWriter::element(const QString& xmlTag, const QString& textTag, const OptText& value, Level level,
+                          PrintElement printElement, std::int16_t kind) {
+    if (!value || value->isEmpty())
+        return;
+    switch (out_.mode) {
+    case PrinterOrPreview:
+        if (kind) {
+            PrintString(*out_.surface, *out_.fonts, value, 10, kind);
+        } else {
+            out_.surface->selectFont(out_.fonts->element(printElement));
+            out_.surface->printLine(level == Level::Main ? 5 : 10, *value);
+            out_.surface->selectFont(*out_.fonts->forKind(PrintFontKind::Default));
+        }
+        break;
+    case Xml:
+        out_.sink->line(QLatin1Char('<') + xmlTag + QStringLiteral("> ") + out_.text(*value) +
+                        QStringLiteral(" </") + xmlTag + QLatin1Char('>'));
+        break;
+    case DelimitedText:
+        out_.writeRow(*value, tagFor(textTag, level));
+        break;
+    default:
+        break;
+    }
+}
+
+void EntryWriter::writeHead(const PrintRow& row, Level level) {
+    if (out_.mode == Html) {
+        const QString h = level == Level::Main ? QStringLiteral("H2") : QStringLiteral("H3");
+        out_.sink->line(QLatin1Char('<') + h + QLatin1Char('>') + out_.text(row.begriff.value_or(QString())) +
+                        QStringLiteral("</") + h + QLatin1Char('>'));
+        if (row.aussprache && !row.aussprache->isEmpty())
+            out_.sink->line(QStringLiteral("<P><I>[") + out_.text(*row.aussprache) +
+                            QStringLiteral("]</I></P>"));
+        if (row.bemerkung && !row.bemerkung->isEmpty())
+            out_.sink->line(QStringLiteral("<P>") + out_.text(*row.bemerkung) + QStringLiteral("</P>"));
+        return;
+    }
+    element(QStringLiteral("object"), QStringLiteral("object"), row.begriff, level, PrintElement::Objekt, 0);
+    element(QStringLiteral("pronunciation"), QStringLiteral("pronunciation"), row.aussprache, level,
+            PrintElement::Aussprache, 0);
+    element(QStringLiteral("note"), QStringLiteral("note"), row.bemerkung, level, PrintElement::Bemerkung,
+            PrintFontKind::Note);
+}
+
+void EntryWriter::writeMeanings(const EntryRows& rows, Level level) {
+    int number = 0;
+    for (const EntryRows& meaning : meaningsOf(rows))
+        writeMeaning(meaning, ++number, level);
+}
+
+void EntryWriter::writeMeaning(const EntryRows& meaningRows, int number, Level level) {
+    const PrintRow& row = meaningRows.front();
+    QString text = row.wortbedeutung.value_or(QString());
+    if (options_.enumMeaning)
+        text = QString::number(number) + QStringLiteral(". ") + text;
+    if (out_.mode == Html)
+        out_.sink->line(QStringLiteral("<P>") + out_.text(text) + QStringLiteral("</P>"));
+    else
+        element(QStringLiteral("meaning"), QStringLiteral("meaning"), text, level, PrintElement::Bedeutung,
+                0);
+    const ListLevel listLevel = level == Level::Main ? ListLevel::MainEntry : ListLevel::SubEntry;
+    if (options_.meaningAttributes)
+        writeEntryList(EntryList::MeaningAttributes, listLevel, meaningRows, options_.naming,
+                       texts_.meaningAttributes, out_);
+    if (options_.meaningSubjects)
+        writeEntryList(EntryList::MeaningSubjects, listLevel, meaningRows, options_.naming,
+                       texts_.meaningSubjects, out_);
+    if (options_.examples && options_.projektTyp == 1)
+        writeExamples(readExamples(collections_.forName(row.dbName), *row.meaningId),
+                      level == Level::Main ? ExampleLevel::MainEntry : ExampleLevel::SubEntry,
+                      texts_.examples, out_);
+}
+
+void EntryWriter::writeUrls(const PrintRow& row, Level level) {
+    for (const UrlRow& u : readUrls(collections_.forName(row.dbName), row.id)) {
+        switch (out_.mode) {
+        case PrinterOrPreview:
+            PrintString(*out_.surface, *out_.fonts, u.name + QStringLiteral(": ") + u.url, 10,
+                        PrintFontKind::UrlOrAttachment);
+            break;
+        case Xml:
+            out_.sink->line(QStringLiteral("<url_name> ") + out_.text(u.name) +
+                            QStringLiteral(" </url_name>"));
+            out_.sink->line(QStringLiteral("<url> ") + out_.text(u.url) + QStringLiteral(" </url>"));
+            out_.sink->line(QStringLiteral("<url_note> ") + out_.text(u.note) +
+                            QStringLiteral(" </url_note>"));
+            break;
+        case Html:
+            out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.text(u.url) + QStringLiteral("\">") +
+                            out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) +
+                            QStringLiteral("</A></H4>"));
+            if (!u.note.trimmed().isEmpty())
+                out_.sink->line(QStringLiteral("<H5>") + out_.text(u.note) + QStringLiteral("<BR></H5>"));
+            break;
+        case DelimitedText:
+            out_.writeRow(u.name, tagFor(QStringLiteral("url_name"), level));
+            out_.writeRow(u.url, tagFor(QStringLiteral("url"), level));
+            out_.writeRow(u.note, tagFor(QStringLiteral("url_note"), level));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
+    const std::vector<CrossReference> refs = readCrossReferences(collections_.forName(row.dbName), row.id);
+    if (refs.empty())
+        return;
+    if (out_.mode == Html) {
+        QString line = out_.text(texts_.crossReferences) + QStringLiteral(": ");
+        for (std::size_t i = 0; i < refs.size(); ++i) {
+            if (i)
+                line += QStringLiteral(", ");
+            const int page = links_.pages ? links_.pages->pageOf(row.dbName, refs[i].target) : 0;
+            if (page == 0) {
+                line += out_.text(refs[i].text);
+                continue;
+            }
+            const QString file = pageFileName(links_.pageBaseName, page);
+            const QString link =
+                GetWebPath(links_.outputFolder + QLatin1Char('/') + file, WebPathKind::Page, links_.web);
+            line += QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("#E") +
+                    QString::number(refs[i].target) + QStringLiteral("\">") + out_.text(refs[i].text) +
+                    QStringLiteral("</A>");
+        }
+        out_.sink->line(QStringLiteral("<P>") + line + QStringLiteral("</P>"));
+        return;
+    }
+    for (const CrossReference& r : refs) {
+        if (out_.printing())
+            PrintString(*out_.surface, *out_.fonts, texts_.crossReferences + QStringLiteral(": ") + r.text,
+                        10, PrintFontKind::CrossReference);
+        else
+            element(QStringLiteral("crossreference"), QStringLiteral("cross_reference"), r.text, level,
+                    PrintElement::Querverweis, PrintFontKind::CrossReference);
+    }
+}
+
+void EntryWriter::writeRssItem(const EntryRows& rows) {
+    const PrintRow& first = rows.front();
+    QStringList meanings;
+    for (const EntryRows& m : meaningsOf(rows))
+        meanings << m.front().wortbedeutung.value_or(QString());
+    const QString description =
+        meanings.isEmpty() ? first.bemerkung.value_or(QString()) : meanings.join(QStringLiteral("; "));
+    OutputSink& o = *out_.sink;
+    o.line(QStringLiteral("<item>"));
+    o.line(QStringLiteral("<title> ") + out_.text(first.begriff.value_or(QString())) +
+           QStringLiteral(" </title>"));
+    o.line(QStringLiteral("<description> ") + out_.text(description) + QStringLiteral(" </description>"));
+    o.line(QStringLiteral("<guid>") + out_.text(attachments_.authorUrl) + QLatin1Char('/') +
+           QString::number(first.id) + QStringLiteral("</guid>"));
+    o.line(QStringLiteral("</item>"));
+    if (options_.attachments) {
+        AttachmentContext c = attachments_;
+        c.term = first.begriff.value_or(QString());
+        c.entryId = first.id;
+        writeAttachments(readAttachments(collections_.forName(first.dbName), first.id), c, out_);
+    }
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,149 @@
+#include "HtmlPublication.h"
+
+#include "CollectionSource.h"
+#include "EncodedFileSink.h"
+#include "PublishRun.h"
+
+#include "browser/XmlText.h"
+#include "jet/Database.h"
+
+#include <memory>
+
+namespace lexo::publish {
+
+namespace {
+
+struct PageSpan {
+    QString first;
+    QString last;
+};
+
+class PageFile {
+public:
+    PageFile(const QString& path, const QString& charset)
+        : sink(path, charset, Unmappable::NumericReference) {}
+    EncodedFileSink sink;
+};
+
+void writeDocumentStart(const RunSettings& s, const HtmlFrameData& frame, OutputSink& o) {
+    o.line(QStringLiteral("<!doctype html>"));
+    o.line(QStringLiteral("<HTML lang=\"de\">"));
+    o.line(QStringLiteral("<HEAD>"));
+    PrintHTMLMetaTagsAndTitle(frame, o);
+    if (!s.styleSheetPath.isEmpty()) {
+        const QString link =
+            GetWebPath(frame.outputFolder + QLatin1Char('/') + splitPath(s.styleSheetPath).second,
+                       WebPathKind::StyleSheet, s.web);
+        o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
+               browser::xmlEscaped(link) + QStringLiteral("\">"));
+    }
+    o.line(QStringLiteral("</HEAD>"));
+    o.line(QStringLiteral("<BODY>"));
+}
+
+void writeDocumentEnd(OutputSink& o) {
+    o.line(QStringLiteral("</BODY>"));
+    o.line(QStringLiteral("</HTML>"));
+}
+
+void writeIndex(const RunSettings& s, const HtmlFrameData& frame, const OutputNames& names,
+                const std::vector<PageSpan>& spans, const QString& charset) {
+    EncodedFileSink index(names.folder + QLatin1Char('/') + indexFileNameFor(names.base), charset,
+                          Unmappable::NumericReference);
+    writeDocumentStart(s, frame, index);
+    QString base = names.base;
+    QString indexName;
+    PrintHTMLHeader(frame, FramePage::Index, base, indexName, index);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const QString file = pageFileName(names.baseName, int(k + 1));
+        const QString link = GetWebPath(names.folder + QLatin1Char('/') + file, WebPathKind::Page, s.web);
+        QString caption = spans[k].first;
+        if (spans[k].last != spans[k].first)
+            caption += QStringLiteral(" - ") + spans[k].last;
+        index.line(QStringLiteral("<a HREF=\"") + browser::xmlEscaped(link) + QStringLiteral("\">") +
+                   browser::xmlEscaped(caption) + QStringLiteral("</a><BR>"));
+    }
+    writeDocumentEnd(index);
+    index.commit();
+}
+
+} // namespace
+
+PageNumbers pageNumbersOf(jet::Database& db, const PrintSelection& selection, const LetterSkip& letters,
+                          int entriesPerPage) {
+    PageNumbers pages(entriesPerPage);
+    jet::Recordset rs =
+        db.openRecordset(selection.mainStatement, jet::RecordsetType::ForwardOnly, selection.mainParams);
+    for (; !rs.eof(); rs.moveNext()) {
+        if (letters.passes(rs.value(QStringLiteral("Begriff")).toString()))
+            pages.add(rs.value(QStringLiteral("DATABASENAME")).toString(),
+                      rs.value(QStringLiteral("ID_Woerterbuch")).toLongLong());
+    }
+    return pages;
+}
+
+RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& sel,
+                       CollectionSource& collections, const RunProgress& progress) {
+    const QString charset = usableCharset(s.charset);
+    const OutputNames names = outputNamesFor(s.outputPath);
+    HtmlFrameData frame = s.frame;
+    frame.charset = charset;
+    frame.outputFolder = names.folder;
+    frame.web = s.web;
+    const PageNumbers pages = pageNumbersOf(db, sel, s.letters, s.entriesPerPage);
+
+    AttachmentContext att{s.web, s.mediaFolderPath, s.authorUrl, s.showUrlSeparate, {}, 0, s.labelText};
+    const CrossLinks links{&pages, names.baseName, names.folder, s.web};
+    RunResult result;
+    std::vector<PageSpan> spans;
+    std::unique_ptr<PageFile> page;
+    std::unique_ptr<EntryWriter> writer;
+    int onPage = 0;
+    auto closePage = [&] {
+        if (!page)
+            return;
+        PrintHTMLFooter(page->sink);
+        writeDocumentEnd(page->sink);
+        page->sink.commit();
+        result.files << page->sink.path();
+        page.reset();
+    };
+    static const std::vector<EntryRows> none;
+    EntryWalker walker(sel.mainRows, s.letters);
+    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
+        if (!page || onPage == pages.entriesPerPage()) {
+            closePage();
+            ++result.pages;
+            page = std::make_unique<PageFile>(
+                names.folder + QLatin1Char('/') + pageFileName(names.baseName, result.pages), charset);
+            writeDocumentStart(s, frame, page->sink);
+            QString base = names.base;
+            QString indexName;
+            PrintHTMLHeader(frame, FramePage::Page, base, indexName, page->sink);
+            ElementOutput out;
+            out.mode = s.mode;
+            out.sink = &page->sink;
+            out.fontVon = s.fontVon;
+            out.fontNach = s.fontNach;
+            writer = std::make_unique<EntryWriter>(s.options, s.texts, collections, att, links, out);
+            spans.push_back({});
+            onPage = 0;
+        }
+        const QString term = rows.front().begriff.value_or(QString());
+        if (spans.back().first.isEmpty())
+            spans.back().first = term;
+        spans.back().last = term;
+        const auto it = sel.subEntries.find({rows.front().dbName, rows.front().id});
+        writer->writeMainEntry(rows, it == sel.subEntries.end() ? none : it->second);
+        ++onPage;
+        ++result.entries;
+        if (progress && !progress(result.entries))
+            return result;
+    }
+    closePage();
+    writeIndex(s, frame, names, spans, charset);
+    result.files << names.folder + QLatin1Char('/') + indexFileNameFor(names.base);
+    return result;
+}
+
+} // namespace lexo::publish

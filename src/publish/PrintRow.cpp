@@ -1,0 +1,94 @@
+#include "PrintRow.h"
+
+#include "jet/JetError.h"
+#include "jet/Recordset.h"
+
+namespace lexo::publish {
+
+namespace {
+
+int columnOf(const QStringList& names, const QString& wanted) {
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    const QString suffix = QLatin1Char('.') + wanted;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].endsWith(suffix, Qt::CaseInsensitive))
+            return i;
+    }
+    throw jet::JetError(jet::ErrorCode::ItemNotFound,
+                        QStringLiteral("Item '%1' not found in this collection.").arg(wanted));
+}
+
+OptText textAt(const jet::Recordset& rs, int column) {
+    const QVariant v = rs.value(column);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+} // namespace
+
+OptText optText(const jet::Recordset& rs, const QString& field) {
+    const QVariant v = rs.value(field);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+PrintColumns PrintColumns::of(const jet::Recordset& rs) {
+    const QStringList n = rs.fieldNames();
+    auto c = [&](const char* name) { return columnOf(n, QString::fromLatin1(name)); };
+    return {c("ID_Woerterbuch"),
+            c("ID_Woerterbuch1"),
+            c("Prioritaet"),
+            c("DatabaseName"),
+            c("Begriff"),
+            c("Aussprache"),
+            c("Bemerkung"),
+            c("Bild"),
+            c("Klang"),
+            c("ID_Wortbedeutung"),
+            c("Wortbedeutung"),
+            c("ExportView1.Kategorie"),
+            c("ExportView1.KategorieWert"),
+            c("AbkObjKat"),
+            c("ExportView1.Sachgebiet"),
+            c("AbkObjSach"),
+            c("WKategorie.Kategorie"),
+            c("relWortbedWKat.KategorieWert"),
+            c("WKategorie.Abkuerzung"),
+            c("WSachgebiet.Sachgebiet"),
+            c("WSachgebiet.Abkuerzung")};
+}
+
+PrintRow readPrintRow(const jet::Recordset& rs, const PrintColumns& c) {
+    PrintRow r;
+    r.id = rs.value(c.id).toLongLong();
+    r.id1 = rs.value(c.id1).toLongLong();
+    r.prioritaet = rs.value(c.prioritaet).toLongLong();
+    r.dbName = rs.value(c.dbName).toString().toUpper();
+    r.begriff = textAt(rs, c.begriff);
+    r.aussprache = textAt(rs, c.aussprache);
+    r.bemerkung = textAt(rs, c.bemerkung);
+    r.bild = textAt(rs, c.bild);
+    r.klang = textAt(rs, c.klang);
+    const QVariant meaning = rs.value(c.meaningId);
+    if (!meaning.isNull())
+        r.meaningId = meaning.toLongLong();
+    r.wortbedeutung = textAt(rs, c.wortbedeutung);
+    r.kategorie = textAt(rs, c.kategorie);
+    r.kategorieWert = textAt(rs, c.kategorieWert);
+    r.abkObjKat = textAt(rs, c.abkObjKat);
+    r.sachgebiet = textAt(rs, c.sachgebiet);
+    r.abkObjSach = textAt(rs, c.abkObjSach);
+    r.meaningKategorie = textAt(rs, c.meaningKategorie);
+    r.meaningKategorieWert = textAt(rs, c.meaningKategorieWert);
+    r.meaningAbkKat = textAt(rs, c.meaningAbkKat);
+    r.meaningSachgebiet = textAt(rs, c.meaningSachgebiet);
+    r.meaningAbkSach = textAt(rs, c.meaningAbkSach);
+    return r;
+}
+
+} // namespace lexo::publish

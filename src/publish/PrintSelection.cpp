@@ -1,0 +1,112 @@
+#include "PrintSelection.h"
+
+#include "jet/Database.h"
+
+namespace lexo::publish {
+
+namespace {
+
+QString rewritten(const SelectionRequest& request, const QString& sql) {
+    return request.rewrite ? request.rewrite(sql) : sql;
+}
+
+bool sameEntry(const PrintRow& a, const PrintRow& b) {
+    return a.id == b.id && a.dbName == b.dbName;
+}
+
+SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
+    SubEntryMap map;
+    jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
+    EntryRows current;
+    const PrintColumns columns = PrintColumns::of(rs);
+    auto flush = [&] {
+        if (!current.empty())
+            map[{current.front().dbName, current.front().id1}].push_back(std::move(current));
+        current.clear();
+    };
+    for (; !rs.eof(); rs.moveNext()) {
+        PrintRow row = readPrintRow(rs, columns);
+        if (!current.empty() && !sameEntry(current.front(), row))
+            flush();
+        current.push_back(std::move(row));
+    }
+    flush();
+    return map;
+}
+
+} // namespace
+
+PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request) {
+    PrintSelection s;
+    if (request.singleEntry) {
+        s.mainStatement = db.queryDefText(QStringLiteral("PrintEinzelBegriffErsteEbeneParam"));
+        s.mainParams = jet::Params{{QStringLiteral("lWordID"), request.shownEntryId}};
+        s.mainRows = db.openRecordset(s.mainStatement, jet::RecordsetType::ForwardOnly, s.mainParams);
+    } else {
+        s.mainStatement = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene")));
+        if (s.mainStatement.isEmpty())
+            throw jet::JetError(jet::ErrorCode::SyntaxError,
+                                QStringLiteral("The print selection cannot be filtered"));
+        s.mainRows = db.openRecordset(s.mainStatement, jet::RecordsetType::ForwardOnly);
+    }
+    const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
+    if (sub.isEmpty())
+        throw jet::JetError(jet::ErrorCode::SyntaxError,
+                            QStringLiteral("The sub-entry selection cannot be filtered"));
+    s.subEntries = readSubEntries(db, sub);
+    return s;
+}
+
+bool LetterSkip::passes(const QString& term) const {
+    if (letter.isEmpty())
+        return true;
+    const QString upper = term.toUpper();
+    if (upper.startsWith(letter.toUpper()))
+        return true;
+    for (const QString& e : equivalents) {
+        if (!e.trimmed().isEmpty() && upper.startsWith(e.toUpper()))
+            return true;
+    }
+    return false;
+}
+
+EntryWalker::EntryWalker(jet::Recordset& rows, LetterSkip skip) : rows_(rows), skip_(std::move(skip)) {
+    advance();
+}
+
+void EntryWalker::advance() {
+    pending_.reset();
+    while (!rows_.eof()) {
+        if (!columns_)
+            columns_ = PrintColumns::of(rows_);
+        PrintRow row = readPrintRow(rows_, *columns_);
+        rows_.moveNext();
+        if (skip_.passes(row.begriff.value_or(QString()))) {
+            pending_ = std::move(row);
+            return;
+        }
+    }
+}
+
+EntryRows EntryWalker::next() {
+    EntryRows entry;
+    while (pending_) {
+        if (!entry.empty() && !sameEntry(entry.front(), *pending_))
+            break;
+        entry.push_back(std::move(*pending_));
+        advance();
+    }
+    return entry;
+}
+
+std::vector<EntryRows> groupByEntry(std::vector<PrintRow> rows) {
+    std::vector<EntryRows> groups;
+    for (PrintRow& r : rows) {
+        if (groups.empty() || !sameEntry(groups.back().front(), r))
+            groups.emplace_back();
+        groups.back().push_back(std::move(r));
+    }
+    return groups;
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "PrintRow.h"
+
+#include "jet/Recordset.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::publish {
+
+// What PrintSelectbyLetter opens the rows for.
+struct SelectionRequest {
+    bool singleEntry = false; // gEinzelBegriff: only the entry the word browser shows
+    qint64 shownEntryId = 0;  // gShownWortID
+    // ApplyFilterToSQL for the print window: the filter and the further open collections.
+    std::function<QString(const QString&)> rewrite;
+};
+
+// The sub-entries of a main entry, by (upper-case collection name, main entry id), each
+// sub-entry's rows in the selection's order.
+using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>;
+
+// The rows one run writes.
+struct PrintSelection {
+    QString mainStatement;   // the text PrintRS reads
+    jet::Params mainParams;  // its parameters (the shown entry of a single-entry run)
+    jet::Recordset mainRows; // PrintRS, forward only: read as it is written
+    SubEntryMap subEntries;  // SubEntryRS, grouped by main entry
+};
+
+// PrintSelectbyLetter: the main-entry rows of the run (all of them, filtered and over the
+// further collections, or the shown entry alone) and the sub-entry rows. The statements are
+// opened as they are and never stored in the collection file.
+PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request);
+
+// The letter filter of the output loop: a term passes when it begins, in upper case, with the
+// letter or one of its equivalents; an empty letter passes every term.
+struct LetterSkip {
+    QString letter;
+    std::vector<QString> equivalents; // a blank equivalent counts as none
+    bool passes(const QString& term) const;
+};
+
+// Reads the selection's rows one entry at a time: the consecutive rows of the same entry of
+// the same collection, skipping entries the letter filter leaves out.
+class EntryWalker {
+public:
+    EntryWalker(jet::Recordset& rows, LetterSkip skip);
+    // The next entry's rows; empty at the end.
+    EntryRows next();
+
+private:
+    void advance();
+    jet::Recordset& rows_;
+    LetterSkip skip_;
+    std::optional<PrintColumns> columns_;
+    std::optional<PrintRow> pending_;
+};
+
+// Groups rows already read (a sub-entry selection) by entry.
+std::vector<EntryRows> groupByEntry(std::vector<PrintRow> rows);
+
+} // namespace lexo::publish

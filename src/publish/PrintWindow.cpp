@@ -1,0 +1,238 @@
+#include "PrintWindow.h"
+
+#include "PublishError.h"
+
+#include "shell/AskOutputFileName.h"
+#include "shell/CenterForm.h"
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/Shared.h"
+#include "shell/window/BusyCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lexo::publish {
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmPrint");
+
+QString extensionOf(std::int16_t mode) {
+    switch (mode) {
+    case shell::OutputMode::Xml:
+        return QStringLiteral("xml");
+    case shell::OutputMode::Html:
+        return QStringLiteral("htm");
+    case shell::OutputMode::Rss:
+        return QStringLiteral("rss");
+    default:
+        return QStringLiteral("std");
+    }
+}
+
+QCheckBox* option(const QString& caption, QVBoxLayout* column, const char* name) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(true);
+    column->addWidget(box);
+    return box;
+}
+
+} // namespace
+
+PrintWindow::PrintWindow(shell::Shared& shared, PrintWindowHooks hooks, QWidget* parent)
+    : QDialog(parent), g_(shared), hooks_(std::move(hooks)), session_(shared) {
+    setObjectName(kWindow);
+    setWindowTitle(g_.gLabelTxt.at(1));
+    auto* layout = new QVBoxLayout(this);
+    auto* letters = new QGridLayout;
+    layout->addLayout(letters);
+    session_.load();
+    buildLetterBar(letters);
+    auto* options = new QVBoxLayout;
+    layout->addLayout(options);
+    buildOptions(options);
+    filterCaption_ = new QLabel;
+    filterCaption_->setObjectName(QStringLiteral("FilterCaption"));
+    layout->addWidget(filterCaption_);
+    auto* buttons = new QHBoxLayout;
+    auto* filterButton = new QPushButton(g_.gLabelTxt.at(143));
+    filterButton->setObjectName(QStringLiteral("SSCommand1"));
+    filterButton->setEnabled(bool(hooks_.showFilterDialog));
+    auto* close = new QPushButton(g_.gLabelTxt.at(54));
+    buttons->addWidget(filterButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(filterButton, &QPushButton::clicked, this, [this] {
+        hooks_.showFilterDialog();
+        applyFilterStatus();
+    });
+    applyFilterStatus();
+    shell::CenterForm(*this);
+}
+
+void PrintWindow::buildLetterBar(QGridLayout* grid) {
+    int i = 0;
+    for (const QString& caption : session_.letterCaptions()) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        grid->addWidget(b, i / 13, i % 13);
+        connect(b, &QPushButton::clicked, this, [this, caption] { startRun(caption); });
+        ++i;
+    }
+    auto* all = new QPushButton(g_.gLabelTxt.at(25));
+    all->setObjectName(QStringLiteral("Command4"));
+    grid->addWidget(all, (i + 12) / 13, 0, 1, 13);
+    connect(all, &QPushButton::clicked, this, [this] { startRun(QString()); });
+}
+
+void PrintWindow::buildOptions(QVBoxLayout* column) {
+    const bool dictionary = g_.gProjektTyp == 1;
+    examples_ = option(g_.gLabelTxt.at(304), column, "Check5");
+    examples_->setVisible(dictionary);
+    entryAttributes_ = option(g_.gPrintTxt.at(0), column, "Check6");
+    entrySubjects_ = option(g_.gPrintTxt.at(1), column, "Check7");
+    meaningAttributes_ = option(g_.gPrintTxt.at(2), column, "Check8");
+    meaningSubjects_ = option(g_.gPrintTxt.at(3), column, "Check9");
+    attachments_ = option(g_.gLabelTxt.at(461), column, "Check23");
+    const bool printing = g_.gOutputMode == shell::OutputMode::PrinterOrPreview;
+    attachments_->setVisible(!printing);
+
+    auto* row = new QHBoxLayout;
+    perPage_ = new QComboBox;
+    perPage_->setObjectName(QStringLiteral("Combo1"));
+    for (const char* n : {"10", "20", "50", "100", "200", "500"})
+        perPage_->addItem(QString::fromLatin1(n));
+    perPage_->setCurrentIndex(1);
+    perPage_->setVisible(g_.gOutputMode == shell::OutputMode::Html);
+    row->addWidget(perPage_);
+    auto* label = new QLabel(g_.gLabelTxt.at(655) + QLatin1Char(':'));
+    label->setObjectName(QStringLiteral("Label4"));
+    charset_ = new QComboBox;
+    charset_->setObjectName(QStringLiteral("Combo3"));
+    // The code travels as item data, so a code with "(" or a blank description stays whole.
+    for (const CharsetItem& item : session_.charsets())
+        charset_->addItem(item.text(), item.code);
+    if (charset_->count() == 0)
+        charset_->addItem(QStringLiteral("UTF-8"), QStringLiteral("UTF-8"));
+    charset_->setCurrentIndex(0);
+    row->addWidget(label);
+    row->addWidget(charset_);
+    column->addLayout(row);
+    label->setVisible(!printing);
+    charset_->setVisible(!printing);
+
+    auto* target = new QHBoxLayout;
+    printer_ = new QRadioButton(g_.gLabelTxt.at(265));
+    printer_->setObjectName(QStringLiteral("Option1"));
+    preview_ = new QRadioButton(g_.gLabelTxt.at(234));
+    preview_->setObjectName(QStringLiteral("Option2"));
+    preview_->setChecked(true);
+    target->addWidget(printer_);
+    target->addWidget(preview_);
+    column->addLayout(target);
+    printer_->setVisible(printing);
+    preview_->setVisible(printing);
+}
+
+filter::FilterState PrintWindow::filter() const {
+    return hooks_.filterState ? hooks_.filterState() : filter::FilterState{};
+}
+
+// SetFilterStatusPrint: while the filter restricts attributes or subjects, the matching lists
+// are left out of the output.
+void PrintWindow::applyFilterStatus() {
+    const filter::FilterState f = filter();
+    const bool entryLevel = f.level == filter::ListLevel::Entry;
+    auto set = [](QCheckBox* box, bool restricted) {
+        box->setEnabled(!restricted);
+        box->setChecked(!restricted);
+    };
+    set(entryLevel ? entryAttributes_ : meaningAttributes_, !f.attributes.isEmpty());
+    set(entryLevel ? entrySubjects_ : meaningSubjects_, !f.subjects.isEmpty());
+    filterCaption_->setText(session_.filterCaption(f));
+}
+
+PrintChoices PrintWindow::choices() const {
+    PrintChoices c;
+    c.examples = examples_->isChecked();
+    c.entryAttributes = entryAttributes_->isChecked();
+    c.entrySubjects = entrySubjects_->isChecked();
+    c.meaningAttributes = meaningAttributes_->isChecked();
+    c.meaningSubjects = meaningSubjects_->isChecked();
+    c.attachments = attachments_->isChecked();
+    c.entriesPerPage = perPage_->currentText().toInt();
+    c.charset = charset_->currentData().toString();
+    return c;
+}
+
+void PrintWindow::startRun(const QString& letter) {
+    if (!g_.gDB)
+        return;
+    session_.chooseLetter(letter);
+    const filter::FilterState f = filter();
+    const SelectionRequest request = session_.selectionFor(f);
+    if (g_.gOutputMode == shell::OutputMode::PrinterOrPreview) {
+        runPrinted(session_.settingsFor(choices(), {}, f), request);
+        return;
+    }
+    QString file = QFileInfo(g_.gDBPath).completeBaseName() + QLatin1Char('.') + extensionOf(g_.gOutputMode);
+    shell::AskOutputFileName(file, g_.gLabelTxt.at(1), extensionOf(g_.gOutputMode));
+    if (g_.gFileDialogError != 0 || file.isEmpty())
+        return;
+    runPublished(session_.settingsFor(choices(), shell::withOutputExtension(file, g_.gOutputMode), f),
+                 request);
+}
+
+void PrintWindow::runPublished(const RunSettings& settings, const SelectionRequest& request) {
+    shell::BusyCursor busy;
+    try {
+        const RunResult r = session_.publish(settings, request, [this](qint64 n) {
+            if (n % 500 == 0 && hooks_.setStatusText)
+                hooks_.setStatusText(QString::number(n));
+            return true;
+        });
+        for (const QString& p : r.problems)
+            shell::LogError(0, p, kWindow);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kWindow);
+    }
+    if (hooks_.setStatusText)
+        hooks_.setStatusText(QString());
+}
+
+void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {
+    QPrinter printer(QPrinter::HighResolution);
+    auto run = [&](QPrinter* device) {
+        shell::BusyCursor busy;
+        try {
+            session_.print(settings, request, *device);
+        } catch (const std::exception& e) {
+            shell::LogError(e, kWindow);
+        }
+    };
+    if (preview_->isChecked()) {
+        QPrintPreviewDialog dialog(&printer, this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, run);
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        run(&printer);
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,147 @@
+#include "PublishRun.h"
+
+#include "CollectionSource.h"
+#include "EncodedFileSink.h"
+#include "HtmlPublication.h"
+
+#include "browser/EntryRssWriter.h"
+#include "browser/XmlText.h"
+#include "shell/SharedCodes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace lexo::publish {
+
+namespace {
+
+ElementOutput outputFor(const RunSettings& s, OutputSink& sink) {
+    ElementOutput out;
+    out.mode = s.mode;
+    out.sink = &sink;
+    out.fieldSeparator = s.fieldSeparator;
+    out.recordSeparator = s.recordSeparator;
+    out.fontVon = s.fontVon;
+    out.fontNach = s.fontNach;
+    return out;
+}
+
+void writeXmlHead(const RunSettings& s, const QString& charset, const QString& folder, OutputSink& o) {
+    o.line(QStringLiteral("<?xml version=\"1.0\" encoding=\"") + browser::xmlEscaped(charset) +
+           QStringLiteral("\"?>"));
+    if (!s.xmlStyleSheetPath.isEmpty()) {
+        const QString link = GetWebPath(folder + QLatin1Char('/') + splitPath(s.xmlStyleSheetPath).second,
+                                        WebPathKind::StyleSheet, s.web);
+        o.line(QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"") + browser::xmlEscaped(link) +
+               QStringLiteral("\"?>"));
+    }
+    o.line(QStringLiteral("<lexomant>"));
+}
+
+void writeRssHead(const RunSettings& s, const QString& charset, OutputSink& o) {
+    const QString title = s.frame.kurzbeschreibung.value_or(QString()).trimmed().isEmpty()
+                              ? s.frame.programName
+                              : *s.frame.kurzbeschreibung;
+    o.line(QStringLiteral("<?xml version=\"1.0\" encoding=\"") + browser::xmlEscaped(charset) +
+           QStringLiteral("\"?>"));
+    o.line(QStringLiteral("<rss version=\"2.0\">"));
+    o.line(QStringLiteral("<channel>"));
+    o.line(QStringLiteral("<title> ") + browser::xmlEscaped(title) + QStringLiteral(" </title>"));
+    o.line(QStringLiteral("<link> ") + browser::xmlEscaped(s.authorUrl) + QStringLiteral(" </link>"));
+    o.line(QStringLiteral("<description> ") + browser::xmlEscaped(title) + QStringLiteral(" </description>"));
+    o.line(QStringLiteral("<pubDate> ") + browser::rfc822Date(QDateTime::currentDateTimeUtc()) +
+           QStringLiteral(" </pubDate>"));
+}
+
+// One file holding every entry: XML, delimited text, RSS.
+RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection& sel,
+                        CollectionSource& collections, const RunProgress& progress) {
+    const QString charset = usableCharset(s.charset);
+    const OutputNames names = outputNamesFor(s.outputPath);
+    EncodedFileSink sink(s.outputPath, charset,
+                         s.mode == shell::OutputMode::DelimitedText ? Unmappable::QuestionMark
+                                                                    : Unmappable::NumericReference);
+    if (s.mode == shell::OutputMode::Xml)
+        writeXmlHead(s, charset, names.folder, sink);
+    if (s.mode == shell::OutputMode::Rss)
+        writeRssHead(s, charset, sink);
+    AttachmentContext att{s.web, s.mediaFolderPath, s.authorUrl, s.showUrlSeparate, {}, 0, s.labelText};
+    EntryWriter writer(s.options, s.texts, collections, att, CrossLinks{}, outputFor(s, sink));
+    EntryWalker walker(sel.mainRows, s.letters);
+    RunResult result;
+    static const std::vector<EntryRows> none;
+    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
+        const auto it = sel.subEntries.find({rows.front().dbName, rows.front().id});
+        writer.writeMainEntry(rows, it == sel.subEntries.end() ? none : it->second);
+        ++result.entries;
+        if (progress && !progress(result.entries))
+            return result; // cancelled: the temporary file is dropped
+    }
+    if (s.mode == shell::OutputMode::Xml)
+        sink.line(QStringLiteral("</lexomant>"));
+    if (s.mode == shell::OutputMode::Rss) {
+        sink.line(QStringLiteral("</channel>"));
+        sink.line(QStringLiteral("</rss>"));
+    }
+    sink.commit();
+    result.files << s.outputPath;
+    (void)db;
+    return result;
+}
+
+} // namespace
+
+OutputNames outputNamesFor(const QString& outputPath) {
+    OutputNames n;
+    n.folder = QFileInfo(outputPath).absolutePath();
+    n.base = outputPath;
+    if (n.base.right(4).compare(QStringLiteral(".HTM"), Qt::CaseInsensitive) == 0)
+        n.base.chop(4);
+    n.baseName = splitPath(n.base).second;
+    return n;
+}
+
+QStringList copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
+                                 const QString& mediaFolderName, const QString& outputFolder) {
+    namespace fs = std::filesystem;
+    QStringList problems;
+    auto copy = [&](const QString& from, const QString& name) {
+        if (from.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
+            name.contains(QLatin1Char('\\')) || name == QStringLiteral("..") || !QFileInfo(from).isDir())
+            return;
+        const fs::path source = fs::path(from.toStdString());
+        const fs::path target = fs::path(outputFolder.toStdString()) / name.toStdString();
+        std::error_code ec;
+        if (fs::equivalent(source, target, ec))
+            return;
+        fs::create_directories(target, ec);
+        fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            problems << QStringLiteral("%1: %2").arg(from, QString::fromStdString(ec.message()));
+    };
+    if (!programFolder.isEmpty()) {
+        copy(programFolder + QStringLiteral("/Images"), QStringLiteral("Images"));
+        copy(programFolder + QStringLiteral("/Stylesheets"), QStringLiteral("Stylesheets"));
+    }
+    copy(mediaFolderPath, mediaFolderName);
+    return problems;
+}
+
+RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
+                         CollectionSource& collections, const RunProgress& progress) {
+    PrintSelection selection = PrintSelectbyLetter(db, request);
+    RunResult result = settings.mode == shell::OutputMode::Html
+                           ? runHtmlPages(db, settings, selection, collections, progress)
+                           : runSingleFile(db, settings, selection, collections, progress);
+    const QString media =
+        settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
+    if (settings.mode != shell::OutputMode::DelimitedText)
+        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media,
+                                                outputNamesFor(settings.outputPath).folder);
+    return result;
+}
+
+} // namespace lexo::publish

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RunSettings.h"
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::publish {
+
+class CollectionSource;
+
+// The output loop of the published modes (XML, HTML, delimited text, RSS): the selection is
+// read entry by entry and written as it is read, so a large collection streams. Each file is
+// written through a temporary file and appears only when complete. Throws on the first
+// failure; files already completed stay.
+RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
+                         CollectionSource& collections, const RunProgress& progress = {});
+
+// The places the run derives from the output path: the folder, and the base of page names.
+struct OutputNames {
+    QString folder;
+    QString base;     // the path without a final ".HTM" (any case)
+    QString baseName; // base without its folder
+};
+OutputNames outputNamesFor(const QString& outputPath);
+
+// Copies the program's Images and Stylesheets folders and the collection's media folder
+// beside the output; a folder that is missing is passed over. Returns what could not be copied.
+QStringList copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
+                                 const QString& mediaFolderName, const QString& outputFolder);
+
+} // namespace lexo::publish

@@ -1,0 +1,59 @@
+#include "RegisterPublishCommands.h"
+
+#include "filter/CollectionFilterStore.h"
+#include "filter/FilterDialog.h"
+#include "filter/ShellFilterContext.h"
+#include "shell/LogError.h"
+#include "shell/Shared.h"
+#include "shell/window/MainWindow.h"
+
+#include <memory>
+
+namespace lexo::publish {
+
+namespace {
+
+// Hooks over the filter dialog that lives as a child of the main window, looked up when used.
+PrintWindowHooks mainWindowHooks(shell::window::MainWindow& mainWindow) {
+    auto store = std::make_shared<std::unique_ptr<filter::CollectionFilterStore>>();
+    PrintWindowHooks h;
+    h.filterState = [&mainWindow] {
+        auto* dialog = mainWindow.findChild<filter::FilterDialog*>();
+        return dialog ? dialog->state() : filter::FilterState{};
+    };
+    h.showFilterDialog = [&mainWindow, store] {
+        auto* dialog = mainWindow.findChild<filter::FilterDialog*>();
+        shell::Shared& g = shell::shared();
+        if (!dialog || !g.gDB)
+            return;
+        try {
+            *store =
+                std::make_unique<filter::CollectionFilterStore>(*g.gDB, filter::furtherCollectionPaths(g));
+        } catch (const std::exception& e) {
+            shell::LogError(e, QStringLiteral("frmPrint"));
+            return;
+        }
+        dialog->setStore(store->get());
+        dialog->showFor(filter::FilterOpener::Print);
+    };
+    h.setStatusText = [&mainWindow](const QString& text) { mainWindow.statusLine().setStatusText(text); };
+    return h;
+}
+
+} // namespace
+
+void registerPublishCommands(shell::window::MainWindow& mainWindow, PrintWindowHooks hooks) {
+    mainWindow.registry().add(QStringLiteral("frmPrint"), [&mainWindow, hooks] {
+        if (!shell::shared().gDB)
+            return;
+        PrintWindow window(shell::shared(), hooks, &mainWindow);
+        window.exec();
+        shell::shared().gEinzelBegriff = false;
+    });
+}
+
+void registerPublishCommands(shell::window::MainWindow& mainWindow) {
+    registerPublishCommands(mainWindow, mainWindowHooks(mainWindow));
+}
+
+} // namespace lexo::publish

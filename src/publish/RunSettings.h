@@ -1,0 +1,52 @@
+#pragma once
+
+#include "EntryWriter.h"
+#include "HtmlFrame.h"
+#include "PrintSelection.h"
+#include "WebPaths.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace lexo::publish {
+
+// Everything one output run reads, gathered before it starts.
+struct RunSettings {
+    std::int16_t mode = 0; // gOutputMode
+    QString outputPath;    // the chosen output file (published modes)
+    QString charset = QStringLiteral("UTF-8");
+    int entriesPerPage = 20; // HTML
+    EntryOptions options;
+    EntryTexts texts;
+    LetterSkip letters;
+    HtmlFrameData frame; // its charset, folder and links are set by the run
+    WebPathContext web;
+    QString authorUrl;
+    QString mediaFolderPath; // the collection's media folder, no trailing separator
+    bool showUrlSeparate = false;
+    QChar fieldSeparator = QLatin1Char(';');
+    QChar recordSeparator = QLatin1Char('|');
+    QString fontVon;
+    QString fontNach;
+    QString styleSheetPath;    // of HTML pages; "" for none
+    QString xmlStyleSheetPath; // of XML documents; "" for none
+    QString programFolder;     // gAppPath: its Images and Stylesheets are copied beside pages
+    std::function<QString(int)> labelText;
+    bool printTitle = true; // printed pages start with the title block
+};
+
+// What a run did.
+struct RunResult {
+    qint64 entries = 0;
+    int pages = 0;
+    QStringList files;    // files written, in order
+    QStringList problems; // folders that could not be copied beside the output
+};
+
+// Called after each entry; false cancels the run.
+using RunProgress = std::function<bool(qint64 entriesWritten)>;
+
+} // namespace lexo::publish

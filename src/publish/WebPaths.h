@@ -1,0 +1,54 @@
+#pragma once
+
+#include "browser/MediaUrls.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace lexo::publish {
+
+// The kind of file a published link points at.
+enum class WebPathKind : std::int16_t { Page = 1, StyleSheet = 2, Media = 3, ProgramImage = 4 };
+
+// What links are made of: the collection's link style, the author's web address and the
+// collection's file name (its name less the last four characters names the media folder).
+struct WebPathContext {
+    browser::LinkStyle style = browser::LinkStyle::None;
+    QString authorUrl;
+    QString dbFileName;
+};
+
+// GetWebPath: the link to a file (folder, "/" and name) by the link style and the kind, in
+// its published form (blanks as %20, "/" separators); "" when no style is set.
+QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context);
+
+// The folder and the file name of a path, either separator counting.
+std::pair<QString, QString> splitPath(const QString& path);
+
+// The page of an entry by its place among the entries written: the first perPage entries are
+// on page 1. Pages are counted over the entries actually published, so that a link always
+// names the page its target stands on.
+class PageNumbers {
+public:
+    explicit PageNumbers(int entriesPerPage) : perPage_(entriesPerPage > 0 ? entriesPerPage : 1) {}
+    // The next written main entry, of the collection named (upper case) and with the id.
+    void add(const QString& dbName, qint64 id);
+    // CalcCrossLinkHTMLPage: the 1-based page, or 0 when the entry is not published.
+    int pageOf(const QString& dbName, qint64 id) const;
+    int pageOfPosition(qint64 position) const;
+    qint64 count() const { return next_; }
+    int entriesPerPage() const { return perPage_; }
+
+private:
+    int perPage_;
+    qint64 next_ = 0;
+    std::map<std::pair<QString, qint64>, qint64> positions_;
+};
+
+// The file of page k: the base name (without ".HTM"), "_", k, ".HTM".
+QString pageFileName(const QString& baseName, int page);
+
+} // namespace lexo::publish

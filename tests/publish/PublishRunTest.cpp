@@ -1,0 +1,188 @@
+// Whole runs over a small collection: every published mode is complete and well-formed.
+#include "publish/PublishRun.h"
+#include "publish/CollectionSource.h"
+#include "publish/ElementFonts.h"
+#include "publish/PrintRun.h"
+
+#include "../browser/BrowserFixture.h"
+#include "database/PrintFonts.h"
+#include "jet/Database.h"
+#include "shell/SharedCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace lexo::publish {
+namespace {
+
+using browser::testing::addEntry;
+using browser::testing::addRow;
+using browser::testing::Collection;
+namespace Mode = shell::OutputMode;
+
+// Three main entries (Apfel with a sub-entry, Birne, Citrus), meanings with examples, an
+// attribute, an attachment and a cross-reference from Apfel to Citrus.
+struct PublishFixture : ::testing::Test {
+    Collection c;
+    qint64 apfel = 0, birne = 0, citrus = 0, apfelbaum = 0;
+    QTemporaryDir out;
+
+    void SetUp() override {
+        jet::Database& db = *c.db;
+        apfel =
+            addEntry(db, QStringLiteral("Apfel"), 0, {{"Aussprache", "apfl"}, {"Bemerkung", "Obst & mehr"}});
+        birne = addEntry(db, QStringLiteral("Birne"));
+        citrus = addEntry(db, QStringLiteral("Citrus"));
+        apfelbaum = addEntry(db, QStringLiteral("Apfelbaum"), apfel);
+        const qint64 m1 =
+            addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", apfel}, {"Wortbedeutung", "apple"}});
+        addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", apfel}, {"Wortbedeutung", "pome <fruit>"}});
+        addRow(db, "WortBedBsp",
+               {{"ID_Wortbedeutung", m1}, {"Beispiel", "Ein Apfel"}, {"Beispieluebersetzung", "An apple"}});
+        const qint64 m3 =
+            addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", apfelbaum}, {"Wortbedeutung", "apple tree"}});
+        addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", m3}, {"Beispiel", "Der Baum"}});
+        addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", citrus}, {"Wortbedeutung", "citrus"}});
+        const qint64 k = addRow(db, "WKategorie", {{"Kategorie", "Farbe"}, {"Abkuerzung", "Fb"}});
+        addRow(db, "relWoertWKat",
+               {{"ID_Woerterbuch", apfel}, {"ID_WKategorie", k}, {"KategorieWert", "rot"}});
+        addRow(db, "Attachment",
+               {{"ID_Woerterbuch", apfel},
+                {"AttachmentName", "Bild"},
+                {"Attachment", "apfel.jpg"},
+                {"AttachmentNotiz", "Note"}});
+        addRow(db, "Querverweis",
+               {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
+    }
+
+    RunSettings settings(std::int16_t mode, const QString& file) {
+        RunSettings s;
+        s.mode = mode;
+        s.outputPath = out.filePath(file);
+        s.entriesPerPage = 2;
+        s.texts = {QStringLiteral("Eigenschaften:"), QStringLiteral("Sachgebiete:"), {}, {},
+                   QStringLiteral("Beispiele:"),     QStringLiteral("Querverweise")};
+        s.frame.projektTyp = 1;
+        s.frame.programName = QStringLiteral("Lexomant");
+        s.frame.indexCaption = QStringLiteral("Index");
+        s.frame.today = QDate(2026, 12, 27);
+        s.web = {browser::LinkStyle::Relative, QStringLiteral("http://a.org"), QStringLiteral("dict.lxd")};
+        s.authorUrl = QStringLiteral("http://a.org");
+        s.mediaFolderPath = c.dir.filePath("dict");
+        s.fieldSeparator = QLatin1Char('^');
+        s.recordSeparator = QLatin1Char('~');
+        s.labelText = [](int n) { return QString::number(n); };
+        return s;
+    }
+
+    RunResult run(const RunSettings& s, SelectionRequest request = {}) {
+        CollectionSource collections(*c.db, {});
+        return runPublication(*c.db, s, request, collections);
+    }
+
+    QString read(const QString& file) {
+        QFile f(out.filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+void expectWellFormed(const QString& text) {
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+}
+
+TEST_F(PublishFixture, XmlHoldsEveryEntryOnceWithItsElements) {
+    const RunResult r = run(settings(Mode::Xml, "dict.xml"));
+    EXPECT_EQ(r.entries, 3);
+    const QString xml = read("dict.xml");
+    expectWellFormed(xml);
+    EXPECT_TRUE(
+        xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<lexomant>\r\n")));
+    EXPECT_EQ(xml.count(QStringLiteral("<lexomantobject>")), 3);
+    EXPECT_EQ(xml.count(QStringLiteral("<lexomantsubobject>")), 1);
+    EXPECT_EQ(xml.count(QStringLiteral("<categoryobject> Farbe: rot </categoryobject>")), 1);
+    EXPECT_EQ(xml.count(QStringLiteral("<example> Ein Apfel </example>")), 1);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<example> Der Baum </example>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<meaning> pome &lt;fruit&gt; </meaning>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<attachment> dict/apfel.jpg </attachment>")));
+    EXPECT_LT(xml.indexOf(QStringLiteral("Apfel")), xml.indexOf(QStringLiteral("Birne")));
+}
+
+TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
+    const RunResult r = run(settings(Mode::Html, "Dict.htm"));
+    EXPECT_EQ(r.entries, 3);
+    EXPECT_EQ(r.pages, 2);
+    const QString page1 = read("Dict_1.HTM");
+    const QString page2 = read("Dict_2.HTM");
+    const QString index = read("Dict_INDEX.HTM");
+    EXPECT_TRUE(page1.startsWith(
+        QStringLiteral("<!doctype html>\r\n<HTML lang=\"de\">\r\n<HEAD>\r\n<META charset=")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Apfel</H2>")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Birne</H2>")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<P>Obst &amp; mehr</P>")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<A HREF=\"Dict_2.HTM#E%1\">Citrus</A>").arg(citrus)));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<a HREF=\"Dict_INDEX.HTM\">Index</a>")));
+    EXPECT_TRUE(page1.endsWith(QStringLiteral("</footer>\r\n</BODY>\r\n</HTML>\r\n")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("<H2>Citrus</H2>")));
+    EXPECT_FALSE(page2.contains(QStringLiteral("Birne")));
+    EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_1.HTM\">Apfel - Birne</a><BR>")));
+    EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_2.HTM\">Citrus</a><BR>")));
+}
+
+TEST_F(PublishFixture, LetterSkipAndSingleEntrySelectTheEntries) {
+    RunSettings s = settings(Mode::DelimitedText, "dict.txt");
+    s.letters.letter = QStringLiteral("b");
+    s.letters.equivalents = {QStringLiteral("C"), QStringLiteral(" ")};
+    EXPECT_EQ(run(s).entries, 2);
+    const QString text = read("dict.txt");
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Birne^object^ %1~\r\n").arg(birne)));
+    EXPECT_FALSE(text.contains(QStringLiteral("Apfel")));
+
+    RunSettings single = settings(Mode::DelimitedText, "one.txt");
+    SelectionRequest request;
+    request.singleEntry = true;
+    request.shownEntryId = apfel;
+    EXPECT_EQ(run(single, request).entries, 1);
+    const QString one = read("one.txt");
+    EXPECT_TRUE(one.contains(QStringLiteral("Farbe: rot^category_object^ %1~\r\n").arg(apfel)));
+    EXPECT_TRUE(one.contains(QStringLiteral("Der Baum^example_secondlevel^ %1~\r\n").arg(apfel)));
+    EXPECT_TRUE(one.contains(QStringLiteral("Bild^attachment_name^ %1~\r\n").arg(apfel)));
+    EXPECT_FALSE(one.contains(QStringLiteral("Birne")));
+}
+
+TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
+    run(settings(Mode::Rss, "dict.rss"));
+    const QString rss = read("dict.rss");
+    expectWellFormed(rss);
+    EXPECT_EQ(rss.count(QStringLiteral("<item>")), 4);
+    EXPECT_TRUE(rss.contains(QStringLiteral("<guid>http://a.org/") + QString::number(apfel) +
+                             QStringLiteral("1A</guid>")));
+    EXPECT_TRUE(rss.contains(QStringLiteral("<description> apple; pome &lt;fruit&gt; </description>")));
+}
+
+TEST_F(PublishFixture, PrintedOutputRunsOverThePages) {
+    int argc = 1;
+    char name[] = "publish_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    database::WriteDefaultPrintFonts(*c.db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
+                                             QStringLiteral("Arial"), QStringLiteral("Arial")});
+    ElementFonts fonts;
+    fonts.load(*c.db);
+    QPdfWriter pdf(out.filePath("print.pdf"));
+    CollectionSource collections(*c.db, {});
+    const RunResult r = runPrint(*c.db, settings(Mode::PrinterOrPreview, {}), {}, collections, fonts, pdf);
+    EXPECT_EQ(r.entries, 3);
+    EXPECT_GE(r.pages, 1);
+}
+
+} // namespace
+} // namespace lexo::publish
