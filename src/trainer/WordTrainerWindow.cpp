@@ -170,6 +170,8 @@ void WordTrainerWindow::setCaptions() {
     setWindowTitle(label(TrainerLabel::Program) + QStringLiteral(": ") + label(TrainerLabel::TrainingTab));
     ssTab1_->setTabText(0, label(TrainerLabel::TrainingTab));
     ssTab1_->setTabText(1, label(TrainerLabel::ReportsTab));
+    // The filter button has no caption of its own; its hover text names it.
+    ssCommand2_->setText(label(TrainerLabel::FilterHint));
     command1_->setText(label(TrainerLabel::Start));
     command1_->setStyleSheet(QStringLiteral("color: rgb(114, 196, 121); font-weight: bold;"));
     label3_->setText(label(TrainerLabel::QuestionCount));

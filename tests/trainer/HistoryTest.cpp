@@ -97,6 +97,30 @@ TEST_F(History, QuotesInTextsAreDataNotCriteria) {
     EXPECT_EQ(historyOf(pair.begriff, pair.wortbedeutung)->first.toInt(), 1);
 }
 
+TEST_F(History, AWrongAnswerRightInTheRetrainingRoundEndsAtZeroRight) {
+    TrainingSource source;
+    source.rows = fixture::termRows(6);
+    source.lookupRows = source.rows;
+    SeededRandom random(5);
+    TrainerSession session(db(), random);
+    ASSERT_EQ(session.start(source, {2, 2}, {}, QDateTime(QDate(2026, 12, 27), QTime(10, 0))),
+              StartCheck::Accepted);
+    const QString first = session.round().shownQuestion();
+    const QString answer = session.round().expectedAnswer();
+    session.answer(QStringLiteral("nothing"), first, QDate(2026, 12, 27));
+    ASSERT_TRUE(session.round().advance());
+    session.answer(session.round().expectedAnswer(), session.round().shownQuestion(), QDate(2026, 12, 27));
+    ASSERT_FALSE(session.round().advance());
+    EXPECT_EQ(historyOf(first, answer)->first.toInt(), -1);
+    session.round().retrain();
+    ASSERT_EQ(session.round().questionCount(), 1);
+    EXPECT_EQ(session.round().shownQuestion(), first);
+    session.answer(answer, first, QDate(2026, 12, 27));
+    session.finish(QDate(2026, 12, 27));
+    EXPECT_EQ(historyOf(first, answer)->first.toInt(), 0);
+    EXPECT_EQ(historyOf(first, answer)->second.toInt(), 1);
+}
+
 TEST_F(History, ARoundThroughTheSessionScoresAndWritesBack) {
     TrainingSource source;
     source.rows = fixture::termRows(8);

@@ -109,3 +109,16 @@ TEST_F(Source, SameQuestionLookUpNamesTheQuestionSideOfTheEntry) {
     other.begriff = "Nichts";
     EXPECT_TRUE(byTerm(other).isNull());
 }
+
+TEST_F(Source, AnActiveFilterKeepsTheListedEntriesInBothSources) {
+    const qint64 farbe = addAttribute("Farbe");
+    assignAttribute(tree_, farbe);
+    db().execute("PARAMETERS pId Long; INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (pId)",
+                 jet::Params{{"pId", baum_}});
+    context_.filter.attributes = QStringList{"Farbe"};
+    for (SourceKind kind : {SourceKind::Meanings, SourceKind::Lists}) {
+        const TrainingSource source = loadTrainingSource(db(), kind, context_);
+        EXPECT_EQ(pairs(source.rows), QStringList{"Baum=tree"}) << source.name.toStdString();
+        EXPECT_EQ(pairs(source.meaningRows), QStringList{"Baum=tree"}) << source.name.toStdString();
+    }
+}

@@ -1,0 +1,64 @@
+// Not a test: saves pictures of the trainer window in its settings state and during a round,
+// for a look by eye. Usage: trainer_screenshot <folder>
+#include "trainer/RandomSource.h"
+#include "trainer/WordTrainerWindow.h"
+
+#include "database/NewLocalDB.h"
+#include "jet/Database.h"
+#include "jet/Recordset.h"
+#include "shell/Shared.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace lexo;
+
+namespace {
+
+qint64 insert(jet::Database& db, const QString& table,
+              const std::vector<std::pair<QString, QVariant>>& values) {
+    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
+    rs.addNew();
+    for (const auto& [field, value] : values)
+        rs.setValue(field, value);
+    rs.update();
+    return db.lastInsertId();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QTemporaryDir dir;
+    shell::Shared& g = shell::shared();
+    g.gDB = database::NewLocalDB(dir.filePath(QStringLiteral("dict.lxd")));
+    const QStringList terms{"Apfel", "Baum", "Haus", "Tisch", "Stuhl", "Fenster", "Tür", "Garten"};
+    const QStringList meanings{"apple", "tree", "house", "table", "chair", "window", "door", "garden"};
+    for (int i = 0; i < terms.size(); ++i) {
+        const qint64 id = insert(*g.gDB, QStringLiteral("Woerterbuch"),
+                                 {{"Begriff", terms[i]},
+                                  {"SortBegriff", terms[i].toLower()},
+                                  {"Ebene", 1},
+                                  {"DateTimeStamp", QDateTime::currentDateTime()}});
+        g.gDB->execute(
+            QStringLiteral("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE "
+                           "ID_Woerterbuch = pId"),
+            jet::Params{{"pId", id}});
+        insert(*g.gDB, QStringLiteral("Wortbedeutung"),
+               {{"ID_Woerterbuch", id}, {"Wortbedeutung", meanings[i]}});
+    }
+    trainer::WordTrainerWindow window(g, {}, std::make_unique<trainer::ClockRandom>());
+    window.resize(640, 560);
+    window.show();
+    app.processEvents();
+    window.grab().save(folder + QStringLiteral("/trainer-settings.png"));
+    window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("5"));
+    window.start();
+    app.processEvents();
+    window.grab().save(folder + QStringLiteral("/trainer-round.png"));
+    return 0;
+}
