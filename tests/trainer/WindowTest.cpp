@@ -1,7 +1,10 @@
 // The trainer window: loading, the count boxes and a round from Start to the write-back.
 #include "TrainerFixture.h"
 
+#include "trainer/RegisterTrainer.h"
 #include "trainer/WordTrainerWindow.h"
+
+#include "shell/window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,4 +159,18 @@ TEST_F(Window, ARoundRunsToTheSummaryAndWritesTheWrongAnswerBack) {
     ASSERT_TRUE(wrong.has_value());
     EXPECT_EQ(wrong->first.toInt(), 0);
     EXPECT_EQ(wrong->second.toInt(), 0);
+}
+
+TEST_F(Window, TheMenuCommandOpensOneWindowAndShowsItAgain) {
+    shell::shared().gDB = std::move(db_);
+    shell::window::MainWindow frame;
+    registerTrainerCommands(frame);
+    ASSERT_TRUE(frame.registry().call("frmWordTrainer"));
+    const auto opened = frame.findChildren<WordTrainerWindow*>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first()->isVisible());
+    opened.first()->hide();
+    frame.registry().call("frmWordTrainer");
+    EXPECT_EQ(frame.findChildren<WordTrainerWindow*>(), opened);
+    EXPECT_TRUE(opened.first()->isVisible());
 }
