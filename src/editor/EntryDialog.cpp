@@ -300,10 +300,14 @@ void EntryDialog::buildOtherTabs() {
     page->layout()->addWidget(namedLabel(QStringLiteral("Label34"), page));
     rules_ = namedList(QStringLiteral("DBList3"), page);
     page->layout()->addWidget(rules_);
-    auto* apply = namedButton(QStringLiteral("Command10"), page);
-    apply->setEnabled(false);
-    page->layout()->addWidget(apply);
+    ruleApply_ = namedButton(QStringLiteral("Command10"), page);
+    ruleApply_->setEnabled(false);
+    page->layout()->addWidget(ruleApply_);
     page->layout()->addWidget(termLabels_[8]);
+    connect(rules_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        ruleApply_->setEnabled(item && !item->text().isEmpty());
+    });
+    connect(ruleApply_, &QPushButton::clicked, this, &EntryDialog::onApplyRule);
 }
 
 void EntryDialog::buildButtons() {

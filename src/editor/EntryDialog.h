@@ -89,6 +89,8 @@ private:
     void onDeleteExample();
     void onExampleEdited(ExampleEdit outcome);
     void onLoadRemark();
+    // Apply Rule on the rules tab: the chosen rule on the entry gWortID.
+    void onApplyRule();
 
     void wireAssignButtons(AssignmentOwner owner, std::array<QPushButton*, 4> buttons);
     void fillPickLists();
@@ -163,6 +165,7 @@ private:
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QListWidget* rules_ = nullptr;
+    QPushButton* ruleApply_ = nullptr;
     PictureTab* pictureTab_ = nullptr;
     UrlTab* urlTab_ = nullptr;
     CrossReferenceTab* crossReferenceTab_ = nullptr;

@@ -8,6 +8,7 @@ void RulesFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath(QStringLiteral("rules.lxd"));
     db_ = database::NewLocalDB(path_);
+    dbp_ = db_.get();
 }
 
 std::int32_t RulesFixture::addEntry(const QString& term, std::int32_t parent, const QString& remark) {

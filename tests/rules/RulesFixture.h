@@ -20,7 +20,7 @@ class RulesFixture : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    lexo::jet::Database& db() { return *db_; }
+    lexo::jet::Database& db() { return *dbp_; }
 
     std::int32_t addEntry(const QString& term, std::int32_t parent = 0, const QString& remark = {});
     std::int32_t addAttribute(const QString& name);
@@ -38,6 +38,7 @@ protected:
     QTemporaryDir dir_;
     QString path_;
     std::unique_ptr<lexo::jet::Database> db_;
+    lexo::jet::Database* dbp_ = nullptr;
 };
 
 // A variant that only puts texts in front and behind.
