@@ -91,6 +91,12 @@ SourceKind chooseSourceKind(QString& attributeText, QString& subjectText, const 
                                                                         : SourceKind::Lists;
 }
 
+SourceKind chooseSourceKind(const filter::FilterState& state, QString& attributeText, QString& subjectText,
+                            const QString& allAttributes, const QString& allSubjects) {
+    const SourceKind kind = chooseSourceKind(attributeText, subjectText, allAttributes, allSubjects);
+    return state.attributes.isEmpty() && state.subjects.isEmpty() ? kind : SourceKind::Lists;
+}
+
 TrainingSource loadTrainingSource(jet::Database& db, SourceKind kind, const filter::FilterContext& context) {
     TrainingSource source;
     source.kind = kind;

@@ -24,6 +24,10 @@ enum class SourceKind {
 // text (label texts 34 and 35), as the shared state then holds it.
 SourceKind chooseSourceKind(QString& attributeText, QString& subjectText, const QString& allAttributes,
                             const QString& allSubjects);
+// The same, where the filter's last Apply named attributes or subject areas the list source is
+// taken even when no window has copied the dialog's list texts into the shared state.
+SourceKind chooseSourceKind(const filter::FilterState& state, QString& attributeText, QString& subjectText,
+                            const QString& allAttributes, const QString& allSubjects);
 
 // The rows a round draws from, and the rows the same-question look-ups read (the filter alone,
 // without the training-set choice, as during a round).

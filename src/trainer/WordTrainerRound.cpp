@@ -42,12 +42,12 @@ void WordTrainerWindow::start() {
         label1_->clear();
         if (!g_.gDB)
             return;
+        const filter::FilterState state = hooks_.filterState ? hooks_.filterState() : filter::FilterState{};
         const SourceKind kind =
-            chooseSourceKind(g_.gFilterKategorie, g_.gFilterSachgebiet, label(TrainerLabel::AllAttributes),
-                             label(TrainerLabel::AllSubjects));
+            chooseSourceKind(state, g_.gFilterKategorie, g_.gFilterSachgebiet,
+                             label(TrainerLabel::AllAttributes), label(TrainerLabel::AllSubjects));
         filter::FilterContext context =
-            filter::filterContextFrom(g_, filter::CallerWindow::WordTrainer,
-                                      hooks_.filterState ? hooks_.filterState() : filter::FilterState{});
+            filter::filterContextFrom(g_, filter::CallerWindow::WordTrainer, state);
         context.trainer = trainerChoice();
         TrainingSource source = loadTrainingSource(*g_.gDB, kind, context);
         const int distinct = distinctQuestionCount(source.rows, mode().kind);

@@ -47,6 +47,13 @@ TEST(SourceKind, FromTheSharedListTexts) {
     EXPECT_EQ(subjects, "all subjects");
     attributes = "'Farbe'";
     EXPECT_EQ(chooseSourceKind(attributes, subjects, "all attributes", "all subjects"), SourceKind::Lists);
+    // The dialog's state names a subject area although the shared texts say "all".
+    QString all = "all attributes", allSubjects = "all subjects";
+    filter::FilterState state;
+    EXPECT_EQ(chooseSourceKind(state, all, allSubjects, "all attributes", "all subjects"),
+              SourceKind::Meanings);
+    state.subjects = QStringList{"Botanik"};
+    EXPECT_EQ(chooseSourceKind(state, all, allSubjects, "all attributes", "all subjects"), SourceKind::Lists);
 }
 
 TEST_F(Source, MeaningViewGivesARowPerMeaningAndExample) {
