@@ -66,7 +66,9 @@ ConfigDialogEnv environment(MainWindow& w) {
     env.message = [&w](const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon) {
         return shell::showMessage(text, buttons, icon, shell::shared().gLabelTxt[1], loadedDialog(w));
     };
-    env.logError = [](const std::exception& e) { shell::LogError(e, QString::fromLatin1(ConfigDialog::Source)); };
+    env.logError = [](const std::exception& e) {
+        shell::LogError(e, QString::fromLatin1(ConfigDialog::Source));
+    };
     env.chooseFont = [parent, memory](const QString& preset) -> std::optional<ChosenFont> {
         QFont start = memory->font;
         start.setFamily(preset);
@@ -79,7 +81,8 @@ ConfigDialogEnv environment(MainWindow& w) {
             return std::nullopt;
         memory->font = font;
         memory->colour = colour;
-        return ChosenFont{font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(), colour};
+        return ChosenFont{font.family(), font.pointSizeF(), font.bold(),
+                          font.italic(), font.underline(),  colour};
     };
     env.chooseFile = [parent, memory](const QString& filter) {
         const QString file = QFileDialog::getOpenFileName(parent, QString(), memory->folder, filter);
@@ -115,7 +118,8 @@ void registerConfigCommands(MainWindow& w) {
     w.registry().add(QStringLiteral("LoadConfiguration"), [&w, env] { loadConfiguration(w, env); });
     w.registry().add(QStringLiteral("frmConfig"), [&w, env] {
         ConfigDialog* dialog = loadedDialog(w);
-        if (!dialog || dialog->database() != shell::shared().gDB.get())
+        const shell::Shared& g = shell::shared();
+        if (!dialog || dialog->database() != g.gDB.get() || dialog->loadedPath() != g.gDBPath)
             dialog = loadConfiguration(w, env);
         if (dialog)
             dialog->showModal();

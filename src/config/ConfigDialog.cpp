@@ -58,25 +58,26 @@ void ConfigDialog::connectControls() {
         connect(command8_[std::size_t(i)], &QPushButton::clicked, this, [this, i] { changePrintFont(i); });
     for (int i = 0; i < int(command10_.size()); ++i)
         connect(command10_[std::size_t(i)], &QPushButton::clicked, this, [this, i] { openReportElement(i); });
-    connect(button(QStringLiteral("Command11")), &QPushButton::clicked, this, &ConfigDialog::copyReportGeometry);
-    connect(button(QStringLiteral("Command12")), &QPushButton::clicked, this, &ConfigDialog::defaultPrintFonts);
-    connect(button(QStringLiteral("SSCommand1")), &QPushButton::clicked, this, &ConfigDialog::changeDataFolder);
+    connect(button(QStringLiteral("Command11")), &QPushButton::clicked, this,
+            &ConfigDialog::copyReportGeometry);
+    connect(button(QStringLiteral("Command12")), &QPushButton::clicked, this,
+            &ConfigDialog::defaultPrintFonts);
+    connect(button(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
+            &ConfigDialog::changeDataFolder);
     QPushButton* addArticle = button(QStringLiteral("SSCommand16"));
     connect(addArticle, &QPushButton::clicked, this, &ConfigDialog::addArticleRow);
     // Enter only moves on to the button; the article is added by the button.
     connect(textBox2_, &QLineEdit::returnPressed, addArticle, [addArticle] { addArticle->setFocus(); });
-    connect(findChild<QCheckBox*>(QStringLiteral("Check3(0)")), &QCheckBox::toggled, this,
-            [this](bool on) {
-                if (on)
-                    pictureAsUrlClicked(0);
-            });
+    connect(findChild<QCheckBox*>(QStringLiteral("Check3(0)")), &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            pictureAsUrlClicked(0);
+    });
     connect(tabs_, &QTabWidget::currentChanged, this, &ConfigDialog::tabChanged);
     connect(list3_, &QListWidget::itemClicked, this, &ConfigDialog::pronunciationFontChosen);
     for (int i = 0; i < int(fontLists_.size()); ++i) {
         QListWidget* list = fontLists_[std::size_t(i)];
-        connect(list, &QListWidget::itemClicked, this, [this, i](QListWidgetItem* item) {
-            setFontLabel(i, item->text());
-        });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, i](QListWidgetItem* item) { setFontLabel(i, item->text()); });
     }
     for (QListWidget* grid : {grid1_, grid2_})
         connect(grid, &QListWidget::itemClicked, this, [this] {
@@ -121,8 +122,9 @@ QString ConfigDialog::dialogText(int position) const {
 
 std::int32_t ConfigDialog::message(int dialogTextPosition, shell::MsgButtons buttons, shell::MsgIcon icon) {
     const std::int32_t answer =
-        env_.message ? env_.message(dialogTextPosition < 0 ? QString() : dialogText(dialogTextPosition), buttons, icon)
-                     : shell::MsgAnswer::No;
+        env_.message
+            ? env_.message(dialogTextPosition < 0 ? QString() : dialogText(dialogTextPosition), buttons, icon)
+            : shell::MsgAnswer::No;
     g_.gAntwort = answer;
     return answer;
 }

@@ -50,6 +50,7 @@ public:
     void load();
     // The collection the dialog was loaded on, to tell a stale dialog from a current one.
     const jet::Database* database() const { return db_; }
+    const QString& loadedPath() const { return loadedPath_; }
     // The activation: kind-dependent controls, font labels, sort order, print fonts.
     void activate();
     // Shows the loaded dialog modally.
@@ -86,6 +87,7 @@ private:
     void setCaptions();
     void fillFontLists();
     void bindGrids();
+    void bindResourceGrids();
     void readAuthor();
     void applyLoaded(const LoadedSettings& loaded);
     void selectLanguages(const QString& source, const QString& target);
@@ -125,6 +127,7 @@ private:
     shell::Shared& g_;
     ConfigDialogEnv env_;
     jet::Database* db_ = nullptr;
+    QString loadedPath_;
     std::unique_ptr<jet::Database> resourceDb_;
     bool formLoading_ = false;
     QString savedFontLautschrift_;

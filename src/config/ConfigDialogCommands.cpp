@@ -66,8 +66,9 @@ void ConfigDialog::defaultPrintFonts() {
     if (!db_)
         return;
     try {
-        database::WriteDefaultPrintFonts(*db_, {g_.gFontVon.toString(), g_.gFontNach.toString(),
-                                                g_.gFontBemerkung.toString(), g_.gFontLautschrift.toString()});
+        database::WriteDefaultPrintFonts(*db_,
+                                         {g_.gFontVon.toString(), g_.gFontNach.toString(),
+                                          g_.gFontBemerkung.toString(), g_.gFontLautschrift.toString()});
         printFonts_ = readPrintFonts(*db_);
         showPrintFonts();
     } catch (const std::exception& e) {
@@ -147,14 +148,17 @@ void ConfigDialog::copyReportGeometry() {
 
 void ConfigDialog::changeDataFolder() {
     try {
-        if (message(D::ChangeDataFolder, shell::MsgButtons::YesNo, shell::MsgIcon::Question) != shell::MsgAnswer::Yes)
+        if (message(D::ChangeDataFolder, shell::MsgButtons::YesNo, shell::MsgIcon::Question) !=
+            shell::MsgAnswer::Yes)
             return;
-        const QString folder = env_.chooseFolder ? env_.chooseFolder(label(kFolderTitle), g_.gAppDataPath) : QString();
+        const QString folder =
+            env_.chooseFolder ? env_.chooseFolder(label(kFolderTitle), g_.gAppDataPath) : QString();
         if (folder.isEmpty())
             return;
         QString why;
         const QString ini = g_.gAppConfigPath + QLatin1Char('/') + QLatin1String(shell::IniFileName);
-        if (!shell::WriteIniValue(QStringLiteral("AppDataPath"), QStringLiteral("AppDataPath"), folder, ini, &why))
+        if (!shell::WriteIniValue(QStringLiteral("AppDataPath"), QStringLiteral("AppDataPath"), folder, ini,
+                                  &why))
             throw jet::JetError(jet::ErrorCode::CannotOpen, why);
         text11_->setText(folder);
         g_.gAppDataPath = folder;

@@ -38,26 +38,37 @@ struct Caption {
 
 // The captions the load gives the controls.
 const Caption kCaptions[] = {
-    {"Label23", 785},    {"Label27", 787},      {"Label12", 504},     {"Check3(0)", 501},   {"Check3(1)", 502},
-    {"Check3(3)", 507},  {"Check3(4)", 509},    {"Check3(5)", 555},   {"Label2", 88},       {"Label3", 89},
-    {"Label5", 264},     {"Label13", 506},      {"Label14", 510},     {"Label16", 548},     {"Label17", 560},
-    {"Label18", 561},    {"Command9", 511},     {"Frame1", 91},       {"Command1", 92},     {"Command2", 54},
-    {"Command4", 273},   {"Command5", 128},     {"Check1", 93},       {"Check2", 365},      {"Check4", 562},
-    {"Check5", 574},     {"khz11", 94},         {"khz22", 95},        {"khz44", 96},        {"bit8", 97},
-    {"bit16", 98},       {"one", 99},           {"two", 100},         {"Command3", 103},    {"Option1", 104},
-    {"Option2", 105},    {"Option3(0)", 564},   {"Option3(1)", 565},  {"Frame5", 297},      {"Frame6", 441},
-    {"Frame13", 563},    {"Frame17", 639},      {"Command6", 505},    {"Command7", 511},    {"Command11", 415},
-    {"Command12", 415},  {"Label6", 298},       {"Label8", 301},      {"Label9", 305},      {"Label20", 596},
-    {"Label19(0)", 592}, {"Label19(1)", 593},   {"Label19(2)", 594},  {"Label19(3)", 595},  {"Check6", 601},
-    {"Label21", 603},    {"Label22", 650},      {"Frame8", 608},      {"Frame16", 609},     {"Option4(0)", 610},
-    {"Option4(1)", 611}, {"Option4(2)", 503},   {"Check7", 653},      {"Check8", 653},      {"Label4", 425},
-    {"Label25", 670},    {"Frame20", 798},      {"SSCommand1", 799},
+    {"Label23", 785},    {"Label27", 787},    {"Label12", 504},    {"Check3(0)", 501},  {"Check3(1)", 502},
+    {"Check3(3)", 507},  {"Check3(4)", 509},  {"Check3(5)", 555},  {"Label2", 88},      {"Label3", 89},
+    {"Label5", 264},     {"Label13", 506},    {"Label14", 510},    {"Label16", 548},    {"Label17", 560},
+    {"Label18", 561},    {"Command9", 511},   {"Frame1", 91},      {"Command1", 92},    {"Command2", 54},
+    {"Command4", 273},   {"Command5", 128},   {"Check1", 93},      {"Check2", 365},     {"Check4", 562},
+    {"Check5", 574},     {"khz11", 94},       {"khz22", 95},       {"khz44", 96},       {"bit8", 97},
+    {"bit16", 98},       {"one", 99},         {"two", 100},        {"Command3", 103},   {"Option1", 104},
+    {"Option2", 105},    {"Option3(0)", 564}, {"Option3(1)", 565}, {"Frame5", 297},     {"Frame6", 441},
+    {"Frame13", 563},    {"Frame17", 639},    {"Command6", 505},   {"Command7", 511},   {"Command11", 415},
+    {"Command12", 415},  {"Label6", 298},     {"Label8", 301},     {"Label9", 305},     {"Label20", 596},
+    {"Label19(0)", 592}, {"Label19(1)", 593}, {"Label19(2)", 594}, {"Label19(3)", 595}, {"Check6", 601},
+    {"Label21", 603},    {"Label22", 650},    {"Frame8", 608},     {"Frame16", 609},    {"Option4(0)", 610},
+    {"Option4(1)", 611}, {"Option4(2)", 503}, {"Check7", 653},     {"Check8", 653},     {"Label4", 425},
+    {"Label25", 670},    {"Frame20", 798},    {"SSCommand1", 799},
 };
 
 // Tab captions, tabs 0 to 13; tab 10 takes a menu text.
-const Caption kTabCaptions[] = {{"", 87},  {"", 86},  {"", 87},  {"", 254}, {"", 300},
-                                {"", 440}, {"", 500}, {"", 538}, {"", 547}, {"", 559},
-                                {"", 120, TextKind::Menu},      {"", 591}, {"", 446}, {"", 784}};
+const Caption kTabCaptions[] = {{"", 87},
+                                {"", 86},
+                                {"", 87},
+                                {"", 254},
+                                {"", 300},
+                                {"", 440},
+                                {"", 500},
+                                {"", 538},
+                                {"", 547},
+                                {"", 559},
+                                {"", 120, TextKind::Menu},
+                                {"", 591},
+                                {"", 446},
+                                {"", 784}};
 
 // Print-font and report-element buttons share their captions; the report has three more.
 constexpr int kElementCaptions[] = {465, 20, 152, 153, 167, 188, 21, 487, 384, 165, 334, 170, 171};
@@ -90,6 +101,7 @@ void ConfigDialog::load() {
     formLoading_ = false;
     try {
         db_ = g_.gDB.get();
+        loadedPath_ = g_.gDBPath;
         if (!db_)
             throw jet::JetError(jet::ErrorCode::CannotOpen, QStringLiteral("No collection is open."));
         shell::CenterForm(*this);
@@ -168,13 +180,24 @@ void ConfigDialog::bindGrids() {
     textBox2_->setFont(QFont(g_.gFontVon.toString()));
     dataGrid2_->setFont(QFont(g_.gFontVon.toString()));
 
+    // The text grids only show the resource database: a missing one is reported and the
+    // collection's own settings still load.
+    try {
+        bindResourceGrids();
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+void ConfigDialog::bindResourceGrids() {
     resourceDb_.reset();
     try {
         resourceDb_ = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadWrite);
     } catch (const jet::JetError&) {
         resourceDb_ = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
     }
-    const GridEditing printEditing = resourceDb_->isReadOnly() ? GridEditing::ReadOnly : GridEditing::Editable;
+    const GridEditing printEditing =
+        resourceDb_->isReadOnly() ? GridEditing::ReadOnly : GridEditing::Editable;
     auto* printTexts = new TableGridModel(*resourceDb_, QStringLiteral("PrintTxt"), QStringLiteral("ID"),
                                           {QStringLiteral("DrucktextDtsch")}, printEditing, this);
     printTexts->setErrorHandler([this](const std::exception& e) { logError(e); });
@@ -182,9 +205,10 @@ void ConfigDialog::bindGrids() {
     dbGrid5_->hideColumn(0);
     const char* textTables[] = {"LabelTxt", "MenuTxt", "DialogTxt"};
     for (std::size_t i = 0; i < textGrids_.size(); ++i) {
-        auto* model = new TableGridModel(*resourceDb_, QLatin1String(textTables[i]), QStringLiteral("ID"),
-                                         {QStringLiteral("BeschriftungDtsch"), QStringLiteral("BeschriftungEngl")},
-                                         GridEditing::ReadOnly, this);
+        auto* model =
+            new TableGridModel(*resourceDb_, QLatin1String(textTables[i]), QStringLiteral("ID"),
+                               {QStringLiteral("BeschriftungDtsch"), QStringLiteral("BeschriftungEngl")},
+                               GridEditing::ReadOnly, this);
         model->setHeaders({QString(), label(104), label(105)});
         textGrids_[i]->setModel(model);
         textGrids_[i]->hideColumn(0);
@@ -267,13 +291,14 @@ void ConfigDialog::activate() {
         findChild<QRadioButton*>(QStringLiteral("Option3(0)"))->hide();
         findChild<QRadioButton*>(QStringLiteral("Option3(1)"))->hide();
         tabs_->setTabVisible(2, false);
-        findChild<QGroupBox*>(QStringLiteral("Frame15"))->setVisible(g_.gProjektTyp != shell::DictionaryKind::Dictionary);
+        findChild<QGroupBox*>(QStringLiteral("Frame15"))
+            ->setVisible(g_.gProjektTyp != shell::DictionaryKind::Dictionary);
         if (isLinkCollection()) {
             for (int i : {1, 4, 5, 9, 11, 12})
                 command10_[std::size_t(i)]->hide();
             tabs_->setTabVisible(4, false);
-            for (const char* name : {"Label2", "Label3", "Grid1", "Grid2", "Check7", "Check8", "Label11", "List5",
-                                     "Command5", "Check4"})
+            for (const char* name : {"Label2", "Label3", "Grid1", "Grid2", "Check7", "Check8", "Label11",
+                                     "List5", "Command5", "Check4"})
                 findChild<QWidget*>(QLatin1String(name))->hide();
             auto* meaningsForEditing = findChild<QCheckBox*>(QStringLiteral("Check5"));
             meaningsForEditing->setChecked(false);
@@ -299,7 +324,8 @@ void ConfigDialog::setFontLabel(int list, const QString& font) {
     static const char* const labels[] = {"Label10", "Label11", "Label26"};
     QString text;
     if (list == 0)
-        text = label(g_.gProjektTyp == shell::DictionaryKind::Dictionary ? 337 : 724) + QStringLiteral(": ") + font;
+        text = label(g_.gProjektTyp == shell::DictionaryKind::Dictionary ? 337 : 724) + QStringLiteral(": ") +
+               font;
     else if (list == 1)
         text = label(337) + QStringLiteral(": ") + font;
     else
@@ -316,7 +342,8 @@ void ConfigDialog::showFontLabels() {
 void ConfigDialog::selectStoredSortOrder() {
     jet::Recordset rs = db_->openRecordset(QStringLiteral("Sprache"), jet::RecordsetType::Snapshot);
     if (rs.eof())
-        throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("The collection has no settings row."));
+        throw jet::JetError(jet::ErrorCode::NoCurrentRecord,
+                            QStringLiteral("The collection has no settings row."));
     const int row = sortOrderRow(sortNames_, rs.value(QStringLiteral("Sortierreihenfolge")).toString());
     if (row >= 0)
         list2_->setCurrentRow(row);

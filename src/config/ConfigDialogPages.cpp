@@ -64,11 +64,13 @@ void ConfigDialog::buildPages() {
     tabs_ = named<QTabWidget>(QStringLiteral("SSTab1"), this);
     outer->addWidget(tabs_);
     QWidget* (ConfigDialog::*const builders[])() = {
-        &ConfigDialog::buildLanguagePage,  &ConfigDialog::buildSoundPage,      &ConfigDialog::buildTextsPage,
-        &ConfigDialog::buildLetterPage,    &ConfigDialog::buildPronunciationPage, &ConfigDialog::buildPrintTextPage,
-        &ConfigDialog::buildHtmlPage,      &ConfigDialog::buildPrintFontPage,  &ConfigDialog::buildXmlPage,
-        &ConfigDialog::buildSeparatorPage, &ConfigDialog::buildGeneralPage,    &ConfigDialog::buildPublisherPage,
-        &ConfigDialog::buildReportPage,    &ConfigDialog::buildArticlePage};
+        &ConfigDialog::buildLanguagePage,      &ConfigDialog::buildSoundPage,
+        &ConfigDialog::buildTextsPage,         &ConfigDialog::buildLetterPage,
+        &ConfigDialog::buildPronunciationPage, &ConfigDialog::buildPrintTextPage,
+        &ConfigDialog::buildHtmlPage,          &ConfigDialog::buildPrintFontPage,
+        &ConfigDialog::buildXmlPage,           &ConfigDialog::buildSeparatorPage,
+        &ConfigDialog::buildGeneralPage,       &ConfigDialog::buildPublisherPage,
+        &ConfigDialog::buildReportPage,        &ConfigDialog::buildArticlePage};
     for (auto build : builders)
         tabs_->addTab((this->*build)(), QString());
     auto* buttons = new QHBoxLayout;

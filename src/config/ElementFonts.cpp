@@ -12,8 +12,8 @@ namespace lexo::config {
 namespace {
 
 constexpr std::array<const char*, kPrintFontElements> kPrefixes = {
-    "Objekt", "Bedeutung", "Eigenschaft", "Sachgebiet", "Beispiel", "Beispieluebersetzung",
-    "Bemerkung", "URL", "Querverweis", "Aussprache"};
+    "Objekt",    "Bedeutung", "Eigenschaft", "Sachgebiet", "Beispiel", "Beispieluebersetzung",
+    "Bemerkung", "URL",       "Querverweis", "Aussprache"};
 
 namespace L {
 constexpr int Font = 539;
@@ -110,8 +110,10 @@ QColor colourFromText(const QString& text) {
 
 QString printFontCaption(const PrintFontAttributes& record, const shell::TextList& labelTxt) {
     // A size of zero or more gets a blank before it, so ", " is followed by two blanks.
-    const QString size = (record.fontSize >= 0 ? QStringLiteral(" ") : QString()) + QString::number(record.fontSize);
-    QString caption = labelTxt[L::Font] + QStringLiteral(", ") + record.fontName + QStringLiteral(", ") + size;
+    const QString size =
+        (record.fontSize >= 0 ? QStringLiteral(" ") : QString()) + QString::number(record.fontSize);
+    QString caption =
+        labelTxt[L::Font] + QStringLiteral(", ") + record.fontName + QStringLiteral(", ") + size;
     if (record.bold)
         caption += QStringLiteral(", ") + labelTxt[L::Bold];
     if (record.italic)

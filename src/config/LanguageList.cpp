@@ -15,8 +15,8 @@ constexpr int kMaxLanguageName = 255;
 
 std::vector<LanguageRow> readLanguages(jet::Database& db, const QString& appPath) {
     std::vector<LanguageRow> rows;
-    jet::Recordset rs =
-        db.openRecordset(QStringLiteral("select * from sprachen order by sprache"), jet::RecordsetType::Snapshot);
+    jet::Recordset rs = db.openRecordset(QStringLiteral("select * from sprachen order by sprache"),
+                                         jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext()) {
         LanguageRow row;
         row.name = rs.value(QStringLiteral("Sprache")).toString();
@@ -30,8 +30,9 @@ std::vector<LanguageRow> readLanguages(jet::Database& db, const QString& appPath
 
 void addLanguage(jet::Database& db, const QString& name) {
     if (name.size() > kMaxLanguageName)
-        throw jet::JetError(jet::ErrorCode::ValueTooLong,
-                            QStringLiteral("A language name has at most %1 characters.").arg(kMaxLanguageName));
+        throw jet::JetError(
+            jet::ErrorCode::ValueTooLong,
+            QStringLiteral("A language name has at most %1 characters.").arg(kMaxLanguageName));
     jet::Recordset rs = db.openRecordset(QStringLiteral("Sprachen"), jet::RecordsetType::Dynaset);
     rs.addNew();
     rs.setValue(QStringLiteral("Sprache"), name);

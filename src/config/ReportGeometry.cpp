@@ -12,11 +12,13 @@ constexpr std::array<const char*, 3> kFields = {"Objekt", "Eigenschaft", "Eigens
 }
 
 void copyStandardReportGeometry(jet::Database& db, jet::Database& resourceDb) {
-    jet::Recordset source = resourceDb.openRecordset(
-        QStringLiteral("select * from Standardreports order by ID_StandardReports"), jet::RecordsetType::Snapshot);
+    jet::Recordset source =
+        resourceDb.openRecordset(QStringLiteral("select * from Standardreports order by ID_StandardReports"),
+                                 jet::RecordsetType::Snapshot);
     jet::Transaction t(db);
-    jet::Recordset target = db.openRecordset(
-        QStringLiteral("select * from StandardReports order by ID_StandardReports"), jet::RecordsetType::Dynaset);
+    jet::Recordset target =
+        db.openRecordset(QStringLiteral("select * from StandardReports order by ID_StandardReports"),
+                         jet::RecordsetType::Dynaset);
     for (; !source.eof(); source.moveNext()) {
         if (target.eof())
             target.addNew();

@@ -57,8 +57,9 @@ QVariant fieldValue(const jet::Recordset& rs, const char* field) {
 void createSettingsRow(jet::Database& db, const shell::Shared& g) {
     jet::Recordset rs = db.openRecordset(QStringLiteral("Sprache"), jet::RecordsetType::Dynaset);
     rs.addNew();
-    rs.setValue(QStringLiteral("ProjektTyp"),
-                g.gProjektTyp == shell::DictionaryKind::LinkCollection ? g.gProjektTyp : shell::DictionaryKind::Dictionary);
+    rs.setValue(QStringLiteral("ProjektTyp"), g.gProjektTyp == shell::DictionaryKind::LinkCollection
+                                                  ? g.gProjektTyp
+                                                  : shell::DictionaryKind::Dictionary);
     rs.update();
 }
 

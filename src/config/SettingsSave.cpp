@@ -42,8 +42,8 @@ struct Fonts {
     QString bemerkung;
 };
 
-void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsForm& form, const QString& date,
-                      const Fonts& fonts) {
+void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsForm& form,
+                      const QString& date, const Fonts& fonts) {
     const QString table = QStringLiteral("Sprache");
     jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Dynaset);
     if (rs.eof())
@@ -66,8 +66,10 @@ void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsF
     for (const SettingRow& row : settingsTable())
         if (row.save == SaveSource::Control || row.save == SaveSource::ControlTrimmed)
             set(QString::fromLatin1(row.field), controlValue(row, form));
-    set(QStringLiteral("SteuerzeichenFeld"), separatorToStore(form.control(QStringLiteral("Text6")).toString(), "^"));
-    set(QStringLiteral("SteuerzeichenSatz"), separatorToStore(form.control(QStringLiteral("Text7")).toString(), "~"));
+    set(QStringLiteral("SteuerzeichenFeld"),
+        separatorToStore(form.control(QStringLiteral("Text6")).toString(), "^"));
+    set(QStringLiteral("SteuerzeichenSatz"),
+        separatorToStore(form.control(QStringLiteral("Text7")).toString(), "~"));
     // The day count as the box last held a number; an emptied box keeps the previous one.
     set(QStringLiteral("NewNumberOfDays"), g.gNewNumberOfDays);
     set(QStringLiteral("LautschriftZeichenArialUnicode"), form.phoneticCharacters);
@@ -112,7 +114,8 @@ std::optional<QString> reportDateToStore(const QString& eightDigits) {
     for (QChar c : eightDigits)
         if (!c.isDigit() || c.unicode() > u'9')
             return std::nullopt;
-    const QDate date(eightDigits.mid(4, 4).toInt(), eightDigits.mid(2, 2).toInt(), eightDigits.left(2).toInt());
+    const QDate date(eightDigits.mid(4, 4).toInt(), eightDigits.mid(2, 2).toInt(),
+                     eightDigits.left(2).toInt());
     if (!date.isValid())
         return std::nullopt;
     return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00");

@@ -126,7 +126,9 @@ void resetSettingMirrors(Shared& g) {
             continue;
         const bool flag = row.conversion == Conversion::Flag;
         const QVariant empty = flag ? QVariant(false) : QVariant(QString());
-        row.mirror(g, row.fallback && row.fallbackUse == Fallback::UseOnly ? QVariant(QString::fromUtf8(row.fallback)) : empty);
+        row.mirror(g, row.fallback && row.fallbackUse == Fallback::UseOnly
+                          ? QVariant(QString::fromUtf8(row.fallback))
+                          : empty);
     }
     g.gFontLautschrift = QVariant();
     g.gFontVon = QVariant();

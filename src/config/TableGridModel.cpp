@@ -16,9 +16,9 @@ void TableGridModel::reload() {
     beginResetModel();
     rows_.clear();
     // The names are our own constants, never input.
-    jet::Recordset rs = db_.openRecordset(
-        QStringLiteral("select %1, %2 from %3 order by %1").arg(key_, fields_.join(QStringLiteral(", ")), table_),
-        jet::RecordsetType::Snapshot);
+    jet::Recordset rs = db_.openRecordset(QStringLiteral("select %1, %2 from %3 order by %1")
+                                              .arg(key_, fields_.join(QStringLiteral(", ")), table_),
+                                          jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext()) {
         QVariantList row;
         for (int c = 0; c <= fields_.size(); ++c)

@@ -24,8 +24,8 @@ class TableGridModel : public QAbstractTableModel {
 public:
     using ErrorHandler = std::function<void(const std::exception&)>;
 
-    TableGridModel(jet::Database& db, QString table, QString keyField, QStringList fields, GridEditing editing,
-                   QObject* parent = nullptr);
+    TableGridModel(jet::Database& db, QString table, QString keyField, QStringList fields,
+                   GridEditing editing, QObject* parent = nullptr);
 
     // Reads the rows again in key order.
     void reload();

@@ -1,9 +1,11 @@
 #include "ConfigFixture.h"
 
+#include "config/ConfigCommands.h"
 #include "config/ConfigDialog.h"
 
 #include "shell/IniFile.h"
 #include "shell/ProgramFolders.h"
+#include "shell/window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -142,7 +144,8 @@ TEST(ConfigDialog, OkSavesRefreshesAndKeepsTheDateForTheNextSave) {
     EXPECT_EQ(s.filterResets, 1);
     EXPECT_EQ(s.c.g.gDBLocale.toString(), ";LANGID=0x040E;CP=1250;COUNTRY=0");
     EXPECT_EQ(s.c.field("Sortierreihenfolge").toString(), s.c.g.gLabelTxt[118]);
-    EXPECT_EQ(s.c.field("UebersetzungVon").toString(), s.get<QListWidget>("Grid1")->item(0)->text().trimmed());
+    EXPECT_EQ(s.c.field("UebersetzungVon").toString(),
+              s.get<QListWidget>("Grid1")->item(0)->text().trimmed());
 
     s.get<QLineEdit>("Text10")->clear();
     s.click("Command1");
@@ -194,8 +197,9 @@ TEST(ConfigDialog, LetterGridWritesAnEditedCellAtOnce) {
     QAbstractItemModel* model = s.get<QTableView>("DataGrid1")->model();
     ASSERT_EQ(model->rowCount(), 26);
     EXPECT_TRUE(model->setData(model->index(1, 2), "ç", Qt::EditRole));
-    EXPECT_EQ(s.c.db().scalar("SELECT Filterbuchstabe2 FROM Buchstaben WHERE Filterbuchstabe1 = 'B'").toString(),
-              "ç");
+    EXPECT_EQ(
+        s.c.db().scalar("SELECT Filterbuchstabe2 FROM Buchstaben WHERE Filterbuchstabe1 = 'B'").toString(),
+        "ç");
 }
 
 TEST(ConfigDialog, CancelRestoresThePronunciationFontOnly) {
@@ -239,4 +243,20 @@ TEST(ConfigDialog, CommandsOfTheOtherTabs) {
     EXPECT_EQ(s.c.count("Druckschriften"), 1);
     EXPECT_TRUE(s.get<QLabel>("Label15(0)")->text().contains("Arial"));
     EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join('\n').toStdString();
+}
+
+TEST(ConfigCommands, EachOpeningLoadsOneFreshHiddenDialog) {
+    ConfigCollection c;
+    lexo::shell::window::MainWindow w;
+    registerConfigCommands(w);
+    EXPECT_TRUE(w.registry().has("frmConfig"));
+    c.setField("NewNumberOfDays", 3);
+    c.g.gNewNumberOfDays = 0;
+    ASSERT_TRUE(w.registry().call("LoadConfiguration"));
+    EXPECT_EQ(c.g.gNewNumberOfDays, 3);
+    ConfigDialog* first = w.findChild<ConfigDialog*>("frmConfig");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+    w.registry().call("LoadConfiguration");
+    EXPECT_EQ(w.findChildren<ConfigDialog*>("frmConfig").size(), 1);
 }

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
-#include "database/NewCollection.h"
 #include "database/CollectionSettingsRow.h"
+#include "database/NewCollection.h"
 #include "database/NewLocalDB.h"
 #include "database/StandardRows.h"
 #include "shell/UITexts.h"
@@ -95,7 +95,8 @@ ConfigCollection::~ConfigCollection() {
 }
 
 void ConfigCollection::setField(const QString& name, const QVariant& value) {
-    db().execute(QStringLiteral("UPDATE Sprache SET %1 = pValue").arg(name), {{QStringLiteral("pValue"), value}});
+    db().execute(QStringLiteral("UPDATE Sprache SET %1 = pValue").arg(name),
+                 {{QStringLiteral("pValue"), value}});
 }
 
 QVariant ConfigCollection::field(const QString& name) {

@@ -69,7 +69,8 @@ TEST(Articles, AddedAsTypedWithBoundValues) {
     EXPECT_TRUE(addArticle(c.db(), "l'\"a"));
     EXPECT_THROW(addArticle(c.db(), QString(kMaxArticleLength + 1, QChar('a'))), lexo::jet::JetError);
     EXPECT_EQ(c.db().scalar("SELECT Count(*) FROM WArtikel WHERE Artikel = ' der '").toInt(), 2);
-    EXPECT_EQ(c.db().scalar("SELECT Count(*) FROM WArtikel WHERE Artikel = pA", {{"pA", "l'\"a"}}).toInt(), 1);
+    EXPECT_EQ(c.db().scalar("SELECT Count(*) FROM WArtikel WHERE Artikel = pA", {{"pA", "l'\"a"}}).toInt(),
+              1);
     EXPECT_EQ(c.count("WArtikel"), 3);
 }
 
@@ -101,7 +102,8 @@ TEST(ReportGeometry, ShortOrLongTablesEndAsTheTemplate) {
         c.db().execute(change);
         copyStandardReportGeometry(c.db(), *resources);
         EXPECT_EQ(c.count("StandardReports"), template_) << change;
-        EXPECT_EQ(c.db().scalar("SELECT Count(*) FROM StandardReports WHERE Eigenschaftswert = 999").toInt(), 0);
+        EXPECT_EQ(c.db().scalar("SELECT Count(*) FROM StandardReports WHERE Eigenschaftswert = 999").toInt(),
+                  0);
     }
     EXPECT_EQ(c.db().scalar("SELECT Sum(Eigenschaftswert) FROM StandardReports").toLongLong(),
               resources->scalar("SELECT Sum(Eigenschaftswert) FROM Standardreports").toLongLong());

@@ -78,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(c.field("SchriftBemerkung").isNull());
                  }},
         LoadCase{"NullFieldsThatOnceEndedTheLoadTakeDefaultsAndTheLoadGoesOn",
-                 {{"IgnoreAtSort", QVariant()}, {"khz11", QVariant()}, {"RightToLeftTo", QVariant()},
-                  {"Stil1", QVariant()}, {"DateFormat", "d.m.yyyy"}},
+                 {{"IgnoreAtSort", QVariant()},
+                  {"khz11", QVariant()},
+                  {"RightToLeftTo", QVariant()},
+                  {"Stil1", QVariant()},
+                  {"DateFormat", "d.m.yyyy"}},
                  [](ConfigCollection& c, const LoadedSettings& s) {
                      EXPECT_EQ(c.g.gIgnoreAtSort, "");
                      EXPECT_FALSE(c.g.gRightToLeftTo);
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(chosen.back(), "Option4(0)");
                  }},
         LoadCase{"StoredValuesForLanguagesDateAndSortOrder",
-                 {{"UebersetzungVon", "  Deutsch "}, {"LastReportTableUpdate", "2023-12-31T08:00:00"},
+                 {{"UebersetzungVon", "  Deutsch "},
+                  {"LastReportTableUpdate", "2023-12-31T08:00:00"},
                   {"Sortierreihenfolge", " General "}},
                  [](ConfigCollection&, const LoadedSettings& s) {
                      EXPECT_EQ(s.sourceLanguage, "Deutsch");

@@ -12,9 +12,16 @@ using lexo::config::testing::ConfigCollection;
 
 TEST(ReportDate, EightDigitsOfARealDateOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"31122023", "31.12.2023 00:00:00"}, {"29022024", "29.02.2024 00:00:00"}, {"01012000", "01.01.2000 00:00:00"},
-        {"32012023", nullptr}, {"01132023", nullptr}, {"31022023", nullptr}, {"00002023", nullptr},
-        {"3112202", nullptr},  {"", nullptr},         {"3112202x", nullptr},
+        {"31122023", "31.12.2023 00:00:00"},
+        {"29022024", "29.02.2024 00:00:00"},
+        {"01012000", "01.01.2000 00:00:00"},
+        {"32012023", nullptr},
+        {"01132023", nullptr},
+        {"31022023", nullptr},
+        {"00002023", nullptr},
+        {"3112202", nullptr},
+        {"", nullptr},
+        {"3112202x", nullptr},
     };
     for (const auto& [typed, stored] : cases) {
         const auto result = reportDateToStore(QString::fromLatin1(typed));
@@ -38,7 +45,9 @@ struct Form {
         const LoadedSettings loaded = loadSettings(c.db(), c.g);
         for (const auto& [name, value] : loaded.controls)
             controls[name] = value;
-        form.control = [this](const QString& name) { return controls.count(name) ? controls.at(name) : QVariant(); };
+        form.control = [this](const QString& name) {
+            return controls.count(name) ? controls.at(name) : QVariant();
+        };
         form.reportDate = loaded.reportDate;
         form.sortOrderName = loaded.sortOrderName;
         form.pronunciationFont = c.g.gFontLautschrift.toString();
