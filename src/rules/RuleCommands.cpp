@@ -55,11 +55,9 @@ void runRuleList(QWidget* parent) {
 
 void registerRuleCommands(shell::window::MainWindow& window) {
     QWidget* parent = &window;
-    window.registry().add(QStringLiteral("frmRules"), [parent] {
-        if (shell::shared().gRulesMode == shell::RulesDialogMode::Edit)
-            return; // the assistant edits only a rule handed over by the rule list
-        runRuleAssistantForNewRule(parent);
-    });
+    // The menu opens the assistant only for a new rule; editing goes through the rule list,
+    // which hands the rule over itself.
+    window.registry().add(QStringLiteral("frmRules"), [parent] { runRuleAssistantForNewRule(parent); });
     window.registry().add(QStringLiteral("frmEditDeleteRules"), [parent] { runRuleList(parent); });
 }
 
