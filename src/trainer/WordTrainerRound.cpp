@@ -63,10 +63,15 @@ void WordTrainerWindow::start() {
             refuse(check == StartCheck::BelowTwo ? TrainerLabel::AtLeastTwo : TrainerLabel::TooFewQuestions);
             return;
         }
-        shell::BusyCursor busy;
         auto session = std::make_unique<TrainerSession>(*g_.gDB, *random_);
-        if (session->start(std::move(source), *counts, mode(), QDateTime::currentDateTime()) !=
-            StartCheck::Accepted) {
+        StartCheck started = StartCheck::TooFewQuestions;
+        {
+            shell::BusyCursor busy;
+            started = session->start(std::move(source), *counts, mode(), QDateTime::currentDateTime());
+        }
+        // The draw reached no row that can be asked (the first row never is, and in example
+        // mode rows without examples are passed over).
+        if (started != StartCheck::Accepted) {
             refuse(TrainerLabel::TooFewQuestions);
             return;
         }

@@ -199,8 +199,10 @@ void WordTrainerWindow::setCaptions() {
 }
 
 void WordTrainerWindow::load() {
-    shell::CenterForm(*this);
     setCaptions();
+    // Centred at the size its captions give it.
+    adjustSize();
+    shell::CenterForm(*this);
     combo1_->setCurrentIndex(combo1_->findText(QStringLiteral("10")));
     combo2_->setCurrentIndex(combo2_->findText(QStringLiteral("5")));
     label1_->clear();
