@@ -1,0 +1,157 @@
+#include "ReportsFixture.h"
+
+#include "reports/RegisterReportCommands.h"
+#include "reports/ReportAttributesDialog.h"
+#include "reports/StandardReportsWindow.h"
+
+#include "report/ReportPreview.h"
+#include "shell/Shared.h"
+#include "shell/window/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace lexo;
+using namespace lexo::reports;
+using namespace lexo::reports::testing;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "reports_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Answers every message box that opens while it lives; counts them.
+struct MessageAnswerer {
+    QTimer timer;
+    int answered = 0;
+    MessageAnswerer() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++answered;
+                box->accept();
+            }
+        });
+        timer.start(10);
+    }
+};
+
+// The collection handed to the shared state for the length of a test.
+struct WindowFixture : ::testing::Test {
+    Collection c;
+    shell::Shared& g = shell::shared();
+
+    void SetUp() override {
+        app();
+        const qint64 a = addEntry(*c.db, "Apfel");
+        addMeaning(*c.db, a, "apple");
+        addEntry(*c.db, "Baum");
+        g.gDBPath = c.path;
+        g.gDB = std::move(c.db);
+        g.gProjektTyp = 1;
+        g.gEinzelBegriff = false;
+        g.gOpenDBCount = 1;
+    }
+    void TearDown() override {
+        c.db = std::move(g.gDB);
+        g.gEinzelBegriff = false;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowFixture, LoadOfADictionaryAndOfALinkCollection) {
+    for (std::int16_t kind : {1, 2}) {
+        g.gProjektTyp = kind;
+        StandardReportsWindow w({});
+        w.show();
+        w.load();
+        EXPECT_EQ(w.scaleBox()->currentText(), "30");
+        EXPECT_EQ(w.tabs()->currentIndex(), 0);
+        EXPECT_TRUE(w.kind(0)->isChecked());
+        EXPECT_FALSE(w.layoutChoice(2)->isVisible());
+        const std::vector<int> hidden = kind == 1 ? std::vector<int>{10} : std::vector<int>{1, 6, 7, 8, 9};
+        for (int i = 0; i < 12; ++i) {
+            const bool off = std::find(hidden.begin(), hidden.end(), i) != hidden.end();
+            EXPECT_EQ(w.part(i)->isVisible(), !off) << kind << " part " << i;
+            EXPECT_EQ(w.part(i)->isChecked(), !off) << kind << " part " << i;
+        }
+        const StandardReportOptions o = w.options();
+        EXPECT_TRUE(o.pageHeader);
+        EXPECT_FALSE(o.subreports);
+        EXPECT_FALSE(o.newPageAfterGroup);
+    }
+}
+
+TEST_F(WindowFixture, SingleEntryRunsAtLoadAndOpensOnTheReport) {
+    g.gEinzelBegriff = true;
+    g.gShownWortID = 2;
+    StandardReportsWindow w({});
+    w.show();
+    w.load();
+    EXPECT_FALSE(w.kind(0)->isVisible());
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    ASSERT_EQ(w.preview()->pages().size(), 1u);
+    EXPECT_EQ(w.preview()->zoom(), 85);
+    w.close();
+    EXPECT_FALSE(g.gEinzelBegriff);
+}
+
+TEST_F(WindowFixture, ThePictureScaleBoxWarnsOnKeysThatAreNoDigits) {
+    StandardReportsWindow w({});
+    w.show();
+    w.load();
+    QLineEdit* edit = w.scaleBox()->lineEdit();
+    MessageAnswerer answers;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(answers.answered, 0);
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_EQ(w.scaleBox()->currentText(), "10");
+    w.scaleBox()->setEditText("1000");
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    EXPECT_EQ(answers.answered, 2);
+    EXPECT_EQ(w.scaleBox()->currentText(), "5"); // emptied, then the key itself
+}
+
+TEST_F(WindowFixture, TheGeometryDialogEditsOneElement) {
+    g.gDB->execute("UPDATE StandardReports SET Eigenschaftswert = 26 WHERE ID_StandardReports = 26");
+    g.gActionCode = 10; // the picture: element 13
+    ReportAttributesDialog d;
+    EXPECT_EQ(d.box(0)->text(), "13");
+    EXPECT_EQ(d.box(1)->text(), "26");
+    EXPECT_FALSE(d.box(2)->isEnabled());
+    EXPECT_FALSE(d.box(3)->isEnabled());
+    d.box(0)->clear();
+    QTest::keyClicks(d.box(0), "a1.5-");
+    EXPECT_EQ(d.box(0)->text(), "15");
+    d.box(1)->clear();
+    d.save();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 13").toInt(), 15);
+    EXPECT_EQ(g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 26").toInt(), 26);
+}
+
+TEST_F(WindowFixture, TheFourWindowsAreRegistered) {
+    shell::window::MainWindow window;
+    registerReportCommands(window);
+    for (const char* name : {"frmStandardReports", "frmStatist", "frmProdReports", "frmReportAttributes"})
+        EXPECT_TRUE(window.registry().has(QString::fromLatin1(name))) << name;
+    window.registry().call("frmStandardReports");
+    window.registry().call("frmStandardReports"); // the open one comes to the front
+    EXPECT_EQ(window.findChildren<StandardReportsWindow*>().size(), 1);
+}
