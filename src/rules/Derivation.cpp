@@ -13,8 +13,7 @@ using Kind = DerivationError::Kind;
     throw DerivationError(kind, QString::fromLatin1(what));
 }
 
-template <typename T>
-const T& need(const std::optional<T>& value, const char* what) {
+template <typename T> const T& need(const std::optional<T>& value, const char* what) {
     if (!value)
         fail(Kind::NullValue, what);
     return *value;

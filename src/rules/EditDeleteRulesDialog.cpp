@@ -135,8 +135,9 @@ void EditDeleteRulesDialog::onAction() {
 }
 
 void EditDeleteRulesDialog::deleteChosen() {
-    if (shell::showMessage(g_.gDialogTxt[RuleDialog::ConfirmDelete], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g_.gLabelTxt[RuleLabel::Title], this) != shell::MsgAnswer::Yes)
+    if (shell::showMessage(g_.gDialogTxt[RuleDialog::ConfirmDelete], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g_.gLabelTxt[RuleLabel::Title],
+                           this) != shell::MsgAnswer::Yes)
         return;
     RuleStore(*g_.gDB).deleteRule(chosenId_);
     load();
@@ -144,18 +145,20 @@ void EditDeleteRulesDialog::deleteChosen() {
 }
 
 void EditDeleteRulesDialog::copyChosen() {
-    const QString name = QInputDialog::getText(this, g_.gLabelTxt[RuleLabel::Title], g_.gDialogTxt[RuleDialog::NewName]);
+    const QString name =
+        QInputDialog::getText(this, g_.gLabelTxt[RuleLabel::Title], g_.gDialogTxt[RuleDialog::NewName]);
     if (name.isEmpty())
         return;
     const RuleCopyOutcome out = copyRule(*g_.gDB, chosenId_, name);
     if (out.result == RuleCopyOutcome::Result::NameTaken) {
-        shell::showMessage(g_.gDialogTxt[RuleDialog::NameTaken], shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                           g_.gLabelTxt[RuleLabel::Title], this);
+        shell::showMessage(g_.gDialogTxt[RuleDialog::NameTaken], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Exclamation, g_.gLabelTxt[RuleLabel::Title], this);
         reject();
         return;
     }
-    if (shell::showMessage(g_.gDialogTxt[RuleDialog::EditCopy], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g_.gLabelTxt[RuleLabel::Title], this) == shell::MsgAnswer::Yes)
+    if (shell::showMessage(g_.gDialogTxt[RuleDialog::EditCopy], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g_.gLabelTxt[RuleLabel::Title],
+                           this) == shell::MsgAnswer::Yes)
         editRequest_ = out.newRuleId;
     accept();
 }

@@ -52,7 +52,8 @@ EntryRow readEntry(jet::Database& db, std::int32_t id) {
                                          {{QStringLiteral("lWortID"), id}});
     if (rs.eof())
         throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("The entry does not exist."));
-    return {id, rs.value(QStringLiteral("ID_Woerterbuch1")).toInt(), rs.value(QStringLiteral("Bemerkung")).toString()};
+    return {id, rs.value(QStringLiteral("ID_Woerterbuch1")).toInt(),
+            rs.value(QStringLiteral("Bemerkung")).toString()};
 }
 
 std::int32_t insertSubEntry(jet::Database& db, const RuleApplicationRequest& r, const DerivedVariant& d) {
@@ -60,30 +61,36 @@ std::int32_t insertSubEntry(jet::Database& db, const RuleApplicationRequest& r, 
     const QString boxPrefix = database::termPrefix(r.termBoxText, r.ignoreAtSort);
     const QString key = r.termBoxText.mid(boxPrefix.size()) + QLatin1Char('1') + d.form.mid(prefix.size());
     const QString stamp = jet::toIsoDateTime(r.now);
-    db.execute(QStringLiteral("INSERT INTO Woerterbuch (ID_Woerterbuch1, Ebene, Unterbegriff, Prioritaet, DateTimeStamp, "
-                              "DateTimeStampLastChange, DatabaseName, PraefixBegriff, SortBegriff, Begriff, MetaSuche) "
-                              "VALUES (pParent, 2, 0, pPriority, pStamp, pChanged, pPath, pPrefix, pKey, pTerm, pMeta)"),
-               {{QStringLiteral("pParent"), r.entryId},
-                {QStringLiteral("pPriority"), d.variant.priority ? QVariant(*d.variant.priority) : QVariant()},
-                {QStringLiteral("pStamp"), stamp},
-                {QStringLiteral("pChanged"), stamp},
-                {QStringLiteral("pPath"), r.databasePath.toUpper()},
-                {QStringLiteral("pPrefix"), prefix},
-                {QStringLiteral("pKey"), key},
-                {QStringLiteral("pTerm"), d.form},
-                {QStringLiteral("pMeta"), QStringLiteral("////") + d.form}});
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO Woerterbuch (ID_Woerterbuch1, Ebene, Unterbegriff, Prioritaet, DateTimeStamp, "
+            "DateTimeStampLastChange, DatabaseName, PraefixBegriff, SortBegriff, Begriff, MetaSuche) "
+            "VALUES (pParent, 2, 0, pPriority, pStamp, pChanged, pPath, pPrefix, pKey, pTerm, pMeta)"),
+        {{QStringLiteral("pParent"), r.entryId},
+         {QStringLiteral("pPriority"), d.variant.priority ? QVariant(*d.variant.priority) : QVariant()},
+         {QStringLiteral("pStamp"), stamp},
+         {QStringLiteral("pChanged"), stamp},
+         {QStringLiteral("pPath"), r.databasePath.toUpper()},
+         {QStringLiteral("pPrefix"), prefix},
+         {QStringLiteral("pKey"), key},
+         {QStringLiteral("pTerm"), d.form},
+         {QStringLiteral("pMeta"), QStringLiteral("////") + d.form}});
     return static_cast<std::int32_t>(db.lastInsertId());
 }
 
-void assignFromVariant(jet::Database& db, const RuleStore& store, std::int32_t entryId, std::int32_t variantId) {
+void assignFromVariant(jet::Database& db, const RuleStore& store, std::int32_t entryId,
+                       std::int32_t variantId) {
     for (const VariantAttribute& a : store.attributes(variantId))
         db.execute(QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) "
                                   "VALUES (pEntry, pId, pValue)"),
-                   {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pId"), a.attributeId},
+                   {{QStringLiteral("pEntry"), entryId},
+                    {QStringLiteral("pId"), a.attributeId},
                     {QStringLiteral("pValue"), a.value ? QVariant(*a.value) : QVariant()}});
     for (const VariantSubject& s : store.subjects(variantId))
-        db.execute(QStringLiteral("INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (pEntry, pId)"),
-                   {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pId"), s.subjectId}});
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (pEntry, pId)"),
+            {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pId"), s.subjectId}});
 }
 
 void refreshFlatRow(jet::Database& db, std::int32_t entryId) {
@@ -108,7 +115,8 @@ std::vector<std::int32_t> makeSubEntries(jet::Database& db, const RuleApplicatio
     return ids;
 }
 
-QString remarkOf(const RuleStore& store, const QString& oldRemark, const std::vector<DerivedVariant>& derived) {
+QString remarkOf(const RuleStore& store, const QString& oldRemark,
+                 const std::vector<DerivedVariant>& derived) {
     std::vector<RemarkItem> items;
     for (const DerivedVariant& d : derived)
         items.push_back({d.form, store.attributes(d.variant.id), store.subjects(d.variant.id)});

@@ -38,7 +38,8 @@ void RuleAssistant::backToRulePage() {
 
 std::int32_t RuleAssistant::shownVariantId() const {
     if (shown_ < 0 || shown_ >= int(variantIds_.size()))
-        throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("The rule has no variant %1.").arg(shown_ + 1));
+        throw jet::JetError(jet::ErrorCode::NoCurrentRecord,
+                            QStringLiteral("The rule has no variant %1.").arg(shown_ + 1));
     return variantIds_[std::size_t(shown_)];
 }
 

@@ -42,8 +42,8 @@ void runRuleList(QWidget* parent) {
         if (!dialog.load())
             return;
         if (!dialog.hasRules()) {
-            shell::showMessage(g.gDialogTxt[RuleDialog::NoRules], shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                               g.gLabelTxt[RuleLabel::Title], parent);
+            shell::showMessage(g.gDialogTxt[RuleDialog::NoRules], shell::MsgButtons::Ok,
+                               shell::MsgIcon::Exclamation, g.gLabelTxt[RuleLabel::Title], parent);
             return;
         }
         dialog.exec();

@@ -57,7 +57,8 @@ std::vector<RuleListItem> RuleStore::rules() const {
     std::vector<RuleListItem> out;
     jet::Recordset rs = db_.openRecordset(QStringLiteral("ViewRegeln1"), jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
-        out.push_back({rs.value(QStringLiteral("RegelID")).toInt(), rs.value(QStringLiteral("RegelName")).toString()});
+        out.push_back(
+            {rs.value(QStringLiteral("RegelID")).toInt(), rs.value(QStringLiteral("RegelName")).toString()});
     return out;
 }
 
@@ -79,7 +80,8 @@ bool RuleStore::nameTakenByRuleWithVariants(const QString& name) const {
     const QString wanted = name.trimmed();
     jet::Recordset rs = db_.openRecordset(QStringLiteral("ViewRegelEingabe1"), jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
-        if (rs.value(QStringLiteral("RegelName")).toString().trimmed().compare(wanted, Qt::CaseSensitive) == 0)
+        if (rs.value(QStringLiteral("RegelName")).toString().trimmed().compare(wanted, Qt::CaseSensitive) ==
+            0)
             return true;
     return false;
 }
@@ -101,31 +103,35 @@ std::int32_t RuleStore::createRule(const RuleHeader& header) {
                  {QStringLiteral("pRemark"), yesNo(header.toRemark)}});
     const auto ruleId = static_cast<std::int32_t>(db_.lastInsertId());
     for (int i = 0; i < header.variantCount; ++i)
-        db_.execute(QStringLiteral("INSERT INTO RegelVarianten (RegelID, ErsetzeAnfang, ErsetzeMitte, ErsetzeEnde) "
-                                   "VALUES (pRule, 0, 0, 0)"),
-                    {{QStringLiteral("pRule"), ruleId}});
+        db_.execute(
+            QStringLiteral("INSERT INTO RegelVarianten (RegelID, ErsetzeAnfang, ErsetzeMitte, ErsetzeEnde) "
+                           "VALUES (pRule, 0, 0, 0)"),
+            {{QStringLiteral("pRule"), ruleId}});
     t.commit();
     return ruleId;
 }
 
 void RuleStore::updateRule(const RuleHeader& header) {
-    db_.execute(QStringLiteral("UPDATE Regeln SET RegelName = pName, AnzahlVarianten = pCount, "
-                               "SichernZuUnterObjekt = pSub, SichernZuBemerkung = pRemark WHERE RegelID = pRule"),
-                {{QStringLiteral("pName"), header.name},
-                 {QStringLiteral("pCount"), header.variantCount},
-                 {QStringLiteral("pSub"), yesNo(header.toSubEntries)},
-                 {QStringLiteral("pRemark"), yesNo(header.toRemark)},
-                 {QStringLiteral("pRule"), header.id}});
+    db_.execute(
+        QStringLiteral("UPDATE Regeln SET RegelName = pName, AnzahlVarianten = pCount, "
+                       "SichernZuUnterObjekt = pSub, SichernZuBemerkung = pRemark WHERE RegelID = pRule"),
+        {{QStringLiteral("pName"), header.name},
+         {QStringLiteral("pCount"), header.variantCount},
+         {QStringLiteral("pSub"), yesNo(header.toSubEntries)},
+         {QStringLiteral("pRemark"), yesNo(header.toRemark)},
+         {QStringLiteral("pRule"), header.id}});
 }
 
 void RuleStore::deleteRule(std::int32_t ruleId) {
-    db_.execute(QStringLiteral("DELETE * FROM Regeln WHERE RegelID = pRule"), {{QStringLiteral("pRule"), ruleId}});
+    db_.execute(QStringLiteral("DELETE * FROM Regeln WHERE RegelID = pRule"),
+                {{QStringLiteral("pRule"), ruleId}});
 }
 
 std::vector<std::int32_t> RuleStore::variantIds(std::int32_t ruleId) const {
     std::vector<std::int32_t> ids;
     jet::Recordset rs = db_.openRecordset(
-        QStringLiteral("SELECT RegelVariantenID FROM RegelVarianten WHERE RegelID = pRule ORDER BY RegelVariantenID"),
+        QStringLiteral(
+            "SELECT RegelVariantenID FROM RegelVarianten WHERE RegelID = pRule ORDER BY RegelVariantenID"),
         jet::RecordsetType::Snapshot, {{QStringLiteral("pRule"), ruleId}});
     for (; !rs.eof(); rs.moveNext())
         ids.push_back(rs.value(0).toInt());
@@ -145,7 +151,8 @@ std::vector<RuleVariant> RuleStore::variantsByPriority(std::int32_t ruleId) cons
 RuleVariant RuleStore::variant(std::int32_t ruleId, std::int32_t variantId) const {
     jet::Recordset rs = db_.openRecordset(
         QStringLiteral("SELECT * FROM RegelVarianten WHERE RegelID = pRule AND RegelVariantenID = pVariant"),
-        jet::RecordsetType::Snapshot, {{QStringLiteral("pRule"), ruleId}, {QStringLiteral("pVariant"), variantId}});
+        jet::RecordsetType::Snapshot,
+        {{QStringLiteral("pRule"), ruleId}, {QStringLiteral("pVariant"), variantId}});
     if (rs.eof())
         noRow(QStringLiteral("The variant does not exist."));
     return readVariant(rs, ruleId);
@@ -186,8 +193,8 @@ std::vector<VariantAttribute> RuleStore::attributes(std::int32_t variantId) cons
     jet::Recordset rs = q.openRecordset(jet::RecordsetType::Snapshot);
     std::vector<VariantAttribute> out;
     for (; !rs.eof(); rs.moveNext())
-        out.push_back({rs.value(QStringLiteral("ID_WKategorie")).toInt(), rs.value(QStringLiteral("Kategorie")).toString(),
-                       text(rs, "KategorieWert")});
+        out.push_back({rs.value(QStringLiteral("ID_WKategorie")).toInt(),
+                       rs.value(QStringLiteral("Kategorie")).toString(), text(rs, "KategorieWert")});
     return out;
 }
 
@@ -210,15 +217,19 @@ LinkAdd RuleStore::addAttribute(std::int32_t variantId, std::int32_t attributeId
                     ids)
              .isNull())
         return LinkAdd::AlreadyThere;
-    db_.execute(QStringLiteral("INSERT INTO RelRegelVariantenWKat (RegelVariantenID, ID_WKategorie) VALUES (pVariant, pId)"),
-                ids);
+    db_.execute(
+        QStringLiteral(
+            "INSERT INTO RelRegelVariantenWKat (RegelVariantenID, ID_WKategorie) VALUES (pVariant, pId)"),
+        ids);
     t.commit();
     return LinkAdd::Added;
 }
 
 void RuleStore::removeAttribute(std::int32_t variantId, std::int32_t attributeId) {
-    db_.execute(QStringLiteral("DELETE * FROM RelRegelVariantenWKat WHERE RegelVariantenID = pVariant AND ID_WKategorie = pId"),
-                {{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), attributeId}});
+    db_.execute(
+        QStringLiteral(
+            "DELETE * FROM RelRegelVariantenWKat WHERE RegelVariantenID = pVariant AND ID_WKategorie = pId"),
+        {{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), attributeId}});
 }
 
 void RuleStore::setAttributeValue(std::int32_t variantId, std::int32_t attributeId, const QString& value) {
@@ -245,7 +256,8 @@ LinkAdd RuleStore::addSubject(std::int32_t variantId, std::int32_t subjectId) {
 }
 
 void RuleStore::removeSubject(std::int32_t variantId, std::int32_t subjectId) {
-    db_.execute(QStringLiteral("DELETE * FROM RelRegelVariantenWSachgebiet WHERE RegelVariantenID = pVariant AND ID_Sachgebiet = pId"),
+    db_.execute(QStringLiteral("DELETE * FROM RelRegelVariantenWSachgebiet WHERE RegelVariantenID = pVariant "
+                               "AND ID_Sachgebiet = pId"),
                 {{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), subjectId}});
 }
 

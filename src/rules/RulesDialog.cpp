@@ -33,14 +33,12 @@ constexpr const char* kWindowName = "frmRules";
 
 enum Tab { NamePage = 0, CountPage = 1, VariantPage = 2, DonePage = 3 };
 
-
 QPushButton* button(const char* name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false); // Enter in a box must not press a button
     return b;
 }
-
 
 } // namespace
 
@@ -130,7 +128,8 @@ void RulesDialog::applyCaptions() {
     nextVariant_->hide();
     finish_->hide();
     backButton_->setEnabled(false);
-    const int tabCaptions[] = {RuleLabel::TabName, RuleLabel::TabCount, RuleLabel::TabVariant, RuleLabel::TabDone};
+    const int tabCaptions[] = {RuleLabel::TabName, RuleLabel::TabCount, RuleLabel::TabVariant,
+                               RuleLabel::TabDone};
     for (int t = 0; t < 4; ++t) {
         tabs_->setTabText(t, label(tabCaptions[t]));
         tabs_->setTabEnabled(t, t == NamePage);

@@ -40,6 +40,7 @@ private:
     void buildRulePages();
     void buildVariantPage();
     QWidget* buildAssignmentPanel();
+    void wireAssignmentPanel();
     void buildButtons();
     void applyCaptions();
     void fillChoiceLists();
@@ -74,34 +75,34 @@ private:
     bool fillingGrid_ = false;
 
     QTabWidget* tabs_ = nullptr;
-    QLineEdit* name_ = nullptr;     // Text1
-    QRadioButton* toSub_ = nullptr; // Option1
-    QRadioButton* toRemark_ = nullptr; // Option2
-    QLineEdit* count_ = nullptr;    // Text2
-    QGroupBox* variantFrame_ = nullptr; // Frame3
-    QLineEdit* front_ = nullptr;    // Text3
-    QLineEdit* priority_ = nullptr; // Text7
-    QLineEdit* search_ = nullptr;   // Text8
-    QLineEdit* within_ = nullptr;   // Text9
-    QLineEdit* replace_ = nullptr;  // Text10
-    QComboBox* position_ = nullptr; // Combo1
-    QLineEdit* positionCount_ = nullptr; // Text6
-    QLineEdit* positionText_ = nullptr;  // Text4
-    QLineEdit* back_ = nullptr;     // Text5
-    QListWidget* attributePick_ = nullptr; // DBList9
-    QTableWidget* attributeGrid_ = nullptr; // DBGridEigenschaftWert
-    QListWidget* subjectPick_ = nullptr;   // DBList11
-    QListWidget* subjects_ = nullptr;      // List6
+    QLineEdit* name_ = nullptr;              // Text1
+    QRadioButton* toSub_ = nullptr;          // Option1
+    QRadioButton* toRemark_ = nullptr;       // Option2
+    QLineEdit* count_ = nullptr;             // Text2
+    QGroupBox* variantFrame_ = nullptr;      // Frame3
+    QLineEdit* front_ = nullptr;             // Text3
+    QLineEdit* priority_ = nullptr;          // Text7
+    QLineEdit* search_ = nullptr;            // Text8
+    QLineEdit* within_ = nullptr;            // Text9
+    QLineEdit* replace_ = nullptr;           // Text10
+    QComboBox* position_ = nullptr;          // Combo1
+    QLineEdit* positionCount_ = nullptr;     // Text6
+    QLineEdit* positionText_ = nullptr;      // Text4
+    QLineEdit* back_ = nullptr;              // Text5
+    QListWidget* attributePick_ = nullptr;   // DBList9
+    QTableWidget* attributeGrid_ = nullptr;  // DBGridEigenschaftWert
+    QListWidget* subjectPick_ = nullptr;     // DBList11
+    QListWidget* subjects_ = nullptr;        // List6
     QPushButton* addAttribute_ = nullptr;    // SSCommand1
     QPushButton* removeAttribute_ = nullptr; // SSCommand2
     QPushButton* addSubject_ = nullptr;      // SSCommand7
     QPushButton* removeSubject_ = nullptr;   // SSCommand8
-    QPushButton* cancel_ = nullptr;  // Command1
-    QPushButton* help_ = nullptr;    // Command2
-    QPushButton* next_ = nullptr;    // Command3
-    QPushButton* backButton_ = nullptr; // Command4
-    QPushButton* nextVariant_ = nullptr; // Command5
-    QPushButton* finish_ = nullptr;  // Command6
+    QPushButton* cancel_ = nullptr;          // Command1
+    QPushButton* help_ = nullptr;            // Command2
+    QPushButton* next_ = nullptr;            // Command3
+    QPushButton* backButton_ = nullptr;      // Command4
+    QPushButton* nextVariant_ = nullptr;     // Command5
+    QPushButton* finish_ = nullptr;          // Command6
 };
 
 } // namespace lexo::rules

@@ -36,7 +36,6 @@ QLabel* caption(const char* name, const QString& text, QWidget* parent) {
     return l;
 }
 
-
 QListWidget* list(const char* name, QWidget* parent) {
     auto* l = new QListWidget(parent);
     l->setObjectName(QLatin1String(name));
@@ -50,7 +49,6 @@ QPushButton* arrow(const char* name, const QString& text, QWidget* parent) {
     b->setEnabled(false);
     return b;
 }
-
 
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -86,7 +84,8 @@ void RulesDialog::buildVariantPage() {
     position_ = new QComboBox(variantFrame_);
     position_->setObjectName(QStringLiteral("Combo1"));
     position_->setEditable(true);
-    position_->addItems({label(RuleLabel::PositionStart), label(RuleLabel::PositionMiddle), label(RuleLabel::PositionEnd)});
+    position_->addItems(
+        {label(RuleLabel::PositionStart), label(RuleLabel::PositionMiddle), label(RuleLabel::PositionEnd)});
     positionCount_ = namedBox("Text6", variantFrame_);
     positionText_ = namedBox("Text4", variantFrame_);
     back_ = namedBox("Text5", variantFrame_);
@@ -126,8 +125,8 @@ QWidget* RulesDialog::buildAssignmentPanel() {
     attributePick_ = list("DBList9", panel);
     attributeGrid_ = new QTableWidget(0, 2, panel);
     attributeGrid_->setObjectName(QStringLiteral("DBGridEigenschaftWert"));
-    attributeGrid_->setHorizontalHeaderLabels(
-        {label(RuleLabel::AttributeColumn) + QLatin1Char(':'), label(RuleLabel::ValueColumn) + QLatin1Char(':')});
+    attributeGrid_->setHorizontalHeaderLabels({label(RuleLabel::AttributeColumn) + QLatin1Char(':'),
+                                               label(RuleLabel::ValueColumn) + QLatin1Char(':')});
     attributeGrid_->verticalHeader()->hide();
     attributeGrid_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed);
@@ -151,6 +150,11 @@ QWidget* RulesDialog::buildAssignmentPanel() {
     g->addWidget(removeSubject_, 5, 1);
     g->addWidget(subjects_, 4, 2, 2, 1);
 
+    wireAssignmentPanel();
+    return panel;
+}
+
+void RulesDialog::wireAssignmentPanel() {
     connect(addAttribute_, &QPushButton::clicked, this, &RulesDialog::onAddAttribute);
     connect(removeAttribute_, &QPushButton::clicked, this, &RulesDialog::onRemoveAttribute);
     connect(addSubject_, &QPushButton::clicked, this, &RulesDialog::onAddSubject);
@@ -188,7 +192,6 @@ QWidget* RulesDialog::buildAssignmentPanel() {
     connect(attributeGrid_, &QTableWidget::cellChanged, this, &RulesDialog::onAttributeValueEdited);
     for (QListWidget* l : {attributePick_, subjectPick_, subjects_})
         l->installEventFilter(this);
-    return panel;
 }
 
 bool RulesDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -236,9 +239,9 @@ PositionCaptions RulesDialog::positionCaptions() const {
 }
 
 VariantPageTexts RulesDialog::pageTexts() const {
-    return {search_->text(),       within_->text(), replace_->text(),          front_->text(),
-            positionText_->text(), positionCount_->text(), position_->currentText(), back_->text(),
-            priority_->text()};
+    return {search_->text(),          within_->text(),       replace_->text(),
+            front_->text(),           positionText_->text(), positionCount_->text(),
+            position_->currentText(), back_->text(),         priority_->text()};
 }
 
 void RulesDialog::showPageTexts(const VariantPageTexts& t) {
@@ -315,7 +318,8 @@ void RulesDialog::onNextVariant() {
         }
         assistant_.moveToNextVariant();
         const int shown = assistant_.variantNumber();
-        variantFrame_->setTitle(label(RuleLabel::VariantCaption) + QLatin1Char(' ') + database::signedNumber(shown));
+        variantFrame_->setTitle(label(RuleLabel::VariantCaption) + QLatin1Char(' ') +
+                                database::signedNumber(shown));
         if (assistant_.mode() == AssistantMode::NewRule) {
             clearVariantBoxes();
             priority_->setText(QString::number(shown));
@@ -338,7 +342,8 @@ void RulesDialog::onAddAttribute() {
             LinkAdd::AlreadyThere) {
             shell::showMessage(g_.gDialogTxt[RuleDialog::AttributeTwiceStart] + chosen->text() +
                                    g_.gDialogTxt[RuleDialog::TwiceEnd],
-                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, QStringLiteral("Lexomant"), this);
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, QStringLiteral("Lexomant"),
+                               this);
             return;
         }
         reloadAttributeGrid();
@@ -384,7 +389,8 @@ void RulesDialog::onAddSubject() {
                 subjects_->setCurrentRow(i);
                 shell::showMessage(g_.gDialogTxt[RuleDialog::AreaTwiceStart] + chosen->text() +
                                        g_.gDialogTxt[RuleDialog::TwiceEnd],
-                                   shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, label(RuleLabel::Title), this);
+                                   shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                                   label(RuleLabel::Title), this);
                 return;
             }
         }

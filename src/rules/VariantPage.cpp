@@ -16,8 +16,10 @@ bool blank(const QString& text) {
 qint64 shortNumber(const QString& text) {
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        throw jet::JetError(jet::ErrorCode::TypeMismatch, QStringLiteral("Not a number the field can hold: ") + text);
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
+        throw jet::JetError(jet::ErrorCode::TypeMismatch,
+                            QStringLiteral("Not a number the field can hold: ") + text);
     return value;
 }
 

@@ -39,6 +39,7 @@ VariantWrite variantWriteFrom(const VariantPageTexts& texts, const PositionCapti
 
 // The boxes for a stored variant: Null gives an empty box; the position list shows the last
 // flag set, the start when none is; an empty priority shows defaultPriority.
-VariantPageTexts pageTextsFrom(const RuleVariant& variant, const PositionCaptions& captions, int defaultPriority);
+VariantPageTexts pageTextsFrom(const RuleVariant& variant, const PositionCaptions& captions,
+                               int defaultPriority);
 
 } // namespace lexo::rules

@@ -2,8 +2,8 @@
 
 #include "rules/Derivation.h"
 
-using lexo::rules::deriveForm;
 using lexo::rules::DerivationError;
+using lexo::rules::deriveForm;
 using lexo::rules::RuleVariant;
 
 namespace {
@@ -83,8 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EndAll", "Hase", position(At::End, "en", 4), QStringLiteral("en")},
         Case{"EndBeyond", "Hase", position(At::End, "en", 5), std::nullopt},
         Case{"EmptyPositionTextSkips", "Hase", position(At::End, "", 9), QStringLiteral("Hase")},
-        Case{"FrontAndBack", "Haus", withFrontBack(RuleVariant{}, "das ", "es"), QStringLiteral("das Hauses")},
-        Case{"NullBackIsNone", "Haus", withFrontBack(RuleVariant{}, "", std::nullopt), QStringLiteral("Haus")},
+        Case{"FrontAndBack", "Haus", withFrontBack(RuleVariant{}, "das ", "es"),
+             QStringLiteral("das Hauses")},
+        Case{"NullBackIsNone", "Haus", withFrontBack(RuleVariant{}, "", std::nullopt),
+             QStringLiteral("Haus")},
         Case{"NullFrontFails", "Haus", withFrontBack(RuleVariant{}, std::nullopt, "e"), std::nullopt},
         Case{"InnerThenEnd", "Hase", innerThenEnd(), QStringLiteral("Häsen")}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -73,7 +73,8 @@ TEST_F(EditorRulesTab, SubEntriesAreMadeAndTheRecordKnowsIt) {
     editor::EntryDialog dialog(shell::shared(), *derived_);
     applyInEditor(dialog, entry, 0);
     EXPECT_TRUE(dialog.editor().record().Unterbegriff);
-    EXPECT_EQ(field("SELECT SortBegriff FROM Woerterbuch WHERE Ebene = 2").toString(), QStringLiteral("Hase1Hasen"));
+    EXPECT_EQ(field("SELECT SortBegriff FROM Woerterbuch WHERE Ebene = 2").toString(),
+              QStringLiteral("Hase1Hasen"));
 }
 
 TEST_F(EditorRulesTab, RemarkIsShownAndKeptInTheRecord) {
@@ -83,7 +84,9 @@ TEST_F(EditorRulesTab, RemarkIsShownAndKeptInTheRecord) {
     applyInEditor(dialog, entry, 0);
     const QString expected = QStringLiteral("alt\r\ndes Hauses ");
     EXPECT_EQ(dialog.editor().record().Bemerkung, expected);
-    EXPECT_EQ(field("SELECT Bemerkung FROM Woerterbuch WHERE ID_Woerterbuch = pE", {{"pE", entry}}).toString(), expected);
+    EXPECT_EQ(
+        field("SELECT Bemerkung FROM Woerterbuch WHERE ID_Woerterbuch = pE", {{"pE", entry}}).toString(),
+        expected);
     EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText(),
               QStringLiteral("alt\ndes Hauses "));
 }

@@ -42,4 +42,5 @@ protected:
 };
 
 // A variant that only puts texts in front and behind.
-lexo::rules::RuleVariant frontBack(const QString& front, const QString& back, std::optional<qint64> priority = {});
+lexo::rules::RuleVariant frontBack(const QString& front, const QString& back,
+                                   std::optional<qint64> priority = {});

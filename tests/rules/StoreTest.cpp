@@ -60,9 +60,8 @@ TEST_F(StoreTest, NameCheckOfTheAssistant) {
     addRule(QStringLiteral("Leer"), SaveMode::SubEntries, {}); // no variants: not seen
     RuleAssistant fresh(db(), AssistantMode::NewRule);
     using C = RuleAssistant::NameCheck;
-    const std::vector<std::pair<QString, C>> cases{{" Wort", C::NameTaken}, {"WORT", C::Ok},
-                                                   {"Leer", C::Ok},        {"", C::NameEmpty},
-                                                   {"   ", C::Ok}};
+    const std::vector<std::pair<QString, C>> cases{
+        {" Wort", C::NameTaken}, {"WORT", C::Ok}, {"Leer", C::Ok}, {"", C::NameEmpty}, {"   ", C::Ok}};
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(fresh.checkName(name), expected) << name.toStdString();
     RuleAssistant editing(db(), AssistantMode::EditRule, 1);
@@ -78,9 +77,10 @@ TEST_F(StoreTest, VariantPageWriteKeepsTheTwoNumbersWhenEmptied) {
     stored.priority = 7;
     stored.front = QStringLiteral("x");
     stored.atEnd = true;
-    db().execute(QStringLiteral("INSERT INTO RegelVarianten (RegelID, ErsetzenInnerhalbAnzahl, ErsetzenAnzahlZeichen, "
-                                "VariantenPrioritaet, VoranStellText) VALUES (pR, 3, 2, 7, 'x')"),
-                 {{"pR", rule}});
+    db().execute(
+        QStringLiteral("INSERT INTO RegelVarianten (RegelID, ErsetzenInnerhalbAnzahl, ErsetzenAnzahlZeichen, "
+                       "VariantenPrioritaet, VoranStellText) VALUES (pR, 3, 2, 7, 'x')"),
+        {{"pR", rule}});
     const auto id = variantIds(rule).at(0);
 
     VariantPageTexts page;
@@ -143,7 +143,8 @@ TEST(VariantPageChecks, PairsAndConversions) {
 }
 
 TEST_F(StoreTest, AttributesAndSubjectsOfAVariant) {
-    const auto rule = addRule(QStringLiteral("R"), SaveMode::SubEntries, {frontBack("", ""), frontBack("", "")});
+    const auto rule =
+        addRule(QStringLiteral("R"), SaveMode::SubEntries, {frontBack("", ""), frontBack("", "")});
     const auto ids = variantIds(rule);
     const auto kasus = addAttribute(QStringLiteral("Kasus"));
     const auto numerus = addAttribute(QStringLiteral("Numerus"));
@@ -191,7 +192,8 @@ TEST_F(StoreTest, CopyCarriesEverythingUnderFreshIds) {
     inner.positionCount = 0;
     inner.atEnd = true;
     inner.priority = 2;
-    const auto source = addRule(QStringLiteral("Plural"), SaveMode::Remark, {inner, frontBack("die ", "", 1)});
+    const auto source =
+        addRule(QStringLiteral("Plural"), SaveMode::Remark, {inner, frontBack("die ", "", 1)});
     // A later rule takes the id after the source: the copy must not collide with it.
     addRule(QStringLiteral("Other"), SaveMode::SubEntries, {frontBack("", "")});
     const auto sourceIds = variantIds(source);

@@ -128,9 +128,10 @@ TEST_F(WindowTest, NewRuleThroughAllPages) {
         EXPECT_EQ(ok.texts(), QStringList{QStringLiteral("D29NumerusD30")});
     }
     EXPECT_EQ(count("SELECT Count(*) FROM RelRegelVariantenWKat"), 1);
-    EXPECT_EQ(field("SELECT KategorieWert FROM RelRegelVariantenWKat WHERE ID_WKategorie = pA", {{"pA", numerus}})
-                  .toString(),
-              QStringLiteral("Plural"));
+    EXPECT_EQ(
+        field("SELECT KategorieWert FROM RelRegelVariantenWKat WHERE ID_WKategorie = pA", {{"pA", numerus}})
+            .toString(),
+        QStringLiteral("Plural"));
 
     child<QPushButton>(w, "Command5")->click();
     EXPECT_EQ(child<QGroupBox>(w, "Frame3")->title(), QStringLiteral("L519  2"));
