@@ -260,3 +260,42 @@ TEST(ConfigCommands, EachOpeningLoadsOneFreshHiddenDialog) {
     w.registry().call("LoadConfiguration");
     EXPECT_EQ(w.findChildren<ConfigDialog*>("frmConfig").size(), 1);
 }
+
+TEST(ConfigDialog, FontDialogStartsFromTheStoredNameAndOkWritesTheChoice) {
+    DialogSession s;
+    QStringList presets;
+    ConfigDialogEnv env;
+    env.chooseFont = [&presets](const QString& preset) -> std::optional<ChosenFont> {
+        presets << preset;
+        return ChosenFont{"Doulos SIL", 11.5, true, false, true, QColor(0, 128, 0)};
+    };
+    env.logError = [&s](const std::exception& e) { s.errors << QString::fromUtf8(e.what()); };
+    s.dialog = std::make_unique<ConfigDialog>(s.c.g, std::move(env));
+    s.dialog->load();
+    s.dialog->activate();
+    s.click("Command8(9)");
+    s.click("Command8(9)");
+    EXPECT_EQ(presets, QStringList({"Arial Unicode MS", "Arial Unicode MS"}))
+        << "an unsaved choice is no preset";
+    const QString caption = s.get<QLabel>("Label15(9)")->text();
+    EXPECT_TRUE(caption.contains("Doulos SIL,  12")) << caption.toStdString();
+    EXPECT_EQ(s.c.db().scalar("SELECT AusspracheSchriftart FROM Druckschriften").toString(),
+              "Arial Unicode MS");
+    s.get<QLineEdit>("Text10")->setText("01012025");
+    s.click("Command1");
+    EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join('\n').toStdString();
+    EXPECT_EQ(s.c.db().scalar("SELECT AusspracheSchriftart FROM Druckschriften").toString(), "Doulos SIL");
+    EXPECT_EQ(s.c.db().scalar("SELECT AusspracheSchriftgroesse FROM Druckschriften").toInt(), 12);
+    EXPECT_EQ(s.c.db().scalar("SELECT AusspracheSchriftFarbe FROM Druckschriften").toString(), "32768");
+    EXPECT_EQ(s.c.db().scalar("SELECT ObjektSchriftart FROM Druckschriften").toString(), "Arial");
+}
+
+TEST(ConfigDialog, WithoutASoundDeviceTheFormatIsShownButCannotBeChanged) {
+    DialogSession s(lexo::shell::DictionaryKind::Dictionary,
+                    [](ConfigCollection& c) { c.g.gSoundDevice = false; });
+    EXPECT_FALSE(s.get<QWidget>("Frame7")->isEnabled());
+    EXPECT_FALSE(s.get<QWidget>("Frame3")->isEnabled());
+    EXPECT_TRUE(s.get<QRadioButton>("bit16")->isChecked());
+    EXPECT_EQ(s.get<QLabel>("Label1")->text(), s.c.g.gLabelTxt[102]);
+    s.c.g.gSoundDevice = true;
+}
