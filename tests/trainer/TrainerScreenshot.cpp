@@ -1,5 +1,5 @@
 // Not a test: saves pictures of the trainer window in its settings state and during a round,
-// for a look by eye. Usage: trainer_screenshot <folder>
+// for a look by eye. Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv]
 #include "trainer/RandomSource.h"
 #include "trainer/WordTrainerWindow.h"
 
@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 using namespace lexo;
 
@@ -28,6 +30,24 @@ qint64 insert(jet::Database& db, const QString& table,
     return db.lastInsertId();
 }
 
+// The English label texts of the resource file, by their ids.
+shell::TextList englishLabels(const QString& path) {
+    QFile file(path);
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextStream in(&file);
+    in.readLine();
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char('\t'));
+        const int id = cells.value(0).toInt();
+        if (id >= texts.size())
+            texts.resize(id + 1);
+        texts[id] = cells.value(2);
+    }
+    return shell::TextList(texts);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +55,8 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QTemporaryDir dir;
     shell::Shared& g = shell::shared();
+    if (argc > 2)
+        g.gLabelTxt = englishLabels(QString::fromLocal8Bit(argv[2]));
     g.gDB = database::NewLocalDB(dir.filePath(QStringLiteral("dict.lxd")));
     const QStringList terms{"Apfel", "Baum", "Haus", "Tisch", "Stuhl", "Fenster", "Tür", "Garten"};
     const QStringList meanings{"apple", "tree", "house", "table", "chair", "window", "door", "garden"};
