@@ -1,1 +1,21 @@
-# Sources of the services overview and its tools: list(APPEND SERVICES_HUB_SOURCES ...)
+# Sources of the services overview and its tools: the two rebuilds, search and replace, the
+# removal of assignments and the two deletions of entries.
+list(APPEND SERVICES_HUB_SOURCES
+  AssignmentChoice.cpp
+  AssignmentChooser.cpp
+  AssignmentRemoval.cpp
+  AssignmentRemovalWindow.cpp
+  EntryDeletion.cpp
+  EntryDeletionByDateWindow.cpp
+  EntryDeletionWindow.cpp
+  RebuildCommands.cpp
+  RebuildProgressWindow.cpp
+  SearchReplace.cpp
+  SearchReplaceWindow.cpp
+  SearchTextRebuild.cpp
+  ServicesHub.cpp
+  ServicesHubSession.cpp
+  ServicesHubWindow.cpp
+  ServicesWindowSupport.cpp
+  SortKeyRebuild.cpp
+)

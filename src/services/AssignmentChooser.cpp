@@ -1,0 +1,82 @@
+#include "AssignmentChooser.h"
+
+#include "ServicesWindowSupport.h"
+
+#include "shell/Shared.h"
+
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lexo::services {
+
+namespace {
+constexpr int AttributeTwice = 29;
+constexpr int SubjectTwice = 31;
+constexpr int AlreadyChosen = 30;
+} // namespace
+
+AssignmentChooser::AssignmentChooser(const shell::Shared& g, QWidget* parent)
+    : QWidget(parent), g_(g), pick_(new QListWidget(this)), list_(new QListWidget(this)),
+      add_(new QPushButton(QStringLiteral(">"), this)), remove_(new QPushButton(QStringLiteral("<"), this)) {
+    pick_->setObjectName(QStringLiteral("DBList1"));
+    list_->setObjectName(QStringLiteral("List1"));
+    add_->setObjectName(QStringLiteral("SSCommand3"));
+    remove_->setObjectName(QStringLiteral("SSCommand4"));
+    add_->setEnabled(false);
+    remove_->setEnabled(false);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pick_, 0, 0, 2, 1);
+    layout->addWidget(add_, 0, 1);
+    layout->addWidget(remove_, 1, 1);
+    layout->addWidget(list_, 0, 2, 2, 1);
+
+    connect(pick_, &QListWidget::currentRowChanged, this,
+            [this](int row) { add_->setEnabled(row >= 0 && !pick_->item(row)->text().isEmpty()); });
+    connect(pick_, &QListWidget::itemDoubleClicked, this, &AssignmentChooser::addPicked);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { remove_->setEnabled(row >= 0); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, &AssignmentChooser::removeSelected);
+    connect(add_, &QPushButton::clicked, this, &AssignmentChooser::addPicked);
+    connect(remove_, &QPushButton::clicked, this, &AssignmentChooser::removeSelected);
+}
+
+void AssignmentChooser::load(PropertyKind kind, std::vector<PickItem> items) {
+    kind_ = kind;
+    items_ = std::move(items);
+    chosen_.clear();
+    pick_->clear();
+    list_->clear();
+    for (const PickItem& item : items_)
+        pick_->addItem(item.name);
+    add_->setEnabled(false);
+    remove_->setEnabled(false);
+    emit chosenChanged();
+}
+
+void AssignmentChooser::addPicked() {
+    const int row = pick_->currentRow();
+    if (row < 0 || row >= static_cast<int>(items_.size()) || items_[static_cast<size_t>(row)].name.isEmpty())
+        return;
+    const PickItem& item = items_[static_cast<size_t>(row)];
+    if (!chosen_.add(item)) {
+        const int first = kind_ == PropertyKind::Attributes ? AttributeTwice : SubjectTwice;
+        hubTellExclamation(g_, g_.gDialogTxt[first] + item.name + g_.gDialogTxt[AlreadyChosen], this);
+        return;
+    }
+    list_->addItem(item.name);
+    emit chosenChanged();
+}
+
+void AssignmentChooser::removeSelected() {
+    const int row = list_->currentRow();
+    if (row < 0)
+        return;
+    chosen_.removeAt(row);
+    delete list_->takeItem(row);
+    if (chosen_.isEmpty())
+        remove_->setEnabled(false);
+    emit chosenChanged();
+}
+
+} // namespace lexo::services

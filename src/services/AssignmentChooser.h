@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AssignmentChoice.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::services {
+
+// The chooser of the removal and deletion windows: a pick list of the attributes or subject
+// areas, the list of chosen names, and buttons to add the picked one and remove a chosen one.
+// A name already chosen is refused with the kind's message.
+class AssignmentChooser : public QWidget {
+    Q_OBJECT
+public:
+    AssignmentChooser(const shell::Shared& g, QWidget* parent = nullptr);
+
+    // Fills the pick list for a kind and forgets the chosen items.
+    void load(PropertyKind kind, std::vector<PickItem> items);
+    PropertyKind kind() const { return kind_; }
+    const ChosenItems& chosen() const { return chosen_; }
+
+    // SSCommand3 and SSCommand4.
+    void addPicked();
+    void removeSelected();
+
+    QListWidget* pickList() const { return pick_; }
+    QListWidget* chosenList() const { return list_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* removeButton() const { return remove_; }
+
+signals:
+    void chosenChanged();
+
+private:
+    const shell::Shared& g_;
+    PropertyKind kind_ = PropertyKind::Attributes;
+    std::vector<PickItem> items_;
+    ChosenItems chosen_;
+    QListWidget* pick_;
+    QListWidget* list_;
+    QPushButton* add_;
+    QPushButton* remove_;
+};
+
+} // namespace lexo::services

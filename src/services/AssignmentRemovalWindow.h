@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AssignmentChoice.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+namespace lexo::services {
+
+class AssignmentChooser;
+class ServicesHubSession;
+
+// frmDeleteEigenschaftSach: removes the chosen attributes, or subject areas, from every entry
+// and meaning, marks the entries as changed and refreshes the report tables of changed entries.
+// The window works in the kind it was loaded with; setKind to the other kind reloads it.
+class AssignmentRemovalWindow : public QDialog {
+    Q_OBJECT
+public:
+    AssignmentRemovalWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent = nullptr);
+
+    void setKind(PropertyKind kind);
+    PropertyKind kind() const { return kind_; }
+
+    AssignmentChooser* chooser() const { return chooser_; }
+    QCheckBox* entriesBox() const { return check1_; }
+    QCheckBox* meaningsBox() const { return check2_; }
+    QPushButton* startButton() const { return start_; }
+
+    // Command1: the removal.
+    void removeChosen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void load();
+    void updateStart();
+
+    ServicesHubSession& session_;
+    PropertyKind kind_;
+    AssignmentChooser* chooser_;
+    QCheckBox* check1_;
+    QCheckBox* check2_;
+    QPushButton* start_;
+    bool centred_ = false;
+};
+
+} // namespace lexo::services

@@ -1,0 +1,73 @@
+#include "EntryDeletion.h"
+
+#include "jet/Database.h"
+#include "jet/JetDate.h"
+
+namespace lexo::services {
+
+namespace {
+
+// Both ends and the stamps to the whole second, in the date helpers' zone-free convention.
+QDateTime toSecond(const QDateTime& value) {
+    return jet::makeJetDateTime(value.date(), QTime(value.time().hour(), value.time().minute(), value.time().second()));
+}
+
+std::optional<QDateTime> stampOf(const QVariant& value) {
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return jet::makeJetDateTime(value.toDate());
+    return jet::parseJetDate(value.toString());
+}
+
+} // namespace
+
+qint64 deleteEntriesWithProperty(jet::Database& db, PropertyKind kind, const std::vector<qint64>& ids) {
+    const QString sql =
+        kind == PropertyKind::Attributes
+            ? QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch IN "
+                             "(SELECT ID_Woerterbuch FROM relWoertWKat WHERE ID_WKategorie = pId)")
+            : QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch IN "
+                             "(SELECT ID_Woerterbuch FROM relWoertSachgebiet WHERE ID_WSachgebiet = pId)");
+    qint64 deleted = 0;
+    jet::Transaction transaction(db);
+    for (const qint64 id : ids)
+        deleted += db.execute(sql, jet::Params{{QStringLiteral("pId"), id}});
+    transaction.commit();
+    return deleted;
+}
+
+std::vector<DatedEntry> entriesInPeriod(jet::Database& db, StampField field, const QDateTime& from,
+                                        const QDateTime& to) {
+    const QString column =
+        field == StampField::Created ? QStringLiteral("DateTimeStamp") : QStringLiteral("DateTimeStampLastChange");
+    const QDateTime low = toSecond(from);
+    const QDateTime high = toSecond(to);
+    std::vector<DatedEntry> entries;
+    jet::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT ID_Woerterbuch, Begriff, %1 FROM Woerterbuch ORDER BY SortBegriff").arg(column),
+        jet::RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::optional<QDateTime> stamp = stampOf(rs.value(2));
+        if (!stamp || !stamp->isValid())
+            continue;
+        const QDateTime at = toSecond(*stamp);
+        if (at >= low && at <= high)
+            entries.push_back({rs.value(0).toLongLong(), rs.value(1).toString()});
+    }
+    return entries;
+}
+
+qint64 deleteEntries(jet::Database& db, const std::vector<qint64>& ids) {
+    const QString sql = QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId");
+    qint64 deleted = 0;
+    jet::Transaction transaction(db);
+    for (const qint64 id : ids)
+        deleted += db.execute(sql, jet::Params{{QStringLiteral("pId"), id}});
+    transaction.commit();
+    return deleted;
+}
+
+} // namespace lexo::services

@@ -1,0 +1,107 @@
+#include "EntryDeletionWindow.h"
+
+#include "AssignmentChooser.h"
+#include "EntryDeletion.h"
+#include "ServicesHubSession.h"
+#include "ServicesHubTexts.h"
+#include "ServicesWindowSupport.h"
+
+#include "shell/CenterForm.h"
+#include "shell/LogError.h"
+#include "shell/Shared.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lexo::services {
+
+namespace {
+
+const QString kWindowName = QStringLiteral("frmDeleteEintragEigenschaftSach");
+constexpr int EntriesDeleted = 175;
+
+int questionFor(PropertyKind kind) { return kind == PropertyKind::Attributes ? 173 : 174; }
+
+} // namespace
+
+EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent)
+    : QDialog(parent), session_(session), kind_(kind), chooser_(new AssignmentChooser(session.shared(), this)),
+      start_(new QPushButton(this)) {
+    const shell::Shared& g = session_.shared();
+    setObjectName(kWindowName);
+    setModal(false);
+    start_->setObjectName(QStringLiteral("Command1"));
+    start_->setText(g.gLabelTxt[HubLabel::Delete]);
+    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], this);
+    auto* close = new QPushButton(g.gLabelTxt[HubLabel::Close], this);
+    help->setObjectName(QStringLiteral("Command2"));
+    close->setObjectName(QStringLiteral("Command3"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chooser_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(chooser_, &AssignmentChooser::chosenChanged, this,
+            [this] { start_->setEnabled(!chooser_->chosen().isEmpty()); });
+    connect(start_, &QPushButton::clicked, this, &EntryDeletionWindow::deleteChosen);
+    connect(help, &QPushButton::clicked, this,
+            [] { hubShowHelp(QStringLiteral("html\\html\\stichworte_loschen.html"), kWindowName); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    load();
+}
+
+void EntryDeletionWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        shell::CenterForm(*this);
+    }
+}
+
+void EntryDeletionWindow::setKind(PropertyKind kind) {
+    if (kind == kind_)
+        return;
+    kind_ = kind;
+    load();
+}
+
+void EntryDeletionWindow::load() {
+    const shell::Shared& g = session_.shared();
+    setWindowTitle(g.gLabelTxt[kind_ == PropertyKind::Attributes ? HubLabel::DeleteByAttribute : HubLabel::DeleteBySubject]);
+    std::vector<PickItem> items;
+    try {
+        if (g.gDB)
+            items = loadPickList(*g.gDB, kind_);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kWindowName);
+    }
+    chooser_->load(kind_, std::move(items));
+}
+
+void EntryDeletionWindow::deleteChosen() {
+    shell::Shared& g = session_.shared();
+    if (!g.gDB || session_.busy()) {
+        QApplication::beep();
+        return;
+    }
+    if (!hubAskYesNo(g, g.gDialogTxt[questionFor(kind_)], this)) {
+        close();
+        return;
+    }
+    ServiceRun run(session_);
+    try {
+        deleteEntriesWithProperty(*g.gDB, kind_, chooser_->chosen().ids());
+    } catch (const std::exception& e) {
+        shell::LogError(e, kWindowName);
+        return;
+    }
+    hubTellInformation(g, g.gDialogTxt[EntriesDeleted], this);
+    close();
+}
+
+} // namespace lexo::services

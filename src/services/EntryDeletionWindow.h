@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AssignmentChoice.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace lexo::services {
+
+class AssignmentChooser;
+class ServicesHubSession;
+
+// frmDeleteEintragEigenschaftSach: deletes every entry that carries one of the chosen
+// attributes, or subject areas, itself. The window works in the kind it was loaded with;
+// setKind to the other kind reloads it.
+class EntryDeletionWindow : public QDialog {
+    Q_OBJECT
+public:
+    EntryDeletionWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent = nullptr);
+
+    void setKind(PropertyKind kind);
+    PropertyKind kind() const { return kind_; }
+    AssignmentChooser* chooser() const { return chooser_; }
+    QPushButton* startButton() const { return start_; }
+
+    // Command1: the deletion.
+    void deleteChosen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void load();
+
+    ServicesHubSession& session_;
+    PropertyKind kind_;
+    AssignmentChooser* chooser_;
+    QPushButton* start_;
+    bool centred_ = false;
+};
+
+} // namespace lexo::services

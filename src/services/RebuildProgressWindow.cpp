@@ -1,0 +1,33 @@
+#include "RebuildProgressWindow.h"
+
+#include "shell/window/ProgressWindow.h"
+
+namespace lexo::services {
+
+RebuildProgressWindow::~RebuildProgressWindow() { end(); }
+
+void RebuildProgressWindow::begin(qint64) {
+    end();
+    window_ = new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent_);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->show();
+    window_->setActivity(activity_);
+    shell::window::ProgressWindow::yield();
+}
+
+void RebuildProgressWindow::step(qint64 done, qint64 total) {
+    if (!window_)
+        return;
+    const float percent =
+        total <= 0 ? 0.0f : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
+    window_->setPercent(percent);
+    shell::window::ProgressWindow::yield();
+}
+
+void RebuildProgressWindow::end() {
+    if (window_)
+        window_->close();
+    window_ = nullptr;
+}
+
+} // namespace lexo::services

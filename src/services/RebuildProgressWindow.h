@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RebuildProgress.h"
+
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace lexo::shell::window {
+class ProgressWindow;
+}
+
+namespace lexo::services {
+
+// A walk's progress on the modeless progress window with the driven bar: shown by begin with
+// the activity text, the bar at done / total x 100 with one yield per row, closed by end.
+class RebuildProgressWindow final : public RebuildProgress {
+public:
+    RebuildProgressWindow(QString activity, QWidget* parent) : activity_(std::move(activity)), parent_(parent) {}
+    ~RebuildProgressWindow() override;
+    RebuildProgressWindow(const RebuildProgressWindow&) = delete;
+    RebuildProgressWindow& operator=(const RebuildProgressWindow&) = delete;
+
+    void begin(qint64 total) override;
+    void step(qint64 done, qint64 total) override;
+    void end() override;
+
+private:
+    QString activity_;
+    QWidget* parent_;
+    QPointer<shell::window::ProgressWindow> window_;
+};
+
+} // namespace lexo::services

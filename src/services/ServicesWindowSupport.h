@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+namespace lexo::services {
+
+// Small helpers the tool windows of the overview share.
+
+// A yes/no question titled with the program's name; true for Yes.
+bool hubAskYesNo(const shell::Shared& g, const QString& text, QWidget* parent);
+// An OK message with an icon of information (true) or exclamation (false).
+void hubTellInformation(const shell::Shared& g, const QString& text, QWidget* parent);
+void hubTellExclamation(const shell::Shared& g, const QString& text, QWidget* parent);
+// Gives a widget the font family held in one of the collection's font settings.
+void hubApplyFontName(QWidget& widget, const QVariant& fontName);
+// ShowHelpTopic under the window's error trap.
+void hubShowHelp(const QString& topic, const QString& windowName);
+
+} // namespace lexo::services

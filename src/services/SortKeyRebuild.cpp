@@ -1,0 +1,141 @@
+#include "SortKeyRebuild.h"
+
+#include "database/ArticleStrip.h"
+#include "database/EntrySortKey.h"
+
+#include "jet/Database.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+namespace lexo::services {
+
+namespace {
+
+std::optional<qint64> optionalNumber(const QVariant& v) {
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+std::vector<SortKeyRow> readRows(jet::Database& db) {
+    std::vector<SortKeyRow> rows;
+    jet::Recordset rs = db.openRecordset(QStringLiteral("AllWordsOrderByBegriff"), jet::RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        SortKeyRow row;
+        row.id = rs.value(QStringLiteral("woerterbuch.id_woerterbuch")).toLongLong();
+        row.parentId = optionalNumber(rs.value(QStringLiteral("ID_Woerterbuch1")));
+        row.ebene = optionalNumber(rs.value(QStringLiteral("Ebene")));
+        row.priority = optionalNumber(rs.value(QStringLiteral("Prioritaet")));
+        row.term = rs.value(QStringLiteral("Begriff")).toString();
+        row.oldKey = rs.value(QStringLiteral("SortBegriff")).toString();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QStringList readArticles(jet::Database& db) {
+    QStringList articles;
+    jet::Recordset rs = db.openRecordset(QStringLiteral("SELECT Artikel FROM WArtikel"), jet::RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext())
+        articles << rs.value(0).toString();
+    return articles;
+}
+
+bool isMain(const SortKeyRow& row) { return row.parentId && *row.parentId == row.id; }
+
+class SortKeyWalk {
+public:
+    SortKeyWalk(jet::Database& db, const QString& ignored, RebuildProgress& progress, const SortKeyTermObserver& onTerm)
+        : db_(db), ignored_(ignored), progress_(progress), onTerm_(onTerm) {}
+
+    SortKeyRebuildResult run() {
+        const std::vector<SortKeyRow> rows = readRows(db_);
+        articles_ = readArticles(db_);
+        for (const SortKeyRow& row : rows)
+            keys_.insert(row.id, row.oldKey);
+        result_.rows = static_cast<qint64>(rows.size());
+        RebuildProgressScope scope(progress_, result_.rows);
+        for (const SortKeyRow& row : rows)
+            if (isMain(row))
+                keyRow(row);
+        for (const SortKeyRow& row : rows)
+            if (!isMain(row))
+                keyRow(row);
+        return result_;
+    }
+
+private:
+    void keyRow(const SortKeyRow& row) {
+        progress_.step(++done_, result_.rows);
+        if (onTerm_)
+            onTerm_(row.term);
+        const QString prefix = database::termPrefix(row.term, ignored_);
+        QString key;
+        if (isMain(row)) {
+            key = database::mainSortKey(row.term, ignored_);
+        } else if (!row.parentId) {
+            key = database::subSortKey(QString(), std::nullopt, row.term, ignored_);
+        } else {
+            const auto parent = keys_.constFind(*row.parentId);
+            if (parent == keys_.constEnd()) {
+                dropOrphan(row);
+                return;
+            }
+            key = database::subSortKey(*parent, row.priority, row.term, ignored_);
+        }
+        // The article rule looks at main-level rows only, as UpdateSortBegriff does.
+        if (row.ebene == 1)
+            if (const auto stripped = database::strippedSortKey(row.term, articles_))
+                key = *stripped;
+        if (key.size() > kSortKeyWidth) {
+            key.truncate(kSortKeyWidth);
+            ++result_.shortened;
+        }
+        write(row.id, prefix, key);
+        keys_.insert(row.id, key);
+    }
+
+    void dropOrphan(const SortKeyRow& row) {
+        if (row.ebene != 2)
+            return;
+        keys_.remove(row.id); // its own sub-entries become orphans in turn
+        result_.deletedOrphans +=
+            db_.execute(QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE Ebene = 2 AND "
+                                       "ID_Woerterbuch = pId"),
+                        jet::Params{{QStringLiteral("pId"), row.id}});
+    }
+
+    void write(qint64 id, const QString& prefix, const QString& key) {
+        db_.execute(QStringLiteral("PARAMETERS pPrefix Text, pKey Text, pId Long; UPDATE Woerterbuch SET "
+                                   "PraefixBegriff = pPrefix, SortBegriff = pKey WHERE ID_Woerterbuch = pId"),
+                    jet::Params{{QStringLiteral("pPrefix"), prefix},
+                                // The column takes no empty text: an empty key is stored as Null.
+                                {QStringLiteral("pKey"), key.isEmpty() ? QVariant() : QVariant(key)},
+                                {QStringLiteral("pId"), id}});
+        ++result_.written;
+    }
+
+    jet::Database& db_;
+    const QString& ignored_;
+    RebuildProgress& progress_;
+    const SortKeyTermObserver& onTerm_;
+    QStringList articles_;
+    QHash<qint64, QString> keys_; // every row's key: rebuilt ones as written, the rest as stored
+    SortKeyRebuildResult result_;
+    qint64 done_ = 0;
+};
+
+} // namespace
+
+SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort, RebuildProgress& progress,
+                                     const SortKeyTermObserver& onTerm) {
+    jet::Transaction transaction(db);
+    SortKeyRebuildResult result = SortKeyWalk(db, ignoreAtSort, progress, onTerm).run();
+    transaction.commit();
+    return result;
+}
+
+} // namespace lexo::services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RebuildProgress.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::services {
+
+// One row of the walk, as read before anything is written.
+struct SortKeyRow {
+    qint64 id = 0;
+    std::optional<qint64> parentId; // ID_Woerterbuch1; equal to id for a main entry
+    std::optional<qint64> ebene;
+    std::optional<qint64> priority;
+    QString term; // a Null term counts as empty text
+    QString oldKey;
+};
+
+struct SortKeyRebuildResult {
+    qint64 rows = 0;
+    qint64 written = 0;
+    qint64 deletedOrphans = 0; // sub-entries whose main entry was missing
+    qint64 shortened = 0;      // keys cut to the width of the column
+};
+
+// Called for the term of each row while it is keyed (the editor's hand-over copy of the term).
+using SortKeyTermObserver = std::function<void(const QString&)>;
+
+// The width of SortBegriff.
+inline constexpr int kSortKeyWidth = 250;
+
+// Recomputes PraefixBegriff and SortBegriff of every entry in one transaction: main entries
+// (own id = ID_Woerterbuch1) first, with the article rule of WArtikel applied, then the others
+// from their parent's final key, so that a sub-entry never gets a parent key from before the
+// rebuild. A sub-entry (Ebene 2) whose parent row is missing is deleted; any other row whose
+// parent is missing keeps its keys. A key longer than the column is cut to fit and counted.
+// On a failure nothing is written and jet::JetError is thrown.
+SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort, RebuildProgress& progress,
+                                     const SortKeyTermObserver& onTerm = {});
+
+} // namespace lexo::services

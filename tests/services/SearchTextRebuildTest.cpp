@@ -1,0 +1,108 @@
+#include "ServicesHubFixture.h"
+
+#include "services/SearchTextRebuild.h"
+
+#include "shell/SharedCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace lexo::services {
+namespace {
+
+using namespace testing;
+
+const QVariant Null;
+
+struct GatherRow {
+    QVariant meaning, example, translation;
+};
+
+struct GatherCase {
+    const char* name;
+    QVariant term;
+    std::vector<GatherRow> rows;
+    QString expected;
+};
+
+class SearchTextLayout : public ::testing::TestWithParam<GatherCase> {};
+
+TEST_P(SearchTextLayout, GathersEachItemOnceInItsOwnOrder) {
+    SearchTextGatherer g;
+    for (const GatherRow& r : GetParam().rows) {
+        g.addTerm(GetParam().term);
+        g.addMeaning(r.meaning);
+        g.addExample(r.example, r.translation);
+    }
+    EXPECT_EQ(g.dictionaryText(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchTextLayout,
+    ::testing::Values(
+        GatherCase{"MeaningsThenExamplesThenTerm", "T", {{"m1", "e", "t"}, {"m2", Null, Null}}, "//m1//m2//e//t////T"},
+        GatherCase{"NoMeanings", "T", {{Null, Null, Null}}, "////T"},
+        GatherCase{"NullTerm", Null, {{"m", Null, Null}}, "//m//"},
+        GatherCase{"MeaningRepeatedPerExample", "T", {{"m", "a", "b"}, {"m", "c", "d"}}, "//m//a//b//c//d////T"},
+        GatherCase{"SamePairUnderTwoMeanings", "T", {{"m1", "a", "b"}, {"m2", "a", "b"}}, "//m1//m2//a//b////T"},
+        GatherCase{"PrefixOfEarlierMeaningStillAdded", "T", {{"household", Null, Null}, {"house", Null, Null}},
+                   "//household//house////T"},
+        GatherCase{"PairInsideEarlierPairsStillAdded", "T", {{"m", "xa", "b"}, {"m", "a", "bx"}, {"m", "a", "b"}},
+                   "//m//xa//b//a//bx//a//b////T"},
+        GatherCase{"PairWithOneNullSide", "T", {{"m", "e", Null}}, "//m//e//////T"},
+        GatherCase{"EmptyMeaningOnce", "T", {{"", Null, Null}, {"", Null, Null}}, "//////T"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchTextRebuild, DictionaryWritesOnlyTheSearchText) {
+    Collection c;
+    jet::Database& db = *c.db;
+    const qint64 house = addEntry(db, "Haus");
+    const qint64 m1 = addMeaning(db, house, "house");
+    addExample(db, m1, "das Haus", "the house");
+    addMeaning(db, house, "home");
+    const qint64 bare = addEntry(db, "Baum");
+    const qint64 last = addEntry(db, "Zaun");
+    addMeaning(db, last, "fence");
+
+    SilentRebuildProgress quiet;
+    const SearchTextRebuildResult r = rebuildSearchText(db, shell::DictionaryKind::Dictionary, quiet);
+    EXPECT_EQ(r.entries, 3);
+    EXPECT_EQ(entryValue(db, house, "MetaSuche").toString(), "//house//home//das Haus//the house////Haus");
+    EXPECT_EQ(entryValue(db, bare, "MetaSuche").toString(), "////Baum");
+    EXPECT_EQ(entryValue(db, last, "MetaSuche").toString(), "//fence////Zaun");
+    EXPECT_EQ(entryValue(db, house, "DateTimeStampLastChange").toString(), "2026-12-01 09:00:00");
+}
+
+TEST(SearchTextRebuild, LinksGatherAlternatingRowsAndKeepEntriesWithoutLinks) {
+    Collection c;
+    jet::Database& db = *c.db;
+    // Same sort key, so the source may interleave their links.
+    const qint64 a = addEntry(db, "A", 0, {{"SortBegriff", "same"}});
+    const qint64 b = addEntry(db, "B", 0, {{"SortBegriff", "same"}});
+    const qint64 none = addEntry(db, "C");
+    for (const qint64 owner : {a, b, a, b})
+        addRow(db, "URL", {{"ID_Woerterbuch", owner}, {"URLName", owner == a ? "na" : "nb"},
+                           {"URL", QStringLiteral("u%1").arg(count(db, "URL"))}, {"URLNotiz", Null}});
+
+    SilentRebuildProgress quiet;
+    rebuildSearchText(db, shell::DictionaryKind::LinkCollection, quiet);
+    const QString textA = entryValue(db, a, "MetaSuche").toString();
+    EXPECT_TRUE(textA == "//na//u0////na//u2//////A") << textA.toStdString();
+    EXPECT_EQ(entryValue(db, b, "MetaSuche").toString(), "//nb//u1////nb//u3//////B");
+    EXPECT_EQ(entryValue(db, none, "MetaSuche").toString(), "old");
+}
+
+TEST(SearchTextRebuild, EmptyCollectionStillOpensAndClosesTheProgress) {
+    struct Counting : RebuildProgress {
+        int begun = 0, ended = 0;
+        void begin(qint64) override { ++begun; }
+        void step(qint64, qint64) override {}
+        void end() override { ++ended; }
+    } progress;
+    Collection c;
+    EXPECT_EQ(rebuildSearchText(*c.db, shell::DictionaryKind::Dictionary, progress).entries, 0);
+    EXPECT_EQ(progress.begun, 1);
+    EXPECT_EQ(progress.ended, 1);
+}
+
+} // namespace
+} // namespace lexo::services

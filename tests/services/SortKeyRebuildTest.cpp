@@ -1,0 +1,98 @@
+#include "ServicesHubFixture.h"
+
+#include "services/SortKeyRebuild.h"
+
+#include <gtest/gtest.h>
+
+namespace lexo::services {
+namespace {
+
+using namespace testing;
+
+struct PrefixCase {
+    const char* name;
+    const char* ignored;
+    const char* term;
+    const char* prefix;
+    const char* key;
+};
+
+class MainEntryKey : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(MainEntryKey, SplitsAtMostThreeLeadingIgnoredCharacters) {
+    Collection c;
+    const qint64 id = addEntry(*c.db, QString::fromUtf8(GetParam().term));
+    SilentRebuildProgress quiet;
+    rebuildSortKeys(*c.db, QString::fromUtf8(GetParam().ignored), quiet);
+    EXPECT_EQ(entryValue(*c.db, id, "PraefixBegriff").toString(), QString::fromUtf8(GetParam().prefix));
+    EXPECT_EQ(entryValue(*c.db, id, "SortBegriff").toString(), QString::fromUtf8(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainEntryKey,
+                         ::testing::Values(PrefixCase{"NothingIgnored", "", "'Haus", "", "'Haus"},
+                                           PrefixCase{"TwoApostrophes", "'", "''x", "''", "x"},
+                                           PrefixCase{"OnlyAnApostrophe", "'", "'", "'", ""},
+                                           PrefixCase{"FourthStaysInKey", "'", "''''x", "'''", "'x"},
+                                           PrefixCase{"SecondOnlyGivesNone", "'", "a'x", "", "a'x"},
+                                           PrefixCase{"CaseCounts", "a", "Ab", "", "Ab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortKeyRebuild, SubEntriesFollowTheirMainEntrysFinalKey) {
+    Collection c;
+    jet::Database& db = *c.db;
+    addRow(db, "WArtikel", {{"Artikel", "das"}});
+    // The old keys put the sub-entries before their main entry in the walk order.
+    const qint64 main = addEntry(db, "das Haus", 0, {{"SortBegriff", "zzz"}});
+    const qint64 sub1 = addEntry(db, "Tür", main, {{"SortBegriff", "a"}, {"Prioritaet", 1}});
+    const qint64 subNeg = addEntry(db, "Dach", main, {{"SortBegriff", "b"}, {"Prioritaet", -1}});
+
+    SilentRebuildProgress quiet;
+    QStringList terms;
+    const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet, [&](const QString& t) { terms << t; });
+    EXPECT_EQ(r.written, 3);
+    EXPECT_EQ(terms.size(), 3);
+    EXPECT_EQ(entryValue(db, main, "SortBegriff").toString(), "Haus");
+    EXPECT_EQ(entryValue(db, main, "PraefixBegriff").toString(), "");
+    EXPECT_EQ(entryValue(db, sub1, "SortBegriff").toString(), QString::fromUtf8("Haus 1Tür"));
+    EXPECT_EQ(entryValue(db, subNeg, "SortBegriff").toString(), "Haus-1Dach");
+    EXPECT_EQ(entryValue(db, main, "DateTimeStampLastChange").toString(), "2026-12-01 09:00:00");
+}
+
+TEST(SortKeyRebuild, OrphansAreDeletedOnlyOnTheSecondLevel) {
+    Collection c;
+    jet::Database& db = *c.db;
+    const qint64 main = addEntry(db, "Haus");
+    const qint64 orphan = addEntry(db, "Tür", main, {{"SortBegriff", "old1"}});
+    const qint64 stray = addEntry(db, "Weg", main, {{"SortBegriff", "old2"}, {"Ebene", 1}});
+    addMeaning(db, orphan, "door");
+    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+               jet::Params{{"pId", orphan}});
+    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+               jet::Params{{"pId", stray}});
+
+    SilentRebuildProgress quiet;
+    const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet);
+    EXPECT_EQ(r.deletedOrphans, 1);
+    EXPECT_TRUE(entryValue(db, orphan, "Begriff").isNull());
+    EXPECT_EQ(count(db, "Wortbedeutung"), 0); // went with its entry
+    EXPECT_EQ(entryValue(db, stray, "SortBegriff").toString(), "old2");
+}
+
+TEST(SortKeyRebuild, NullTermsAndOverlongKeysDoNotStopTheWalk) {
+    Collection c;
+    jet::Database& db = *c.db;
+    const QString longTerm(200, QChar(u'x'));
+    const qint64 main = addEntry(db, longTerm);
+    const qint64 sub = addEntry(db, longTerm, main);
+    const qint64 nullTerm = addEntry(db, QVariant());
+
+    SilentRebuildProgress quiet;
+    const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet);
+    EXPECT_EQ(r.written, 3);
+    EXPECT_EQ(r.shortened, 1);
+    EXPECT_EQ(entryValue(db, sub, "SortBegriff").toString().size(), kSortKeyWidth);
+    EXPECT_EQ(entryValue(db, nullTerm, "SortBegriff").toString(), "");
+}
+
+} // namespace
+} // namespace lexo::services
