@@ -70,6 +70,7 @@ private:
         return crossReferenceStem(found, o_.stemStart, o_.stemLength)
                    .compare(crossReferenceStem(search, o_.stemStart, o_.stemLength), Qt::CaseInsensitive) == 0;
     }
+    void indexSearchTerms();
     Next searchFor(const WalkEntry& r, const QString& term);
     Next propose(const WalkEntry& r, const SearchRow& h);
     void store(const WalkEntry& r, const SearchRow& h);
@@ -109,6 +110,8 @@ CrossReferenceEnd Run::walk() {
 
     const auto& entries = texts_.entries();
     const qint64 total = static_cast<qint64>(entries.size());
+    if (!o_.singleTerm)
+        indexSearchTerms();
     const QString typedFolded = o_.typedTerm.toCaseFolded();
     qint64 counter = 0;
     for (const WalkEntry& r : entries) {
@@ -134,6 +137,19 @@ CrossReferenceEnd Run::walk() {
         }
     }
     return CrossReferenceEnd::Normal;
+}
+
+// The terms of every entry the walk will examine, looked for in one pass.
+void Run::indexSearchTerms() {
+    QStringList terms;
+    qint64 counter = 0;
+    for (const WalkEntry& r : texts_.entries()) {
+        if (o_.stopAtHundred && ++counter == 100)
+            break;
+        if (!isSkipped(r))
+            terms << searchTermOf(r);
+    }
+    texts_.indexTerms(terms, fieldSlots_);
 }
 
 Run::Next Run::searchFor(const WalkEntry& r, const QString& term) {

@@ -97,20 +97,38 @@ std::vector<const SearchRow*> CrossReferenceTexts::hits(const QString& term, con
         return found;
     const QString folded = term.toCaseFolded();
     const int last = fieldSlots.back();
+    const auto changedAfterMark = [&](const SearchRow& row) {
+        const ChangeStamp changed = stamp(row.entryId);
+        return changed && *changed > mark;
+    };
+    if (index_ && index_->contains(folded)) {
+        const auto lastBit = static_cast<std::uint8_t>(1u << last);
+        for (const auto& at : index_->occurrences(folded)) {
+            const SearchRow& row = rows_[at.row];
+            if ((at.fieldSlots & ~lastBit) != 0 || !restrictLast || changedAfterMark(row))
+                found.push_back(&row);
+        }
+        return found;
+    }
     for (const SearchRow& row : rows_) {
         for (const int slot : fieldSlots) {
             if (!row.present[slot] || !row.folded[slot].contains(folded))
                 continue;
-            if (slot == last && restrictLast) {
-                const ChangeStamp changed = stamp(row.entryId);
-                if (!changed || *changed <= mark)
-                    continue;
-            }
+            if (slot == last && restrictLast && !changedAfterMark(row))
+                continue;
             found.push_back(&row);
             break;
         }
     }
     return found;
+}
+
+void CrossReferenceTexts::indexTerms(const QStringList& terms, const std::vector<int>& fieldSlots) {
+    QStringList folded;
+    folded.reserve(terms.size());
+    for (const QString& t : terms)
+        folded << t.toCaseFolded();
+    index_ = std::make_unique<CrossReferenceTermIndex>(rows_, fieldSlots, folded);
 }
 
 bool termStartsInsideWord(const SearchRow& row, const std::vector<int>& fieldSlots, const QString& term) {

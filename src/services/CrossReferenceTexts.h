@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CrossReferenceOptions.h"
+#include "CrossReferenceTermIndex.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     ChangeStamp stamp(std::int32_t entryId) const { return stamps_.value(entryId); }
     void setStamp(std::int32_t entryId, const QDateTime& when) { stamps_[entryId] = when; }
 
+    // Looks for all these terms at once; hits() of an indexed term then reads the index.
+    void indexTerms(const QStringList& terms, const std::vector<int>& fieldSlots);
+
     // The rows that mention term in any searched slot, in row order. With restrictLast the
     // last slot counts only on rows whose entry changed after mark.
     std::vector<const SearchRow*> hits(const QString& term, const std::vector<int>& fieldSlots, bool restrictLast,
@@ -63,6 +68,7 @@ private:
     std::vector<WalkEntry> entries_;
     std::vector<SearchRow> rows_;
     QHash<std::int32_t, ChangeStamp> stamps_;
+    std::unique_ptr<CrossReferenceTermIndex> index_;
 };
 
 // The word-start test of whole-term matching: the searched texts of the row, each followed by

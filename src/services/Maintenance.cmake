@@ -3,6 +3,7 @@ list(APPEND SERVICES_MAINTENANCE_SOURCES
   ListEditorStore.cpp
   AutoAssignStore.cpp
   CrossReferenceTexts.cpp
+  CrossReferenceTermIndex.cpp
   CrossReferenceBuilder.cpp
   CrossReferenceFlat.cpp
   DoubleEntries.cpp
