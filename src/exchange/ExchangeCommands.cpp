@@ -1,5 +1,6 @@
 #include "ExchangeCommands.h"
 
+#include "CollectionImportWindow.h"
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
@@ -10,6 +11,7 @@
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
 #include "shell/LogError.h"
+#include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/window/MainWindow.h"
 
@@ -109,6 +111,44 @@ void importList(shell::window::MainWindow& window, MasterListKind kind, const st
     dialog.exec();
 }
 
+// ImportEntry: another collection of the same kind as the source of the collection import.
+void importEntries(shell::window::MainWindow& window, const std::function<void()>& refresh) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    const QString path = QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
+                                                      dialogFilter(g.gLabelTxt[687]));
+    if (path.isEmpty())
+        return;
+    // Reading a collection into itself would double it while it is being read.
+    if (QFileInfo(path).canonicalFilePath() == QFileInfo(g.gDBPath).canonicalFilePath())
+        return;
+    g.gSourceDBPath = path;
+    window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    int sourceKind = 0;
+    int targetKind = 0;
+    try {
+        SourceCollection source = openSourceCollection(path, jet::OpenMode::ReadOnly);
+        g.gDBVersion = source.version;
+        g.gSourceDB = std::move(source.db);
+        sourceKind = collectionKindOf(*g.gSourceDB);
+        targetKind = collectionKindOf(*g.gDB);
+    } catch (const std::exception& e) {
+        window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+        shell::LogError(e, QStringLiteral("frmMDI"));
+        return;
+    }
+    window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+    if (sourceKind != targetKind) {
+        shell::showMessage(g.gDialogTxt[targetKind == 1 ? 107 : 108], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Information, g.gLabelTxt[1], &window);
+        return;
+    }
+    auto* w = new CollectionImportWindow(g, *g.gSourceDB, path, refresh, &window.statusLine(), &window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
 void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rewrite) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
@@ -136,6 +176,7 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importList(window, MasterListKind::Attributes, refresh); });
     window.registry().add(QStringLiteral("mnuImportSubject"),
                           [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
+    window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
     window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
 }

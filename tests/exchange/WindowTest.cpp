@@ -1,4 +1,5 @@
 #include "exchange/AssignmentChooser.h"
+#include "exchange/CollectionImportWindow.h"
 #include "exchange/ExportWindow.h"
 #include "exchange/ImportWizard.h"
 #include "exchange/TextImportDialog.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,4 +189,29 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
     answer.clear();
     w.exportNow();
     EXPECT_TRUE(w.exportFileName().isEmpty());
+}
+
+TEST_F(WindowTest, CollectionImportCouplesItsBoxesAndCopiesTheEntries) {
+    Collection source;
+    source.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+                       "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
+    auto* w = new CollectionImportWindow(shell::shared(), *source.db, source.path, {}, nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CollectionImportWindow> alive(w);
+    EXPECT_EQ(w->entries()->count(), 1);
+    EXPECT_FALSE(w->check(1)->isEnabled());
+    EXPECT_FALSE(w->check(9)->isChecked()) << "appending is the default";
+    w->check(2)->setChecked(false);
+    EXPECT_FALSE(w->check(3)->isChecked());
+    EXPECT_FALSE(w->check(3)->isEnabled());
+    w->check(2)->setChecked(true);
+    EXPECT_TRUE(w->check(3)->isChecked());
+    {
+        MessageAnswerer yes(QMessageBox::Yes); // the question, the media question, the closing message
+        w->runImport();
+        EXPECT_EQ(yes.count(), 3);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch WHERE Begriff = 'Baum'"), 1);
 }
