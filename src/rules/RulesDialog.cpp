@@ -220,18 +220,19 @@ void RulesDialog::onNextOnCountPage() {
         count_->setFocus();
         return;
     }
-    tabs_->setTabEnabled(VariantPage, true);
-    tabs_->setCurrentIndex(VariantPage);
-    next_->hide();
-    nextVariant_->show();
     RuleHeader header;
     header.name = name_->text();
     header.variantCount = static_cast<std::int16_t>(count_->text().toInt());
     header.toSubEntries = toSub_->isChecked();
     header.toRemark = toRemark_->isChecked();
     const bool fresh = assistant_.mode() == AssistantMode::NewRule;
-    variantFrame_->setTitle(label(RuleLabel::VariantCaption) + QStringLiteral(" 1"));
+    // Written before the page changes, so a refused write (a name too long) keeps the user here.
     assistant_.enterVariantPages(header);
+    tabs_->setTabEnabled(VariantPage, true);
+    tabs_->setCurrentIndex(VariantPage);
+    next_->hide();
+    nextVariant_->show();
+    variantFrame_->setTitle(label(RuleLabel::VariantCaption) + QStringLiteral(" 1"));
     if (fresh) {
         priority_->setText(QStringLiteral("1"));
         position_->setCurrentText(label(RuleLabel::PositionStart));
