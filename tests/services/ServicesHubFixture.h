@@ -3,6 +3,7 @@
 #include "database/NewLocalDB.h"
 #include "jet/Database.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -65,6 +66,15 @@ inline QVariant entryValue(jet::Database& db, qint64 id, const QString& field) {
 
 inline qint64 count(jet::Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
+}
+
+// The one application of the test run, for the window tests.
+inline QApplication& testApp() {
+    static int argc = 1;
+    static char name[] = "services_hub_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
 }
 
 struct Collection {

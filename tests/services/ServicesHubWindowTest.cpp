@@ -24,14 +24,6 @@ namespace {
 
 using namespace testing;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "services_hub_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 class ServicesWindows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +35,7 @@ protected:
     }
 
     struct AppFirst {
-        AppFirst() { app(); }
+        AppFirst() { testApp(); }
     } appFirst; // the widgets below need the application
     QTemporaryDir dir;
     shell::Shared g;

@@ -1,0 +1,117 @@
+#include "ServicesHubFixture.h"
+
+#include "services/RebuildCommands.h"
+#include "services/SearchReplaceWindow.h"
+#include "services/ServicesHubSession.h"
+
+#include "shell/Shared.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace lexo::services {
+namespace {
+
+using namespace testing;
+
+// Answers the message boxes that open, in turn, with the buttons given; counts them.
+class ScriptedAnswers {
+public:
+    explicit ScriptedAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto answer = count_ < answers_.size() ? answers_[count_] : QMessageBox::Ok;
+            ++count_;
+            QAbstractButton* b = box->button(answer);
+            (b ? b : box->buttons().constFirst())->click();
+        });
+        timer_.start(10);
+    }
+    size_t count() const { return count_; }
+
+private:
+    std::vector<QMessageBox::StandardButton> answers_;
+    QTimer timer_;
+    size_t count_ = 0;
+};
+
+class ServicesDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.gProjektTyp = shell::DictionaryKind::Dictionary;
+        g.gDB = database::NewLocalDB(dir.filePath("dict.lxd"));
+        house = addEntry(*g.gDB, "das Haus", 0, {{"SortBegriff", "old key"}});
+        addMeaning(*g.gDB, house, "house");
+    }
+
+    struct AppFirst {
+        AppFirst() { testApp(); }
+    } appFirst;
+    QTemporaryDir dir;
+    shell::Shared g;
+    QWidget frame;
+    ServicesHubSession session{g, &frame};
+    qint64 house = 0;
+};
+
+using QMB = QMessageBox;
+
+TEST_F(ServicesDialogs, RebuildsAskTwiceAndWriteOnlyAfterTwoYes) {
+    struct Case {
+        std::vector<QMB::StandardButton> answers;
+        size_t boxes;
+        bool written;
+    };
+    const std::vector<Case> cases{{{QMB::No}, 1, false}, {{QMB::Yes, QMB::No}, 2, false}, {{QMB::Yes, QMB::Yes, QMB::Ok}, 3, true}};
+    for (const Case& c : cases) {
+        {
+            ScriptedAnswers answers(c.answers);
+            GenerateMetaSearchIndex(session, "frmServices", &frame);
+            EXPECT_EQ(answers.count(), c.boxes);
+        }
+        EXPECT_EQ(entryValue(*g.gDB, house, "MetaSuche").toString() == "//house////das Haus", c.written);
+        {
+            ScriptedAnswers answers(c.answers);
+            GenerateSortBegriff(session, "frmServices", &frame);
+            EXPECT_EQ(answers.count(), c.boxes);
+        }
+        EXPECT_EQ(entryValue(*g.gDB, house, "SortBegriff").toString() == "das Haus", c.written);
+        EXPECT_TRUE(g.gBegriff.isEmpty());
+        EXPECT_FALSE(session.busy());
+    }
+}
+
+TEST_F(ServicesDialogs, ReplaceConfirmsReportsAndThenOffersBothRebuildsForTheTerm) {
+    SearchReplaceWindow w(session, &frame);
+    w.show();
+    w.searchBox()->setText("HAUS");
+    w.replacementBox()->setText("Heim");
+    {
+        // Found n: Yes; replaced n: OK; search text: No; sort keys: No.
+        ScriptedAnswers answers({QMB::Yes, QMB::Ok, QMB::No, QMB::No});
+        w.searchAndReplace();
+        EXPECT_EQ(answers.count(), 4u);
+    }
+    EXPECT_EQ(entryValue(*g.gDB, house, "Begriff").toString(), "das Heim");
+    EXPECT_EQ(entryValue(*g.gDB, house, "SortBegriff").toString(), "old key");
+    EXPECT_TRUE(w.searchBox()->text().isEmpty());
+
+    w.searchBox()->setText("nowhere");
+    w.replacementBox()->setText("x");
+    {
+        ScriptedAnswers answers({QMB::Ok});
+        w.searchAndReplace();
+        EXPECT_EQ(answers.count(), 1u); // not found: the texts stay for correction
+    }
+    EXPECT_EQ(w.searchBox()->text(), "nowhere");
+}
+
+} // namespace
+} // namespace lexo::services
