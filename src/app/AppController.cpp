@@ -18,6 +18,7 @@
 #include "shell/TextPositions.h"
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
+#include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
 
 #include <QComboBox>
@@ -48,6 +49,13 @@ void AppController::registerHandlers() {
                  [this] { browser::openWordBrowser(*window_, shared(), browserHooks()); });
     registry.add(QStringLiteral("frmHistory"), [this] { showHistory(); });
     views::registerDataViews(*window_);
+    trainer::TrainerHooks trainerHooks;
+    trainerHooks.filterState = [this] { return filterDialog().state(); };
+    trainerHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::WordTrainer); };
+    trainerHooks.showStatusHint = [this](std::int16_t key, const QString& text) {
+        window_->statusLine().showStatusHint(key, text);
+    };
+    trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
@@ -134,7 +142,7 @@ filter::FilterDialog& AppController::filterDialog() {
 }
 
 // The dialog reads the collection that is open now, and its further collections.
-void AppController::showFilterDialog() {
+void AppController::showFilterDialog(filter::FilterOpener opener) {
     filter::FilterDialog& dialog = filterDialog();
     shell::Shared& g = shared();
     if (!g.gDB)
@@ -146,7 +154,7 @@ void AppController::showFilterDialog() {
         return;
     }
     dialog.setStore(filterStore_.get());
-    dialog.showFor(filter::FilterOpener::WordBrowser);
+    dialog.showFor(opener);
 }
 
 void AppController::showMainWindow() {

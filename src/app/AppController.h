@@ -3,6 +3,7 @@
 #include "browser/WordBrowserHooks.h"
 #include "editor/EntryEditor.h"
 #include "editor/SoundDevice.h"
+#include "filter/FilterOpener.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ private:
     void showHistory();
     // The one filter dialog; it stays loaded after its first use.
     filter::FilterDialog& filterDialog();
-    void showFilterDialog();
+    void showFilterDialog(filter::FilterOpener opener = filter::FilterOpener::WordBrowser);
 
     shell::StartupSequence& startup_;
     std::unique_ptr<shell::window::MainWindow> window_;
