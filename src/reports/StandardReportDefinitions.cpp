@@ -79,9 +79,11 @@ ReportObject subreportObject(const QString& name) {
     return o;
 }
 
+// A band that holds entry text takes no room when the entry has none of it.
 ReportSection band(const QString& name, SectionKind kind, const QString& group, std::vector<ReportObject> objects,
                    std::int32_t height = 300) {
     ReportSection s;
+    s.suppressBlank = !objects.empty();
     s.name = name;
     s.kind = kind;
     s.groupField = group;
@@ -257,6 +259,7 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
     addParts(d, slotNames, p, entry);
     d.sections.push_back(band(QStringLiteral("GF6"), SectionKind::GroupFooter, entry,
                               {subreportObject(QString::fromLatin1(kUrlSubreport))}, 200));
+    d.sections.back().suppressBlank = false; // it carries the page break after each entry
 }
 
 } // namespace

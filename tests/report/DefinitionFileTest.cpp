@@ -18,6 +18,7 @@ TEST(DefinitionFile, WritesAndReadsBackEverythingItHolds) {
     gh.groupField = "Begriff";
     gh.height = 700;
     gh.newPageAfter = true;
+    gh.suppressBlank = true;
     ReportObject o;
     o.name = "term";
     o.field = "Begriff";
@@ -49,6 +50,7 @@ TEST(DefinitionFile, WritesAndReadsBackEverythingItHolds) {
     EXPECT_EQ(s.kind, SectionKind::GroupHeader);
     EXPECT_EQ(s.groupField, "Begriff");
     EXPECT_TRUE(s.newPageAfter);
+    EXPECT_TRUE(s.suppressBlank);
     ASSERT_EQ(s.objects.size(), 2u);
     EXPECT_EQ(s.objects[0].font.family, "Liberation Serif");
     EXPECT_DOUBLE_EQ(s.objects[0].font.pointSize, 12.5);

@@ -173,3 +173,12 @@ TEST(ReportLayout, RowsAreOrderedByTheSortColumnsKeepingTiesInDataOrder) {
                             [](const PlacedSection& s) { return s.name == "GH1"; }),
               2);
 }
+
+TEST(ReportLayout, ABlankSectionTakesNoRoomWhenItSaysSo) {
+    ReportDocument doc = document(0);
+    doc.definition.section("GH1").suppressBlank = true;
+    doc.data.addRow({QString(), QStringLiteral("no letter")});
+    doc.data.addRow({QStringLiteral("B"), QStringLiteral("lettered")});
+    const LaidOutPage page = layoutReport(doc).front();
+    EXPECT_EQ(sectionNames(page), QStringList({"PH", "RH", "D", "GF1", "GH1", "D", "GF1", "PF"}));
+}

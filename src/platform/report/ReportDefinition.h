@@ -56,6 +56,9 @@ struct ReportSection {
     std::int32_t height = 300;
     bool suppressed = false;
     bool newPageAfter = false;
+    // Takes no room when its data shows nothing: its fields are empty, its pictures have no
+    // file and its subreports no rows (labels and lines alone never make it blank).
+    bool suppressBlank = false;
     std::vector<ReportObject> objects;
 };
 

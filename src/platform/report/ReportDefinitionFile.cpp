@@ -117,6 +117,8 @@ QJsonArray sectionsJson(const std::vector<ReportSection>& sections) {
             j["suppress"] = true;
         if (s.newPageAfter)
             j["newPageAfter"] = true;
+        if (s.suppressBlank)
+            j["suppressBlank"] = true;
         a.append(j);
     }
     return a;
@@ -133,6 +135,7 @@ std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
         s.height = j.value("height").toInt(s.height);
         s.suppressed = j.value("suppress").toBool();
         s.newPageAfter = j.value("newPageAfter").toBool();
+        s.suppressBlank = j.value("suppressBlank").toBool();
         for (const QJsonValue& o : j.value("objects").toArray())
             s.objects.push_back(objectFrom(o.toObject()));
         sections.push_back(std::move(s));

@@ -155,8 +155,39 @@ private:
         }
     }
 
+    // Blank: it has data objects and none of them shows anything; labels and lines are its
+    // decoration and count for nothing.
+    bool isBlank(const ReportSection& s, int row) const {
+        bool data = false;
+        for (const ReportObject& o : s.objects) {
+            if (o.suppressed)
+                continue;
+            switch (o.kind) {
+            case ObjectKind::Field:
+                data = true;
+                if (!fieldText(o, row).isEmpty())
+                    return false;
+                break;
+            case ObjectKind::Picture:
+                data = true;
+                if (!picturePath(fieldText(o, row)).isEmpty())
+                    return false;
+                break;
+            case ObjectKind::Subreport:
+                data = true;
+                if (!subreportRows(o, row).empty())
+                    return false;
+                break;
+            case ObjectKind::Label:
+            case ObjectKind::Line:
+                break;
+            }
+        }
+        return data;
+    }
+
     void emitSection(const ReportSection& s, int row, const QString& prefix) {
-        if (s.suppressed)
+        if (s.suppressed || (s.suppressBlank && isBlank(s, row)))
             return;
         const std::int32_t h = measureSection(s, row);
         if (breakPending_ || (bodyOnPage_ && y_ + h > bottomLimit())) {
