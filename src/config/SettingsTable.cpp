@@ -49,7 +49,7 @@ const std::array<SettingRow, 41> kRows = {{
     {13, "bit16", "bit16", K::Option, C::Flag, nullptr, Both, nullptr, F::UseOnly, S::Control},
     {14, "EinKanal", "one", K::Option, C::Flag, nullptr, Both, nullptr, F::UseOnly, S::Control},
     {15, "ZweiKanal", "two", K::Option, C::Flag, nullptr, Both, nullptr, F::UseOnly, S::Control},
-    {16, "Anwendungssprache", "Option1", K::Option, C::Flag, nullptr, Both, nullptr, F::UseOnly, S::Control},
+    {16, "Anwendungssprache", "Option1", K::Option, C::Flag, nullptr, Both, "1", F::UseOnly, S::Control},
     {17, "Kurzbeschreibung", "Text2", K::TextBox, C::Text, nullptr, Both, nullptr, F::UseOnly, S::Control},
     {18, "VerwendungAbkuerzungen", "Check1", K::CheckBox, C::Flag,
      +[](Shared& g, const QVariant& v) { g.gUseAbbrev = on(v); }, SaveOnly, nullptr, F::UseOnly, S::Control},

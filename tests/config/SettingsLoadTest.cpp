@@ -82,9 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"khz11", QVariant()},
                   {"RightToLeftTo", QVariant()},
                   {"Stil1", QVariant()},
-                  {"DateFormat", "d.m.yyyy"}},
+                  {"DateFormat", "d.m.yyyy"},
+                  {"Anwendungssprache", QVariant()}},
                  [](ConfigCollection& c, const LoadedSettings& s) {
                      EXPECT_EQ(c.g.gIgnoreAtSort, "");
+                     EXPECT_TRUE(controlValue(s, "Option1").toBool()) << "German when nothing is stored";
                      EXPECT_FALSE(c.g.gRightToLeftTo);
                      EXPECT_FALSE(controlValue(s, "khz11").toBool());
                      EXPECT_FALSE(c.g.gStil1);
