@@ -18,6 +18,7 @@
 #include "shell/TextPositions.h"
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
+#include "rules/RuleCommands.h"
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
 
@@ -56,6 +57,7 @@ void AppController::registerHandlers() {
         window_->statusLine().showStatusHint(key, text);
     };
     trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
+    rules::registerRuleCommands(*window_);
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
