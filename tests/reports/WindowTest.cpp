@@ -2,7 +2,9 @@
 
 #include "reports/RegisterReportCommands.h"
 #include "reports/ReportAttributesDialog.h"
+#include "reports/ProdReportsWindow.h"
 #include "reports/StandardReportsWindow.h"
+#include "reports/StatistWindow.h"
 
 #include "report/ReportPreview.h"
 #include "shell/Shared.h"
@@ -11,6 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -154,4 +159,40 @@ TEST_F(WindowFixture, TheFourWindowsAreRegistered) {
     window.registry().call("frmStandardReports");
     window.registry().call("frmStandardReports"); // the open one comes to the front
     EXPECT_EQ(window.findChildren<StandardReportsWindow*>().size(), 1);
+}
+
+TEST_F(WindowFixture, TheStatisticCountsAllLettersOrOneLetter) {
+    StatistWindow w({});
+    EXPECT_EQ(w.letterButton(1)->text(), "A");
+    EXPECT_EQ(w.letterButton(26)->text(), "Z");
+    EXPECT_EQ(w.counts().atLoad, 2);
+    w.allLetters();
+    EXPECT_TRUE(g.gAllLetters);
+    EXPECT_EQ(w.counts().firstLevel, 2);
+    EXPECT_EQ(w.lines().filter("<220>").size() + w.lines().filter(QString(10, u' ') + "B' ").size(), 0);
+    w.letter(2);
+    EXPECT_FALSE(g.gAllLetters);
+    EXPECT_EQ(g.gFilterBuchstabe1, "B");
+    EXPECT_EQ(w.counts().firstLevel, 1);
+    EXPECT_EQ(w.counts().all, 1);
+    EXPECT_EQ(w.lines().filter("B' ").size(), 2); // the letter line after each of the two counts
+    g.gAllLetters = true;
+}
+
+TEST_F(WindowFixture, TheProductivityWindowOpensOnMonthsOfCreationAndShowsItsRun) {
+    QTemporaryDir program;
+    QDir(program.path()).mkpath("reports");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXOMANT_REPORTS_SOURCE "/lexomantproductivity1.rpt"),
+                            program.filePath("reports/lexomantproductivity1.rpt")));
+    g.gAppPath = program.path();
+    ProdReportsWindow w({});
+    EXPECT_EQ(w.period(), Period::Month);
+    EXPECT_EQ(w.timeStamp(), TimeStamp::Created);
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    w.periodChoice(4)->setChecked(true);
+    w.runReport();
+    EXPECT_EQ(w.period(), Period::Year);
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    EXPECT_EQ(w.preview()->pages().size(), 1u);
+    g.gAppPath.clear();
 }
