@@ -1,5 +1,8 @@
 #include "ServicesHubFixture.h"
 
+#include "services/AssignmentChooser.h"
+#include "services/AssignmentRemovalWindow.h"
+#include "services/EntryDeletionWindow.h"
 #include "services/RebuildCommands.h"
 #include "services/SearchReplaceWindow.h"
 #include "services/ServicesHubSession.h"
@@ -9,7 +12,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,7 +53,18 @@ protected:
         g.gProjektTyp = shell::DictionaryKind::Dictionary;
         g.gDB = database::NewLocalDB(dir.filePath("dict.lxd"));
         house = addEntry(*g.gDB, "das Haus", 0, {{"SortBegriff", "old key"}});
-        addMeaning(*g.gDB, house, "house");
+        const qint64 meaning = addMeaning(*g.gDB, house, "house");
+        g.gDB->execute("INSERT INTO Sprache (UebersetzungVon, UebersetzungNach, ProjektTyp) "
+                       "VALUES ('Deutsch', 'Englisch', 1);");
+        attribute = addRow(*g.gDB, "WKategorie", {{"Kategorie", "Farbe"}});
+        addRow(*g.gDB, "relWoertWKat", {{"ID_Woerterbuch", house}, {"ID_WKategorie", attribute}});
+        addRow(*g.gDB, "relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute}});
+    }
+
+    template <typename W>
+    void chooseFirst(W& window) {
+        window.chooser()->pickList()->setCurrentRow(0);
+        window.chooser()->addPicked();
     }
 
     struct AppFirst {
@@ -59,6 +75,7 @@ protected:
     QWidget frame;
     ServicesHubSession session{g, &frame};
     qint64 house = 0;
+    qint64 attribute = 0;
 };
 
 using QMB = QMessageBox;
@@ -111,6 +128,39 @@ TEST_F(ServicesDialogs, ReplaceConfirmsReportsAndThenOffersBothRebuildsForTheTer
         EXPECT_EQ(answers.count(), 1u); // not found: the texts stay for correction
     }
     EXPECT_EQ(w.searchBox()->text(), "nowhere");
+}
+
+TEST_F(ServicesDialogs, RemovalAsksRemovesRefreshesTheReportTablesAndCloses) {
+    auto* w = new AssignmentRemovalWindow(session, PropertyKind::Attributes, &frame);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<AssignmentRemovalWindow> alive(w);
+    w->show();
+    chooseFirst(*w);
+    {
+        ScriptedAnswers answers({QMB::Yes, QMB::Ok});
+        w->removeChosen();
+        EXPECT_EQ(answers.count(), 2u);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(count(*g.gDB, "relWoertWKat"), 0);
+    EXPECT_EQ(count(*g.gDB, "relWortbedWKat"), 0);
+    EXPECT_EQ(count(*g.gDB, "WKategorie"), 1);
+    EXPECT_EQ(count(*g.gDB, "WoerterbuchFlat"), 1);
+    EXPECT_FALSE(g.gDB->scalar("SELECT LastReportTableUpdate FROM Sprache").isNull());
+}
+
+TEST_F(ServicesDialogs, DeletionByAttributeDeletesNothingOnNo) {
+    for (const auto answer : {QMB::No, QMB::Yes}) {
+        EntryDeletionWindow w(session, PropertyKind::Attributes, &frame);
+        w.show();
+        chooseFirst(w);
+        ScriptedAnswers answers({answer, QMB::Ok});
+        w.deleteChosen();
+        EXPECT_EQ(answers.count(), answer == QMB::No ? 1u : 2u);
+        EXPECT_EQ(count(*g.gDB, "Woerterbuch"), answer == QMB::No ? 1 : 0);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 } // namespace
