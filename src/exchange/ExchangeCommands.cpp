@@ -4,6 +4,7 @@
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
+#include "InverseCommand.h"
 #include "ListImportDialog.h"
 #include "SourceCollection.h"
 #include "TextImportDialog.h"
@@ -176,6 +177,7 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importList(window, MasterListKind::Attributes, refresh); });
     window.registry().add(QStringLiteral("mnuImportSubject"),
                           [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
+    window.registry().add(QStringLiteral("mnuInverseTranslation"), [&window] { runInverseTranslation(window); });
     window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
     window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
