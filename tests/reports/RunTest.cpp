@@ -168,3 +168,44 @@ TEST(LetterAssignment, TheLettersRowGivesItsInitialsAndBlanks) {
     EXPECT_EQ(g.gFilterBuchstabe2, "@");
     EXPECT_EQ(g.gFilterBuchstabe3, " ");
 }
+
+TEST_F(RunFixture, SubreportsListTheRowsOfTheirOwnEntry) {
+    const qint64 noun = addRow(*c.db, "WKategorie", {{"Kategorie", "Substantiv"}, {"Abkuerzung", "subst."}});
+    const qint64 rare = addRow(*c.db, "WKategorie", {{"Kategorie", "selten"}, {"Abkuerzung", "selt."}});
+    addRow(*c.db, "relWoertWKat", {{"ID_Woerterbuch", 1}, {"ID_WKategorie", noun}}); // Baum
+    addRow(*c.db, "relWoertWKat", {{"ID_Woerterbuch", 2}, {"ID_WKategorie", noun}}); // Apfel
+    addRow(*c.db, "relWoertWKat", {{"ID_Woerterbuch", 2}, {"ID_WKategorie", rare}});
+    StandardReportOptions options;
+    options.subreports = true;
+    for (bool abbreviations : {false, true}) {
+        state.abbreviations = abbreviations;
+        const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+        const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
+        QStringList shown;
+        for (const auto& item : pages.front().items)
+            if (item.object == "term" || item.object == "value")
+                shown << item.text;
+        if (abbreviations)
+            EXPECT_EQ(shown, QStringList({"Apfel", "selt.", "subst.", "Baum", "subst."}));
+        else
+            EXPECT_EQ(shown, QStringList({"Apfel", "selten", "Substantiv", "Baum", "Substantiv"}));
+    }
+}
+
+TEST_F(RunFixture, ALinkCollectionShowsItsUrlsUnderEachEntry) {
+    addRow(*c.db, "URL", {{"ID_Woerterbuch", 2}, {"URLName", "Obst"}, {"URL", "https://example.org/apfel"}});
+    state.dictionaryKind = 2;
+    for (int kind : {0, 1, 2, 3}) {
+        StandardReportOptions options;
+        options.reportKind = kind;
+        options.parts[1] = options.parts[6] = options.parts[7] = options.parts[8] = options.parts[9] = false;
+        const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+        EXPECT_EQ(doc.definition.section("D").objects.front().conditionFormula, "Chr(9)");
+        if (kind != 0)
+            continue; // the grouped reports list only entries that have their group's rows
+        const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
+        EXPECT_EQ(texts(pages, "term"), QStringList({"Apfel", "Baum"}));
+        EXPECT_EQ(texts(pages, "url"), QStringList({"https://example.org/apfel"}));
+        EXPECT_EQ(texts(pages, "pronunciation"), QStringList()); // "GH2" is hidden with the pronunciation
+    }
+}
