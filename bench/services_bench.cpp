@@ -26,7 +26,8 @@ void fill(Database& db) {
     qint64 main = 0;
     for (int n = 0; n < kEntries; ++n) {
         const bool isMain = n % 10 == 0;
-        const QString term = (n % 7 == 0 ? QStringLiteral("der ") : QStringLiteral("'")) + QStringLiteral("Begriff%1").arg(n);
+        const QString term =
+            (n % 7 == 0 ? QStringLiteral("der ") : QStringLiteral("'")) + QStringLiteral("Begriff%1").arg(n);
         db.execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet) "
                                   "VALUES (pTerm, pTerm, pEbene, pPrio);"),
                    Params{{QStringLiteral("pTerm"), term},
@@ -35,10 +36,13 @@ void fill(Database& db) {
         const qint64 id = db.lastInsertId();
         if (isMain)
             main = id;
-        db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE ID_Woerterbuch = pId;"),
-                   Params{{QStringLiteral("pMain"), main}, {QStringLiteral("pId"), id}});
-        db.execute(QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pText);"),
-                   Params{{QStringLiteral("pId"), id}, {QStringLiteral("pText"), term + QStringLiteral(" meaning")}});
+        db.execute(
+            QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE ID_Woerterbuch = pId;"),
+            Params{{QStringLiteral("pMain"), main}, {QStringLiteral("pId"), id}});
+        db.execute(
+            QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pText);"),
+            Params{{QStringLiteral("pId"), id},
+                   {QStringLiteral("pText"), term + QStringLiteral(" meaning")}});
         db.execute(QStringLiteral("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) "
                                   "VALUES (pId, 'ein Beispiel', 'an example');"),
                    Params{{QStringLiteral("pId"), db.lastInsertId()}});

@@ -6,8 +6,9 @@ namespace lexo::services {
 
 std::vector<PickItem> loadPickList(jet::Database& db, PropertyKind kind) {
     const bool attributes = kind == PropertyKind::Attributes;
-    jet::Recordset rs = db.openRecordset(attributes ? QStringLiteral("OrderWKategorie") : QStringLiteral("OrderWSachgebiet"),
-                                         jet::RecordsetType::Snapshot);
+    jet::Recordset rs =
+        db.openRecordset(attributes ? QStringLiteral("OrderWKategorie") : QStringLiteral("OrderWSachgebiet"),
+                         jet::RecordsetType::Snapshot);
     const QString idField = attributes ? QStringLiteral("ID_WKategorie") : QStringLiteral("ID_Sachgebiet");
     const QString nameField = attributes ? QStringLiteral("Kategorie") : QStringLiteral("Sachgebiet");
     std::vector<PickItem> items;

@@ -16,21 +16,24 @@ struct RemovalStatements {
 
 RemovalStatements statementsFor(PropertyKind kind) {
     if (kind == PropertyKind::Attributes)
-        return {QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
-                               "(SELECT ID_Woerterbuch FROM relWoertWKat WHERE ID_WKategorie = pId)"),
-                QStringLiteral("DELETE FROM relWoertWKat WHERE ID_WKategorie = pId"),
-                QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
-                               "(SELECT Wortbedeutung.ID_Woerterbuch FROM Wortbedeutung INNER JOIN relWortbedWKat "
-                               "ON Wortbedeutung.ID_Wortbedeutung = relWortbedWKat.ID_Wortbedeutung "
-                               "WHERE relWortbedWKat.ID_WKategorie = pId)"),
-                QStringLiteral("DELETE FROM relWortbedWKat WHERE ID_WKategorie = pId")};
+        return {
+            QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
+                           "(SELECT ID_Woerterbuch FROM relWoertWKat WHERE ID_WKategorie = pId)"),
+            QStringLiteral("DELETE FROM relWoertWKat WHERE ID_WKategorie = pId"),
+            QStringLiteral(
+                "UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
+                "(SELECT Wortbedeutung.ID_Woerterbuch FROM Wortbedeutung INNER JOIN relWortbedWKat "
+                "ON Wortbedeutung.ID_Wortbedeutung = relWortbedWKat.ID_Wortbedeutung "
+                "WHERE relWortbedWKat.ID_WKategorie = pId)"),
+            QStringLiteral("DELETE FROM relWortbedWKat WHERE ID_WKategorie = pId")};
     return {QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
                            "(SELECT ID_Woerterbuch FROM relWoertSachgebiet WHERE ID_WSachgebiet = pId)"),
             QStringLiteral("DELETE FROM relWoertSachgebiet WHERE ID_WSachgebiet = pId"),
-            QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
-                           "(SELECT Wortbedeutung.ID_Woerterbuch FROM Wortbedeutung INNER JOIN relWortbedSachgebiet "
-                           "ON Wortbedeutung.ID_Wortbedeutung = relWortbedSachgebiet.ID_Wortbedeutung "
-                           "WHERE relWortbedSachgebiet.ID_Sachgebiet = pId)"),
+            QStringLiteral(
+                "UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
+                "(SELECT Wortbedeutung.ID_Woerterbuch FROM Wortbedeutung INNER JOIN relWortbedSachgebiet "
+                "ON Wortbedeutung.ID_Wortbedeutung = relWortbedSachgebiet.ID_Wortbedeutung "
+                "WHERE relWortbedSachgebiet.ID_Sachgebiet = pId)"),
             QStringLiteral("DELETE FROM relWortbedSachgebiet WHERE ID_Sachgebiet = pId")};
 }
 
@@ -39,8 +42,9 @@ const QString kDeclareId = QStringLiteral("PARAMETERS pId Long; ");
 
 } // namespace
 
-AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind, const std::vector<qint64>& ids,
-                                          RemovalTargets targets, const QDateTime& now) {
+AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind,
+                                          const std::vector<qint64>& ids, RemovalTargets targets,
+                                          const QDateTime& now) {
     const RemovalStatements sql = statementsFor(kind);
     const QString stamp = jet::toIsoDateTime(now);
     AssignmentRemovalResult result;

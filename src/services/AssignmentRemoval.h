@@ -28,7 +28,8 @@ struct AssignmentRemovalResult {
 // meanings; the items stay in their list. Every entry concerned (through its own assignment or
 // through one of its meanings) gets `now` as its last change, before the assignments go. One
 // transaction: on a failure nothing is changed and jet::JetError is thrown.
-AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind, const std::vector<qint64>& ids,
-                                          RemovalTargets targets, const QDateTime& now);
+AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind,
+                                          const std::vector<qint64>& ids, RemovalTargets targets,
+                                          const QDateTime& now);
 
 } // namespace lexo::services

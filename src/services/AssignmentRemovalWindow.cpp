@@ -38,9 +38,11 @@ RemovalTexts textsFor(PropertyKind kind) {
 
 } // namespace
 
-AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent)
-    : QDialog(parent), session_(session), kind_(kind), chooser_(new AssignmentChooser(session.shared(), this)),
-      check1_(new QCheckBox(this)), check2_(new QCheckBox(this)), start_(new QPushButton(this)) {
+AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, PropertyKind kind,
+                                                 QWidget* parent)
+    : QDialog(parent), session_(session), kind_(kind),
+      chooser_(new AssignmentChooser(session.shared(), this)), check1_(new QCheckBox(this)),
+      check2_(new QCheckBox(this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
     setObjectName(kWindowName);
     setModal(false);
@@ -67,7 +69,8 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, Pr
     connect(check1_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(check2_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(start_, &QPushButton::clicked, this, &AssignmentRemovalWindow::removeChosen);
-    connect(help, &QPushButton::clicked, this, [] { hubShowHelp(QStringLiteral("html\\lexo9f92.htm"), kWindowName); });
+    connect(help, &QPushButton::clicked, this,
+            [] { hubShowHelp(QStringLiteral("html\\lexo9f92.htm"), kWindowName); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     load();
 }
@@ -136,8 +139,9 @@ void AssignmentRemovalWindow::removeChosen() {
     // The assignments are gone; a failed refresh is shown, and the removal still reported.
     try {
         database::FlatProgressWindow progress(g, session_.frame());
-        database::BuildFlatTables(*g.gDB, database::FlatBuildMode::Delta, progress,
-                                  [](const jet::JetError& e) { shell::writeErrorLogLine(e.number(), e.message(), kWindowName); });
+        database::BuildFlatTables(
+            *g.gDB, database::FlatBuildMode::Delta, progress,
+            [](const jet::JetError& e) { shell::writeErrorLogLine(e.number(), e.message(), kWindowName); });
     } catch (const std::exception& e) {
         shell::LogError(e, shell::SharedModuleSource);
     }

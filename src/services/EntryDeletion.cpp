@@ -9,7 +9,8 @@ namespace {
 
 // Both ends and the stamps to the whole second, in the date helpers' zone-free convention.
 QDateTime toSecond(const QDateTime& value) {
-    return jet::makeJetDateTime(value.date(), QTime(value.time().hour(), value.time().minute(), value.time().second()));
+    return jet::makeJetDateTime(value.date(),
+                                QTime(value.time().hour(), value.time().minute(), value.time().second()));
 }
 
 std::optional<QDateTime> stampOf(const QVariant& value) {
@@ -41,13 +42,14 @@ qint64 deleteEntriesWithProperty(jet::Database& db, PropertyKind kind, const std
 
 std::vector<DatedEntry> entriesInPeriod(jet::Database& db, StampField field, const QDateTime& from,
                                         const QDateTime& to) {
-    const QString column =
-        field == StampField::Created ? QStringLiteral("DateTimeStamp") : QStringLiteral("DateTimeStampLastChange");
+    const QString column = field == StampField::Created ? QStringLiteral("DateTimeStamp")
+                                                        : QStringLiteral("DateTimeStampLastChange");
     const QDateTime low = toSecond(from);
     const QDateTime high = toSecond(to);
     std::vector<DatedEntry> entries;
     jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, Begriff, %1 FROM Woerterbuch ORDER BY SortBegriff").arg(column),
+        QStringLiteral("SELECT ID_Woerterbuch, Begriff, %1 FROM Woerterbuch ORDER BY SortBegriff")
+            .arg(column),
         jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
         const std::optional<QDateTime> stamp = stampOf(rs.value(2));
@@ -61,7 +63,8 @@ std::vector<DatedEntry> entriesInPeriod(jet::Database& db, StampField field, con
 }
 
 qint64 deleteEntries(jet::Database& db, const std::vector<qint64>& ids) {
-    const QString sql = QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId");
+    const QString sql =
+        QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId");
     qint64 deleted = 0;
     jet::Transaction transaction(db);
     for (const qint64 id : ids)

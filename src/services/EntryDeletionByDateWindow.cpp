@@ -51,10 +51,11 @@ QDateTimeEdit* makePicker(QWidget* parent, const QString& name) {
 } // namespace
 
 EntryDeletionByDateWindow::EntryDeletionByDateWindow(ServicesHubSession& session, QWidget* parent)
-    : QDialog(parent), session_(session), created_(new QRadioButton(this)), lastChange_(new QRadioButton(this)),
-      from_(makePicker(this, QStringLiteral("DTPicker1_0"))), to_(makePicker(this, QStringLiteral("DTPicker1_1"))),
-      fromText_(new QLabel(this)), toText_(new QLabel(this)), preview_(new QPushButton(this)),
-      delete_(new QPushButton(this)), grid_(new QTableWidget(0, 1, this)) {
+    : QDialog(parent), session_(session), created_(new QRadioButton(this)),
+      lastChange_(new QRadioButton(this)), from_(makePicker(this, QStringLiteral("DTPicker1_0"))),
+      to_(makePicker(this, QStringLiteral("DTPicker1_1"))), fromText_(new QLabel(this)),
+      toText_(new QLabel(this)), preview_(new QPushButton(this)), delete_(new QPushButton(this)),
+      grid_(new QTableWidget(0, 1, this)) {
     const shell::Shared& g = session_.shared();
     setObjectName(kWindowName);
     setModal(false);
@@ -142,7 +143,8 @@ void EntryDeletionByDateWindow::showPreview() {
     if (!g.gDB)
         return;
     try {
-        const std::vector<DatedEntry> entries = entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime());
+        const std::vector<DatedEntry> entries =
+            entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime());
         grid_->setRowCount(static_cast<int>(entries.size()));
         for (int row = 0; row < grid_->rowCount(); ++row)
             grid_->setItem(row, 0, new QTableWidgetItem(entries[static_cast<size_t>(row)].term));
@@ -173,9 +175,10 @@ void EntryDeletionByDateWindow::deleteInPeriod() {
         return;
     }
     hubTellInformation(g,
-                    g.gDialogTxt[DateText::Deleted] + QLatin1Char('\r') + g.gDialogTxt[DateText::DeletedCount] +
-                        QLatin1Char(' ') + database::signedNumber(deleted),
-                    this);
+                       g.gDialogTxt[DateText::Deleted] + QLatin1Char('\r') +
+                           g.gDialogTxt[DateText::DeletedCount] + QLatin1Char(' ') +
+                           database::signedNumber(deleted),
+                       this);
     close();
 }
 

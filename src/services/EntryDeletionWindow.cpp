@@ -22,13 +22,15 @@ namespace {
 const QString kWindowName = QStringLiteral("frmDeleteEintragEigenschaftSach");
 constexpr int EntriesDeleted = 175;
 
-int questionFor(PropertyKind kind) { return kind == PropertyKind::Attributes ? 173 : 174; }
+int questionFor(PropertyKind kind) {
+    return kind == PropertyKind::Attributes ? 173 : 174;
+}
 
 } // namespace
 
 EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent)
-    : QDialog(parent), session_(session), kind_(kind), chooser_(new AssignmentChooser(session.shared(), this)),
-      start_(new QPushButton(this)) {
+    : QDialog(parent), session_(session), kind_(kind),
+      chooser_(new AssignmentChooser(session.shared(), this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
     setObjectName(kWindowName);
     setModal(false);
@@ -72,7 +74,8 @@ void EntryDeletionWindow::setKind(PropertyKind kind) {
 
 void EntryDeletionWindow::load() {
     const shell::Shared& g = session_.shared();
-    setWindowTitle(g.gLabelTxt[kind_ == PropertyKind::Attributes ? HubLabel::DeleteByAttribute : HubLabel::DeleteBySubject]);
+    setWindowTitle(g.gLabelTxt[kind_ == PropertyKind::Attributes ? HubLabel::DeleteByAttribute
+                                                                 : HubLabel::DeleteBySubject]);
     std::vector<PickItem> items;
     try {
         if (g.gDB)

@@ -40,7 +40,9 @@ bool mayStart(ServicesHubSession& session, int question, QWidget* parent) {
     return ask(g, question, parent) && ask(g, HubDialog::TakesTime, parent);
 }
 
-QString activity(const shell::Shared& g, int labelText) { return g.gLabelTxt[labelText] + QStringLiteral("..."); }
+QString activity(const shell::Shared& g, int labelText) {
+    return g.gLabelTxt[labelText] + QStringLiteral("...");
+}
 
 } // namespace
 
@@ -52,9 +54,6 @@ void GenerateMetaSearchIndex(ServicesHubSession& session, const QString& windowN
     try {
         RebuildProgressWindow progress(activity(g, HubLabel::SearchTextActivity), session.frame());
         rebuildSearchText(*g.gDB, g.gProjektTyp, progress);
-    } catch (const jet::JetError& e) {
-        shell::LogError(e, windowName);
-        return;
     } catch (const std::exception& e) {
         shell::LogError(e, windowName);
         return;
@@ -69,8 +68,8 @@ void GenerateSortBegriff(ServicesHubSession& session, const QString& windowName,
     shell::Shared& g = session.shared();
     try {
         RebuildProgressWindow progress(activity(g, HubLabel::SortKeyActivity), session.frame());
-        const SortKeyRebuildResult result =
-            rebuildSortKeys(*g.gDB, g.gIgnoreAtSort, progress, [&g](const QString& term) { g.gBegriff = term; });
+        const SortKeyRebuildResult result = rebuildSortKeys(*g.gDB, g.gIgnoreAtSort, progress,
+                                                            [&g](const QString& term) { g.gBegriff = term; });
         g.gBegriff.clear();
         if (result.shortened > 0)
             shell::writeErrorLogLine(static_cast<int>(jet::ErrorCode::ValueTooLong),
@@ -78,10 +77,6 @@ void GenerateSortBegriff(ServicesHubSession& session, const QString& windowName,
                                          .arg(result.shortened)
                                          .arg(kSortKeyWidth),
                                      windowName);
-    } catch (const jet::JetError& e) {
-        g.gBegriff.clear();
-        shell::LogError(e, windowName);
-        return;
     } catch (const std::exception& e) {
         g.gBegriff.clear();
         shell::LogError(e, windowName);

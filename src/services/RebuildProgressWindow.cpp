@@ -4,7 +4,9 @@
 
 namespace lexo::services {
 
-RebuildProgressWindow::~RebuildProgressWindow() { end(); }
+RebuildProgressWindow::~RebuildProgressWindow() {
+    end();
+}
 
 void RebuildProgressWindow::begin(qint64) {
     end();
@@ -19,7 +21,8 @@ void RebuildProgressWindow::step(qint64 done, qint64 total) {
     if (!window_)
         return;
     const float percent =
-        total <= 0 ? 0.0f : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
+        total <= 0 ? 0.0f
+                   : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
     window_->setPercent(percent);
     shell::window::ProgressWindow::yield();
 }

@@ -17,7 +17,8 @@ namespace lexo::services {
 // the activity text, the bar at done / total x 100 with one yield per row, closed by end.
 class RebuildProgressWindow final : public RebuildProgress {
 public:
-    RebuildProgressWindow(QString activity, QWidget* parent) : activity_(std::move(activity)), parent_(parent) {}
+    RebuildProgressWindow(QString activity, QWidget* parent)
+        : activity_(std::move(activity)), parent_(parent) {}
     ~RebuildProgressWindow() override;
     RebuildProgressWindow(const RebuildProgressWindow&) = delete;
     RebuildProgressWindow& operator=(const RebuildProgressWindow&) = delete;

@@ -24,11 +24,15 @@ constexpr std::array<ReplaceFieldInfo, kReplaceFieldCount> kFields{{
     {"URL", "ID_URL", "URLNotiz", 488, ReplaceFont::Remark, LinkCollection},
 }};
 
-QString name(const char* text) { return QString::fromLatin1(text); }
+QString name(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 } // namespace
 
-const ReplaceFieldInfo& replaceFieldInfo(ReplaceField field) { return kFields.at(static_cast<size_t>(field)); }
+const ReplaceFieldInfo& replaceFieldInfo(ReplaceField field) {
+    return kFields.at(static_cast<size_t>(field));
+}
 
 bool replaceFieldOffered(ReplaceField field, std::int16_t projektTyp) {
     const std::int16_t only = replaceFieldInfo(field).onlyKind;
@@ -66,8 +70,9 @@ QString containsPattern(const QString& text) {
 std::vector<ReplaceRow> findReplaceRows(jet::Database& db, ReplaceField field, const QString& search) {
     const ReplaceFieldInfo& info = replaceFieldInfo(field);
     // Table and column names come from the table above, the typed text only as a parameter.
-    const QString sql = QStringLiteral("PARAMETERS pPattern Text; SELECT %1, %2 FROM %3 WHERE %2 LIKE pPattern")
-                            .arg(name(info.key), name(info.field), name(info.table));
+    const QString sql =
+        QStringLiteral("PARAMETERS pPattern Text; SELECT %1, %2 FROM %3 WHERE %2 LIKE pPattern")
+            .arg(name(info.key), name(info.field), name(info.table));
     std::vector<ReplaceRow> rows;
     jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly,
                                          jet::Params{{QStringLiteral("pPattern"), containsPattern(search)}});
@@ -79,12 +84,14 @@ std::vector<ReplaceRow> findReplaceRows(jet::Database& db, ReplaceField field, c
 qint64 replaceInRows(jet::Database& db, ReplaceField field, const std::vector<ReplaceRow>& rows,
                      const QString& search, const QString& replacement) {
     const ReplaceFieldInfo& info = replaceFieldInfo(field);
-    const QString sql = QStringLiteral("PARAMETERS pValue LongText, pId Long; UPDATE %1 SET %2 = pValue WHERE %3 = pId")
-                            .arg(name(info.table), name(info.field), name(info.key));
+    const QString sql =
+        QStringLiteral("PARAMETERS pValue LongText, pId Long; UPDATE %1 SET %2 = pValue WHERE %3 = pId")
+            .arg(name(info.table), name(info.field), name(info.key));
     jet::Transaction transaction(db);
     for (const ReplaceRow& row : rows)
-        db.execute(sql, jet::Params{{QStringLiteral("pValue"), replaceIgnoringCase(row.value, search, replacement)},
-                                    {QStringLiteral("pId"), row.id}});
+        db.execute(
+            sql, jet::Params{{QStringLiteral("pValue"), replaceIgnoringCase(row.value, search, replacement)},
+                             {QStringLiteral("pId"), row.id}});
     transaction.commit();
     return static_cast<qint64>(rows.size());
 }

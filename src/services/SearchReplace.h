@@ -13,7 +13,16 @@ class Database;
 namespace lexo::services {
 
 // The fields search and replace works on, in the order of the window's choices.
-enum class ReplaceField { Term, Remark, Meaning, Example, ExampleTranslation, LinkName, LinkAddress, LinkNote };
+enum class ReplaceField {
+    Term,
+    Remark,
+    Meaning,
+    Example,
+    ExampleTranslation,
+    LinkName,
+    LinkAddress,
+    LinkNote
+};
 
 inline constexpr int kReplaceFieldCount = 8;
 

@@ -52,7 +52,8 @@ QVariant fontOf(const shell::Shared& g, ReplaceFont font) {
 
 // "text n text" with the row count in the program's number form.
 QString countMessage(const shell::Shared& g, int before, qint64 n, int after) {
-    return g.gDialogTxt[before] + QLatin1Char(' ') + database::signedNumber(n) + QLatin1Char(' ') + g.gDialogTxt[after];
+    return g.gDialogTxt[before] + QLatin1Char(' ') + database::signedNumber(n) + QLatin1Char(' ') +
+           g.gDialogTxt[after];
 }
 
 } // namespace
@@ -105,12 +106,14 @@ SearchReplaceWindow::SearchReplaceWindow(ServicesHubSession& session, QWidget* p
     hubApplyFontName(*replacement_, g.gFontVon);
     start_->setEnabled(false);
 
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { chooseField(static_cast<ReplaceField>(id)); });
+    connect(group_, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseField(static_cast<ReplaceField>(id)); });
     connect(search_, &QLineEdit::textChanged, this, &SearchReplaceWindow::updateStart);
     connect(replacement_, &QLineEdit::textChanged, this, &SearchReplaceWindow::updateStart);
     connect(start_, &QPushButton::clicked, this, &SearchReplaceWindow::searchAndReplace);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this, [] { hubShowHelp(QStringLiteral("html\\html\\replace.html"), kWindowName); });
+    connect(help, &QPushButton::clicked, this,
+            [] { hubShowHelp(QStringLiteral("html\\html\\replace.html"), kWindowName); });
 }
 
 void SearchReplaceWindow::showEvent(QShowEvent* event) {
@@ -135,7 +138,9 @@ void SearchReplaceWindow::chooseField(ReplaceField field) {
 }
 
 // A text cannot be replaced by nothing here: both boxes must hold text.
-void SearchReplaceWindow::updateStart() { start_->setEnabled(!search_->text().isEmpty() && !replacement_->text().isEmpty()); }
+void SearchReplaceWindow::updateStart() {
+    start_->setEnabled(!search_->text().isEmpty() && !replacement_->text().isEmpty());
+}
 
 void SearchReplaceWindow::searchAndReplace() {
     shell::Shared& g = session_.shared();
@@ -169,7 +174,8 @@ bool SearchReplaceWindow::replace(ReplaceField field) {
         if (!hubAskYesNo(g, countMessage(g, ReplaceText::FoundBefore, n, ReplaceText::FoundAfter), this))
             return false;
         const qint64 written = replaceInRows(*g.gDB, field, rows, search, replacement);
-        hubTellExclamation(g, countMessage(g, ReplaceText::ReplacedBefore, written, ReplaceText::ReplacedAfter), this);
+        hubTellExclamation(
+            g, countMessage(g, ReplaceText::ReplacedBefore, written, ReplaceText::ReplacedAfter), this);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindowName);
         return false;

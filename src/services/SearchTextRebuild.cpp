@@ -14,7 +14,9 @@ namespace {
 
 const QString kSep = QStringLiteral("//");
 
-QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString textOf(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
 
 // Appends "//" and the item unless the same item was appended before.
 void appendOnce(QString& text, QSet<QString>& seen, const QString& item) {
@@ -57,7 +59,8 @@ SearchTextRebuildResult rebuildDictionary(jet::Database& db, RebuildProgress& pr
         gathering = true;
         gatherer.addTerm(rs.value(QStringLiteral("Begriff")));
         gatherer.addMeaning(rs.value(QStringLiteral("Wortbedeutung")));
-        gatherer.addExample(rs.value(QStringLiteral("Beispiel")), rs.value(QStringLiteral("Beispieluebersetzung")));
+        gatherer.addExample(rs.value(QStringLiteral("Beispiel")),
+                            rs.value(QStringLiteral("Beispieluebersetzung")));
     }
     if (gathering) {
         writeSearchText(db, lastId, gatherer.dictionaryText());
@@ -121,13 +124,20 @@ void SearchTextGatherer::addLink(const QVariant& name, const QVariant& url, cons
     appendOnce(links_, seenLinks_, textOf(name) + kSep + textOf(url) + kSep + textOf(note));
 }
 
-QString SearchTextGatherer::dictionaryText() const { return meanings_ + examples_ + kSep + term_; }
+QString SearchTextGatherer::dictionaryText() const {
+    return meanings_ + examples_ + kSep + term_;
+}
 
-QString SearchTextGatherer::linkText() const { return links_ + kSep + term_; }
+QString SearchTextGatherer::linkText() const {
+    return links_ + kSep + term_;
+}
 
-void SearchTextGatherer::clear() { *this = SearchTextGatherer(); }
+void SearchTextGatherer::clear() {
+    *this = SearchTextGatherer();
+}
 
-SearchTextRebuildResult rebuildSearchText(jet::Database& db, std::int16_t projektTyp, RebuildProgress& progress) {
+SearchTextRebuildResult rebuildSearchText(jet::Database& db, std::int16_t projektTyp,
+                                          RebuildProgress& progress) {
     jet::Transaction transaction(db);
     const SearchTextRebuildResult result = projektTyp == shell::DictionaryKind::Dictionary
                                                ? rebuildDictionary(db, progress)

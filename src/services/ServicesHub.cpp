@@ -13,8 +13,7 @@ namespace lexo::services {
 
 namespace {
 
-template <typename W>
-void present(W* window) {
+template <typename W> void present(W* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();
@@ -30,18 +29,29 @@ PropertyKind sharedKind(const shell::Shared& g) {
 ServicesHub::ServicesHub(shell::Shared& g, QWidget* frame, std::function<void(const QString&)> openOther)
     : QObject(frame), session_(g, frame), openOther_(std::move(openOther)) {}
 
-ServicesHubWindow* ServicesHub::hubWindow() const { return hub_; }
-SearchReplaceWindow* ServicesHub::replaceWindow() const { return replace_; }
-AssignmentRemovalWindow* ServicesHub::removalWindow() const { return removal_; }
-EntryDeletionWindow* ServicesHub::deletionWindow() const { return deletion_; }
-EntryDeletionByDateWindow* ServicesHub::byDateWindow() const { return byDate_; }
+ServicesHubWindow* ServicesHub::hubWindow() const {
+    return hub_;
+}
+SearchReplaceWindow* ServicesHub::replaceWindow() const {
+    return replace_;
+}
+AssignmentRemovalWindow* ServicesHub::removalWindow() const {
+    return removal_;
+}
+EntryDeletionWindow* ServicesHub::deletionWindow() const {
+    return deletion_;
+}
+EntryDeletionByDateWindow* ServicesHub::byDateWindow() const {
+    return byDate_;
+}
 
 bool ServicesHub::show(const QString& formName) {
     QWidget* frame = session_.frame();
     shell::Shared& g = session_.shared();
     if (formName == QLatin1String("frmServices")) {
         if (!hub_)
-            hub_ = new ServicesHubWindow(session_, [this](const QString& name) { open(name); }, frame);
+            hub_ = new ServicesHubWindow(
+                session_, [this](const QString& name) { open(name); }, frame);
         present(hub_.data());
     } else if (formName == QLatin1String("frmReplace")) {
         if (!replace_)
@@ -76,8 +86,8 @@ void registerServicesHubCommands(shell::window::MainWindow& mainWindow) {
     shell::window::MainWindow* frame = &mainWindow;
     auto* hub = new ServicesHub(shell::shared(), frame,
                                 [frame](const QString& name) { frame->registry().call(name); });
-    for (const char* name : {"frmServices", "frmReplace", "frmDeleteEigenschaftSach", "frmDeleteEintragEigenschaftSach",
-                             "frmDeleteEntries"}) {
+    for (const char* name : {"frmServices", "frmReplace", "frmDeleteEigenschaftSach",
+                             "frmDeleteEintragEigenschaftSach", "frmDeleteEntries"}) {
         const QString form = QString::fromLatin1(name);
         mainWindow.registry().add(form, [hub, form] { hub->show(form); });
     }

@@ -34,12 +34,12 @@ struct ServiceCaption {
 };
 
 constexpr ServiceCaption kCaptions[kHubServiceCount] = {
-    {true, HubMenu::CrossReferences},      {true, HubMenu::Doubles},
-    {true, HubMenu::SearchText},           {true, HubMenu::ReportTablesFull},
-    {true, HubMenu::ReportTablesChanges},  {true, HubMenu::SortKeys},
-    {true, HubMenu::RemoveAttributes},     {true, HubMenu::RemoveSubjects},
-    {false, HubLabel::DeleteByAttribute},  {false, HubLabel::DeleteBySubject},
-    {false, HubLabel::DeleteByDate},       {false, HubLabel::SearchReplace},
+    {true, HubMenu::CrossReferences},     {true, HubMenu::Doubles},
+    {true, HubMenu::SearchText},          {true, HubMenu::ReportTablesFull},
+    {true, HubMenu::ReportTablesChanges}, {true, HubMenu::SortKeys},
+    {true, HubMenu::RemoveAttributes},    {true, HubMenu::RemoveSubjects},
+    {false, HubLabel::DeleteByAttribute}, {false, HubLabel::DeleteBySubject},
+    {false, HubLabel::DeleteByDate},      {false, HubLabel::SearchReplace},
 };
 
 // Menu texts carry an accelerator and sometimes "..."; a choice shows the plain words.
@@ -62,7 +62,8 @@ ServicesHubWindow::ServicesHubWindow(ServicesHubSession& session, WindowOpener o
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < kHubServiceCount; ++i) {
         const ServiceCaption& c = kCaptions[i];
-        auto* option = new QRadioButton(choiceText(c.menu ? g.gMenuTxt[c.position] : g.gLabelTxt[c.position]), this);
+        auto* option =
+            new QRadioButton(choiceText(c.menu ? g.gMenuTxt[c.position] : g.gLabelTxt[c.position]), this);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         group_->addButton(option, i);
         layout->addWidget(option);
@@ -139,12 +140,13 @@ void ServicesHubWindow::buildReportTables(HubService service) {
         QApplication::beep();
         return;
     }
-    if (shell::showMessage(g.gDialogTxt[HubDialog::TakesTime], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g.gLabelTxt[HubLabel::Title], this) != shell::MsgAnswer::Yes)
+    if (shell::showMessage(g.gDialogTxt[HubDialog::TakesTime], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g.gLabelTxt[HubLabel::Title],
+                           this) != shell::MsgAnswer::Yes)
         return;
     ServiceRun run(session_);
-    const auto mode =
-        service == HubService::ReportTablesFull ? database::FlatBuildMode::Full : database::FlatBuildMode::Delta;
+    const auto mode = service == HubService::ReportTablesFull ? database::FlatBuildMode::Full
+                                                              : database::FlatBuildMode::Delta;
     int rowErrors = 0;
     try {
         database::FlatProgressWindow progress(g, session_.frame());
@@ -157,14 +159,15 @@ void ServicesHubWindow::buildReportTables(HubService service) {
         return;
     }
     if (rowErrors > 0) {
-        shell::showMessage(shell::errorMessageText(static_cast<int>(jet::ErrorCode::Generic),
-                                                   QStringLiteral("%1 rows of the report tables were not built")
-                                                       .arg(rowErrors)),
-                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title], this);
+        shell::showMessage(shell::errorMessageText(
+                               static_cast<int>(jet::ErrorCode::Generic),
+                               QStringLiteral("%1 rows of the report tables were not built").arg(rowErrors)),
+                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title],
+                           this);
         return;
     }
-    shell::showMessage(g.gDialogTxt[HubDialog::ReportTablesDone], shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                       g.gLabelTxt[HubLabel::Title], this);
+    shell::showMessage(g.gDialogTxt[HubDialog::ReportTablesDone], shell::MsgButtons::Ok,
+                       shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title], this);
 }
 
 void ServicesHubWindow::help() {

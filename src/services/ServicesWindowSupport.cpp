@@ -13,16 +13,18 @@
 namespace lexo::services {
 
 bool hubAskYesNo(const shell::Shared& g, const QString& text, QWidget* parent) {
-    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question, g.gLabelTxt[HubLabel::Title],
-                              parent) == shell::MsgAnswer::Yes;
+    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                              g.gLabelTxt[HubLabel::Title], parent) == shell::MsgAnswer::Yes;
 }
 
 void hubTellInformation(const shell::Shared& g, const QString& text, QWidget* parent) {
-    shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Information, g.gLabelTxt[HubLabel::Title], parent);
+    shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Information, g.gLabelTxt[HubLabel::Title],
+                       parent);
 }
 
 void hubTellExclamation(const shell::Shared& g, const QString& text, QWidget* parent) {
-    shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title], parent);
+    shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title],
+                       parent);
 }
 
 void hubApplyFontName(QWidget& widget, const QVariant& fontName) {

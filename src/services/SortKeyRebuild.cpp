@@ -22,7 +22,8 @@ std::optional<qint64> optionalNumber(const QVariant& v) {
 
 std::vector<SortKeyRow> readRows(jet::Database& db) {
     std::vector<SortKeyRow> rows;
-    jet::Recordset rs = db.openRecordset(QStringLiteral("AllWordsOrderByBegriff"), jet::RecordsetType::ForwardOnly);
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("AllWordsOrderByBegriff"), jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
         SortKeyRow row;
         row.id = rs.value(QStringLiteral("woerterbuch.id_woerterbuch")).toLongLong();
@@ -38,17 +39,21 @@ std::vector<SortKeyRow> readRows(jet::Database& db) {
 
 QStringList readArticles(jet::Database& db) {
     QStringList articles;
-    jet::Recordset rs = db.openRecordset(QStringLiteral("SELECT Artikel FROM WArtikel"), jet::RecordsetType::ForwardOnly);
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT Artikel FROM WArtikel"), jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         articles << rs.value(0).toString();
     return articles;
 }
 
-bool isMain(const SortKeyRow& row) { return row.parentId && *row.parentId == row.id; }
+bool isMain(const SortKeyRow& row) {
+    return row.parentId && *row.parentId == row.id;
+}
 
 class SortKeyWalk {
 public:
-    SortKeyWalk(jet::Database& db, const QString& ignored, RebuildProgress& progress, const SortKeyTermObserver& onTerm)
+    SortKeyWalk(jet::Database& db, const QString& ignored, RebuildProgress& progress,
+                const SortKeyTermObserver& onTerm)
         : db_(db), ignored_(ignored), progress_(progress), onTerm_(onTerm) {}
 
     SortKeyRebuildResult run() {
@@ -130,8 +135,8 @@ private:
 
 } // namespace
 
-SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort, RebuildProgress& progress,
-                                     const SortKeyTermObserver& onTerm) {
+SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort,
+                                     RebuildProgress& progress, const SortKeyTermObserver& onTerm) {
     jet::Transaction transaction(db);
     SortKeyRebuildResult result = SortKeyWalk(db, ignoreAtSort, progress, onTerm).run();
     transaction.commit();

@@ -42,7 +42,7 @@ inline constexpr int kSortKeyWidth = 250;
 // rebuild. A sub-entry (Ebene 2) whose parent row is missing is deleted; any other row whose
 // parent is missing keeps its keys. A key longer than the column is cut to fit and counted.
 // On a failure nothing is written and jet::JetError is thrown.
-SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort, RebuildProgress& progress,
-                                     const SortKeyTermObserver& onTerm = {});
+SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort,
+                                     RebuildProgress& progress, const SortKeyTermObserver& onTerm = {});
 
 } // namespace lexo::services

@@ -27,7 +27,8 @@ struct Assigned {
         way = addEntry(db, "Weg");
         addMeaning(db, house, "house");
         treeMeaning = addMeaning(db, tree, "tree");
-        addRow(db, "relWoertWKat", {{"ID_Woerterbuch", house}, {"ID_WKategorie", attribute}, {"KategorieWert", "rot"}});
+        addRow(db, "relWoertWKat",
+               {{"ID_Woerterbuch", house}, {"ID_WKategorie", attribute}, {"KategorieWert", "rot"}});
         addRow(db, "relWoertWKat", {{"ID_Woerterbuch", way}, {"ID_WKategorie", other}});
         addRow(db, "relWortbedWKat", {{"ID_Wortbedeutung", treeMeaning}, {"ID_WKategorie", attribute}});
         addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", house}, {"ID_WSachgebiet", subject}});
@@ -85,9 +86,12 @@ TEST(EntryDeletion, ByDateTakesBothEndsAndSkipsUnreadableStamps) {
     Collection c;
     jet::Database& db = *c.db;
     auto at = [](int h, int m, int s) { return QDateTime(QDate(2026, 12, 1), QTime(h, m, s)); };
-    const qint64 early = addEntry(db, "a", 0, {{"DateTimeStamp", at(8, 0, 0)}, {"DateTimeStampLastChange", "01.12.2026 08:00:00"}});
-    const qint64 start = addEntry(db, "b", 0, {{"DateTimeStamp", at(9, 0, 0)}, {"DateTimeStampLastChange", "not a date"}});
-    const qint64 end = addEntry(db, "c", 0, {{"DateTimeStamp", at(10, 0, 0)}, {"DateTimeStampLastChange", "2026-12-01 10:00:00"}});
+    const qint64 early = addEntry(
+        db, "a", 0, {{"DateTimeStamp", at(8, 0, 0)}, {"DateTimeStampLastChange", "01.12.2026 08:00:00"}});
+    const qint64 start =
+        addEntry(db, "b", 0, {{"DateTimeStamp", at(9, 0, 0)}, {"DateTimeStampLastChange", "not a date"}});
+    const qint64 end = addEntry(
+        db, "c", 0, {{"DateTimeStamp", at(10, 0, 0)}, {"DateTimeStampLastChange", "2026-12-01 10:00:00"}});
     addEntry(db, "d", 0, {{"DateTimeStamp", at(10, 0, 1)}, {"DateTimeStampLastChange", QVariant()}});
 
     auto ids = [&](StampField field, QDateTime from, QDateTime to) {

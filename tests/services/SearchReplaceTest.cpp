@@ -66,15 +66,19 @@ TEST(SearchReplace, WritesOnlyTheFieldAndRollsBackWhenAValueIsTooLong) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(replaceInRows(db, ReplaceField::Meaning, rows, "house", "home"), 2);
     auto meaning = [&](qint64 id) {
-        return db.scalar("PARAMETERS pId Long; SELECT Wortbedeutung FROM Wortbedeutung WHERE ID_Wortbedeutung = pId",
-                         jet::Params{{"pId", id}}).toString();
+        return db
+            .scalar(
+                "PARAMETERS pId Long; SELECT Wortbedeutung FROM Wortbedeutung WHERE ID_Wortbedeutung = pId",
+                jet::Params{{"pId", id}})
+            .toString();
     };
     EXPECT_EQ(meaning(m1), "big home");
     EXPECT_EQ(meaning(m2), "home");
     EXPECT_EQ(entryValue(db, e, "DateTimeStampLastChange").toString(), "2026-12-01 09:00:00");
 
     const auto again = findReplaceRows(db, ReplaceField::Meaning, "home");
-    EXPECT_THROW(replaceInRows(db, ReplaceField::Meaning, again, "home", QString(300, QChar(u'y'))), jet::JetError);
+    EXPECT_THROW(replaceInRows(db, ReplaceField::Meaning, again, "home", QString(300, QChar(u'y'))),
+                 jet::JetError);
     EXPECT_EQ(meaning(m1), "big home");
     EXPECT_EQ(meaning(m2), "home");
 }

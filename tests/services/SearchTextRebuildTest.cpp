@@ -39,14 +39,23 @@ TEST_P(SearchTextLayout, GathersEachItemOnceInItsOwnOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchTextLayout,
     ::testing::Values(
-        GatherCase{"MeaningsThenExamplesThenTerm", "T", {{"m1", "e", "t"}, {"m2", Null, Null}}, "//m1//m2//e//t////T"},
+        GatherCase{"MeaningsThenExamplesThenTerm",
+                   "T",
+                   {{"m1", "e", "t"}, {"m2", Null, Null}},
+                   "//m1//m2//e//t////T"},
         GatherCase{"NoMeanings", "T", {{Null, Null, Null}}, "////T"},
         GatherCase{"NullTerm", Null, {{"m", Null, Null}}, "//m//"},
-        GatherCase{"MeaningRepeatedPerExample", "T", {{"m", "a", "b"}, {"m", "c", "d"}}, "//m//a//b//c//d////T"},
-        GatherCase{"SamePairUnderTwoMeanings", "T", {{"m1", "a", "b"}, {"m2", "a", "b"}}, "//m1//m2//a//b////T"},
-        GatherCase{"PrefixOfEarlierMeaningStillAdded", "T", {{"household", Null, Null}, {"house", Null, Null}},
+        GatherCase{
+            "MeaningRepeatedPerExample", "T", {{"m", "a", "b"}, {"m", "c", "d"}}, "//m//a//b//c//d////T"},
+        GatherCase{
+            "SamePairUnderTwoMeanings", "T", {{"m1", "a", "b"}, {"m2", "a", "b"}}, "//m1//m2//a//b////T"},
+        GatherCase{"PrefixOfEarlierMeaningStillAdded",
+                   "T",
+                   {{"household", Null, Null}, {"house", Null, Null}},
                    "//household//house////T"},
-        GatherCase{"PairInsideEarlierPairsStillAdded", "T", {{"m", "xa", "b"}, {"m", "a", "bx"}, {"m", "a", "b"}},
+        GatherCase{"PairInsideEarlierPairsStillAdded",
+                   "T",
+                   {{"m", "xa", "b"}, {"m", "a", "bx"}, {"m", "a", "b"}},
                    "//m//xa//b//a//bx//a//b////T"},
         GatherCase{"PairWithOneNullSide", "T", {{"m", "e", Null}}, "//m//e//////T"},
         GatherCase{"EmptyMeaningOnce", "T", {{"", Null, Null}, {"", Null, Null}}, "//////T"}),
@@ -80,8 +89,11 @@ TEST(SearchTextRebuild, LinksGatherAlternatingRowsAndKeepEntriesWithoutLinks) {
     const qint64 b = addEntry(db, "B", 0, {{"SortBegriff", "same"}});
     const qint64 none = addEntry(db, "C");
     for (const qint64 owner : {a, b, a, b})
-        addRow(db, "URL", {{"ID_Woerterbuch", owner}, {"URLName", owner == a ? "na" : "nb"},
-                           {"URL", QStringLiteral("u%1").arg(count(db, "URL"))}, {"URLNotiz", Null}});
+        addRow(db, "URL",
+               {{"ID_Woerterbuch", owner},
+                {"URLName", owner == a ? "na" : "nb"},
+                {"URL", QStringLiteral("u%1").arg(count(db, "URL"))},
+                {"URLNotiz", Null}});
 
     SilentRebuildProgress quiet;
     rebuildSearchText(db, shell::DictionaryKind::LinkCollection, quiet);

@@ -27,7 +27,8 @@ using namespace testing;
 // Answers the message boxes that open, in turn, with the buttons given; counts them.
 class ScriptedAnswers {
 public:
-    explicit ScriptedAnswers(std::vector<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+    explicit ScriptedAnswers(std::vector<QMessageBox::StandardButton> answers)
+        : answers_(std::move(answers)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -61,8 +62,7 @@ protected:
         addRow(*g.gDB, "relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute}});
     }
 
-    template <typename W>
-    void chooseFirst(W& window) {
+    template <typename W> void chooseFirst(W& window) {
         window.chooser()->pickList()->setCurrentRow(0);
         window.chooser()->addPicked();
     }
@@ -86,7 +86,8 @@ TEST_F(ServicesDialogs, RebuildsAskTwiceAndWriteOnlyAfterTwoYes) {
         size_t boxes;
         bool written;
     };
-    const std::vector<Case> cases{{{QMB::No}, 1, false}, {{QMB::Yes, QMB::No}, 2, false}, {{QMB::Yes, QMB::Yes, QMB::Ok}, 3, true}};
+    const std::vector<Case> cases{
+        {{QMB::No}, 1, false}, {{QMB::Yes, QMB::No}, 2, false}, {{QMB::Yes, QMB::Yes, QMB::Ok}, 3, true}};
     for (const Case& c : cases) {
         {
             ScriptedAnswers answers(c.answers);

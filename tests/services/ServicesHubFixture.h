@@ -54,14 +54,18 @@ inline qint64 addMeaning(jet::Database& db, qint64 entry, const QVariant& text) 
     return addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", entry}, {"Wortbedeutung", text}});
 }
 
-inline qint64 addExample(jet::Database& db, qint64 meaning, const QVariant& example, const QVariant& translation) {
-    return addRow(db, "WortBedBsp",
-                  {{"ID_Wortbedeutung", meaning}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});
+inline qint64 addExample(jet::Database& db, qint64 meaning, const QVariant& example,
+                         const QVariant& translation) {
+    return addRow(
+        db, "WortBedBsp",
+        {{"ID_Wortbedeutung", meaning}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});
 }
 
 inline QVariant entryValue(jet::Database& db, qint64 id, const QString& field) {
-    return db.scalar(QStringLiteral("PARAMETERS pId Long; SELECT %1 FROM Woerterbuch WHERE ID_Woerterbuch = pId").arg(field),
-                     jet::Params{{"pId", id}});
+    return db.scalar(
+        QStringLiteral("PARAMETERS pId Long; SELECT %1 FROM Woerterbuch WHERE ID_Woerterbuch = pId")
+            .arg(field),
+        jet::Params{{"pId", id}});
 }
 
 inline qint64 count(jet::Database& db, const QString& table) {

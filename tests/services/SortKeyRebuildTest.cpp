@@ -65,10 +65,12 @@ TEST(SortKeyRebuild, OrphansAreDeletedOnlyOnTheSecondLevel) {
     const qint64 orphan = addEntry(db, "Tür", main, {{"SortBegriff", "old1"}});
     const qint64 stray = addEntry(db, "Weg", main, {{"SortBegriff", "old2"}, {"Ebene", 1}});
     addMeaning(db, orphan, "door");
-    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
-               jet::Params{{"pId", orphan}});
-    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
-               jet::Params{{"pId", stray}});
+    db.execute(
+        "PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+        jet::Params{{"pId", orphan}});
+    db.execute(
+        "PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+        jet::Params{{"pId", stray}});
 
     SilentRebuildProgress quiet;
     const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet);
