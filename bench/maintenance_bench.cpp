@@ -35,21 +35,28 @@ QString termOf(int n) {
 
 void fill(Database& db) {
     lexo::jet::Transaction t(db);
-    db.execute(QStringLiteral("INSERT INTO Sprache (ProjektTyp, LastReportTableUpdate) VALUES (1, '2026-01-01 00:00:00')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Sprache (ProjektTyp, LastReportTableUpdate) VALUES (1, '2026-01-01 00:00:00')"));
     for (int n = 0; n < kEntries; ++n) {
         const QString term = termOf(n % 50 == 1 ? n - 1 : n);
-        const QVariant remark = n % 100 == 5 ? QVariant(QStringLiteral("siehe ") + termOf(n * 7 % kEntries)) : QVariant();
-        db.execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Bemerkung, Ebene, Prioritaet,"
-                                  " DateTimeStamp, DateTimeStampLastChange, Unterbegriff, InBearbeitung)"
-                                  " VALUES (pB, pS, pR, 1, 0, '2026-06-01 10:00:00', '2026-06-01 10:00:00', 0, 0)"),
-                   {{QStringLiteral("pB"), term}, {QStringLiteral("pS"), term.toLower()}, {QStringLiteral("pR"), remark}});
+        const QVariant remark =
+            n % 100 == 5 ? QVariant(QStringLiteral("siehe ") + termOf(n * 7 % kEntries)) : QVariant();
+        db.execute(
+            QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Bemerkung, Ebene, Prioritaet,"
+                           " DateTimeStamp, DateTimeStampLastChange, Unterbegriff, InBearbeitung)"
+                           " VALUES (pB, pS, pR, 1, 0, '2026-06-01 10:00:00', '2026-06-01 10:00:00', 0, 0)"),
+            {{QStringLiteral("pB"), term},
+             {QStringLiteral("pS"), term.toLower()},
+             {QStringLiteral("pR"), remark}});
         const qint64 id = db.lastInsertId();
         db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId"),
                    {{QStringLiteral("pId"), id}});
-        db.execute(QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pM)"),
-                   {{QStringLiteral("pId"), id}, {QStringLiteral("pM"), QStringLiteral("Bedeutung %1").arg(n)}});
-        db.execute(QStringLiteral("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel) VALUES (pM, 'ein Beispiel')"),
-                   {{QStringLiteral("pM"), db.lastInsertId()}});
+        db.execute(
+            QStringLiteral("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pM)"),
+            {{QStringLiteral("pId"), id}, {QStringLiteral("pM"), QStringLiteral("Bedeutung %1").arg(n)}});
+        db.execute(
+            QStringLiteral("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel) VALUES (pM, 'ein Beispiel')"),
+            {{QStringLiteral("pM"), db.lastInsertId()}});
     }
     t.commit();
 }

@@ -39,13 +39,16 @@ QString selectOf(const FlagSql& s) {
 
 std::vector<AutoAssignRow> AutoAssignStore::rows(MasterList list) const {
     const FlagSql s = sqlOf(list);
-    return readRows(db_, selectOf(s) + QStringLiteral(" ORDER BY %1, %2;").arg(QLatin1String(s.name), QLatin1String(s.key)));
+    return readRows(db_,
+                    selectOf(s) +
+                        QStringLiteral(" ORDER BY %1, %2;").arg(QLatin1String(s.name), QLatin1String(s.key)));
 }
 
 std::vector<AutoAssignRow> AutoAssignStore::flagged(MasterList list, AutoAssignFlag flag) const {
     const FlagSql s = sqlOf(list);
     return readRows(db_, selectOf(s) + QStringLiteral(" WHERE %1 = TRUE ORDER BY %2, %3;")
-                             .arg(QLatin1String(columnOf(flag)), QLatin1String(s.name), QLatin1String(s.key)));
+                                           .arg(QLatin1String(columnOf(flag)), QLatin1String(s.name),
+                                                QLatin1String(s.key)));
 }
 
 void AutoAssignStore::setFlag(MasterList list, std::int32_t id, AutoAssignFlag flag, bool on) {

@@ -31,7 +31,8 @@ int overviewIndex(MasterList list, AutoAssignFlag flag) {
     return (flag == AutoAssignFlag::Entry ? 0 : 2) + (list == MasterList::Attributes ? 0 : 1);
 }
 
-QGroupBox* frameWith(QWidget* parent, const QString& name, const QString& caption, std::initializer_list<QWidget*> widgets) {
+QGroupBox* frameWith(QWidget* parent, const QString& name, const QString& caption,
+                     std::initializer_list<QWidget*> widgets) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     auto* layout = new QVBoxLayout(frame);
@@ -74,7 +75,8 @@ QListWidget* AutoAssignWindow::overview(MasterList list, AutoAssignFlag flag) co
 
 void AutoAssignWindow::build() {
     const bool links = shell::shared().gProjektTyp == shell::DictionaryKind::LinkCollection;
-    setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(" - ") + label(MaintLabel::AutoAssignTitle));
+    setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(" - ") +
+                   label(MaintLabel::AutoAssignTitle));
     list1_->setObjectName(QStringLiteral("DBList1"));
     list2_->setObjectName(QStringLiteral("DBList2"));
     const char* boxNames[] = {"Check1", "Check2", "Check3", "Check4"};
@@ -87,23 +89,32 @@ void AutoAssignWindow::build() {
     check2_->setVisible(!links);
     check4_->setVisible(!links);
 
-    auto* hint = new QLabel(label(links ? MaintLabel::AutoAssignHintLinks : MaintLabel::AutoAssignHintDictionary), this);
+    auto* hint = new QLabel(
+        label(links ? MaintLabel::AutoAssignHintLinks : MaintLabel::AutoAssignHintDictionary), this);
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setWordWrap(true);
 
     auto* define = new QWidget(tabs_);
     auto* defineLayout = new QHBoxLayout(define);
-    defineLayout->addWidget(frameWith(define, QStringLiteral("Frame2"), label(MaintLabel::Attributes), {list1_, check1_, check2_}));
-    defineLayout->addWidget(frameWith(define, QStringLiteral("Frame6"), label(MaintLabel::Subjects), {list2_, check3_, check4_}));
+    defineLayout->addWidget(frameWith(define, QStringLiteral("Frame2"), label(MaintLabel::Attributes),
+                                      {list1_, check1_, check2_}));
+    defineLayout->addWidget(
+        frameWith(define, QStringLiteral("Frame6"), label(MaintLabel::Subjects), {list2_, check3_, check4_}));
 
     auto* overviewPage = new QWidget(tabs_);
     auto* grid = new QGridLayout(overviewPage);
     grid->addWidget(new QLabel(label(MaintLabel::AssignedAttributes), overviewPage), 0, 0);
     grid->addWidget(new QLabel(label(MaintLabel::AssignedSubjects), overviewPage), 0, 1);
-    grid->addWidget(frameWith(overviewPage, QStringLiteral("Frame4"), label(MaintLabel::ForEntries), {overview_[0]}), 1, 0);
-    grid->addWidget(frameWith(overviewPage, QStringLiteral("Frame7"), label(MaintLabel::ForEntries), {overview_[1]}), 1, 1);
-    auto* meaningAttributes = frameWith(overviewPage, QStringLiteral("Frame1"), label(MaintLabel::ForMeanings), {overview_[2]});
-    auto* meaningSubjects = frameWith(overviewPage, QStringLiteral("Frame3"), label(MaintLabel::ForMeanings), {overview_[3]});
+    grid->addWidget(
+        frameWith(overviewPage, QStringLiteral("Frame4"), label(MaintLabel::ForEntries), {overview_[0]}), 1,
+        0);
+    grid->addWidget(
+        frameWith(overviewPage, QStringLiteral("Frame7"), label(MaintLabel::ForEntries), {overview_[1]}), 1,
+        1);
+    auto* meaningAttributes =
+        frameWith(overviewPage, QStringLiteral("Frame1"), label(MaintLabel::ForMeanings), {overview_[2]});
+    auto* meaningSubjects =
+        frameWith(overviewPage, QStringLiteral("Frame3"), label(MaintLabel::ForMeanings), {overview_[3]});
     meaningAttributes->setVisible(!links);
     meaningSubjects->setVisible(!links);
     grid->addWidget(meaningAttributes, 2, 0);

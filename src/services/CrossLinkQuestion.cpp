@@ -18,9 +18,9 @@ namespace CrossLinkAnswer = shell::CrossLinkAnswer;
 
 QString crossLinkQuestionText(const shell::Shared& g) {
     const auto& t = g.gLabelTxt;
-    return t[MaintLabel::QuestionStart] + g.gMarkText + t[MaintLabel::QuestionOccursIn] + g.gCrossLinkOwnerTerm +
-           t[MaintLabel::QuestionAddTo] + g.gCrossLinkTargetTerm + t[MaintLabel::QuestionInEntry] +
-           g.gCrossLinkOwnerTerm + t[MaintLabel::QuestionEnd];
+    return t[MaintLabel::QuestionStart] + g.gMarkText + t[MaintLabel::QuestionOccursIn] +
+           g.gCrossLinkOwnerTerm + t[MaintLabel::QuestionAddTo] + g.gCrossLinkTargetTerm +
+           t[MaintLabel::QuestionInEntry] + g.gCrossLinkOwnerTerm + t[MaintLabel::QuestionEnd];
 }
 
 CrossLinkQuestionDialog::CrossLinkQuestionDialog(QWidget* parent)

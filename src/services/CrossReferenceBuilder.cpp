@@ -25,8 +25,9 @@ bool hasReference(jet::Database& db, std::int32_t from, std::int32_t to) {
 }
 
 void stampEntry(jet::Database& db, CrossReferenceTexts& texts, std::int32_t id, const QDateTime& now) {
-    db.execute(QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pNow WHERE ID_Woerterbuch = pId"),
-               {{QStringLiteral("pNow"), jet::toIsoDateTime(now)}, {QStringLiteral("pId"), id}});
+    db.execute(
+        QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pNow WHERE ID_Woerterbuch = pId"),
+        {{QStringLiteral("pNow"), jet::toIsoDateTime(now)}, {QStringLiteral("pId"), id}});
     texts.setStamp(id, now);
 }
 
@@ -56,7 +57,8 @@ private:
     }
     bool isSkipped(const WalkEntry& r) const;
     bool isTermEntry(const WalkEntry& r, const QString& term) const {
-        return o_.wholeTerms ? term == r.term : term == crossReferenceStem(r.term, o_.stemStart, o_.stemLength);
+        return o_.wholeTerms ? term == r.term
+                             : term == crossReferenceStem(r.term, o_.stemStart, o_.stemLength);
     }
     bool isRestricted(const WalkEntry& r) const {
         if (!mark_)
@@ -68,7 +70,8 @@ private:
         if (o_.wholeTerms)
             return found.compare(search, Qt::CaseInsensitive) == 0;
         return crossReferenceStem(found, o_.stemStart, o_.stemLength)
-                   .compare(crossReferenceStem(search, o_.stemStart, o_.stemLength), Qt::CaseInsensitive) == 0;
+                   .compare(crossReferenceStem(search, o_.stemStart, o_.stemLength), Qt::CaseInsensitive) ==
+               0;
     }
     void indexSearchTerms();
     Next searchFor(const WalkEntry& r, const QString& term);
@@ -193,8 +196,9 @@ Run::Next Run::propose(const WalkEntry& r, const SearchRow& h) {
 void Run::store(const WalkEntry& r, const SearchRow& h) {
     const bool writeReverse = o_.reverse && !hasReference(db_, r.mainId, h.mainId);
     jet::Transaction t(db_);
-    const auto added = store_.add(h.mainId, h.text[0], {r.mainId, r.mainId, r.term},
-                                  writeReverse ? editor::ReverseReference::Write : editor::ReverseReference::Skip);
+    const auto added =
+        store_.add(h.mainId, h.text[0], {r.mainId, r.mainId, r.term},
+                   writeReverse ? editor::ReverseReference::Write : editor::ReverseReference::Skip);
     if (added != editor::CrossReferenceAdd::Added)
         return;
     const QDateTime now = database::reportStampNow();
@@ -210,7 +214,8 @@ void Run::store(const WalkEntry& r, const SearchRow& h) {
 
 } // namespace
 
-CrossReferenceEnd CrossReferenceBuilder::run(const CrossReferenceOptions& options, const CrossReferenceHooks& hooks) {
+CrossReferenceEnd CrossReferenceBuilder::run(const CrossReferenceOptions& options,
+                                             const CrossReferenceHooks& hooks) {
     stored_ = 0;
     jet::Transaction t(db_);
     Run run(db_, g_, options, hooks);

@@ -26,7 +26,8 @@ std::int32_t idOf(const QVariant& v) {
 std::vector<std::int32_t> changedEntries(jet::Database& db, const std::optional<QDateTime>& since) {
     std::vector<std::int32_t> ids;
     jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, DateTimeStampLastChange FROM Woerterbuch ORDER BY ID_Woerterbuch;"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, DateTimeStampLastChange FROM Woerterbuch ORDER BY ID_Woerterbuch;"),
         jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
         if (since) {
@@ -41,10 +42,10 @@ std::vector<std::int32_t> changedEntries(jet::Database& db, const std::optional<
 
 QHash<std::int32_t, QString> crossReferenceTexts(jet::Database& db) {
     QHash<std::int32_t, database::FlatList> lists;
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, Querverweis FROM Querverweis"
-                       " ORDER BY ID_Woerterbuch, Querverweis, ID_Querverweis;"),
-        jet::RecordsetType::ForwardOnly);
+    jet::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT ID_Woerterbuch, Querverweis FROM Querverweis"
+                                        " ORDER BY ID_Woerterbuch, Querverweis, ID_Querverweis;"),
+                         jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
         const std::int32_t id = idOf(rs.value(0));
         auto it = lists.find(id);
@@ -103,14 +104,16 @@ CrossReferenceRefresh UpdateCrosslinksInWoerterbuchFlat(jet::Database& db, const
         const QString text = texts.value(id);
         const auto cell = cells.find(id);
         if (cell != cells.end()) {
-            db.execute(QStringLiteral("UPDATE WoerterbuchFlat SET Querverweise = pText WHERE ID_WoerterbuchFlat = pKey"),
+            db.execute(QStringLiteral(
+                           "UPDATE WoerterbuchFlat SET Querverweise = pText WHERE ID_WoerterbuchFlat = pKey"),
                        {{QStringLiteral("pText"), text}, {QStringLiteral("pKey"), cell->key}});
             continue;
         }
         std::optional<jet::JetError> failure;
         if (database::UpdateWoerterbuchFlatRow(db, id, [&failure](const jet::JetError& e) { failure = e; }) ==
             database::FlatRowOutcome::Failed)
-            throw failure.value_or(jet::JetError(jet::ErrorCode::Generic, QStringLiteral("The report row was not written.")));
+            throw failure.value_or(
+                jet::JetError(jet::ErrorCode::Generic, QStringLiteral("The report row was not written.")));
     }
     t.commit();
     return CrossReferenceRefresh::Refreshed;

@@ -14,7 +14,8 @@ quint64 edgeKey(std::int32_t node, char16_t c) {
 
 } // namespace
 
-CrossReferenceTermIndex::CrossReferenceTermIndex(const std::vector<SearchRow>& rows, const std::vector<int>& fieldSlots,
+CrossReferenceTermIndex::CrossReferenceTermIndex(const std::vector<SearchRow>& rows,
+                                                 const std::vector<int>& fieldSlots,
                                                  const QStringList& terms) {
     nodes_.push_back({});
     for (const QString& term : terms) {
@@ -52,7 +53,8 @@ void CrossReferenceTermIndex::add(const QString& term, std::int32_t id) {
 void CrossReferenceTermIndex::link() {
     std::vector<std::vector<std::pair<char16_t, std::int32_t>>> children(nodes_.size());
     for (auto it = edges_.cbegin(); it != edges_.cend(); ++it)
-        children[static_cast<size_t>(it.key() >> 16)].push_back({static_cast<char16_t>(it.key() & 0xFFFF), it.value()});
+        children[static_cast<size_t>(it.key() >> 16)].push_back(
+            {static_cast<char16_t>(it.key() & 0xFFFF), it.value()});
     std::deque<std::int32_t> queue;
     for (const auto& [c, next] : children[0]) {
         nodes_[static_cast<size_t>(next)].fail = 0;
@@ -108,8 +110,8 @@ void CrossReferenceTermIndex::scan(const std::vector<SearchRow>& rows, const std
     }
 }
 
-const std::vector<CrossReferenceTermIndex::Occurrence>& CrossReferenceTermIndex::occurrences(
-    const QString& foldedTerm) const {
+const std::vector<CrossReferenceTermIndex::Occurrence>&
+CrossReferenceTermIndex::occurrences(const QString& foldedTerm) const {
     static const std::vector<Occurrence> none;
     const auto it = ids_.constFind(foldedTerm);
     return it == ids_.cend() ? none : found_[static_cast<size_t>(*it)];

@@ -17,12 +17,13 @@ struct SearchRow;
 class CrossReferenceTermIndex {
 public:
     struct Occurrence {
-        std::uint32_t row = 0;  // index into the rows
+        std::uint32_t row = 0;       // index into the rows
         std::uint8_t fieldSlots = 0; // bit per slot that holds the term
     };
 
     // terms: case-folded, not empty; duplicates are looked for once.
-    CrossReferenceTermIndex(const std::vector<SearchRow>& rows, const std::vector<int>& fieldSlots, const QStringList& terms);
+    CrossReferenceTermIndex(const std::vector<SearchRow>& rows, const std::vector<int>& fieldSlots,
+                            const QStringList& terms);
 
     bool contains(const QString& foldedTerm) const { return ids_.contains(foldedTerm); }
     // The rows holding the term, ascending; empty for an unknown term.

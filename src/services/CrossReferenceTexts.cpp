@@ -3,7 +3,6 @@
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 
-
 #include "shell/SharedCodes.h"
 
 namespace lexo::services {
@@ -11,14 +10,16 @@ namespace lexo::services {
 namespace {
 
 const char* const kDictionaryRows =
-    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Begriff, Woerterbuch.Bemerkung,"
+    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Begriff, "
+    "Woerterbuch.Bemerkung,"
     " Wortbedeutung.Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"
     " FROM (Woerterbuch LEFT JOIN Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch)"
     " LEFT JOIN WortBedBsp ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung"
     " ORDER BY Woerterbuch.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp;";
 
 const char* const kLinkRows =
-    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Begriff, Woerterbuch.Bemerkung,"
+    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Begriff, "
+    "Woerterbuch.Bemerkung,"
     " URL.URLName, URL.URL, URL.URLNotiz"
     " FROM Woerterbuch LEFT JOIN URL ON Woerterbuch.ID_Woerterbuch = URL.ID_Woerterbuch"
     " ORDER BY Woerterbuch.ID_Woerterbuch, URL.ID_URL;";
@@ -64,8 +65,9 @@ std::vector<int> searchedSlots(const CrossReferenceOptions& o, std::int16_t kind
 CrossReferenceTexts CrossReferenceTexts::load(jet::Database& db, std::int16_t kind) {
     CrossReferenceTexts t;
     jet::Recordset walk = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, DateTimeStampLastChange FROM Woerterbuch"
-                       " ORDER BY ID_Woerterbuch;"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, DateTimeStampLastChange FROM Woerterbuch"
+            " ORDER BY ID_Woerterbuch;"),
         jet::RecordsetType::ForwardOnly);
     for (; !walk.eof(); walk.moveNext()) {
         const std::int32_t id = idOf(walk.value(0));
@@ -90,8 +92,9 @@ CrossReferenceTexts CrossReferenceTexts::load(jet::Database& db, std::int16_t ki
     return t;
 }
 
-std::vector<const SearchRow*> CrossReferenceTexts::hits(const QString& term, const std::vector<int>& fieldSlots,
-                                                        bool restrictLast, const QDateTime& mark) const {
+std::vector<const SearchRow*> CrossReferenceTexts::hits(const QString& term,
+                                                        const std::vector<int>& fieldSlots, bool restrictLast,
+                                                        const QDateTime& mark) const {
     std::vector<const SearchRow*> found;
     if (fieldSlots.empty())
         return found;

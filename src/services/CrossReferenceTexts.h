@@ -61,8 +61,8 @@ public:
 
     // The rows that mention term in any searched slot, in row order. With restrictLast the
     // last slot counts only on rows whose entry changed after mark.
-    std::vector<const SearchRow*> hits(const QString& term, const std::vector<int>& fieldSlots, bool restrictLast,
-                                       const QDateTime& mark) const;
+    std::vector<const SearchRow*> hits(const QString& term, const std::vector<int>& fieldSlots,
+                                       bool restrictLast, const QDateTime& mark) const;
 
 private:
     std::vector<WalkEntry> entries_;

@@ -6,12 +6,12 @@
 #include "CrossReferenceStart.h"
 #include "MaintenanceTexts.h"
 
-#include "shell/window/BusyCursor.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/window/BusyCursor.h"
 #include "shell/window/ProgressWindow.h"
 
 #include <QCheckBox>
@@ -40,8 +40,8 @@ QString label(int i) {
 }
 
 std::int32_t tell(QWidget* parent, int dialogText, shell::MsgButtons buttons, shell::MsgIcon icon) {
-    return shell::showMessage(shell::shared().gDialogTxt[dialogText], buttons, icon, label(MaintLabel::ProgramName),
-                              parent);
+    return shell::showMessage(shell::shared().gDialogTxt[dialogText], buttons, icon,
+                              label(MaintLabel::ProgramName), parent);
 }
 
 // The driven progress window of a run, gone with the scope on every path.
@@ -80,7 +80,8 @@ CrossReferenceWindow::CrossReferenceWindow(QWidget* parent, StatusText status)
       text3_(new QLineEdit(this)), start_(new QPushButton(this)), cancel_(new QPushButton(this)),
       help_(new QPushButton(this)), deleteAll_(new QPushButton(this)) {
     setObjectName(kWindow);
-    setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(": ") + label(MaintLabel::BuildCrossReferences));
+    setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(": ") +
+                   label(MaintLabel::BuildCrossReferences));
     build();
     shell::CenterForm(*this);
 }
@@ -237,11 +238,12 @@ void CrossReferenceWindow::start() {
         if (check != CrossReferenceStartCheck::Ok) {
             tell(this,
                  check == CrossReferenceStartCheck::StemNotPositive ? MaintDialog::StemNotPositive
-                                                                     : MaintDialog::TermMissing,
+                                                                    : MaintDialog::TermMissing,
                  shell::MsgButtons::Ok, shell::MsgIcon::Exclamation);
             return;
         }
-        const int question = checks_[10]->isChecked() ? MaintDialog::TrialRunQuestion : MaintDialog::LongRunQuestion;
+        const int question =
+            checks_[10]->isChecked() ? MaintDialog::TrialRunQuestion : MaintDialog::LongRunQuestion;
         if (tell(this, question, shell::MsgButtons::YesNo, shell::MsgIcon::Question) != shell::MsgAnswer::Yes)
             return;
     } catch (const std::exception& e) {

@@ -22,7 +22,8 @@ std::vector<DoubleEntry> entriesBySortKey(jet::Database& db) {
     std::vector<DoubleEntry> entries;
     // The rows of AllWordsOrderByBegriff, with the id as the tie-break of equal sort keys.
     jet::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, Ebene, Begriff FROM Woerterbuch ORDER BY SortBegriff, ID_Woerterbuch;"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, Ebene, Begriff FROM Woerterbuch ORDER BY SortBegriff, ID_Woerterbuch;"),
         jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         entries.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()),

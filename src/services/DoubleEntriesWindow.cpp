@@ -68,7 +68,8 @@ public:
     void step(qint64 done, qint64 total) {
         if (!window_)
             return;
-        window_->setPercent(static_cast<double>(static_cast<float>(done) / static_cast<float>(total) * 100.0f));
+        window_->setPercent(
+            static_cast<double>(static_cast<float>(done) / static_cast<float>(total) * 100.0f));
         shell::window::ProgressWindow::yield();
     }
 
@@ -98,10 +99,11 @@ private:
 } // namespace
 
 DoubleEntriesWindow::DoubleEntriesWindow(QWidget* parent, JumpToEntry jump)
-    : QDialog(parent), jump_(std::move(jump)), option1_(new QRadioButton(this)), option2_(new QRadioButton(this)),
-      text1_(new QLineEdit(this)), check1_(new QCheckBox(this)), list_(new QListWidget(this)),
-      search_(new QPushButton(this)), show_(new QPushButton(this)), merge_(new QPushButton(this)),
-      listing_(new QPushButton(this)), close_(new QPushButton(this)), help_(new QPushButton(this)) {
+    : QDialog(parent), jump_(std::move(jump)), option1_(new QRadioButton(this)),
+      option2_(new QRadioButton(this)), text1_(new QLineEdit(this)), check1_(new QCheckBox(this)),
+      list_(new QListWidget(this)), search_(new QPushButton(this)), show_(new QPushButton(this)),
+      merge_(new QPushButton(this)), listing_(new QPushButton(this)), close_(new QPushButton(this)),
+      help_(new QPushButton(this)) {
     setObjectName(kWindow);
     setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(" - ") + label(MaintLabel::DoubleEntries));
     build();
@@ -222,7 +224,8 @@ void DoubleEntriesWindow::search() {
         if (!found.empty())
             listing_->setEnabled(true);
         else
-            tell(this, g.gDialogTxt[MaintDialog::NoDoubles], shell::MsgButtons::Ok, shell::MsgIcon::Exclamation);
+            tell(this, g.gDialogTxt[MaintDialog::NoDoubles], shell::MsgButtons::Ok,
+                 shell::MsgIcon::Exclamation);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
@@ -235,7 +238,8 @@ void DoubleEntriesWindow::select(QListWidgetItem* item) {
     shell::Shared& g = shell::shared();
     g.gWortID = item->data(IdRole).toInt();
     g.gEbene = static_cast<std::int16_t>(item->data(LevelRole).toInt());
-    g.gEntryEditMode = g.gEbene > 1 ? shell::EntryEditMode::EditSubEntry : shell::EntryEditMode::EditMainEntry;
+    g.gEntryEditMode =
+        g.gEbene > 1 ? shell::EntryEditMode::EditSubEntry : shell::EntryEditMode::EditMainEntry;
     show_->setEnabled(true);
 }
 
@@ -282,9 +286,10 @@ void DoubleEntriesWindow::merge() {
                                    [&progress](qint64 done, qint64 total) { progress.step(done, total); });
             }
             database::FlatProgressWindow flat(g, this);
-            database::BuildFlatTables(*g.gDB, database::FlatBuildMode::Delta, flat, [](const jet::JetError& e) {
-                shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
-            });
+            database::BuildFlatTables(*g.gDB, database::FlatBuildMode::Delta, flat,
+                                      [](const jet::JetError& e) {
+                                          shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
+                                      });
         }
         listing_->setEnabled(false);
         tell(this, g.gDialogTxt[MaintDialog::MergeDone], shell::MsgButtons::Ok, shell::MsgIcon::Information);

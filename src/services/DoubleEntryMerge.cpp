@@ -33,7 +33,8 @@ private:
 
 void Merger::takeRemarkAndPicture() {
     jet::Recordset both = db_.openRecordset(
-        QStringLiteral("SELECT ID_Woerterbuch, Bemerkung, Bild FROM Woerterbuch WHERE ID_Woerterbuch IN (pS, pD);"),
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, Bemerkung, Bild FROM Woerterbuch WHERE ID_Woerterbuch IN (pS, pD);"),
         jet::RecordsetType::ForwardOnly, params_);
     QVariant remark[2], picture[2];
     const qint64 s = params_.value(QStringLiteral("pS")).toLongLong();
@@ -58,9 +59,11 @@ void Merger::takeRemarkAndPicture() {
 // to the survivor's first meaning, where that one does not have it already.
 void Merger::moveMeanings() {
     run("UPDATE Wortbedeutung SET ID_Woerterbuch = pS WHERE ID_Woerterbuch = pD AND Wortbedeutung NOT IN"
-        " (SELECT Wortbedeutung FROM Wortbedeutung WHERE ID_Woerterbuch = pS AND Wortbedeutung IS NOT NULL);");
-    const QVariant target =
-        db_.scalar(QStringLiteral("SELECT MIN(ID_Wortbedeutung) FROM Wortbedeutung WHERE ID_Woerterbuch = pS;"), params_);
+        " (SELECT Wortbedeutung FROM Wortbedeutung WHERE ID_Woerterbuch = pS AND Wortbedeutung IS NOT "
+        "NULL);");
+    const QVariant target = db_.scalar(
+        QStringLiteral("SELECT MIN(ID_Wortbedeutung) FROM Wortbedeutung WHERE ID_Woerterbuch = pS;"),
+        params_);
     if (target.isNull())
         return;
     params_.set(QStringLiteral("pT"), target);
@@ -75,7 +78,8 @@ void Merger::moveMeanings() {
 }
 
 void Merger::moveEntryRows() {
-    run("UPDATE relWoertSachgebiet SET ID_Woerterbuch = pS WHERE ID_Woerterbuch = pD AND ID_WSachgebiet NOT IN"
+    run("UPDATE relWoertSachgebiet SET ID_Woerterbuch = pS WHERE ID_Woerterbuch = pD AND ID_WSachgebiet NOT "
+        "IN"
         " (SELECT ID_WSachgebiet FROM relWoertSachgebiet WHERE ID_Woerterbuch = pS);");
     run("UPDATE relWoertWKat SET ID_Woerterbuch = pS WHERE ID_Woerterbuch = pD AND ID_WKategorie NOT IN"
         " (SELECT ID_WKategorie FROM relWoertWKat WHERE ID_Woerterbuch = pS);");
@@ -93,10 +97,11 @@ void Merger::moveEntryRows() {
 void Merger::moveSubEntriesAndReferences() {
     const qint64 s = params_.value(QStringLiteral("pS")).toLongLong();
     const qint64 d = params_.value(QStringLiteral("pD")).toLongLong();
-    QVariant main = db_.scalar(QStringLiteral("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE ID_Woerterbuch = pS;"),
-                               params_);
+    QVariant main = db_.scalar(
+        QStringLiteral("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE ID_Woerterbuch = pS;"), params_);
     if (main.isNull() || main.toLongLong() == 0 || main.toLongLong() == d) {
-        db_.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pS, Ebene = 1 WHERE ID_Woerterbuch = pS;"),
+        db_.execute(QStringLiteral(
+                        "UPDATE Woerterbuch SET ID_Woerterbuch1 = pS, Ebene = 1 WHERE ID_Woerterbuch = pS;"),
                     params_);
         main = s;
     }
@@ -116,8 +121,8 @@ void Merger::merge(std::int32_t survivor, std::int32_t dbl) {
     if (settings_.kind == shell::DictionaryKind::Dictionary)
         moveMeanings();
     moveEntryRows();
-    const QVariant parent =
-        db_.scalar(QStringLiteral("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE ID_Woerterbuch = pD;"), params_);
+    const QVariant parent = db_.scalar(
+        QStringLiteral("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE ID_Woerterbuch = pD;"), params_);
     moveSubEntriesAndReferences();
     run("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pD;");
     // A parent whose last sub-entry the double was no longer has sub-entries.
@@ -126,15 +131,16 @@ void Merger::merge(std::int32_t survivor, std::int32_t dbl) {
         run("UPDATE Woerterbuch SET Unterbegriff = FALSE WHERE ID_Woerterbuch = pP AND NOT EXISTS"
             " (SELECT ID_Woerterbuch FROM Woerterbuch WHERE ID_Woerterbuch1 = pP AND ID_Woerterbuch <> pP);");
     }
-    db_.execute(QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pNow WHERE ID_Woerterbuch = pS;"),
-                {{QStringLiteral("pS"), survivor},
-                 {QStringLiteral("pNow"), jet::toIsoDateTime(database::reportStampNow())}});
+    db_.execute(
+        QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pNow WHERE ID_Woerterbuch = pS;"),
+        {{QStringLiteral("pS"), survivor},
+         {QStringLiteral("pNow"), jet::toIsoDateTime(database::reportStampNow())}});
 }
 
 } // namespace
 
-int mergeDoubleEntries(jet::Database& db, const DoubleCriterion& criterion, const DoubleMergeSettings& settings,
-                       const DoubleStep& step) {
+int mergeDoubleEntries(jet::Database& db, const DoubleCriterion& criterion,
+                       const DoubleMergeSettings& settings, const DoubleStep& step) {
     const std::vector<DoubleEntry> entries = entriesBySortKey(db);
     jet::Transaction t(db);
     Merger merger(db, settings);

@@ -27,7 +27,7 @@ struct DoubleMergeSettings {
 // cross-references; the double's sub-entries and the references that point at it are moved to
 // the survivor, then the double is deleted. The survivor is stamped as changed. The whole
 // merge is one transaction: a failure leaves the file as it was. Returns the doubles merged.
-int mergeDoubleEntries(jet::Database& db, const DoubleCriterion& criterion, const DoubleMergeSettings& settings,
-                       const DoubleStep& step = {});
+int mergeDoubleEntries(jet::Database& db, const DoubleCriterion& criterion,
+                       const DoubleMergeSettings& settings, const DoubleStep& step = {});
 
 } // namespace lexo::services

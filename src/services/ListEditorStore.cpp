@@ -40,7 +40,8 @@ std::vector<MasterListRow> MasterListStore::rows() const {
     std::vector<MasterListRow> rows;
     jet::Recordset rs = db_.openRecordset(QString::fromLatin1(s.query), jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(), rs.value(2)});
+        rows.push_back(
+            {static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(), rs.value(2)});
     return rows;
 }
 
@@ -49,10 +50,11 @@ std::int32_t MasterListStore::add(const QString& name, const QString& abbreviati
     const QString abbr = abbreviationFor(name, abbreviation);
     if (abbr.size() > kListAbbreviationLength)
         throw ListValueTooLong();
-    db_.execute(QStringLiteral("INSERT INTO %1 (%2, Abkuerzung, AutoZuordnungZuBegriff, AutoZuordnungZuWortbedeutung)"
-                               " VALUES (pName, pAbbr, FALSE, FALSE);")
-                    .arg(QLatin1String(s.table), QLatin1String(s.name)),
-                {{QStringLiteral("pName"), name.left(kListNameLength)}, {QStringLiteral("pAbbr"), abbr}});
+    db_.execute(
+        QStringLiteral("INSERT INTO %1 (%2, Abkuerzung, AutoZuordnungZuBegriff, AutoZuordnungZuWortbedeutung)"
+                       " VALUES (pName, pAbbr, FALSE, FALSE);")
+            .arg(QLatin1String(s.table), QLatin1String(s.name)),
+        {{QStringLiteral("pName"), name.left(kListNameLength)}, {QStringLiteral("pAbbr"), abbr}});
     return static_cast<std::int32_t>(db_.lastInsertId());
 }
 
@@ -74,8 +76,9 @@ void MasterListStore::setAbbreviation(std::int32_t id, const QString& abbreviati
 
 void MasterListStore::remove(std::int32_t id) {
     const ListSql s = sqlOf(list_);
-    db_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = pId;").arg(QLatin1String(s.table), QLatin1String(s.key)),
-                {{QStringLiteral("pId"), id}});
+    db_.execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = pId;").arg(QLatin1String(s.table), QLatin1String(s.key)),
+        {{QStringLiteral("pId"), id}});
 }
 
 ListImportResult importListLines(MasterListStore& store, const QStringList& lines) {

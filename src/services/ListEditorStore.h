@@ -55,7 +55,7 @@ private:
 // The outcome of importing a list file.
 struct ListImportResult {
     std::vector<MasterListRow> added; // in file order
-    bool failed = false; // a line could not be taken: the rows before it stay
+    bool failed = false;              // a line could not be taken: the rows before it stay
 };
 
 // AddFile's reading of "name;abbreviation" lines: the name cut to 50 characters, a blank

@@ -24,7 +24,7 @@ namespace lexo::services {
 namespace {
 
 const QString kWindow = QStringLiteral("frmNewKateg");
-constexpr int IdRole = Qt::UserRole;        // 0 on the new-row line
+constexpr int IdRole = Qt::UserRole;         // 0 on the new-row line
 constexpr int StoredRole = Qt::UserRole + 1; // the text as last written
 
 QString label(int i) {
@@ -42,7 +42,8 @@ std::int32_t ask(QWidget* parent, const QString& text, shell::MsgButtons buttons
 
 } // namespace
 
-ListEditorWindow::ListEditorWindow(jet::Database& db, MasterList list, QWidget* parent, Refill refillFilterLists)
+ListEditorWindow::ListEditorWindow(jet::Database& db, MasterList list, QWidget* parent,
+                                   Refill refillFilterLists)
     : QDialog(parent), store_(db, list), refill_(std::move(refillFilterLists)), nameLabel_(new QLabel(this)),
       name_(new QLineEdit(this)), abbreviation_(new QLineEdit(this)), file_(new QLineEdit(this)),
       grid_(new QTableWidget(this)), add_(new QPushButton(this)), import_(new QPushButton(this)),
@@ -66,8 +67,8 @@ void ListEditorWindow::build() {
     abbreviation_->setMaxLength(kListAbbreviationLength);
     file_->setObjectName(QStringLiteral("Text2"));
     add_->setObjectName(QStringLiteral("SSCommand1"));
-    add_->setText(label(attributes ? MaintLabel::NewAttribute : MaintLabel::NewSubject) + QStringLiteral(" ") +
-                  label(MaintLabel::AddSuffix));
+    add_->setText(label(attributes ? MaintLabel::NewAttribute : MaintLabel::NewSubject) +
+                  QStringLiteral(" ") + label(MaintLabel::AddSuffix));
     add_->setEnabled(false);
     import_->setObjectName(QStringLiteral("Command3"));
     import_->setText(label(MaintLabel::ImportTextFile));
@@ -78,7 +79,8 @@ void ListEditorWindow::build() {
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setColumnCount(2);
     grid_->setHorizontalHeaderLabels(
-        {label(attributes ? MaintLabel::AttributeColumn : MaintLabel::SubjectColumn), label(MaintLabel::Abbreviation)});
+        {label(attributes ? MaintLabel::AttributeColumn : MaintLabel::SubjectColumn),
+         label(MaintLabel::Abbreviation)});
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->installEventFilter(this);
     for (QLineEdit* box : {name_, abbreviation_})
@@ -105,7 +107,8 @@ void ListEditorWindow::build() {
     resize(520, 480);
 
     connect(name_, &QLineEdit::textChanged, this, [this] { add_->setEnabled(!name_->text().isEmpty()); });
-    connect(abbreviation_, &QLineEdit::textChanged, this, [this] { add_->setEnabled(!name_->text().isEmpty()); });
+    connect(abbreviation_, &QLineEdit::textChanged, this,
+            [this] { add_->setEnabled(!name_->text().isEmpty()); });
     connect(add_, &QPushButton::clicked, this, &ListEditorWindow::addFromBoxes);
     connect(import_, &QPushButton::clicked, this, &ListEditorWindow::chooseFile);
     connect(close_, &QPushButton::clicked, this, &ListEditorWindow::closeWithRefill);
@@ -196,7 +199,8 @@ void ListEditorWindow::nameChanged(int row, QTableWidgetItem* item) {
         if (text.trimmed().isEmpty())
             return;
         const QString typed = grid_->item(row, 1) ? grid_->item(row, 1)->text() : QString();
-        MasterListRow added{store_.add(text, typed), text.left(kListNameLength), abbreviationFor(text, typed)};
+        MasterListRow added{store_.add(text, typed), text.left(kListNameLength),
+                            abbreviationFor(text, typed)};
         filling_ = true;
         grid_->removeRow(row);
         filling_ = false;
@@ -231,8 +235,8 @@ void ListEditorWindow::abbreviationChanged(int row, QTableWidgetItem* item) {
         return; // kept until the line gets its name
     if (item->text().size() > kListAbbreviationLength) {
         // The column holds 15 characters: the write is refused and the stored text comes back.
-        ask(this, dialog(MaintDialog::AbbreviationTooLong), shell::MsgButtons::Ok, shell::MsgIcon::Information,
-            label(MaintLabel::ProgramName));
+        ask(this, dialog(MaintDialog::AbbreviationTooLong), shell::MsgButtons::Ok,
+            shell::MsgIcon::Information, label(MaintLabel::ProgramName));
         filling_ = true;
         item->setText(item->data(StoredRole).toString());
         filling_ = false;
@@ -329,7 +333,8 @@ bool ListEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == grid_ && key->key() == Qt::Key_Delete) {
         const int row = grid_->currentRow();
-        if (row >= 0 && grid_->item(row, 0) && grid_->item(row, 0)->data(IdRole).toInt() != 0 && askDeletion()) {
+        if (row >= 0 && grid_->item(row, 0) && grid_->item(row, 0)->data(IdRole).toInt() != 0 &&
+            askDeletion()) {
             try {
                 deleteRow(row);
             } catch (const std::exception& e) {

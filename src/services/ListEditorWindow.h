@@ -23,7 +23,8 @@ class ListEditorWindow : public QDialog {
 public:
     using Refill = std::function<void()>;
 
-    ListEditorWindow(jet::Database& db, MasterList list, QWidget* parent = nullptr, Refill refillFilterLists = {});
+    ListEditorWindow(jet::Database& db, MasterList list, QWidget* parent = nullptr,
+                     Refill refillFilterLists = {});
 
     QTableWidget* grid() const { return grid_; }
     QLineEdit* nameBox() const { return name_; }
@@ -31,9 +32,9 @@ public:
     QLineEdit* fileBox() const { return file_; }
     QPushButton* addButton() const { return add_; }
 
-    void addFromBoxes(); // SSCommand1
-    void chooseFile();   // Command3
-    void addFile();      // AddFile: the file named in Text2
+    void addFromBoxes();    // SSCommand1
+    void chooseFile();      // Command3
+    void addFile();         // AddFile: the file named in Text2
     void closeWithRefill(); // Command1
 
 protected:

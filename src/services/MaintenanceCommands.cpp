@@ -36,8 +36,9 @@ bool jumpToEntry(shell::window::MainWindow& window) {
         const auto all = window.mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
         sub = all.isEmpty() ? nullptr : all.last();
     }
-    return sub && shell::window::sendHiddenButtonSignal(sub->widget(), shell::window::HiddenButton::JumpToEntry,
-                                                         shell::window::MouseCode::RightDown);
+    return sub &&
+           shell::window::sendHiddenButtonSignal(sub->widget(), shell::window::HiddenButton::JumpToEntry,
+                                                 shell::window::MouseCode::RightDown);
 }
 
 // One modeless instance of a window, raised when it is open already.
@@ -59,7 +60,8 @@ void registerMaintenanceCommands(shell::window::MainWindow& window) {
         shell::Shared& g = shell::shared();
         if (!g.gDB)
             return;
-        ListEditorWindow editor(*g.gDB, g.gFrmNewKategMode ? MasterList::Attributes : MasterList::SubjectAreas,
+        ListEditorWindow editor(*g.gDB,
+                                g.gFrmNewKategMode ? MasterList::Attributes : MasterList::SubjectAreas,
                                 &window, refillFilterLists);
         editor.exec();
     });
@@ -84,7 +86,9 @@ void registerMaintenanceCommands(shell::window::MainWindow& window) {
         static QPointer<DoubleEntriesWindow> open;
         if (!shell::shared().gDB)
             return;
-        showSingle(open, [&window] { return new DoubleEntriesWindow(&window, [&window] { return jumpToEntry(window); }); });
+        showSingle(open, [&window] {
+            return new DoubleEntriesWindow(&window, [&window] { return jumpToEntry(window); });
+        });
     });
 }
 

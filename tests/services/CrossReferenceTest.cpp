@@ -18,7 +18,8 @@ using Pair = std::pair<std::int32_t, std::int32_t>;
 class CrossReferenceTest : public fixture::MaintenanceFixture {
 protected:
     // Runs with the given answers, one per question; Skip once they are used up.
-    CrossReferenceEnd build(CrossReferenceOptions o, std::deque<std::int16_t> answers = {CrossLinkAnswer::AddAll}) {
+    CrossReferenceEnd build(CrossReferenceOptions o,
+                            std::deque<std::int16_t> answers = {CrossLinkAnswer::AddAll}) {
         o.stopAtHundred = o.stopAtHundred && limit_;
         CrossReferenceHooks hooks;
         hooks.step = [this](qint64, qint64) { ++steps_; };
@@ -34,14 +35,16 @@ protected:
     }
     static std::set<Pair> references() {
         std::set<Pair> rows;
-        auto rs = db().openRecordset(QStringLiteral("SELECT ID_Woerterbuch, ID_WoerterbuchQV FROM Querverweis"),
-                                     jet::RecordsetType::ForwardOnly);
+        auto rs =
+            db().openRecordset(QStringLiteral("SELECT ID_Woerterbuch, ID_WoerterbuchQV FROM Querverweis"),
+                               jet::RecordsetType::ForwardOnly);
         for (; !rs.eof(); rs.moveNext())
             rows.insert({rs.value(0).toInt(), rs.value(1).toInt()});
         return rows;
     }
     static QString stampOf(std::int32_t id) {
-        return value(QStringLiteral("SELECT DateTimeStampLastChange FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
+        return value(QStringLiteral(
+                         "SELECT DateTimeStampLastChange FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
                      {{QStringLiteral("pId"), id}})
             .toString();
     }
@@ -100,10 +103,12 @@ TEST_F(CrossReferenceTest, SubEntriesActThroughTheirMainEntries) {
     EXPECT_TRUE(refs.count({lake, house})) << "owned by the sub-entry's main entry";
     EXPECT_EQ(value(QStringLiteral("SELECT Querverweis FROM Querverweis WHERE ID_Woerterbuch = pId"),
                     {{QStringLiteral("pId"), lake}}),
-              QStringLiteral("house")) << "the first term entry found it";
+              QStringLiteral("house"))
+        << "the first term entry found it";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pId"),
                     {{QStringLiteral("pId"), old}}),
-              1) << "the existing reference stays the only one";
+              1)
+        << "the existing reference stays the only one";
     EXPECT_FALSE(refs.count({house, house}));
     (void)boat;
 }
@@ -131,12 +136,16 @@ TEST_F(CrossReferenceTest, ReverseRowsAreAddedOnlyWhenMissing) {
     o.reverse = true;
     build(o);
     EXPECT_EQ(references(), (std::set<Pair>{{chair, table}, {table, chair}, {desk, table}, {table, desk}}));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pT AND ID_WoerterbuchQV = pD"),
-                    {{QStringLiteral("pT"), table}, {QStringLiteral("pD"), desk}}),
-              1);
-    EXPECT_EQ(value(QStringLiteral("SELECT Querverweis FROM Querverweis WHERE ID_Woerterbuch = pT AND ID_WoerterbuchQV = pC"),
-                    {{QStringLiteral("pT"), table}, {QStringLiteral("pC"), chair}}),
-              QStringLiteral("chair"));
+    EXPECT_EQ(
+        count(QStringLiteral(
+                  "SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pT AND ID_WoerterbuchQV = pD"),
+              {{QStringLiteral("pT"), table}, {QStringLiteral("pD"), desk}}),
+        1);
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT Querverweis FROM Querverweis WHERE ID_Woerterbuch = pT AND ID_WoerterbuchQV = pC"),
+              {{QStringLiteral("pT"), table}, {QStringLiteral("pC"), chair}}),
+        QStringLiteral("chair"));
 }
 
 // Stem matching finds the stem inside words; single-term mode compares the typed term with case.
@@ -177,20 +186,24 @@ TEST_F(CrossReferenceTest, RefreshWritesTheFlatColumnOfChangedEntries) {
     addReference(owner, other, QStringLiteral("Haus"));
     addReference(owner, other, QString());
     addReference(owner, gone, QStringLiteral("Baum"));
-    db().execute(QStringLiteral("INSERT INTO WoerterbuchFlat (ID_Woerterbuch, Querverweise) VALUES (pId, 'stale')"),
-                 {{QStringLiteral("pId"), gone}});
+    db().execute(
+        QStringLiteral("INSERT INTO WoerterbuchFlat (ID_Woerterbuch, Querverweise) VALUES (pId, 'stale')"),
+        {{QStringLiteral("pId"), gone}});
 
     int steps = 0;
     EXPECT_EQ(UpdateCrosslinksInWoerterbuchFlat(db(), [&steps](qint64, qint64) { ++steps; }),
               CrossReferenceRefresh::Refreshed);
     EXPECT_EQ(value(QStringLiteral("SELECT Querverweise FROM WoerterbuchFlat WHERE ID_Woerterbuch = pId"),
                     {{QStringLiteral("pId"), owner}}),
-              QStringLiteral("Baum, Haus")) << "a row is added for an entry without one";
+              QStringLiteral("Baum, Haus"))
+        << "a row is added for an entry without one";
     EXPECT_EQ(value(QStringLiteral("SELECT Querverweise FROM WoerterbuchFlat WHERE ID_Woerterbuch = pId"),
                     {{QStringLiteral("pId"), gone}}),
-              QString()) << "references all gone: the text is emptied";
+              QString())
+        << "references all gone: the text is emptied";
     EXPECT_EQ(steps, 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT LastReportTableUpdate FROM Sprache")), QStringLiteral("2026-01-01 00:00:00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT LastReportTableUpdate FROM Sprache")),
+              QStringLiteral("2026-01-01 00:00:00"));
 
     // Entries unchanged since the stamp are left alone.
     db().execute(QStringLiteral("UPDATE Sprache SET LastReportTableUpdate = '2027-01-01 00:00:00'"));

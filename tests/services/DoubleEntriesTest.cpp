@@ -30,13 +30,14 @@ TEST_P(DoubleCriterionTest, Holds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleCriterionTest,
-    ::testing::Values(CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Ignore, "bank", "Bank", true},
-                      CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Match, "bank", "Bank", false},
-                      CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Ignore, "  Haus", "Haus", false},
-                      CriterionCase{DoubleCompare::FirstCharacters, 3, LetterCase::Ignore, "Hausboot", "Haus", true},
-                      CriterionCase{DoubleCompare::FirstCharacters, 5, LetterCase::Ignore, "Hausboot", "Haus", false},
-                      CriterionCase{DoubleCompare::FirstCharacters, 5, LetterCase::Ignore, "Haus", "haus", true},
-                      CriterionCase{DoubleCompare::FirstCharacters, 2, LetterCase::Match, "Hb", "HB", false}));
+    ::testing::Values(
+        CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Ignore, "bank", "Bank", true},
+        CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Match, "bank", "Bank", false},
+        CriterionCase{DoubleCompare::WholeTerm, 5, LetterCase::Ignore, "  Haus", "Haus", false},
+        CriterionCase{DoubleCompare::FirstCharacters, 3, LetterCase::Ignore, "Hausboot", "Haus", true},
+        CriterionCase{DoubleCompare::FirstCharacters, 5, LetterCase::Ignore, "Hausboot", "Haus", false},
+        CriterionCase{DoubleCompare::FirstCharacters, 5, LetterCase::Ignore, "Haus", "haus", true},
+        CriterionCase{DoubleCompare::FirstCharacters, 2, LetterCase::Match, "Hb", "HB", false}));
 
 class DoubleEntriesTest : public fixture::MaintenanceFixture {};
 
@@ -46,8 +47,9 @@ TEST_F(DoubleEntriesTest, SearchListsEveryLaterRowOfARunAndWritesTheFile) {
     const auto t3 = addEntry(QStringLiteral("tisch"), 0, {}, QStringLiteral("tisch"));
     // Two rows without a term follow each other: neither is listed.
     for (const char* key : {"u", "v"})
-        db().execute(QStringLiteral("UPDATE Woerterbuch SET Begriff = NULL WHERE ID_Woerterbuch = pId"),
-                     {{QStringLiteral("pId"), addEntry(QStringLiteral("x"), 0, {}, QString::fromLatin1(key))}});
+        db().execute(
+            QStringLiteral("UPDATE Woerterbuch SET Begriff = NULL WHERE ID_Woerterbuch = pId"),
+            {{QStringLiteral("pId"), addEntry(QStringLiteral("x"), 0, {}, QString::fromLatin1(key))}});
     addEntry(QStringLiteral("Zaun"));
     // A sub-entry "Zaun" sorts under its parent, away from the main entry.
     const auto weg = addEntry(QStringLiteral("Anfang"));
@@ -66,8 +68,8 @@ TEST_F(DoubleEntriesTest, SearchListsEveryLaterRowOfARunAndWritesTheFile) {
     writeDoubleEntriesFile(path, found);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + found[0].term.toUtf8() + "\r\n" +
-                                  found[1].term.toUtf8() + "\r\n");
+    EXPECT_EQ(file.readAll(),
+              QByteArray("\xEF\xBB\xBF") + found[0].term.toUtf8() + "\r\n" + found[1].term.toUtf8() + "\r\n");
 }
 
 TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
@@ -81,17 +83,21 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
     addExample(dm1, QStringLiteral("ein Haus"));
     const auto colour = addAttribute(QStringLiteral("colour"));
     const auto size = addAttribute(QStringLiteral("size"));
-    db().execute(QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
-                                " (pS, pC, 'red')"),
-                 {{QStringLiteral("pS"), s}, {QStringLiteral("pC"), colour}});
-    db().execute(QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
-                                " (pD, pC, 'blue')"),
-                 {{QStringLiteral("pD"), d}, {QStringLiteral("pC"), colour}});
-    db().execute(QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
-                                " (pD, pC, 'big')"),
-                 {{QStringLiteral("pD"), d}, {QStringLiteral("pC"), size}});
-    db().execute(QStringLiteral("INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie) VALUES (pM, pC)"),
-                 {{QStringLiteral("pM"), dm1}, {QStringLiteral("pC"), size}});
+    db().execute(
+        QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
+                       " (pS, pC, 'red')"),
+        {{QStringLiteral("pS"), s}, {QStringLiteral("pC"), colour}});
+    db().execute(
+        QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
+                       " (pD, pC, 'blue')"),
+        {{QStringLiteral("pD"), d}, {QStringLiteral("pC"), colour}});
+    db().execute(
+        QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) VALUES"
+                       " (pD, pC, 'big')"),
+        {{QStringLiteral("pD"), d}, {QStringLiteral("pC"), size}});
+    db().execute(
+        QStringLiteral("INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie) VALUES (pM, pC)"),
+        {{QStringLiteral("pM"), dm1}, {QStringLiteral("pC"), size}});
     db().execute(QStringLiteral("INSERT INTO URL (ID_Woerterbuch, URLName, URL) VALUES (pD, 'n', 'u')"),
                  {{QStringLiteral("pD"), d}});
     const auto sub = addEntry(QStringLiteral("house door"), d);
@@ -130,14 +136,20 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM URL WHERE ID_Woerterbuch = pS"), ps), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE ID_Woerterbuch = pSub"),
                     {{QStringLiteral("pSub"), sub}}),
-              s) << "the double's sub-entry moves to the survivor";
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pO AND ID_WoerterbuchQV = pS"),
-                    {{QStringLiteral("pO"), other}, {QStringLiteral("pS"), s}}),
-              1) << "a reference to the double points to the survivor";
+              s)
+        << "the double's sub-entry moves to the survivor";
+    EXPECT_EQ(
+        count(QStringLiteral(
+                  "SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pO AND ID_WoerterbuchQV = pS"),
+              {{QStringLiteral("pO"), other}, {QStringLiteral("pS"), s}}),
+        1)
+        << "a reference to the double points to the survivor";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pS"), ps), 1)
         << "the double's reference moves; one to the survivor itself goes";
-    EXPECT_NE(value(QStringLiteral("SELECT DateTimeStampLastChange FROM Woerterbuch WHERE ID_Woerterbuch = pS"), ps),
-              QStringLiteral("2026-06-01 10:00:00"));
+    EXPECT_NE(
+        value(QStringLiteral("SELECT DateTimeStampLastChange FROM Woerterbuch WHERE ID_Woerterbuch = pS"),
+              ps),
+        QStringLiteral("2026-06-01 10:00:00"));
 
     EXPECT_EQ(mergeDoubleEntries(db(), DoubleCriterion{}, {1, QStringLiteral("SEP")}), 0);
 }

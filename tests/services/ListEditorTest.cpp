@@ -29,12 +29,16 @@ struct ImportCase {
 TEST_F(ListEditorTest, ImportTakesNameAndAbbreviationPerLine) {
     const QString sixty = QString(60, QLatin1Char('x'));
     const std::vector<ImportCase> cases{
-        {{"Substantiv;Subst.", "Verb;", "Adjektiv; "}, {{"Adjektiv", "Adjektiv"}, {"Substantiv", "Subst."}, {"Verb", "Verb"}}, false},
+        {{"Substantiv;Subst.", "Verb;", "Adjektiv; "},
+         {{"Adjektiv", "Adjektiv"}, {"Substantiv", "Subst."}, {"Verb", "Verb"}},
+         false},
         {{"Nomen;N", "Kein Semikolon", "Danach;D"}, {{"Nomen", "N"}}, true},
         {{"Erst;E", "", "Spaeter;S"}, {{"Erst", "E"}}, true},
         {{sixty + ";"}, {{QString(50, QLatin1Char('x')), QString(15, QLatin1Char('x'))}}, false},
         {{"Lang;1234567890123456"}, {}, true},
-        {{"Doppelt;D", "Doppelt;D", "mehr;teile;egal"}, {{"Doppelt", "D"}, {"Doppelt", "D"}, {"mehr", "teile"}}, false},
+        {{"Doppelt;D", "Doppelt;D", "mehr;teile;egal"},
+         {{"Doppelt", "D"}, {"Doppelt", "D"}, {"mehr", "teile"}},
+         false},
     };
     for (const ImportCase& c : cases) {
         db().execute(QStringLiteral("DELETE FROM WSachgebiet"));
@@ -51,7 +55,10 @@ TEST_F(ListEditorTest, FileNamesAndEncodings) {
     EXPECT_FALSE(isListFileName(QStringLiteral("/a/list.csv")));
 
     const QString path = dir_.filePath(QStringLiteral("l.txt"));
-    for (const QByteArray& bytes : {QByteArray("Gr\xFC\xDF" "e;G\r\nZwei;Z\r\n"), QByteArray("Gr\xC3\xBC\xC3\x9F" "e;G\nZwei;Z\n")}) {
+    for (const QByteArray& bytes : {QByteArray("Gr\xFC\xDF"
+                                               "e;G\r\nZwei;Z\r\n"),
+                                    QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                               "e;G\nZwei;Z\n")}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -63,11 +70,13 @@ TEST_F(ListEditorTest, FileNamesAndEncodings) {
 TEST_F(ListEditorTest, EditsAndDeletionWithItsAssignments) {
     MasterListStore store(db(), MasterList::Attributes);
     const auto id = store.add(QStringLiteral("Genus maskulinum"), QString());
-    EXPECT_EQ(pairs(MasterList::Attributes), (std::vector<std::pair<QString, QString>>{{"Genus maskulinum", "Genus maskulinu"}}));
+    EXPECT_EQ(pairs(MasterList::Attributes),
+              (std::vector<std::pair<QString, QString>>{{"Genus maskulinum", "Genus maskulinu"}}));
     store.rename(id, QStringLiteral("Maskulinum"));
     store.setAbbreviation(id, QStringLiteral("m."));
     EXPECT_THROW(store.setAbbreviation(id, QString(16, QLatin1Char('a'))), std::exception);
-    EXPECT_EQ(pairs(MasterList::Attributes), (std::vector<std::pair<QString, QString>>{{"Maskulinum", "m."}}));
+    EXPECT_EQ(pairs(MasterList::Attributes),
+              (std::vector<std::pair<QString, QString>>{{"Maskulinum", "m."}}));
 
     const auto entry = addEntry(QStringLiteral("Tisch"));
     db().execute(QStringLiteral("INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES (pE, pK)"),

@@ -136,7 +136,8 @@ TEST_F(MaintenanceWindowTest, DoubleWindowListsShowsAndWritesThroughTheListedRow
     EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D138")});
     ASSERT_EQ(w.list()->count(), 1) << "with case, only the two Bankett rows are doubles";
     EXPECT_EQ(w.list()->item(0)->text(), QStringLiteral("Bankett"));
-    db().execute(QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pS"), {{QStringLiteral("pS"), sub}});
+    db().execute(QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pS"),
+                 {{QStringLiteral("pS"), sub}});
     w.search();
     EXPECT_EQ(answers.texts(), (QStringList{QStringLiteral("D138"), QStringLiteral("D51")}));
     EXPECT_EQ(w.list()->count(), 0);
@@ -152,7 +153,8 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
 
     grid->item(1, 0)->setText(QStringLiteral("Landwirtschaft und Forsten"));
     ASSERT_EQ(grid->rowCount(), 3);
-    EXPECT_EQ(value(QStringLiteral("SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Landwirtschaft und Forsten'")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Landwirtschaft und Forsten'")),
               QStringLiteral("Landwirtschaft "));
 
     {
@@ -166,9 +168,11 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
         grid->item(0, 1)->setText(QString(16, QLatin1Char('a')));
         EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D193")});
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Bau'")), QStringLiteral("Bau"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Bau'")),
+              QStringLiteral("Bau"));
     grid->item(0, 0)->setText(QStringLiteral("  "));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 1) << "blanks delete without a question";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 1)
+        << "blanks delete without a question";
 
     w.nameBox()->setText(QStringLiteral("Verkehr"));
     w.addButton()->click();
@@ -188,15 +192,17 @@ TEST_F(MaintenanceWindowTest, AutoAssignWindowTicksListsAndClears) {
     addAttribute(QStringLiteral("b"));
     const auto a = addAttribute(QStringLiteral("a"));
     const auto s = addSubject(QStringLiteral("s"));
-    db().execute(QStringLiteral("UPDATE WSachgebiet SET AutoZuordnungZuWortbedeutung = TRUE WHERE ID_Sachgebiet = pS"),
-                 {{QStringLiteral("pS"), s}});
+    db().execute(
+        QStringLiteral("UPDATE WSachgebiet SET AutoZuordnungZuWortbedeutung = TRUE WHERE ID_Sachgebiet = pS"),
+        {{QStringLiteral("pS"), s}});
     AutoAssignWindow w(db());
     w.show();
     EXPECT_EQ(w.pickList(MasterList::Attributes)->currentItem()->text(), QStringLiteral("a"));
     w.flagBox(MasterList::Attributes, AutoAssignFlag::Entry)->setChecked(true);
-    EXPECT_TRUE(value(QStringLiteral("SELECT AutoZuordnungZuBegriff FROM WKategorie WHERE ID_WKategorie = pA"),
-                      {{QStringLiteral("pA"), a}})
-                    .toBool());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT AutoZuordnungZuBegriff FROM WKategorie WHERE ID_WKategorie = pA"),
+              {{QStringLiteral("pA"), a}})
+            .toBool());
     w.pickList(MasterList::Attributes)->setCurrentRow(1);
     EXPECT_FALSE(w.flagBox(MasterList::Attributes, AutoAssignFlag::Entry)->isChecked());
     w.tabs()->setCurrentIndex(1);
