@@ -8,13 +8,14 @@ namespace lexo::reports {
 namespace {
 
 constexpr std::array<const char*, kPrintFontElementCount> kPrefixes{
-    "Objekt", "Bedeutung", "Eigenschaft", "Sachgebiet", "Beispiel", "Beispieluebersetzung",
-    "Bemerkung", "URL", "Querverweis", "Aussprache"};
+    "Objekt",    "Bedeutung", "Eigenschaft", "Sachgebiet", "Beispiel", "Beispieluebersetzung",
+    "Bemerkung", "URL",       "Querverweis", "Aussprache"};
 
 QVariant required(const jet::Recordset& rs, const QString& name) {
     const QVariant v = rs.value(name); // throws ItemNotFound for a missing field
     if (v.isNull())
-        throw jet::JetError(jet::ErrorCode::TypeMismatch, QStringLiteral("Invalid use of Null: %1").arg(name));
+        throw jet::JetError(jet::ErrorCode::TypeMismatch,
+                            QStringLiteral("Invalid use of Null: %1").arg(name));
     return v;
 }
 

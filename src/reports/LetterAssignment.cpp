@@ -11,7 +11,7 @@ void BuchstabenZuweisung(jet::Database& db, const QString& letter, shell::Shared
     jet::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Buchstaben ORDER BY ID_Buchstabe"),
                                          jet::RecordsetType::Snapshot);
     const std::array<QString*, 5> slotNames{&g.gFilterBuchstabe2, &g.gFilterBuchstabe3, &g.gFilterBuchstabe4,
-                                        &g.gFilterBuchstabe5, &g.gFilterBuchstabe6};
+                                            &g.gFilterBuchstabe5, &g.gFilterBuchstabe6};
     for (; !rs.eof(); rs.moveNext()) {
         const QString first = rs.value(QStringLiteral("Filterbuchstabe1")).toString();
         if (first.isEmpty() || first.compare(letter, Qt::CaseSensitive) != 0)

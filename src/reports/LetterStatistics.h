@@ -27,7 +27,7 @@ struct StatisticFilter {
     QString attributes;        // gFilterKategorie
     QString subjects;          // gFilterSachgebiet
     bool allLetters = true;
-    QString letter;            // gFilterBuchstabe1
+    QString letter; // gFilterBuchstabe1
 };
 
 using LabelText = std::function<QString(int)>;
@@ -37,7 +37,8 @@ std::int32_t countRows(jet::Database& db, const QString& statement);
 
 // The statistic text, one item a line, in the order it is written; indented lines begin with
 // ten blanks.
-QStringList statisticLines(const LabelText& text, const StatisticCounts& counts, const StatisticFilter& filter);
+QStringList statisticLines(const LabelText& text, const StatisticCounts& counts,
+                           const StatisticFilter& filter);
 
 // The printed page: a bold title block with a rule, the statistic lines and a footer rule with
 // the date 1500 twips above the bottom edge; print columns are counted in average character

@@ -111,7 +111,8 @@ void ProdReportsWindow::load() {
 }
 
 Period ProdReportsWindow::period() const {
-    constexpr std::array<Period, 5> kPeriods{Period::Day, Period::Week, Period::Month, Period::Quarter, Period::Year};
+    constexpr std::array<Period, 5> kPeriods{Period::Day, Period::Week, Period::Month, Period::Quarter,
+                                             Period::Year};
     for (int i = 0; i < 5; ++i)
         if (option1_[i]->isChecked())
             return kPeriods[i];

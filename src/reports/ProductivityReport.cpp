@@ -13,10 +13,11 @@ namespace lexo::reports {
 QString productivityQuery(TimeStamp stamp) {
     const QString field = stamp == TimeStamp::Created ? QStringLiteral("DateTimeStamp")
                                                       : QStringLiteral("DateTimeStampLastChange");
-    return QStringLiteral("select woerterbuch.%1, WZeit.* from woerterbuch, WZeit"
-                          " where datevalue(woerterbuch.%1) = WZeit.full_date"
-                          " order by WZeit.year_num desc, WZeit.quarter_num_of_year desc, WZeit.month_num_of_year desc,"
-                          " WZeit.week_num_of_year desc, WZeit.day_num_of_week desc;")
+    return QStringLiteral(
+               "select woerterbuch.%1, WZeit.* from woerterbuch, WZeit"
+               " where datevalue(woerterbuch.%1) = WZeit.full_date"
+               " order by WZeit.year_num desc, WZeit.quarter_num_of_year desc, WZeit.month_num_of_year desc,"
+               " WZeit.week_num_of_year desc, WZeit.day_num_of_week desc;")
         .arg(field);
 }
 

@@ -26,9 +26,7 @@ QComboBox* openPaths(shell::window::MainWindow& window) {
 }
 
 // The one instance of a modeless window.
-template <typename Window> struct SingleWindow {
-    QPointer<Window> window;
-};
+template <typename Window> struct SingleWindow { QPointer<Window> window; };
 
 } // namespace
 
@@ -46,7 +44,9 @@ ReportHooks mainWindowReportHooks(shell::window::MainWindow& window) {
     h.setStatusText = [&window](const QString& text) {
         window.statusLine().setStatusText(text, shell::window::StatusSuffix::Append);
     };
-    h.showStatusHint = [&window](std::int16_t key, const QString& text) { window.statusLine().showStatusHint(key, text); };
+    h.showStatusHint = [&window](std::int16_t key, const QString& text) {
+        window.statusLine().showStatusHint(key, text);
+    };
     h.resetHint = [&window] { window.statusLine().resetHint(); };
     h.showConfig = [&window] { window.registry().call(QStringLiteral("frmConfig")); };
     return h;

@@ -32,7 +32,8 @@ ReportAttributesDialog::ReportAttributesDialog(QWidget* parent) : QDialog(parent
         text1_[i] = new QLineEdit(this);
         text1_[i]->installEventFilter(this);
         // Pasted text keeps to the same rule as typed keys.
-        text1_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), text1_[i]));
+        text1_[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), text1_[i]));
         grid->addWidget(label1_[i], i, 0);
         grid->addWidget(text1_[i], i, 1);
     }
@@ -93,7 +94,8 @@ void ReportAttributesDialog::save() {
         if (!g.gDB || element_ == 0)
             return;
         element_ = reportElement(g.gActionCode).number;
-        geometry_.setElement(element_, {text1_[0]->text(), text1_[1]->text(), text1_[2]->text(), text1_[3]->text()});
+        geometry_.setElement(element_,
+                             {text1_[0]->text(), text1_[1]->text(), text1_[2]->text(), text1_[3]->text()});
         geometry_.save(*g.gDB);
         accept();
     } catch (const std::exception& e) {

@@ -18,7 +18,7 @@ struct ReportHooks {
     std::function<QString()> currentOpenPath;            // the list's text
     std::function<void(const QString&)> setStatusText;   // an empty text: the default text with its suffix
     std::function<void(std::int16_t, const QString&)> showStatusHint;
-    std::function<void()> resetHint; // default status text, no hint key, tooltip window hidden
+    std::function<void()> resetHint;  // default status text, no hint key, tooltip window hidden
     std::function<void()> showConfig; // the configuration dialog, modal
 };
 

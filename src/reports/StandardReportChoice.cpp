@@ -44,16 +44,20 @@ void BereicheSetzen(SectionSlots& slotNames, std::int16_t kind, ReportLayoutVari
         return;
     const bool n = layout == ReportLayoutVariant::N;
     if (kind == 1)
-        slotNames = n ? SectionSlots{"GH5b", "GH5a", "GH3", "GH4", "GH5c"} : SectionSlots{"GH3", "GH5b", "GH4", "GH5a", "GH5c"};
+        slotNames = n ? SectionSlots{"GH5b", "GH5a", "GH3", "GH4", "GH5c"}
+                      : SectionSlots{"GH3", "GH5b", "GH4", "GH5a", "GH5c"};
     else if (kind == 2)
-        slotNames = n ? SectionSlots{"D", "GH5", "GH3", "GH4", "GH6"} : SectionSlots{"GH3", "GH6", "GH4", "GH5", "D"};
+        slotNames =
+            n ? SectionSlots{"D", "GH5", "GH3", "GH4", "GH6"} : SectionSlots{"GH3", "GH6", "GH4", "GH5", "D"};
 }
 
 QString reportQueryName(std::int16_t kind, int reportKind, bool singleEntry) {
     const bool link = kind == 2;
     if (singleEntry)
-        return link ? QStringLiteral("QueryReportingURLEinzelBegriff") : QStringLiteral("QueryReportingEinzelBegriff");
-    static const std::array<const char*, 4> suffix{"", "SachgebieteZumBegriff", "EigenschaftenZumBegriff", "Querverweise"};
+        return link ? QStringLiteral("QueryReportingURLEinzelBegriff")
+                    : QStringLiteral("QueryReportingEinzelBegriff");
+    static const std::array<const char*, 4> suffix{"", "SachgebieteZumBegriff", "EigenschaftenZumBegriff",
+                                                   "Querverweise"};
     if (reportKind < 0 || reportKind > 3)
         return {};
     return (link ? QStringLiteral("QueryReportingURL") : QStringLiteral("QueryReporting")) +
@@ -61,11 +65,13 @@ QString reportQueryName(std::int16_t kind, int reportKind, bool singleEntry) {
 }
 
 QString attributeSubreportName(bool abbreviations) {
-    return abbreviations ? QStringLiteral("AbkEigenschaftBericht.rpt") : QStringLiteral("EigenschaftBericht.rpt");
+    return abbreviations ? QStringLiteral("AbkEigenschaftBericht.rpt")
+                         : QStringLiteral("EigenschaftBericht.rpt");
 }
 
 QString subjectSubreportName(bool abbreviations) {
-    return abbreviations ? QStringLiteral("AbkSachgebietBericht.rpt") : QStringLiteral("SachgebietBericht.rpt");
+    return abbreviations ? QStringLiteral("AbkSachgebietBericht.rpt")
+                         : QStringLiteral("SachgebietBericht.rpt");
 }
 
 } // namespace lexo::reports

@@ -36,11 +36,12 @@ ParsedName parse(const QString& fileName) {
                                   QStringLiteral("No standard report: %1").arg(fileName));
     static const QRegularExpression re(QStringLiteral("^lexomantreport(T?)(\\d)(T?)(abk)?([NB])\\.rpt$"));
     const QRegularExpressionMatch m = re.match(fileName);
-    return {m.captured(2).toInt(), !m.captured(1).isEmpty() || !m.captured(3).isEmpty(), !m.captured(4).isEmpty(),
-            m.captured(5) == QLatin1String("N")};
+    return {m.captured(2).toInt(), !m.captured(1).isEmpty() || !m.captured(3).isEmpty(),
+            !m.captured(4).isEmpty(), m.captured(5) == QLatin1String("N")};
 }
 
-ReportObject field(const QString& name, const QString& column, std::int32_t left = 0, std::int32_t width = kWidth) {
+ReportObject field(const QString& name, const QString& column, std::int32_t left = 0,
+                   std::int32_t width = kWidth) {
     ReportObject o;
     o.name = name;
     o.field = column;
@@ -50,7 +51,8 @@ ReportObject field(const QString& name, const QString& column, std::int32_t left
     return o;
 }
 
-ReportObject label(const QString& name, const QString& text, std::int32_t left = 0, std::int32_t width = 300) {
+ReportObject label(const QString& name, const QString& text, std::int32_t left = 0,
+                   std::int32_t width = 300) {
     ReportObject o;
     o.name = name;
     o.kind = ObjectKind::Label;
@@ -80,8 +82,8 @@ ReportObject subreportObject(const QString& name) {
 }
 
 // A band that holds entry text takes no room when the entry has none of it.
-ReportSection band(const QString& name, SectionKind kind, const QString& group, std::vector<ReportObject> objects,
-                   std::int32_t height = 300) {
+ReportSection band(const QString& name, SectionKind kind, const QString& group,
+                   std::vector<ReportObject> objects, std::int32_t height = 300) {
     ReportSection s;
     s.suppressBlank = !objects.empty();
     s.name = name;
@@ -146,7 +148,9 @@ void addParts(ReportDefinition& d, const SectionSlots& slotNames, const Parts& p
 report::SubreportDefinition listSubreport(const QString& name, const QString& column) {
     ReportObject o = field(QStringLiteral("value"), column, 300, kWidth - 300);
     o.canGrow = false;
-    return {name, QString::fromLatin1(kEntryKey), QStringLiteral("Woerterbuch.ID_Woerterbuch"),
+    return {name,
+            QString::fromLatin1(kEntryKey),
+            QStringLiteral("Woerterbuch.ID_Woerterbuch"),
             {band(QStringLiteral("D"), SectionKind::Details, {}, {o}, 280)}};
 }
 
@@ -161,7 +165,8 @@ void addSubreports(ReportDefinition& d, const Parts& p) {
     if (p.link) {
         ReportObject name = field(QStringLiteral("urlName"), QStringLiteral("URLName"), 300, 3000);
         ReportObject url = field(QStringLiteral("url"), QStringLiteral("URL"), 3400, kWidth - 3400);
-        d.subreports.push_back({QString::fromLatin1(kUrlSubreport), QString::fromLatin1(kEntryKey),
+        d.subreports.push_back({QString::fromLatin1(kUrlSubreport),
+                                QString::fromLatin1(kEntryKey),
                                 QString::fromLatin1(kEntryKey),
                                 {band(QStringLiteral("D"), SectionKind::Details, {}, {url, name}, 300)}});
     }
@@ -221,18 +226,22 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
                               {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 0, 6000),
                                label(QStringLiteral("pronunciationMark"), QString(), 6000)}));
     addParts(d, slotNames, p, entry);
-    d.sections.push_back(band(QStringLiteral("GH6a"), SectionKind::GroupHeader, meaning,
-                              {field(QStringLiteral("meaning"), QStringLiteral("Wortbedeutung"), 400, kWidth - 400),
-                               label(QStringLiteral("meaningMark"), QString(), 0, 100),
-                               label(QStringLiteral("meaningNumber"), QStringLiteral("\u2022"), 100, 300)}));
+    d.sections.push_back(
+        band(QStringLiteral("GH6a"), SectionKind::GroupHeader, meaning,
+             {field(QStringLiteral("meaning"), QStringLiteral("Wortbedeutung"), 400, kWidth - 400),
+              label(QStringLiteral("meaningMark"), QString(), 0, 100),
+              label(QStringLiteral("meaningNumber"), QStringLiteral("\u2022"), 100, 300)}));
     d.sections.push_back(band(QStringLiteral("GH6b"), SectionKind::GroupHeader, meaning,
-                              {field(QStringLiteral("meaningAttributes"), abk + QStringLiteral("EigenschaftenZurWortbedeutung"), 400)}));
+                              {field(QStringLiteral("meaningAttributes"),
+                                     abk + QStringLiteral("EigenschaftenZurWortbedeutung"), 400)}));
     d.sections.push_back(band(QStringLiteral("GH6c"), SectionKind::GroupHeader, meaning,
-                              {field(QStringLiteral("meaningSubjects"), abk + QStringLiteral("SachgebieteZurWortbedeutung"), 400)}));
+                              {field(QStringLiteral("meaningSubjects"),
+                                     abk + QStringLiteral("SachgebieteZurWortbedeutung"), 400)}));
     d.sections.push_back(band(QStringLiteral("GH6d"), SectionKind::GroupHeader, meaning,
                               {field(QStringLiteral("examples"), QStringLiteral("Beispiele"), 600)}));
-    d.sections.push_back(band(QStringLiteral("GH6e"), SectionKind::GroupHeader, meaning,
-                              {field(QStringLiteral("translations"), QStringLiteral("Beispieluebersetzungen"), 600)}));
+    d.sections.push_back(
+        band(QStringLiteral("GH6e"), SectionKind::GroupHeader, meaning,
+             {field(QStringLiteral("translations"), QStringLiteral("Beispieluebersetzungen"), 600)}));
     d.sections.push_back(band(QStringLiteral("GF6"), SectionKind::GroupFooter, entry, {}, 200));
 }
 

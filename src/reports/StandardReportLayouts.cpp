@@ -27,13 +27,23 @@ struct FormatRow {
     int element;
 };
 
-FormatRow at(const char* section, int object, int element) { return {Place::Section, section, 0, object, element}; }
-FormatRow slot(int s, int element) { return {Place::Slot, nullptr, s, 1, element}; }
+FormatRow at(const char* section, int object, int element) {
+    return {Place::Section, section, 0, object, element};
+}
+FormatRow slot(int s, int element) {
+    return {Place::Slot, nullptr, s, 1, element};
+}
 
 // The rows after the entry's head, the same in every dictionary layout.
 std::vector<FormatRow> dictionaryTail() {
-    return {{Place::AttributesPart, nullptr, 3, 1, 4}, {Place::SubjectsPart, nullptr, 4, 1, 5}, slot(2, 6), slot(5, 7),
-            at("GH6b", 1, 9), at("GH6c", 1, 10), at("GH6d", 1, 11), at("GH6e", 1, 12)};
+    return {{Place::AttributesPart, nullptr, 3, 1, 4},
+            {Place::SubjectsPart, nullptr, 4, 1, 5},
+            slot(2, 6),
+            slot(5, 7),
+            at("GH6b", 1, 9),
+            at("GH6c", 1, 10),
+            at("GH6d", 1, 11),
+            at("GH6e", 1, 12)};
 }
 
 std::vector<FormatRow> dictionaryRows(int kind) {
@@ -74,8 +84,17 @@ struct HideRow {
 };
 
 std::vector<HideRow> dictionaryHides(int kind) {
-    return {{1, kind == 0 ? "GH1b" : "GH1c", 0}, {2, nullptr, 3}, {3, nullptr, 4}, {4, nullptr, 2}, {5, nullptr, 5},
-            {6, "GH6a", 0}, {7, "GH6b", 0}, {8, "GH6c", 0}, {9, "GH6d", 0}, {9, "GH6e", 0}, {11, nullptr, 1}};
+    return {{1, kind == 0 ? "GH1b" : "GH1c", 0},
+            {2, nullptr, 3},
+            {3, nullptr, 4},
+            {4, nullptr, 2},
+            {5, nullptr, 5},
+            {6, "GH6a", 0},
+            {7, "GH6b", 0},
+            {8, "GH6c", 0},
+            {9, "GH6d", 0},
+            {9, "GH6e", 0},
+            {11, nullptr, 1}};
 }
 
 std::vector<HideRow> linkHides(int kind) {
@@ -113,8 +132,9 @@ ReportObject& target(ReportDefinition& report, const FormatRow& row, const Layou
         return report::objectAt(report::subreportSection(report.subreport(name), QStringLiteral("D")), 1);
     }
     case Place::UrlSubreport:
-        return report::objectAt(
-            report::subreportSection(report.subreport(QString::fromLatin1(kUrlSubreport)), QStringLiteral("D")), 1);
+        return report::objectAt(report::subreportSection(report.subreport(QString::fromLatin1(kUrlSubreport)),
+                                                         QStringLiteral("D")),
+                                1);
     }
     throw ReportError(ReportErrorCode::ObjectNotFound, QStringLiteral("No such object"));
 }
@@ -130,10 +150,10 @@ const QString& geometryEntry(const QStringList& geometry, int entry) {
 
 PrintFontElement fontElementOf(int element) {
     static constexpr std::array<PrintFontElement, 12> kFonts{
-        PrintFontElement::Objekt,      PrintFontElement::Aussprache,  PrintFontElement::Bedeutung,
-        PrintFontElement::Eigenschaft, PrintFontElement::Sachgebiet,  PrintFontElement::Bemerkung,
-        PrintFontElement::Querverweis, PrintFontElement::URL,         PrintFontElement::Eigenschaft,
-        PrintFontElement::Sachgebiet,  PrintFontElement::Beispiel,    PrintFontElement::Beispieluebersetzung};
+        PrintFontElement::Objekt,      PrintFontElement::Aussprache, PrintFontElement::Bedeutung,
+        PrintFontElement::Eigenschaft, PrintFontElement::Sachgebiet, PrintFontElement::Bemerkung,
+        PrintFontElement::Querverweis, PrintFontElement::URL,        PrintFontElement::Eigenschaft,
+        PrintFontElement::Sachgebiet,  PrintFontElement::Beispiel,   PrintFontElement::Beispieluebersetzung};
     return kFonts.at(element - 1);
 }
 
@@ -142,8 +162,8 @@ QColor colourFromText(const QString& text) {
     return QColor(int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff));
 }
 
-void FormatReportObject(ReportObject& object, const report::ReportFont& font, const QString& colour, int element,
-                        const QStringList& geometry) {
+void FormatReportObject(ReportObject& object, const report::ReportFont& font, const QString& colour,
+                        int element, const QStringList& geometry) {
     if (object.kind != report::ObjectKind::Field && object.kind != report::ObjectKind::Label)
         throw ReportError(ReportErrorCode::NotATextObject,
                           QStringLiteral("Object %1 has no font and text colour").arg(object.name));
@@ -171,7 +191,8 @@ void applyStandardLayout(ReportDefinition& report, const LayoutInputs& in) {
     const bool dictionary = in.dictionaryKind == 1;
     for (const FormatRow& row : dictionary ? dictionaryRows(in.reportKind) : linkRows(in.reportKind)) {
         const PrintFontElement f = fontElementOf(row.element);
-        FormatReportObject(target(report, row, in), in.fonts.font(f), in.fonts.colour(f), row.element, in.geometry);
+        FormatReportObject(target(report, row, in), in.fonts.font(f), in.fonts.colour(f), row.element,
+                           in.geometry);
     }
     const std::vector<HideRow> hides = dictionary ? dictionaryHides(in.reportKind) : linkHides(in.reportKind);
     for (const HideRow& h : hides) {

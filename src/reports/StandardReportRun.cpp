@@ -67,7 +67,8 @@ void StandardReportSession::setReports(const StandardReportChoice& choice, const
         current = openStandardReport(programFolder, *name);
 }
 
-report::ReportTable StandardReportSession::openMainData(jet::Database& db, const StandardReportOptions& options,
+report::ReportTable StandardReportSession::openMainData(jet::Database& db,
+                                                        const StandardReportOptions& options,
                                                         const StandardReportState& state,
                                                         const QueryRewrite& rewrite) {
     if (state.singleEntry) {
@@ -80,7 +81,8 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db, const
     }
     if (options.reportKind == kNoReportKind)
         return {};
-    const QString text = rewrite(db.queryDefText(reportQueryName(state.dictionaryKind, options.reportKind, false)));
+    const QString text =
+        rewrite(db.queryDefText(reportQueryName(state.dictionaryKind, options.reportKind, false)));
     if (text.isEmpty())
         throw SilentRunEnd();
     jet::Recordset rs = filter::openThroughSqlTemp(db, text);
@@ -92,7 +94,8 @@ void StandardReportSession::placePicture(report::ReportDefinition& report, const
     bool ok = false;
     const double percent = scaleText.trimmed().toDouble(&ok);
     if (!ok)
-        throw ReportError(ReportErrorCode::TypeMismatch, QStringLiteral("Type mismatch: \"%1\"").arg(scaleText));
+        throw ReportError(ReportErrorCode::TypeMismatch,
+                          QStringLiteral("Type mismatch: \"%1\"").arg(scaleText));
     const double scale = percent / 100.0;
     report::ReportSection& section = report.section(slotNames[0]);
     for (report::ReportObject& o : section.objects) {
@@ -109,7 +112,8 @@ void StandardReportSession::placePicture(report::ReportDefinition& report, const
 }
 
 report::ReportDocument StandardReportSession::run(jet::Database& db, const StandardReportOptions& options,
-                                                  const StandardReportState& state, const QueryRewrite& rewrite) {
+                                                  const StandardReportState& state,
+                                                  const QueryRewrite& rewrite) {
     connectToSubReports(db, state.dictionaryKind);
     BereicheSetzen(slotNames, state.dictionaryKind, options.layout);
 
@@ -117,8 +121,9 @@ report::ReportDocument StandardReportSession::run(jet::Database& db, const Stand
     doc.pictureFolder = state.mediaFolder;
     doc.data = openMainData(db, options, state, rewrite);
 
-    setReports({state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, options.layout},
-               state.programFolder);
+    setReports(
+        {state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, options.layout},
+        state.programFolder);
     if (!current)
         throw ReportError(ReportErrorCode::FileUnreadable, QStringLiteral("No report file for this choice"));
     doc.definition = *current;

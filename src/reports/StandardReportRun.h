@@ -62,8 +62,8 @@ const QStringList& standardGeometry();
 class StandardReportSession {
 public:
     ElementFonts fonts;
-    QStringList geometry; // LoadReportAttributes
-    SectionSlots slotNames;   // BereicheSetzen
+    QStringList geometry;                            // LoadReportAttributes
+    SectionSlots slotNames;                          // BereicheSetzen
     std::optional<report::ReportDefinition> current; // the report SetReports opened last
     report::ReportTable urlRows;
     report::ReportTable attributeRows;
@@ -84,7 +84,8 @@ public:
 private:
     report::ReportTable openMainData(jet::Database& db, const StandardReportOptions& options,
                                      const StandardReportState& state, const QueryRewrite& rewrite);
-    void placePicture(report::ReportDefinition& report, const QString& scaleText, const QStringList& geometry) const;
+    void placePicture(report::ReportDefinition& report, const QString& scaleText,
+                      const QStringList& geometry) const;
 };
 
 } // namespace lexo::reports

@@ -28,8 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,7 +46,8 @@ constexpr std::array<int, 12> kPartTexts{139, 165, 168, 169, 21, 384, 20, 170, 1
 constexpr std::array<int, 12> kPartOrder{0, 1, 2, 3, 4, 5, 10, 11, 6, 7, 8, 9};
 constexpr std::array<int, 4> kKindTexts{452, 448, 453, 454};
 constexpr std::array<int, 3> kLayoutTexts{644, 645, 646};
-constexpr std::array<const char*, 11> kScales{"10", "20", "30", "40", "50", "100", "200", "300", "400", "500", "1000"};
+constexpr std::array<const char*, 11> kScales{"10",  "20",  "30",  "40",  "50",  "100",
+                                              "200", "300", "400", "500", "1000"};
 
 filter::FilterState filterStateOf(const ReportHooks& hooks) {
     filter::FilterDialog* dialog = hooks.filterDialog ? hooks.filterDialog() : nullptr;
@@ -177,8 +178,8 @@ QString StandardReportsWindow::label(int index) const {
 }
 
 void StandardReportsWindow::warn(int dialogText) {
-    shell::showMessage(shared().gDialogTxt.text(dialogText), shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                       label(1), this);
+    shell::showMessage(shared().gDialogTxt.text(dialogText), shell::MsgButtons::Ok,
+                       shell::MsgIcon::Exclamation, label(1), this);
 }
 
 void StandardReportsWindow::setCaptions() {

@@ -151,11 +151,13 @@ void StatistWindow::captionLetters() {
         return;
     try {
         jet::Recordset rs = g.gDB->openRecordset(
-            QStringLiteral("SELECT Filterbuchstabe1 FROM Buchstaben ORDER BY ID_Buchstabe"), jet::RecordsetType::Snapshot);
+            QStringLiteral("SELECT Filterbuchstabe1 FROM Buchstaben ORDER BY ID_Buchstabe"),
+            jet::RecordsetType::Snapshot);
         for (int k = 0; !rs.eof(); rs.moveNext(), ++k) {
             const QVariant letter = rs.value(0);
             if (k >= kLetterButtons)
-                throw jet::JetError(jet::ErrorCode::Generic, QStringLiteral("Control array element does not exist"));
+                throw jet::JetError(jet::ErrorCode::Generic,
+                                    QStringLiteral("Control array element does not exist"));
             if (letter.isNull())
                 throw jet::JetError(jet::ErrorCode::TypeMismatch, QStringLiteral("Invalid use of Null"));
             command1_[k]->setText(letter.toString());
@@ -192,8 +194,8 @@ void StatistWindow::selectByLetter() {
 StatisticFilter StatistWindow::currentFilter() const {
     const shell::Shared& g = shared();
     filter::FilterDialog* dialog = dialogOf(hooks_);
-    return {dialog ? dialog->state() : filter::FilterState{}, g.gFilterKategorie, g.gFilterSachgebiet, g.gAllLetters,
-            g.gFilterBuchstabe1};
+    return {dialog ? dialog->state() : filter::FilterState{}, g.gFilterKategorie, g.gFilterSachgebiet,
+            g.gAllLetters, g.gFilterBuchstabe1};
 }
 
 void StatistWindow::showStatistic() {
@@ -247,7 +249,8 @@ void StatistWindow::printStatistic() {
         hooks_.setStatusText(label(175));
     try {
         // The print-out repeats the last count.
-        const QStringList lines = statisticLines([this](int i) { return label(i); }, counts_, currentFilter());
+        const QStringList lines =
+            statisticLines([this](int i) { return label(i); }, counts_, currentFilter());
         QPrinter printer(QPrinter::HighResolution);
         report::printPages({statisticPage(label(1) + QStringLiteral(" - ") + label(211), lines,
                                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))},
@@ -262,7 +265,8 @@ void StatistWindow::printStatistic() {
 void StatistWindow::showIndicator() {
     filter::FilterDialog* dialog = dialogOf(hooks_);
     try {
-        filter::ShowFilterIndicator(this, filter::CallerWindow::Statist, dialog ? dialog->state() : filter::FilterState{},
+        filter::ShowFilterIndicator(this, filter::CallerWindow::Statist,
+                                    dialog ? dialog->state() : filter::FilterState{},
                                     [](int i) { return shared().gLabelTxt.at(i); });
     } catch (const std::exception& e) {
         logFailure(e);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LetterStatistics.h"
-#include "filter/CallerWindow.h"
 #include "ReportHooks.h"
+#include "filter/CallerWindow.h"
 
 #include <QDialog>
 
@@ -23,11 +23,11 @@ public:
 
     explicit StatistWindow(ReportHooks hooks, QWidget* parent = nullptr);
 
-    void allLetters();           // Command2
-    void letter(int index);      // Command1(index), 1 to 26
-    void printStatistic();       // Command5
-    void openFilter();           // SSCommand1
-    void unsetFilter();          // Command6
+    void allLetters();      // Command2
+    void letter(int index); // Command1(index), 1 to 26
+    void printStatistic();  // Command5
+    void openFilter();      // SSCommand1
+    void unsetFilter();     // Command6
 
     const StatisticCounts& counts() const { return counts_; }
     const QStringList& lines() const { return lines_; }

@@ -64,7 +64,8 @@ const LaidOutItem* item(const LaidOutPage& page, const QString& object, const QS
 TEST(ReportLayout, GroupsOpenAndCloseAroundTheirRows) {
     const std::vector<LaidOutPage> pages = layoutReport(document(4));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(sectionNames(pages[0]), QStringList({"PH", "RH", "GH1", "D", "D", "D", "GF1", "GH1", "D", "GF1", "PF"}));
+    EXPECT_EQ(sectionNames(pages[0]),
+              QStringList({"PH", "RH", "GH1", "D", "D", "D", "GF1", "GH1", "D", "GF1", "PF"}));
     // The page header at the top margin, the report header under it, the first detail after the group header.
     EXPECT_EQ(pages[0].sections[0].top, 1000);
     EXPECT_EQ(pages[0].sections[1].top, 1400);
@@ -112,8 +113,9 @@ TEST(ReportLayout, SuppressedSectionsAndObjectsTakeNoRoom) {
     const LaidOutPage page = layoutReport(doc).front();
     EXPECT_EQ(sectionNames(page), QStringList({"RH", "D", "D", "D", "GF1", "PF"}));
     EXPECT_EQ(page.sections[1].top, 1000 + 500);
-    EXPECT_TRUE(std::none_of(page.items.begin(), page.items.end(),
-                             [](const LaidOutItem& i) { return i.object == "hidden" || i.object == "letter"; }));
+    EXPECT_TRUE(std::none_of(page.items.begin(), page.items.end(), [](const LaidOutItem& i) {
+        return i.object == "hidden" || i.object == "letter";
+    }));
 }
 
 TEST(ReportLayout, NoRowsGivesOnePageWithoutGroupsOrDetails) {

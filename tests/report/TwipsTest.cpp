@@ -1,5 +1,5 @@
-#include "report/ReportError.h"
 #include "report/Twips.h"
+#include "report/ReportError.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ TEST_P(TwipsFromText, MillimetresTimesFiftySixPointSevenRoundedHalfToEven) {
 INSTANTIATE_TEST_SUITE_P(Values, TwipsFromText,
                          ::testing::Values(TwipsCase{"10", 567}, TwipsCase{"4", 227}, TwipsCase{"2", 113},
                                            TwipsCase{"0", 0}, TwipsCase{"", 0}, TwipsCase{"abc", 0},
-                                           TwipsCase{" 5mm", 284}, TwipsCase{"1.5", 85}, TwipsCase{"-2", -113},
-                                           TwipsCase{"3,5", 170}));
+                                           TwipsCase{" 5mm", 284}, TwipsCase{"1.5", 85},
+                                           TwipsCase{"-2", -113}, TwipsCase{"3,5", 170}));
 
 TEST(Twips, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(2.5), 2);

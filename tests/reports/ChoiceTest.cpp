@@ -22,20 +22,20 @@ TEST_P(ReportFileName, FollowsKindNumberSubreportsAbbreviationsAndLayout) {
 }
 
 using L = ReportLayoutVariant;
-INSTANTIATE_TEST_SUITE_P(
-    Names, ReportFileName,
-    ::testing::Values(FileCase{{1, 0, false, false, L::N}, "lexomantreport1N.rpt"},
-                      FileCase{{1, 1, true, false, L::B}, "lexomantreportT3B.rpt"},
-                      FileCase{{1, 1, true, true, L::B}, "lexomantreportT3abkB.rpt"},
-                      FileCase{{1, 2, true, true, L::N}, "lexomantreport4TabkN.rpt"},
-                      FileCase{{1, 2, true, true, L::B}, "lexomantreportT4abkB.rpt"},
-                      FileCase{{1, 3, false, true, L::N}, "lexomantreport5abkN.rpt"},
-                      FileCase{{2, 0, false, true, L::B}, "lexomantreport6abkB.rpt"},
-                      FileCase{{2, 1, false, false, L::N}, "lexomantreport8N.rpt"},
-                      FileCase{{2, 2, false, false, L::N}, "lexomantreport7N.rpt"},
-                      FileCase{{2, 3, true, false, L::B}, "lexomantreportT9B.rpt"},
-                      FileCase{{1, 0, false, false, L::Third}, nullptr}, FileCase{{3, 0, false, false, L::N}, nullptr},
-                      FileCase{{1, kNoReportKind, false, false, L::N}, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Names, ReportFileName,
+                         ::testing::Values(FileCase{{1, 0, false, false, L::N}, "lexomantreport1N.rpt"},
+                                           FileCase{{1, 1, true, false, L::B}, "lexomantreportT3B.rpt"},
+                                           FileCase{{1, 1, true, true, L::B}, "lexomantreportT3abkB.rpt"},
+                                           FileCase{{1, 2, true, true, L::N}, "lexomantreport4TabkN.rpt"},
+                                           FileCase{{1, 2, true, true, L::B}, "lexomantreportT4abkB.rpt"},
+                                           FileCase{{1, 3, false, true, L::N}, "lexomantreport5abkN.rpt"},
+                                           FileCase{{2, 0, false, true, L::B}, "lexomantreport6abkB.rpt"},
+                                           FileCase{{2, 1, false, false, L::N}, "lexomantreport8N.rpt"},
+                                           FileCase{{2, 2, false, false, L::N}, "lexomantreport7N.rpt"},
+                                           FileCase{{2, 3, true, false, L::B}, "lexomantreportT9B.rpt"},
+                                           FileCase{{1, 0, false, false, L::Third}, nullptr},
+                                           FileCase{{3, 0, false, false, L::N}, nullptr},
+                                           FileCase{{1, kNoReportKind, false, false, L::N}, nullptr}));
 
 TEST(ReportFileName, SixtyFourDistinctNames) {
     const QStringList names = allStandardReportFileNames();

@@ -28,7 +28,9 @@ TEST(ElementGeometry, EditsTheFourRowsOfOneElementAndKeepsEmptyBoxes) {
     const ElementGeometry back = ElementGeometry::load(*c.db);
     EXPECT_EQ(back.element(2), (ElementValues{"12", "0", "30", "45"}));
     EXPECT_EQ(back.element(13), (ElementValues{"13", "0", "0", "0"}));
-    EXPECT_EQ(c.db->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 41").toInt(), 45);
+    EXPECT_EQ(
+        c.db->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 41").toInt(),
+        45);
 }
 
 TEST(ElementGeometry, AValueTheFieldCannotTakeWritesNothing) {

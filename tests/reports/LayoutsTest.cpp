@@ -24,7 +24,8 @@ QStringList geometry() {
     return g;
 }
 
-LayoutInputs inputs(const QString& name, std::int16_t kind, int reportKind, bool t, bool abk, ReportLayoutVariant layout) {
+LayoutInputs inputs(const QString& name, std::int16_t kind, int reportKind, bool t, bool abk,
+                    ReportLayoutVariant layout) {
     LayoutInputs in;
     in.reportKind = reportKind;
     in.dictionaryKind = kind;
@@ -35,7 +36,8 @@ LayoutInputs inputs(const QString& name, std::int16_t kind, int reportKind, bool
     in.enumMeaning = true;
     in.geometry = geometry();
     for (int i = 0; i < kPrintFontElementCount; ++i) {
-        in.fonts.fonts[i] = report::ReportFont{QStringLiteral("Font%1").arg(i), 10.0 + i, i % 2 == 0, false, false};
+        in.fonts.fonts[i] =
+            report::ReportFont{QStringLiteral("Font%1").arg(i), 10.0 + i, i % 2 == 0, false, false};
         in.fonts.colours[i] = QString::number(i); // red i
     }
     Q_UNUSED(name);
@@ -69,8 +71,8 @@ TEST(StandardLayouts, FormatSetsFontColourAndGeometryKeepingAZeroSize) {
     EXPECT_EQ(o.font.family, "Liberation Sans");
     EXPECT_TRUE(o.font.italic);
     EXPECT_EQ(o.colour, QColor(0, 0, 255));
-    EXPECT_EQ(o.left, 57);   // 1 mm
-    EXPECT_EQ(o.top, 113);   // 2 mm
+    EXPECT_EQ(o.left, 57);    // 1 mm
+    EXPECT_EQ(o.top, 113);    // 2 mm
     EXPECT_EQ(o.height, 222); // "0" keeps the design height
     EXPECT_EQ(o.width, 2268); // 40 mm
     g[26] = QStringLiteral("00");
@@ -110,14 +112,16 @@ TEST(StandardLayouts, LinkCollectionsIgnoreThePartTheReportIsBuiltBy) {
         int part;
         bool hides;
     };
-    for (const Case c : {Case{2, 2, false}, Case{3, 5, false}, Case{1, 3, false}, Case{3, 2, true}, Case{0, 3, true}}) {
+    for (const Case c :
+         {Case{2, 2, false}, Case{3, 5, false}, Case{1, 3, false}, Case{3, 2, true}, Case{0, 3, true}}) {
         const QString name = *standardReportFileName({2, c.reportKind, false, false, ReportLayoutVariant::N});
         report::ReportDefinition d = standardReportDefinition(name);
         LayoutInputs in = inputs(name, 2, c.reportKind, false, false, ReportLayoutVariant::N);
         in.parts[c.part] = false;
         applyStandardLayout(d, in);
         const int slot = c.part == 2 ? 3 : (c.part == 3 ? 4 : 5);
-        EXPECT_EQ(d.section(in.slotNames[slot - 1]).suppressed, c.hides) << name.toStdString() << " part " << c.part;
+        EXPECT_EQ(d.section(in.slotNames[slot - 1]).suppressed, c.hides)
+            << name.toStdString() << " part " << c.part;
     }
     // The URLs part hides the URL footer; kind 0 always hides "GH2" when the pronunciation is off.
     report::ReportDefinition d = standardReportDefinition("lexomantreport6N.rpt");
@@ -127,7 +131,8 @@ TEST(StandardLayouts, LinkCollectionsIgnoreThePartTheReportIsBuiltBy) {
     applyStandardLayout(d, in);
     EXPECT_TRUE(d.section("GH2").suppressed);
     EXPECT_TRUE(d.section("GF6").suppressed);
-    EXPECT_EQ(report::objectAt(report::subreportSection(d.subreport("URLBericht"), "D"), 1).left, 454); // 8 mm
+    EXPECT_EQ(report::objectAt(report::subreportSection(d.subreport("URLBericht"), "D"), 1).left,
+              454); // 8 mm
 }
 
 TEST(StandardLayouts, WithSubreportsTheAttributeElementGoesToTheSubreport) {
@@ -136,7 +141,8 @@ TEST(StandardLayouts, WithSubreportsTheAttributeElementGoesToTheSubreport) {
     LayoutInputs in = inputs({}, 1, 0, true, true, ReportLayoutVariant::N);
     applyStandardLayout(d, in);
     EXPECT_EQ(report::objectAt(d.section("GH3"), 1).left, before.left);
-    const report::ReportObject& sub = report::objectAt(report::subreportSection(d.subreport("AbkEigenschaftBericht.rpt"), "D"), 1);
+    const report::ReportObject& sub =
+        report::objectAt(report::subreportSection(d.subreport("AbkEigenschaftBericht.rpt"), "D"), 1);
     EXPECT_EQ(sub.left, 227); // element 4: 4 mm
     EXPECT_EQ(sub.font.family, "Font2");
     // Kind 2 and 3 differ only in the first group's element.

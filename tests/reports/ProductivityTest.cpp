@@ -28,9 +28,14 @@ struct ProgramFolder {
 
 void addDay(jet::Database& db, const QDate& day, int week, const QString& name) {
     addRow(db, "WZeit",
-           {{"date_key", day.toJulianDay()}, {"full_date", day}, {"day_num_of_week", day.dayOfWeek()},
-            {"day_of_week_name", name}, {"week_num_of_year", week}, {"month_num_of_year", day.month()},
-            {"quarter_num_of_year", (day.month() + 2) / 3}, {"year_num", day.year()}});
+           {{"date_key", day.toJulianDay()},
+            {"full_date", day},
+            {"day_num_of_week", day.dayOfWeek()},
+            {"day_of_week_name", name},
+            {"week_num_of_year", week},
+            {"month_num_of_year", day.month()},
+            {"quarter_num_of_year", (day.month() + 2) / 3},
+            {"year_num", day.year()}});
 }
 
 QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {
@@ -50,17 +55,19 @@ TEST(Productivity, PeriodsShowTheirHeadersAndFormulas) {
         std::array<bool, 4> suppressed;
         const char* formula;
     };
-    for (const Case& c : {Case{Period::Day, {true, false, false, false}, "{Bound_Control.day_of_week_name}"},
-                          Case{Period::Week, {true, false, false, true}, "{Bound_Control.week_num_of_year}"},
-                          Case{Period::Month, {true, false, true, true}, "{Bound_Control.month_num_of_year}"},
-                          Case{Period::Quarter, {false, true, true, true}, "{Bound_Control.quarter_num_of_year}"},
-                          Case{Period::Year, {true, true, true, true}, "{Bound_Control.year_num}"}}) {
+    for (const Case& c :
+         {Case{Period::Day, {true, false, false, false}, "{Bound_Control.day_of_week_name}"},
+          Case{Period::Week, {true, false, false, true}, "{Bound_Control.week_num_of_year}"},
+          Case{Period::Month, {true, false, true, true}, "{Bound_Control.month_num_of_year}"},
+          Case{Period::Quarter, {false, true, true, true}, "{Bound_Control.quarter_num_of_year}"},
+          Case{Period::Year, {true, true, true, true}, "{Bound_Control.year_num}"}}) {
         const PeriodSettings s = periodSettings(c.period);
         EXPECT_EQ(s.suppressed, c.suppressed) << c.formula;
         EXPECT_EQ(s.periodFormula, c.formula);
         EXPECT_EQ(s.yearFormula, "{Bound_Control.year_num}");
     }
-    EXPECT_TRUE(productivityQuery(TimeStamp::LastChanged).contains("datevalue(woerterbuch.DateTimeStampLastChange)"));
+    EXPECT_TRUE(
+        productivityQuery(TimeStamp::LastChanged).contains("datevalue(woerterbuch.DateTimeStampLastChange)"));
 }
 
 TEST(Productivity, EntriesByCreationDayNewestFirstAndOnlyDaysOfTheCalendar) {
@@ -71,7 +78,8 @@ TEST(Productivity, EntriesByCreationDayNewestFirstAndOnlyDaysOfTheCalendar) {
     addEntry(*c.db, "Neu", QDate(2026, 12, 1));
     addEntry(*c.db, "Ohne Tag", QDate(2025, 1, 1));
     ProgramFolder program;
-    report::ReportDocument doc = productivityReport(*c.db, program.dir.path(), Period::Month, TimeStamp::Created);
+    report::ReportDocument doc =
+        productivityReport(*c.db, program.dir.path(), Period::Month, TimeStamp::Created);
     ASSERT_EQ(doc.data.rowCount(), 2);
     EXPECT_TRUE(doc.definition.section("GH4").suppressed);
     EXPECT_FALSE(doc.definition.section("GH3").suppressed);
@@ -83,11 +91,14 @@ TEST(Productivity, EntriesByCreationDayNewestFirstAndOnlyDaysOfTheCalendar) {
     doc = productivityReport(*c.db, program.dir.path(), Period::Day, TimeStamp::Created);
     EXPECT_EQ(texts(report::layoutReport(doc), "period"), QStringList({"Dienstag", "Montag"}));
     // No change time stamps: the change report is empty.
-    EXPECT_EQ(productivityReport(*c.db, program.dir.path(), Period::Year, TimeStamp::LastChanged).data.rowCount(), 0);
+    EXPECT_EQ(
+        productivityReport(*c.db, program.dir.path(), Period::Year, TimeStamp::LastChanged).data.rowCount(),
+        0);
 }
 
 TEST(Productivity, AMissingReportFileEndsTheRun) {
     Collection c;
     QTemporaryDir empty;
-    EXPECT_THROW(productivityReport(*c.db, empty.path(), Period::Month, TimeStamp::Created), report::ReportError);
+    EXPECT_THROW(productivityReport(*c.db, empty.path(), Period::Month, TimeStamp::Created),
+                 report::ReportError);
 }

@@ -50,11 +50,13 @@ struct Collection {
     QString path;
     std::unique_ptr<jet::Database> db;
 
-    explicit Collection(int geometryRows = 52) : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {
+    explicit Collection(int geometryRows = 52)
+        : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {
         database::WriteDefaultPrintFonts(*db, {"Arial", "Arial", "Arial", "Arial"});
         database::GenerateBuchstabenFilter(*db);
         for (int k = 1; k <= geometryRows; ++k)
-            addRow(*db, "StandardReports", {{"Objekt", "E"}, {"Eigenschaft", "P"}, {"Eigenschaftswert", k <= 13 ? k : 0}});
+            addRow(*db, "StandardReports",
+                   {{"Objekt", "E"}, {"Eigenschaft", "P"}, {"Eigenschaftswert", k <= 13 ? k : 0}});
     }
 };
 

@@ -34,7 +34,9 @@ QueryRewrite plainOrder() {
         QString s = sql.trimmed();
         if (s.endsWith(u';'))
             s.chop(1);
-        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive) ? s : s + QStringLiteral(" order by Sortbegriff");
+        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)
+                   ? s
+                   : s + QStringLiteral(" order by Sortbegriff");
     };
 }
 

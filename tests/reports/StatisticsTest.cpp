@@ -34,8 +34,9 @@ TEST(LetterStatistics, TheTextListsCountsCriteriaLetterAndDates) {
     EXPECT_EQ(lines[4], kIndent + "<212> 7");
     const int criteria = int(lines.indexOf(kIndent + "<215>"));
     ASSERT_GT(criteria, 0);
-    EXPECT_EQ(lines.mid(criteria + 1, 5), QStringList({kIndent + "<253>", kIndent + "<634>", kIndent + "<216>'noun'' ",
-                                                       kIndent + "<217><35>' ", kIndent + "<220>B' "}));
+    EXPECT_EQ(lines.mid(criteria + 1, 5),
+              QStringList({kIndent + "<253>", kIndent + "<634>", kIndent + "<216>'noun'' ",
+                           kIndent + "<217><35>' ", kIndent + "<220>B' "}));
     EXPECT_TRUE(lines.contains(kIndent + "<218>  3"));
     EXPECT_TRUE(lines.contains(kIndent + "<218>  5"));
     EXPECT_EQ(lines.count(kIndent + "<220>B' "), 2);
@@ -54,8 +55,12 @@ TEST(LetterStatistics, CountsFollowTheLetterAndTheLevel) {
     const qint64 a = addEntry(*c.db, "Apfel");
     addEntry(*c.db, "Baum");
     addEntry(*c.db, "Birne");
-    addRow(*c.db, "Woerterbuch", {{"Begriff", "Apfelbaum"}, {"SortBegriff", "apfelbaum"}, {"Ebene", 2},
-                                  {"ID_Woerterbuch1", a}, {"DatabaseName", "DICT.LXD"}});
+    addRow(*c.db, "Woerterbuch",
+           {{"Begriff", "Apfelbaum"},
+            {"SortBegriff", "apfelbaum"},
+            {"Ebene", 2},
+            {"ID_Woerterbuch1", a},
+            {"DatabaseName", "DICT.LXD"}});
     auto count = [&](const QString& query, const QString& letter) {
         filter::FilterContext context;
         context.caller = filter::CallerWindow::Statist;
@@ -80,5 +85,6 @@ TEST(LetterStatistics, ThePrintedPageHasTitleLinesAndFooter) {
     EXPECT_EQ(page.items[1].text, QString(95, u'_'));
     EXPECT_EQ(page.items.back().text, "27.12.2026");
     EXPECT_EQ(page.items[page.items.size() - 2].rect.top(), page.height - 1500);
-    EXPECT_GT(page.items.back().rect.left(), page.items[page.items.size() - 2].rect.left()); // column 10 after 5
+    EXPECT_GT(page.items.back().rect.left(),
+              page.items[page.items.size() - 2].rect.left()); // column 10 after 5
 }

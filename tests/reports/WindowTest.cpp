@@ -1,8 +1,8 @@
 #include "ReportsFixture.h"
 
+#include "reports/ProdReportsWindow.h"
 #include "reports/RegisterReportCommands.h"
 #include "reports/ReportAttributesDialog.h"
-#include "reports/ProdReportsWindow.h"
 #include "reports/StandardReportsWindow.h"
 #include "reports/StatistWindow.h"
 
@@ -15,9 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -147,8 +147,12 @@ TEST_F(WindowFixture, TheGeometryDialogEditsOneElement) {
     d.box(1)->clear();
     d.save();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 13").toInt(), 15);
-    EXPECT_EQ(g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 26").toInt(), 26);
+    EXPECT_EQ(
+        g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 13").toInt(),
+        15);
+    EXPECT_EQ(
+        g.gDB->scalar("SELECT Eigenschaftswert FROM StandardReports WHERE ID_StandardReports = 26").toInt(),
+        26);
 }
 
 TEST_F(WindowFixture, TheFourWindowsAreRegistered) {

@@ -41,7 +41,8 @@ SubreportDefinition& ReportDefinition::subreport(const QString& name) {
     for (auto& s : subreports)
         if (s.name == name)
             return s;
-    throw ReportError(ReportErrorCode::SubreportNotFound, QStringLiteral("Subreport not found: %1").arg(name));
+    throw ReportError(ReportErrorCode::SubreportNotFound,
+                      QStringLiteral("Subreport not found: %1").arg(name));
 }
 
 const SubreportDefinition* ReportDefinition::findSubreport(const QString& name) const {
@@ -60,8 +61,9 @@ QString& ReportDefinition::formulaField(int position) {
 
 ReportObject& objectAt(ReportSection& section, int position) {
     if (position < 1 || position > static_cast<int>(section.objects.size()))
-        throw ReportError(ReportErrorCode::ObjectNotFound,
-                          QStringLiteral("Object %1 not found in section %2").arg(position).arg(section.name));
+        throw ReportError(
+            ReportErrorCode::ObjectNotFound,
+            QStringLiteral("Object %1 not found in section %2").arg(position).arg(section.name));
     return section.objects[position - 1];
 }
 

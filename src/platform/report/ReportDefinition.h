@@ -29,8 +29,8 @@ enum class ObjectKind {
 struct ReportObject {
     QString name;
     ObjectKind kind = ObjectKind::Field;
-    QString field;    // Field and Picture: the column
-    QString text;     // Label: the text
+    QString field;     // Field and Picture: the column
+    QString text;      // Label: the text
     QString subreport; // Subreport: its name
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -45,7 +45,15 @@ struct ReportObject {
     QString conditionFormula;
 };
 
-enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Details, GroupFooter, PageFooter, ReportFooter };
+enum class SectionKind {
+    ReportHeader,
+    PageHeader,
+    GroupHeader,
+    Details,
+    GroupFooter,
+    PageFooter,
+    ReportFooter
+};
 
 // A band of the report. Group headers and footers name the column they group by; several
 // sections with the same column are parts of one group level (GH1a, GH1b, ...).

@@ -33,7 +33,8 @@ constexpr std::array<std::pair<ObjectKind, const char*>, 5> kObjectKinds{{
     {ObjectKind::Subreport, "subreport"},
 }};
 
-template <typename Kind, size_t N> QString kindName(const std::array<std::pair<Kind, const char*>, N>& table, Kind k) {
+template <typename Kind, size_t N>
+QString kindName(const std::array<std::pair<Kind, const char*>, N>& table, Kind k) {
     for (const auto& [kind, name] : table)
         if (kind == k)
             return QString::fromLatin1(name);
@@ -51,7 +52,11 @@ Kind kindOf(const std::array<std::pair<Kind, const char*>, N>& table, const QStr
 }
 
 QJsonObject fontJson(const ReportFont& f) {
-    return {{"family", f.family}, {"size", f.pointSize}, {"bold", f.bold}, {"italic", f.italic}, {"underline", f.underline}};
+    return {{"family", f.family},
+            {"size", f.pointSize},
+            {"bold", f.bold},
+            {"italic", f.italic},
+            {"underline", f.underline}};
 }
 
 ReportFont fontFrom(const QJsonObject& o) {
@@ -65,9 +70,10 @@ ReportFont fontFrom(const QJsonObject& o) {
 }
 
 QJsonObject objectJson(const ReportObject& o) {
-    QJsonObject j{{"name", o.name}, {"kind", kindName(kObjectKinds, o.kind)}, {"left", o.left}, {"top", o.top},
-                  {"width", o.width}, {"height", o.height}, {"font", fontJson(o.font)},
-                  {"colour", o.colour.name()}};
+    QJsonObject j{{"name", o.name},           {"kind", kindName(kObjectKinds, o.kind)},
+                  {"left", o.left},           {"top", o.top},
+                  {"width", o.width},         {"height", o.height},
+                  {"font", fontJson(o.font)}, {"colour", o.colour.name()}};
     if (!o.field.isEmpty())
         j["field"] = o.field;
     if (!o.text.isEmpty())
@@ -109,7 +115,9 @@ QJsonArray sectionsJson(const std::vector<ReportSection>& sections) {
         QJsonArray objects;
         for (const ReportObject& o : s.objects)
             objects.append(objectJson(o));
-        QJsonObject j{{"name", s.name}, {"kind", kindName(kSectionKinds, s.kind)}, {"height", s.height},
+        QJsonObject j{{"name", s.name},
+                      {"kind", kindName(kSectionKinds, s.kind)},
+                      {"height", s.height},
                       {"objects", objects}};
         if (!s.groupField.isEmpty())
             j["group"] = s.groupField;
@@ -148,13 +156,19 @@ std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
 QByteArray writeDefinition(const ReportDefinition& d) {
     QJsonArray subs;
     for (const SubreportDefinition& s : d.subreports)
-        subs.append(QJsonObject{{"name", s.name}, {"link", s.linkField}, {"child", s.childField},
+        subs.append(QJsonObject{{"name", s.name},
+                                {"link", s.linkField},
+                                {"child", s.childField},
                                 {"sections", sectionsJson(s.sections)}});
-    const QJsonObject page{{"width", d.page.width}, {"height", d.page.height}, {"left", d.page.marginLeft},
-                           {"top", d.page.marginTop}, {"right", d.page.marginRight}, {"bottom", d.page.marginBottom}};
-    const QJsonObject root{{"name", d.name}, {"page", page}, {"formulas", QJsonArray::fromStringList(d.formulaFields)},
+    const QJsonObject page{{"width", d.page.width},       {"height", d.page.height},
+                           {"left", d.page.marginLeft},   {"top", d.page.marginTop},
+                           {"right", d.page.marginRight}, {"bottom", d.page.marginBottom}};
+    const QJsonObject root{{"name", d.name},
+                           {"page", page},
+                           {"formulas", QJsonArray::fromStringList(d.formulaFields)},
                            {"sort", QJsonArray::fromStringList(d.sortFields)},
-                           {"sections", sectionsJson(d.sections)}, {"subreports", subs}};
+                           {"sections", sectionsJson(d.sections)},
+                           {"subreports", subs}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -181,8 +195,8 @@ ReportDefinition readDefinition(const QByteArray& json) {
     d.sections = sectionsFrom(root.value("sections").toArray());
     for (const QJsonValue& v : root.value("subreports").toArray()) {
         const QJsonObject j = v.toObject();
-        d.subreports.push_back({j.value("name").toString(), j.value("link").toString(), j.value("child").toString(),
-                                sectionsFrom(j.value("sections").toArray())});
+        d.subreports.push_back({j.value("name").toString(), j.value("link").toString(),
+                                j.value("child").toString(), sectionsFrom(j.value("sections").toArray())});
     }
     return d;
 }
@@ -190,14 +204,16 @@ ReportDefinition readDefinition(const QByteArray& json) {
 ReportDefinition loadDefinitionFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(ReportErrorCode::FileUnreadable, QStringLiteral("Cannot open the report %1").arg(path));
+        throw ReportError(ReportErrorCode::FileUnreadable,
+                          QStringLiteral("Cannot open the report %1").arg(path));
     return readDefinition(file.readAll());
 }
 
 void saveDefinitionFile(const ReportDefinition& definition, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writeDefinition(definition)) < 0 || !file.commit())
-        throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write the report %1").arg(path));
+        throw ReportError(ReportErrorCode::FileNotWritable,
+                          QStringLiteral("Cannot write the report %1").arg(path));
 }
 
 } // namespace lexo::report

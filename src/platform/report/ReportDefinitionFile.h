@@ -18,7 +18,8 @@ namespace lexo::report {
 //
 //   SECTION: { "name": "GH1a", "kind": "reportHeader" | "pageHeader" | "groupHeader" | "details" |
 //              "groupFooter" | "pageFooter" | "reportFooter", "group": "column (group sections)",
-//              "height": twips, "suppress": false, "newPageAfter": false, "suppressBlank": false, "objects": [ OBJECT, ... ] }
+//              "height": twips, "suppress": false, "newPageAfter": false, "suppressBlank": false, "objects":
+//              [ OBJECT, ... ] }
 //   OBJECT:  { "name": "...", "kind": "field" | "label" | "picture" | "line" | "subreport",
 //              "field": "column, or @n for formula n", "text": "label text", "subreport": "name",
 //              "left": twips, "top": twips, "width": twips, "height": twips, "canGrow": false,

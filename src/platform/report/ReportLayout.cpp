@@ -74,7 +74,8 @@ ReportDocument sortedDocument(const ReportDocument& doc) {
 
 class Layouter {
 public:
-    Layouter(const ReportDocument& doc, const TextMeasure& measure) : doc_(doc), def_(doc.definition), measure_(measure) {
+    Layouter(const ReportDocument& doc, const TextMeasure& measure)
+        : doc_(doc), def_(doc.definition), measure_(measure) {
         for (const ReportSection& s : def_.sections)
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
@@ -311,7 +312,8 @@ private:
         y_ += height;
     }
 
-    void placeSubreport(const ReportObject& o, int row, std::int32_t x, std::int32_t y, const QString& owner) {
+    void placeSubreport(const ReportObject& o, int row, std::int32_t x, std::int32_t y,
+                        const QString& owner) {
         const SubreportDefinition* sub = def_.findSubreport(o.subreport);
         auto it = doc_.subreportData.find(o.subreport);
         if (!sub || it == doc_.subreportData.end())
@@ -340,7 +342,8 @@ private:
                     if (so.kind == ObjectKind::Line)
                         item.kind = ItemKind::Line;
                     else
-                        item.text = so.kind == ObjectKind::Label ? so.text : displayText(inner.data.value(r, so.field));
+                        item.text = so.kind == ObjectKind::Label ? so.text
+                                                                 : displayText(inner.data.value(r, so.field));
                     pages_.back().items.push_back(std::move(item));
                 }
                 y += s.height;

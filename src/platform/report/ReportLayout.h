@@ -39,7 +39,8 @@ struct LaidOutPage {
 };
 
 // The height in twips that a text needs in a font when wrapped to a width in twips.
-using TextMeasure = std::function<std::int32_t(const QString& text, const ReportFont& font, std::int32_t width)>;
+using TextMeasure =
+    std::function<std::int32_t(const QString& text, const ReportFont& font, std::int32_t width)>;
 
 // Measures with the font's metrics when the program has a GUI, else by a fixed estimate
 // (half the point size per character, 1.2 lines), which keeps layouts without a GUI stable.

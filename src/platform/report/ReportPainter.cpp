@@ -64,7 +64,8 @@ void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&device);
     if (!painter.isActive())
-        throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("The report cannot be drawn there"));
+        throw ReportError(ReportErrorCode::FileNotWritable,
+                          QStringLiteral("The report cannot be drawn there"));
     // The device's resolution in dots per inch over 1440 twips per inch.
     const double scale = device.logicalDpiX() / kTwipsPerInch;
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,25 +51,30 @@ private:
 
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
     auto* bar = new QHBoxLayout;
-    auto button = [this, bar](const QString& text) {
+    // Icons only: the engine has no interface texts of its own.
+    auto button = [this, bar](const QIcon& icon, const QString& fallback) {
         auto* b = new QToolButton(this);
-        b->setText(text);
+        b->setIcon(icon);
+        if (icon.isNull())
+            b->setText(fallback);
         bar->addWidget(b);
         return b;
     };
-    first_ = button(QStringLiteral("|<"));
-    previous_ = button(QStringLiteral("<"));
+    first_ = button(style()->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("|<"));
+    previous_ = button(style()->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("<"));
     pageLabel_ = new QLabel(this);
     bar->addWidget(pageLabel_);
-    next_ = button(QStringLiteral(">"));
-    last_ = button(QStringLiteral(">|"));
+    next_ = button(style()->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral(">"));
+    last_ = button(style()->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral(">|"));
     zoomBox_ = new QComboBox(this);
     for (int z : {25, 50, 75, 85, 100, 125, 150, 200, 300, 400})
         zoomBox_->addItem(QStringLiteral("%1 %").arg(z), z);
     zoomBox_->setCurrentIndex(zoomBox_->findData(kDefaultZoom));
     bar->addWidget(zoomBox_);
-    QToolButton* printButton = button(QStringLiteral("Print"));
-    QToolButton* pdfButton = button(QStringLiteral("PDF"));
+    QToolButton* printButton =
+        button(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("\u2399"));
+    QToolButton* pdfButton =
+        button(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("PDF"));
     bar->addStretch();
 
     scroll_ = new QScrollArea(this);
@@ -143,7 +149,8 @@ void ReportPreview::print() {
 void ReportPreview::exportToPdf() {
     if (pages_.empty())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     try {
