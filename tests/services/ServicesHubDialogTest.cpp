@@ -2,6 +2,7 @@
 
 #include "services/AssignmentChooser.h"
 #include "services/AssignmentRemovalWindow.h"
+#include "services/EntryDeletionByDateWindow.h"
 #include "services/EntryDeletionWindow.h"
 #include "services/RebuildCommands.h"
 #include "services/SearchReplaceWindow.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -35,15 +37,18 @@ public:
                 return;
             const auto answer = count_ < answers_.size() ? answers_[count_] : QMessageBox::Ok;
             ++count_;
+            texts_.push_back(box->text());
             QAbstractButton* b = box->button(answer);
             (b ? b : box->buttons().constFirst())->click();
         });
         timer_.start(10);
     }
     size_t count() const { return count_; }
+    const QStringList& texts() const { return texts_; }
 
 private:
     std::vector<QMessageBox::StandardButton> answers_;
+    QStringList texts_;
     QTimer timer_;
     size_t count_ = 0;
 };
@@ -162,6 +167,29 @@ TEST_F(ServicesDialogs, DeletionByAttributeDeletesNothingOnNo) {
         EXPECT_EQ(count(*g.gDB, "Woerterbuch"), answer == QMB::No ? 1 : 0);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+TEST_F(ServicesDialogs, NoSecondServiceStartsWhileOneRuns) {
+    ServiceRun running(session);
+    ScriptedAnswers answers({QMB::Yes, QMB::Yes, QMB::Ok});
+    GenerateMetaSearchIndex(session, "frmServices", &frame);
+    GenerateSortBegriff(session, "frmServices", &frame);
+    EXPECT_EQ(answers.count(), 0u);
+    EXPECT_EQ(entryValue(*g.gDB, house, "MetaSuche").toString(), "old");
+}
+
+TEST_F(ServicesDialogs, DeletionByDateReportsTheEntriesActuallyDeleted) {
+    addEntry(*g.gDB, "Baum", 0, {{"DateTimeStamp", QDateTime(QDate(2025, 1, 1), QTime(9, 0))}});
+    EntryDeletionByDateWindow w(session, &frame);
+    w.show();
+    w.picker(0)->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    w.picker(1)->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 0, 1)));
+    ScriptedAnswers answers({QMB::Yes, QMB::Ok});
+    w.deleteInPeriod(); // without a preview first
+    ASSERT_EQ(answers.count(), 2u);
+    EXPECT_TRUE(answers.texts().at(1).endsWith(" 1")) << answers.texts().at(1).toStdString();
+    EXPECT_EQ(count(*g.gDB, "Woerterbuch"), 1);
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
