@@ -5,6 +5,7 @@
 #include "ExportWindow.h"
 #include "ImportWizard.h"
 #include "InverseCommand.h"
+#include "PictureImportWindow.h"
 #include "ListImportDialog.h"
 #include "SourceCollection.h"
 #include "TextImportDialog.h"
@@ -150,6 +151,28 @@ void importEntries(shell::window::MainWindow& window, const std::function<void()
     w->show();
 }
 
+void showPictureImport(shell::window::MainWindow& window) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    QPointer<shell::window::MainWindow> main(&window);
+    auto* w = new PictureImportWindow(
+        g,
+        [&window](const QString& start) {
+            return QFileDialog::getOpenFileNames(
+                &window, {}, start,
+                QStringLiteral("Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga *.eps "
+                               "*.wpg *.BMP *.JPG *.WMF *.GIF *.PCX *.DCX *.PCD *.FPX *.PSD *.PNG *.TGA *.EPS *.WPG)"));
+        },
+        [main] {
+            if (main)
+                main->registry().call(QStringLiteral("frmNewKateg"));
+        },
+        &window.statusLine(), &window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
 void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rewrite) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
@@ -177,6 +200,7 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importList(window, MasterListKind::Attributes, refresh); });
     window.registry().add(QStringLiteral("mnuImportSubject"),
                           [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
+    window.registry().add(QStringLiteral("mnuImportPictureFiles"), [&window] { showPictureImport(window); });
     window.registry().add(QStringLiteral("mnuInverseTranslation"), [&window] { runInverseTranslation(window); });
     window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
     window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });

@@ -2,6 +2,7 @@
 #include "exchange/CollectionImportWindow.h"
 #include "exchange/ExportWindow.h"
 #include "exchange/ImportWizard.h"
+#include "exchange/PictureImportWindow.h"
 #include "exchange/TextImportDialog.h"
 
 #include "ExchangeFixture.h"
@@ -214,4 +215,28 @@ TEST_F(WindowTest, CollectionImportCouplesItsBoxesAndCopiesTheEntries) {
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch WHERE Begriff = 'Baum'"), 1);
+}
+
+TEST_F(WindowTest, PictureImportListsTheChosenFilesAndImportsThem) {
+    QTemporaryDir pictures;
+    writeFile(QDir(pictures.path()).filePath("cat.jpg"), "cat");
+    QDir().mkpath(shell::shared().gDBPath.left(shell::shared().gDBPath.size() - 4));
+    QStringList answer;
+    PictureImportWindow w(shell::shared(), [&](const QString&) { return answer; }, {}, nullptr);
+    w.chooseFiles(); // cancelled
+    EXPECT_FALSE(w.importButton()->isEnabled());
+    answer = {QDir(pictures.path()).filePath("cat.jpg")};
+    w.chooseFiles();
+    ASSERT_EQ(w.files()->count(), 1);
+    EXPECT_EQ(w.files()->item(0)->text(), "cat.jpg");
+    EXPECT_TRUE(w.importButton()->isEnabled());
+    w.prefix()->setText("  Foto ");
+    {
+        MessageAnswerer ok(QMessageBox::Ok);
+        w.importNow();
+        w.importNow(); // again: further entries
+        EXPECT_EQ(ok.count(), 2);
+    }
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch WHERE Begriff LIKE 'Foto *'"), 2);
+    EXPECT_EQ(w.files()->count(), 1) << "the window keeps its files";
 }

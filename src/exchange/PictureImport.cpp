@@ -1,0 +1,73 @@
+#include "PictureImport.h"
+
+#include "database/FlatTableBuild.h"
+#include "jet/Database.h"
+#include "jet/JetDate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lexo::exchange {
+
+QString MediaFileName(const QString& dbPath, qint64 id, const QString& fileName) {
+    const qsizetype n = dbPath.size();
+    const QString seventh = n >= 7 ? QString(dbPath.at(n - 7)) : QString();
+    const QString fifth = n >= 5 ? QString(dbPath.at(n - 5)) : QString();
+    // A separator from the path would move the copy out of the media folder.
+    QString name = seventh + QString::number(id) + fifth + fileName.right(4);
+    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name;
+}
+
+PictureImportOutcome importPictures(jet::Database& db, const QStringList& files, const PictureImportSettings& s,
+                                    const std::function<void(qint64, qint64)>& progress,
+                                    database::FlatProgressSink& flatProgress,
+                                    const database::FlatRowErrorHandler& onFlatRowError) {
+    PictureImportOutcome outcome;
+    QStringList copies;
+    const QDir media(s.mediaFolder);
+    const QDir pictures(s.pictureFolder);
+    const QString now = jet::toIsoDateTime(s.now);
+    try {
+        jet::Transaction transaction(db);
+        const qint64 total = files.size();
+        for (const QString& file : files) {
+            if (progress)
+                progress(std::min(outcome.stored + 1, total), total);
+            db.execute(QStringLiteral("PARAMETERS pTerm Text, pPath Text, pNow Text; INSERT INTO Woerterbuch (Begriff, "
+                                      "SortBegriff, Ebene, Prioritaet, Unterbegriff, DatabaseName, DateTimeStamp, "
+                                      "DateTimeStampLastChange) VALUES (pTerm, pTerm, 1, 1, 0, pPath, pNow, pNow)"),
+                       {{QStringLiteral("pTerm"), s.prefix + QStringLiteral(" ")},
+                        {QStringLiteral("pPath"), s.dbPath},
+                        {QStringLiteral("pNow"), now}});
+            const qint64 id = db.lastInsertId();
+            const QString term = s.prefix + QStringLiteral(" ") + QString::number(id);
+            const QString picture = MediaFileName(s.dbPath, id, file);
+            db.execute(QStringLiteral("PARAMETERS pId Long, pTerm Text, pMeta Text, pPicture Text; UPDATE "
+                                      "Woerterbuch SET ID_Woerterbuch1 = pId, Begriff = pTerm, SortBegriff = pTerm, "
+                                      "MetaSuche = pMeta, Bild = pPicture WHERE ID_Woerterbuch = pId"),
+                       {{QStringLiteral("pId"), id},
+                        {QStringLiteral("pTerm"), term},
+                        {QStringLiteral("pMeta"), QStringLiteral("////") + term},
+                        {QStringLiteral("pPicture"), picture}});
+            WriteChosenAssignments(db, static_cast<std::int32_t>(id), s.assignments);
+            const QString copy = media.filePath(picture);
+            QFile::remove(copy);
+            if (QFile::copy(pictures.filePath(QFileInfo(file).fileName()), copy))
+                copies << copy;
+            else
+                outcome.notCopied << file;
+            ++outcome.stored;
+        }
+        transaction.commit();
+    } catch (...) {
+        for (const QString& c : copies)
+            QFile::remove(c);
+        throw;
+    }
+    database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, flatProgress, onFlatRowError);
+    return outcome;
+}
+
+} // namespace lexo::exchange

@@ -1,0 +1,155 @@
+#include "PictureImportWindow.h"
+
+#include "BlankTrim.h"
+#include "PictureImport.h"
+
+#include "database/FlatProgressWindow.h"
+#include "jet/Database.h"
+#include "shell/CenterForm.h"
+#include "shell/HelpTopics.h"
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/Shared.h"
+#include "shell/ShellError.h"
+#include "shell/window/BusyCursor.h"
+#include "shell/window/ProgressWindow.h"
+#include "shell/window/StatusLine.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lexo::exchange {
+
+PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
+                                         AssignmentChooser::ListEditorOpener openListEditor,
+                                         shell::window::StatusLine* status, QWidget* parent)
+    : QDialog(parent), g_(g), askFiles_(std::move(askFiles)), status_(status),
+      textBox1_(new QLineEdit(QStringLiteral("Bild"), this)), list10_(new QListWidget(this)),
+      import_(new QPushButton(g.gLabelTxt[233], this)),
+      chooser_(new AssignmentChooser(g, std::move(openListEditor), this)) {
+    setObjectName(QStringLiteral("frmMultiFileSelect"));
+    setWindowTitle(g.gLabelTxt[675]);
+    textBox1_->setObjectName(QStringLiteral("TextBox1"));
+    list10_->setObjectName(QStringLiteral("List10"));
+    import_->setObjectName(QStringLiteral("Command1_1"));
+    auto* choose = new QPushButton(g.gLabelTxt[676], this);
+    choose->setObjectName(QStringLiteral("Command1_0"));
+    auto* close = new QPushButton(g.gLabelTxt[54], this);
+    close->setObjectName(QStringLiteral("Command1_2"));
+    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    help->setObjectName(QStringLiteral("Command1_3"));
+    import_->setEnabled(false);
+
+    auto* first = new QWidget(this);
+    auto* firstBox = new QVBoxLayout(first);
+    auto* prefixRow = new QHBoxLayout;
+    prefixRow->addWidget(new QLabel(g.gLabelTxt[677] + QStringLiteral(":"), first));
+    prefixRow->addWidget(textBox1_);
+    prefixRow->addWidget(choose);
+    firstBox->addLayout(prefixRow);
+    firstBox->addWidget(list10_, 1);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->addTab(first, g.gLabelTxt[346]);
+    tabs->addTab(chooser_, g.gLabelTxt[347]);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {import_, close, help})
+        buttons->addWidget(b);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(tabs, 1);
+    box->addLayout(buttons);
+
+    connect(choose, &QPushButton::clicked, this, &PictureImportWindow::chooseFiles);
+    connect(import_, &QPushButton::clicked, this, &PictureImportWindow::importNow);
+    connect(close, &QPushButton::clicked, this, &PictureImportWindow::reject);
+    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\html\\bildupload.html")); });
+    shell::CenterForm(*this);
+}
+
+void PictureImportWindow::chooseFiles() {
+    if (running_)
+        return;
+    import_->setEnabled(false);
+    list10_->clear();
+    const QStringList chosen = askFiles_ ? askFiles_(pictureFolder_) : QStringList();
+    if (chosen.isEmpty())
+        return;
+    pictureFolder_ = QFileInfo(chosen.front()).absolutePath();
+    for (const QString& path : chosen)
+        list10_->addItem(QFileInfo(path).fileName());
+    import_->setEnabled(list10_->count() > 0);
+}
+
+void PictureImportWindow::importNow() {
+    if (running_ || !g_.gDB || list10_->count() == 0)
+        return;
+    PictureImportSettings s;
+    s.prefix = trimBlanks(textBox1_->text());
+    s.dbPath = g_.gDBPath;
+    s.mediaFolder = g_.gDBPath.left(g_.gDBPath.size() - 4);
+    s.pictureFolder = pictureFolder_;
+    s.assignments = chooser_->chosen();
+    s.now = QDateTime::currentDateTime();
+    QStringList files;
+    for (int i = 0; i < list10_->count(); ++i)
+        files << list10_->item(i)->text();
+
+    running_ = true;
+    PictureImportOutcome outcome;
+    try {
+        shell::BusyCursor busy;
+        if (status_)
+            status_->setStatusText(g_.gLabelTxt[241], shell::window::StatusSuffix::Append);
+        shell::window::ProgressWindow progress(shell::window::ProgressKind::DrivenBar, this);
+        progress.setActivity(g_.gLabelTxt[240]);
+        progress.show();
+        database::FlatProgressWindow flat(g_, this);
+        outcome = importPictures(
+            *g_.gDB, files, s,
+            [&](qint64 done, qint64 total) {
+                progress.setActivity(g_.gLabelTxt[240]);
+                progress.setPercent(static_cast<float>(static_cast<double>(done) / total * 100.0));
+                shell::window::ProgressWindow::yield();
+            },
+            flat, [](const jet::JetError& e) { shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource)); });
+    } catch (const std::exception& e) {
+        running_ = false;
+        if (status_)
+            status_->setStatusText({}, shell::window::StatusSuffix::Append);
+        shell::LogError(e, objectName());
+        return;
+    }
+    running_ = false;
+    if (status_)
+        status_->setStatusText({}, shell::window::StatusSuffix::Append);
+    // A picture that could not be copied is named, not passed over.
+    if (!outcome.notCopied.isEmpty())
+        shell::LogError(shell::RuntimeError::FileNotFound, outcome.notCopied.join(QStringLiteral(", ")), objectName());
+    shell::showMessage(g_.gDialogTxt[166] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral("  ") +
+                           QString::number(files.size()),
+                       shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+}
+
+void PictureImportWindow::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void PictureImportWindow::reject() {
+    if (!running_)
+        QDialog::reject();
+}
+
+} // namespace lexo::exchange

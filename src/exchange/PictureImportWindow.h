@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AssignmentChooser.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lexo::shell {
+struct Shared;
+}
+namespace lexo::shell::window {
+class StatusLine;
+}
+
+namespace lexo::exchange {
+
+// frmMultiFileSelect: picture files become new entries with the chosen attributes and subject
+// areas. The window stays open after a run with its files and choices.
+class PictureImportWindow : public QDialog {
+    Q_OBJECT
+public:
+    // askFiles returns the chosen files' full paths, empty when cancelled.
+    using FilesAsker = std::function<QStringList(const QString& startFolder)>;
+
+    PictureImportWindow(shell::Shared& g, FilesAsker askFiles, AssignmentChooser::ListEditorOpener openListEditor,
+                        shell::window::StatusLine* status, QWidget* parent = nullptr);
+
+    QListWidget* files() const { return list10_; }
+    QLineEdit* prefix() const { return textBox1_; }
+    QPushButton* importButton() const { return import_; }
+    AssignmentChooser* chooser() const { return chooser_; }
+
+    // GetData: empties the list and lets the user choose files.
+    void chooseFiles();
+    // ImportPictures.
+    void importNow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    shell::Shared& g_;
+    FilesAsker askFiles_;
+    shell::window::StatusLine* status_;
+    QLineEdit* textBox1_;
+    QListWidget* list10_;
+    QPushButton* import_;
+    AssignmentChooser* chooser_;
+    QString pictureFolder_;
+    bool running_ = false;
+};
+
+} // namespace lexo::exchange
