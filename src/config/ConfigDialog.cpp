@@ -100,6 +100,9 @@ void ConfigDialog::showEvent(QShowEvent* event) {
 }
 
 bool ConfigDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The letter columns share the grid's width, whatever it becomes.
+    if (event->type() == QEvent::Resize && dataGrid1_ && watched == dataGrid1_->viewport())
+        layoutLetterGrid();
     if (event->type() == QEvent::MouseMove) {
         if (env_.hideToolTip)
             env_.hideToolTip();

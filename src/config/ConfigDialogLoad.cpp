@@ -243,12 +243,15 @@ void ConfigDialog::readAuthor() {
 
 void ConfigDialog::fillLanguageGrids() {
     languages_ = readLanguages(*db_, g_.gAppPath);
+    QPixmap blank(grid1_->iconSize());
+    blank.fill(Qt::transparent);
+    const QIcon blankFlag(blank);
     for (QListWidget* grid : {grid1_, grid2_}) {
         grid->clear();
         for (const LanguageRow& row : languages_) {
             auto* item = new QListWidgetItem(QLatin1String(kLanguageIndent) + row.name, grid);
-            if (!row.flagPath.isEmpty())
-                item->setIcon(QIcon(row.flagPath));
+            // A language without a flag keeps the place of one, so the names stay in line.
+            item->setIcon(row.flagPath.isEmpty() ? blankFlag : QIcon(row.flagPath));
         }
     }
 }

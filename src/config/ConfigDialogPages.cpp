@@ -144,6 +144,7 @@ QWidget* ConfigDialog::buildLetterPage() {
     addTo<QLabel>(p, QStringLiteral("Label4"));
     dataGrid1_ = grid(QStringLiteral("DataGrid1"), p);
     dataGrid1_->horizontalHeader()->setStretchLastSection(false);
+    dataGrid1_->viewport()->installEventFilter(this);
     p->layout()->addWidget(dataGrid1_);
     addTo<QLabel>(p, QStringLiteral("Label5"));
     list2_ = addTo<QListWidget>(p, QStringLiteral("List2"));

@@ -2,6 +2,7 @@
 
 #include "SettingsTable.h"
 
+#include "database/StorableValue.h"
 #include "shell/Shared.h"
 
 #include "jet/Database.h"
@@ -13,13 +14,7 @@ namespace lexo::config {
 
 namespace {
 
-// A text field that refuses the zero-length text gets Null instead.
-QVariant storable(jet::Database& db, const QString& table, const QString& field, const QVariant& value) {
-    if (value.typeId() != QMetaType::QString || !value.toString().isEmpty())
-        return value;
-    const QVariant allowed = db.fieldProperty(table, field, QStringLiteral("AllowZeroLength"));
-    return allowed.isValid() && allowed.toBool() ? value : QVariant();
-}
+using database::storableValue;
 
 QVariant controlValue(const SettingRow& row, const SettingsForm& form) {
     const QVariant v = form.control(QString::fromLatin1(row.control));
@@ -51,7 +46,7 @@ void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsF
     else
         rs.edit();
     const auto set = [&](const QString& field, const QVariant& value) {
-        rs.setValue(field, storable(db, table, field, value));
+        rs.setValue(field, storableValue(db, table, field, value));
     };
     set(QStringLiteral("LastReportTableUpdate"), date);
     if (form.sourceLanguage)
@@ -87,7 +82,7 @@ void writeAuthor(jet::Database& db, const std::array<QString, 4>& author) {
     const char* fields[] = {"Autorname", "Copyright", "AutorWebURL", "AutorEMail"};
     for (std::size_t i = 0; i < author.size(); ++i) {
         const QString field = QString::fromLatin1(fields[i]);
-        rs.setValue(field, storable(db, table, field, author[i]));
+        rs.setValue(field, storableValue(db, table, field, author[i]));
     }
     rs.update();
 }

@@ -1,6 +1,7 @@
 #include "CollectionSettingsRow.h"
 
 #include "PrintFonts.h"
+#include "StorableValue.h"
 
 #include "jet/Database.h"
 #include "jet/Recordset.h"
@@ -13,12 +14,8 @@ QString s(const char* text) {
     return QString::fromLatin1(text);
 }
 
-// An empty text goes in as Null where the field refuses the zero-length string.
 QVariant storable(jet::Database& db, const char* table, const char* field, const QVariant& value) {
-    if (value.typeId() != QMetaType::QString || !value.toString().isEmpty())
-        return value;
-    const QVariant allowed = db.fieldProperty(s(table), s(field), s("AllowZeroLength"));
-    return allowed.isValid() && allowed.toBool() ? value : QVariant();
+    return storableValue(db, s(table), s(field), value);
 }
 
 struct PhoneticCharacters {
