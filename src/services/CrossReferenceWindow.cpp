@@ -50,6 +50,9 @@ public:
     RunProgress(QWidget* parent, const QString& activity)
         : window_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        // While the run yields, no other window takes input: the collection cannot be closed
+        // under it. The run's own questions come up above it.
+        window_->setWindowModality(Qt::ApplicationModal);
         window_->setActivity(activity + QStringLiteral("..."));
         window_->show();
         shell::window::ProgressWindow::yield();

@@ -98,6 +98,27 @@ TEST_F(MaintenanceWindowTest, CrossReferenceWindowOptionsAndStartChecks) {
     }
     EXPECT_TRUE(w.isVisible()) << "No keeps the window open";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis")), 0);
+
+    // Yes runs the builder; the question is answered with add, the end is reported, and the
+    // window closes.
+    QTimer question;
+    int asked = 0;
+    QObject::connect(&question, &QTimer::timeout, [&asked] {
+        if (auto* q = qobject_cast<CrossLinkQuestionDialog*>(QApplication::activeModalWidget())) {
+            ++asked;
+            q->button(CrossLinkAnswer::Add)->click();
+        }
+    });
+    question.start(10);
+    {
+        MessageAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
+        w.start();
+        EXPECT_EQ(answers.texts(), (QStringList{QStringLiteral("D117"), QStringLiteral("D92")}));
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Querverweis")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WoerterbuchFlat WHERE Querverweise = 'water'")), 1);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(MaintenanceWindowTest, DoubleWindowListsShowsAndWritesThroughTheListedRow) {
