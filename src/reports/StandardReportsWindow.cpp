@@ -157,6 +157,7 @@ QWidget* StandardReportsWindow::buildButtonRow() {
     h->setContentsMargins(0, 0, 0, 0);
     command4_ = new QPushButton(row);
     ssCommand1_ = new QToolButton(row);
+    ssCommand1_->setMouseTracking(true); // the hint shows without a button held
     ssCommand1_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     label2_ = new QLabel(row);
     label2_->setObjectName(QStringLiteral("Label2"));

@@ -96,20 +96,20 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
             [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
     connect(printButton, &QToolButton::clicked, this, &ReportPreview::print);
     connect(pdfButton, &QToolButton::clicked, this, &ReportPreview::exportToPdf);
-    update();
+    refresh();
 }
 
 void ReportPreview::setPages(std::vector<LaidOutPage> pages) {
     pages_ = std::move(pages);
     page_ = 0;
-    update();
+    refresh();
 }
 
 void ReportPreview::showPage(int index) {
     if (pages_.empty())
         return;
     page_ = std::clamp(index, 0, int(pages_.size()) - 1);
-    update();
+    refresh();
 }
 
 void ReportPreview::setZoom(int percent) {
@@ -117,10 +117,10 @@ void ReportPreview::setZoom(int percent) {
     const int at = zoomBox_->findData(zoom_);
     if (at >= 0 && at != zoomBox_->currentIndex())
         zoomBox_->setCurrentIndex(at);
-    update();
+    refresh();
 }
 
-void ReportPreview::update() {
+void ReportPreview::refresh() {
     const int n = int(pages_.size());
     pageLabel_->setText(n ? QStringLiteral("%1 / %2").arg(page_ + 1).arg(n) : QString());
     first_->setEnabled(page_ > 0);

@@ -37,7 +37,7 @@ public:
     void exportToPdf();
 
 private:
-    void update();
+    void refresh();
 
     std::vector<LaidOutPage> pages_;
     int page_ = 0;
