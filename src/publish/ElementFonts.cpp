@@ -82,7 +82,7 @@ void ElementFonts::load(jet::Database& db) {
 
 void ElementFonts::discard() {
     fonts_.fill(QFont());
-    colours_.fill(QString());
+    colours_.fill(QStringLiteral("0"));
 }
 
 PrintFontChoice ElementFonts::element(PrintElement e) const {

@@ -60,7 +60,8 @@ public:
     // Reads the first row of Druckschriften. On a failure (no row, no table, a Null value) it
     // throws; the elements set before the failure keep their new values.
     void load(jet::Database& db);
-    // Back to new font objects and empty colours, as at the start of a run.
+    // Back to new font objects in black, as at the start of a run. After a failed load the
+    // elements not reached print in these, so one missing row does not drop every text.
     void discard();
 
     const QFont& font(PrintElement element) const { return fonts_[index(element)]; }
@@ -76,7 +77,7 @@ public:
 private:
     static int index(PrintElement e) { return static_cast<int>(e); }
     std::array<QFont, kPrintElementCount> fonts_{};
-    std::array<QString, kPrintElementCount> colours_{};
+    std::array<QString, kPrintElementCount> colours_{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 };
 
 } // namespace lexo::publish

@@ -167,6 +167,7 @@ void EntryWriter::writeHead(const PrintRow& row, Level level) {
                             QStringLiteral("]</I></P>"));
         if (row.bemerkung && !row.bemerkung->isEmpty())
             out_.sink->line(QStringLiteral("<P>") + out_.text(*row.bemerkung) + QStringLiteral("</P>"));
+        writeMedia(row, level);
         return;
     }
     element(QStringLiteral("object"), QStringLiteral("object"), row.begriff, level, PrintElement::Objekt, 0);
@@ -174,6 +175,29 @@ void EntryWriter::writeHead(const PrintRow& row, Level level) {
             PrintElement::Aussprache, 0);
     element(QStringLiteral("note"), QStringLiteral("note"), row.bemerkung, level, PrintElement::Bemerkung,
             PrintFontKind::Note);
+    writeMedia(row, level);
+}
+
+// The entry's picture and sound, files of the media folder, as links (nothing in print).
+void EntryWriter::writeMedia(const PrintRow& row, Level level) {
+    const std::pair<const OptText*, const char*> files[] = {{&row.bild, "picture"}, {&row.klang, "sound"}};
+    for (const auto& [file, tag] : files) {
+        if (!*file || (*file)->trimmed().isEmpty() || out_.printing())
+            continue;
+        const QString name = QString::fromLatin1(tag);
+        const QString link = attachmentLink({{}, **file, {}}, attachments_);
+        if (out_.mode == Html && file == &row.bild)
+            out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.text(link) + QStringLiteral("\" ALT=\"") +
+                            out_.text(row.begriff.value_or(QString())) + QStringLiteral("\"><BR>"));
+        else if (out_.mode == Html)
+            out_.sink->line(QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("\">") +
+                            out_.text(**file) + QStringLiteral("</A><BR>"));
+        else if (out_.mode == Xml)
+            out_.sink->line(QLatin1Char('<') + name + QStringLiteral("> ") + out_.text(link) +
+                            QStringLiteral(" </") + name + QLatin1Char('>'));
+        else if (out_.mode == DelimitedText)
+            out_.writeRow(**file, tagFor(name, level));
+    }
 }
 
 void EntryWriter::writeMeanings(const EntryRows& rows, Level level) {

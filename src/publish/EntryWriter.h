@@ -62,6 +62,7 @@ private:
     enum class Level { Main, Sub };
     void writeEntry(const EntryRows& rows, Level level);
     void writeHead(const PrintRow& row, Level level);
+    void writeMedia(const PrintRow& row, Level level);
     void writeMeanings(const EntryRows& rows, Level level);
     void writeMeaning(const EntryRows& meaningRows, int number, Level level);
     void writeUrls(const PrintRow& row, Level level);

@@ -160,9 +160,14 @@ RunResult PrintSession::publish(const RunSettings& settings, const SelectionRequ
 
 RunResult PrintSession::print(const RunSettings& settings, const SelectionRequest& request,
                               QPagedPaintDevice& device) {
-    // The fonts are read again at the start of every run.
+    // The fonts are read again at the start of every run; a failure is reported once and the
+    // run prints in the fonts it has.
     fonts_.discard();
-    fonts_.load(*g_.gDB);
+    try {
+        fonts_.load(*g_.gDB);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kWindow);
+    }
     CollectionSource collections(*g_.gDB, filter::furtherCollectionPaths(g_));
     return runPrint(*g_.gDB, settings, request, collections, fonts_, device);
 }

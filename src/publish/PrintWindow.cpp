@@ -6,6 +6,7 @@
 #include "shell/CenterForm.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
+#include "shell/PrinterInstalled.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
 
@@ -200,11 +201,9 @@ void PrintWindow::startRun(const QString& letter) {
 void PrintWindow::runPublished(const RunSettings& settings, const SelectionRequest& request) {
     shell::BusyCursor busy;
     try {
-        const RunResult r = session_.publish(settings, request, [this](qint64 n) {
-            if (n % 500 == 0 && hooks_.setStatusText)
-                hooks_.setStatusText(QString::number(n));
-            return true;
-        });
+        if (hooks_.setStatusText)
+            hooks_.setStatusText(g_.gLabelTxt.at(14));
+        const RunResult r = session_.publish(settings, request, {});
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
     } catch (const std::exception& e) {
@@ -218,11 +217,15 @@ void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest
     QPrinter printer(QPrinter::HighResolution);
     auto run = [&](QPrinter* device) {
         shell::BusyCursor busy;
+        if (hooks_.setStatusText)
+            hooks_.setStatusText(g_.gLabelTxt.at(175));
         try {
             session_.print(settings, request, *device);
         } catch (const std::exception& e) {
             shell::LogError(e, kWindow);
         }
+        if (hooks_.setStatusText)
+            hooks_.setStatusText(QString());
     };
     if (preview_->isChecked()) {
         QPrintPreviewDialog dialog(&printer, this);
@@ -230,6 +233,8 @@ void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest
         dialog.exec();
         return;
     }
+    if (!shell::PrinterInstalled().contains(QLatin1Char(',')))
+        return;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         run(&printer);

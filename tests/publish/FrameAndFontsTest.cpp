@@ -114,13 +114,15 @@ TEST(ElementFonts, LoadedFontsByKind) {
     EXPECT_EQ(colourFromWindowsRgb(QStringLiteral("16711680")), QColor(0, 0, 255));
 }
 
-TEST(ElementFonts, NoRowFailsAndKindsThenFail) {
+TEST(ElementFonts, NoRowFailsAndKindsKeepTheDefaultInBlack) {
     Collection c;
     c.db->execute(QStringLiteral("DELETE FROM Druckschriften"));
     ElementFonts fonts;
     EXPECT_THROW(fonts.load(*c.db), jet::JetError);
-    EXPECT_THROW(fonts.forKind(PrintFontKind::Example), PublishError);
-    EXPECT_TRUE(fonts.forKind(PrintFontKind::Default));
+    const auto example = fonts.forKind(PrintFontKind::Example);
+    ASSERT_TRUE(example);
+    EXPECT_EQ(example->colour, QColor(Qt::black));
+    EXPECT_THROW(colourFromWindowsRgb(QStringLiteral("rot")), PublishError);
 }
 
 TEST(OutputCharsets, ItemsInKeyOrderAndTheCodeOfAnItem) {

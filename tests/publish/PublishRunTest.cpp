@@ -6,12 +6,12 @@
 
 #include "../browser/BrowserFixture.h"
 #include "database/PrintFonts.h"
+#include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QXmlStreamReader>
 
@@ -34,8 +34,8 @@ struct PublishFixture : ::testing::Test {
 
     void SetUp() override {
         jet::Database& db = *c.db;
-        apfel =
-            addEntry(db, QStringLiteral("Apfel"), 0, {{"Aussprache", "apfl"}, {"Bemerkung", "Obst & mehr"}});
+        apfel = addEntry(db, QStringLiteral("Apfel"), 0,
+                         {{"Aussprache", "apfl"}, {"Bemerkung", "Obst & mehr"}, {"Bild", "a b.jpg"}});
         birne = addEntry(db, QStringLiteral("Birne"));
         citrus = addEntry(db, QStringLiteral("Citrus"));
         apfelbaum = addEntry(db, QStringLiteral("Apfelbaum"), apfel);
@@ -113,6 +113,7 @@ TEST_F(PublishFixture, XmlHoldsEveryEntryOnceWithItsElements) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<example> Der Baum </example>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<meaning> pome &lt;fruit&gt; </meaning>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<attachment> dict/apfel.jpg </attachment>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<picture> dict/a%20b.jpg </picture>")));
     EXPECT_LT(xml.indexOf(QStringLiteral("Apfel")), xml.indexOf(QStringLiteral("Birne")));
 }
 
@@ -127,7 +128,8 @@ TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
         QStringLiteral("<!doctype html>\r\n<HTML lang=\"de\">\r\n<HEAD>\r\n<META charset=")));
     EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Apfel</H2>")));
     EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Birne</H2>")));
-    EXPECT_TRUE(page1.contains(QStringLiteral("<P>Obst &amp; mehr</P>")));
+    EXPECT_TRUE(page1.contains(
+        QStringLiteral("<P>Obst &amp; mehr</P>\r\n<IMG SRC=\"dict/a%20b.jpg\" ALT=\"Apfel\"><BR>")));
     EXPECT_TRUE(page1.contains(QStringLiteral("<A HREF=\"Dict_2.HTM#E%1\">Citrus</A>").arg(citrus)));
     EXPECT_TRUE(page1.contains(QStringLiteral("<a HREF=\"Dict_INDEX.HTM\">Index</a>")));
     EXPECT_TRUE(page1.endsWith(QStringLiteral("</footer>\r\n</BODY>\r\n</HTML>\r\n")));
@@ -158,6 +160,33 @@ TEST_F(PublishFixture, LetterSkipAndSingleEntrySelectTheEntries) {
     EXPECT_FALSE(one.contains(QStringLiteral("Birne")));
 }
 
+// A further open collection: its rows come through the rewriting's union, and its examples
+// are read from its own file, although its ids repeat those of the open collection.
+TEST_F(PublishFixture, FurtherCollectionRowsReadTheirOwnFile) {
+    Collection other;
+    const qint64 banane =
+        addEntry(*other.db, QStringLiteral("Banane"), 0, {{"DatabaseName", other.path.toUpper()}});
+    const qint64 m =
+        addRow(*other.db, "Wortbedeutung", {{"ID_Woerterbuch", banane}, {"Wortbedeutung", "banana"}});
+    addRow(*other.db, "WortBedBsp", {{"ID_Wortbedeutung", m}, {"Beispiel", "Gelb"}});
+    ASSERT_EQ(banane, apfel); // the same id in both files
+    other.db.reset();
+
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = {other.path};
+    SelectionRequest request;
+    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    CollectionSource collections(*c.db, {other.path});
+    const RunSettings s = settings(Mode::DelimitedText, "both.txt");
+    EXPECT_EQ(runPublication(*c.db, s, request, collections).entries, 4);
+    const QString text = read("both.txt");
+    EXPECT_TRUE(text.contains(QStringLiteral("Banane^object^")));
+    EXPECT_EQ(text.count(QStringLiteral("Gelb^example^")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Ein Apfel^example^")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("Apfel^object^")), text.indexOf(QStringLiteral("Banane^object^")));
+}
+
 TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
     run(settings(Mode::Rss, "dict.rss"));
     const QString rss = read("dict.rss");
@@ -169,10 +198,6 @@ TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
 }
 
 TEST_F(PublishFixture, PrintedOutputRunsOverThePages) {
-    int argc = 1;
-    char name[] = "publish_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     database::WriteDefaultPrintFonts(*c.db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
                                              QStringLiteral("Arial"), QStringLiteral("Arial")});
     ElementFonts fonts;

@@ -1,0 +1,92 @@
+// The print window over a small collection: its lists and how the filter switches its options.
+#include "publish/PrintWindow.h"
+
+#include "../browser/BrowserFixture.h"
+#include "database/PrintFonts.h"
+#include "jet/Database.h"
+#include "shell/Shared.h"
+#include "shell/SharedCodes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace lexo::publish {
+namespace {
+
+using browser::testing::Collection;
+
+// Widgets need a QApplication, made before any test of the binary runs.
+class WidgetApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "publish_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+};
+
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
+// Lends the collection to the shared state for one test.
+struct SharedCollection {
+    Collection c;
+    SharedCollection() {
+        shell::Shared& g = shell::shared();
+        g.gDBPath = c.path;
+        g.gDB = std::move(c.db);
+        g.gProjektTyp = 1;
+        g.gOutputMode = shell::OutputMode::Html;
+    }
+    ~SharedCollection() { c.db = std::move(shell::shared().gDB); }
+};
+
+TEST(PrintWindow, ListsTheCharacterSetsAndFollowsTheFilter) {
+    SharedCollection shared;
+    jet::Database& db = *shell::shared().gDB;
+    database::WriteDefaultPrintFonts(db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
+                                          QStringLiteral("Arial"), QStringLiteral("Arial")});
+    db.execute(QStringLiteral("DELETE FROM Kodierungen"));
+    db.execute(
+        QStringLiteral("INSERT INTO Kodierungen (Code, Codebeschreibung) VALUES ('ISO-8859-1', 'Latin')"));
+    db.execute(
+        QStringLiteral("INSERT INTO Kodierungen (Code, Codebeschreibung) VALUES ('UTF-8', 'Unicode')"));
+    db.execute(QStringLiteral("INSERT INTO Buchstaben (Filterbuchstabe1) VALUES ('A')"));
+    db.execute(QStringLiteral("INSERT INTO Buchstaben (Filterbuchstabe1) VALUES ('B')"));
+
+    filter::FilterState state;
+    state.attributes = {QStringLiteral("Farbe")};
+    PrintWindowHooks hooks;
+    hooks.filterState = [&state] { return state; };
+    hooks.showFilterDialog = [&state] { state.attributes.clear(); };
+    PrintWindow window(shell::shared(), hooks);
+
+    auto* charsets = window.findChild<QComboBox*>(QStringLiteral("Combo3"));
+    ASSERT_TRUE(charsets);
+    ASSERT_EQ(charsets->count(), 2);
+    EXPECT_EQ(charsets->itemText(0), QStringLiteral("ISO-8859-1 (Latin)"));
+    EXPECT_EQ(window.choices().charset, QStringLiteral("ISO-8859-1"));
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("Command1_1")));
+
+    // An entry-level filter on attributes leaves the entry attributes out, and only them.
+    auto* entryAttributes = window.findChild<QCheckBox*>(QStringLiteral("Check6"));
+    auto* meaningAttributes = window.findChild<QCheckBox*>(QStringLiteral("Check8"));
+    ASSERT_TRUE(entryAttributes && meaningAttributes);
+    EXPECT_FALSE(entryAttributes->isEnabled());
+    EXPECT_FALSE(window.choices().entryAttributes);
+    EXPECT_TRUE(window.choices().meaningAttributes);
+    EXPECT_TRUE(window.choices().entrySubjects);
+
+    window.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
+    EXPECT_TRUE(entryAttributes->isEnabled());
+    EXPECT_TRUE(window.choices().entryAttributes);
+}
+
+} // namespace
+} // namespace lexo::publish
