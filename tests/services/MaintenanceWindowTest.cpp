@@ -6,6 +6,9 @@
 #include "services/CrossReferenceWindow.h"
 #include "services/DoubleEntriesWindow.h"
 #include "services/ListEditorWindow.h"
+#include "services/MaintenanceCommands.h"
+
+#include "shell/window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -233,6 +236,22 @@ TEST_F(MaintenanceWindowTest, AutoAssignWindowTicksListsAndClears) {
     w.clearFlag(AutoAssignFlag::Entry);
     EXPECT_EQ(w.overview(MasterList::Attributes, AutoAssignFlag::Entry)->count(), 0);
     EXPECT_EQ(w.overview(MasterList::SubjectAreas, AutoAssignFlag::Meaning)->count(), 1);
+}
+
+// The modeless windows are opened once through the main window's registry.
+TEST_F(MaintenanceWindowTest, RegisteredWindowsOpenOnce) {
+    shell::window::MainWindow main;
+    registerMaintenanceCommands(main);
+    for (const char* name : {"frmNewKateg", "frmAutokat", "frmQuerverweise", "frmDoubles"})
+        EXPECT_TRUE(main.registry().has(QString::fromLatin1(name))) << name;
+    for (const char* name : {"frmQuerverweise", "frmDoubles"}) {
+        main.registry().call(QString::fromLatin1(name));
+        main.registry().call(QString::fromLatin1(name));
+        EXPECT_EQ(main.findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1) << name;
+    }
+    for (QDialog* d : main.findChildren<QDialog*>())
+        d->close();
+    QApplication::processEvents();
 }
 
 } // namespace
