@@ -6,9 +6,8 @@
 #include "shell/Shared.h"
 
 #include "jet/Database.h"
+#include "jet/JetDate.h"
 #include "jet/Recordset.h"
-
-#include <QDate>
 
 namespace lexo::config {
 
@@ -109,11 +108,12 @@ std::optional<QString> reportDateToStore(const QString& eightDigits) {
     for (QChar c : eightDigits)
         if (!c.isDigit() || c.unicode() > u'9')
             return std::nullopt;
-    const QDate date(eightDigits.mid(4, 4).toInt(), eightDigits.mid(2, 2).toInt(),
-                     eightDigits.left(2).toInt());
-    if (!date.isValid())
+    const QString stored = eightDigits.left(2) + QLatin1Char('.') + eightDigits.mid(2, 2) + QLatin1Char('.') +
+                           eightDigits.right(4) + QStringLiteral(" 00:00:00");
+    // The report-table builds read the text back with the same parser, so it must pass it.
+    if (!jet::parseJetDate(stored))
         return std::nullopt;
-    return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00");
+    return stored;
 }
 
 SaveOutcome saveSettings(jet::Database& db, shell::Shared& g, const SettingsForm& form, QString& keptDate) {
