@@ -19,6 +19,7 @@
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
 #include "rules/RuleCommands.h"
+#include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
 
@@ -58,6 +59,7 @@ void AppController::registerHandlers() {
     };
     trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
     rules::registerRuleCommands(*window_);
+    services::registerServicesHubCommands(*window_);
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);

@@ -186,6 +186,12 @@ void addViewToHelpCommands(std::vector<Command>& v) {
                      c.signal(HiddenButton::WordList, MouseCode::RightUp);
                  }});
     v.push_back(open("mnuServicesOverview", "frmServices"));
+    v.push_back(open("mnuQuerverweise", "frmQuerverweise"));
+    v.push_back(open("mnuFindDoubleEntries", "frmDoubles"));
+    v.push_back(withMode("mnuDeleteEigenschaft", "frmDeleteEigenschaftSach",
+                         [](G& g) { g.gDeleteEigenschaftMode = true; }));
+    v.push_back(withMode("mnuDeleteSachgebiet", "frmDeleteEigenschaftSach",
+                         [](G& g) { g.gDeleteEigenschaftMode = false; }));
     v.push_back(open("mnuLexomantConfig", "frmConfig"));
     v.push_back(open("mnuEnvironment", "frmEnvironment"));
 
