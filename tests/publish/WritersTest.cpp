@@ -1,7 +1,9 @@
 // The element writers against small rows, byte for byte where the output is fixed.
 #include "publish/AttachmentWriter.h"
+#include "publish/ElementFonts.h"
 #include "publish/EntryLists.h"
 #include "publish/ExampleWriter.h"
+#include "publish/PrintSurface.h"
 #include "publish/WebPaths.h"
 
 #include "shell/SharedCodes.h"
@@ -165,6 +167,52 @@ TEST(ExampleWriter, PublishedForms) {
     Out rss(Mode::Rss);
     writeExamples(rows, ExampleLevel::MainEntry, {}, rss.out);
     EXPECT_TRUE(rss.sink.text().isEmpty());
+}
+
+// Printed output as a list of steps: "font <family> <colour>", "line <column> <text>", "empty".
+class RecordingSurface : public PrintSurface {
+public:
+    QStringList steps;
+    void selectFont(const PrintFontChoice& c) override {
+        steps << QStringLiteral("font %1%2 %3")
+                     .arg(c.font.family(), c.font.underline() ? QStringLiteral("_u") : QString(),
+                          c.colour.name());
+    }
+    void setBold(bool bold) override { steps << QStringLiteral("bold %1").arg(int(bold)); }
+    void setUnderline(bool) override {}
+    void printLine(int column, const QString& text) override {
+        steps << QStringLiteral("line %1 %2").arg(column).arg(text);
+    }
+    void emptyLine() override { steps << QStringLiteral("empty"); }
+    double textWidth(const QString& text) const override { return text.size() * 100.0; }
+    double width() const override { return 6000.0; }
+};
+
+TEST(ExampleWriter, PrintedExamplesInTheirFontsAndOrder) {
+    ElementFonts fonts; // new fonts in black
+    RecordingSurface surface;
+    ElementOutput out;
+    out.mode = shell::OutputMode::PrinterOrPreview;
+    out.surface = &surface;
+    out.fonts = &fonts;
+    const QString f = QFont().family();
+    writeExamples({{QStringLiteral("Ein Haus"), std::nullopt}, {std::nullopt, QStringLiteral("A house")}},
+                  ExampleLevel::SubEntry, QStringLiteral("Beispiele:"), out);
+    const QString black = QStringLiteral("#000000");
+    EXPECT_EQ(
+        surface.steps,
+        (QStringList{QStringLiteral("bold 0"), QStringLiteral("empty"),
+                     QStringLiteral("font %1_u %2").arg(f, black), QStringLiteral("line 10 Beispiele:"),
+                     QStringLiteral("font %1 %2").arg(f, black), QStringLiteral("font %1 %2").arg(f, black),
+                     QStringLiteral("line 10 Ein Haus"), QStringLiteral("font %1 %2").arg(f, black),
+                     QStringLiteral("bold 0"), QStringLiteral("font %1 %2").arg(f, black),
+                     QStringLiteral("font %1 %2").arg(f, black), QStringLiteral("line 10 A house"),
+                     QStringLiteral("font %1 %2").arg(f, black), QStringLiteral("empty")}));
+    // Long text wraps at a blank once a line is wider than the surface less 4000 twips.
+    surface.steps.clear();
+    PrintString(surface, fonts, QStringLiteral("aaaaaaaaaaaaaaaaaaaaa bb cc"), 10, PrintFontKind::Note);
+    EXPECT_EQ(surface.steps.filter(QStringLiteral("line")),
+              (QStringList{QStringLiteral("line 10 aaaaaaaaaaaaaaaaaaaaa"), QStringLiteral("line 10 bb cc")}));
 }
 
 // --- attachments ---
