@@ -200,3 +200,28 @@ TEST_F(WindowFixture, TheProductivityWindowOpensOnMonthsOfCreationAndShowsItsRun
     EXPECT_EQ(w.preview()->pages().size(), 1u);
     g.gAppPath.clear();
 }
+
+TEST_F(WindowFixture, TheFilterButtonRefusesAndTheConfigurationReloadsTheGeometry) {
+    ReportHooks hooks;
+    int configurations = 0;
+    hooks.showConfig = [&] {
+        ++configurations;
+        g.gDB->execute("UPDATE StandardReports SET Eigenschaftswert = 77 WHERE ID_StandardReports = 1");
+    };
+    StandardReportsWindow w(hooks);
+    w.show();
+    w.load();
+    MessageAnswerer answers;
+    for (const auto& [open, single] : {std::pair{2, false}, std::pair{2, true}, std::pair{1, true}}) {
+        g.gOpenDBCount = std::int16_t(open);
+        g.gEinzelBegriff = single;
+        const int before = answers.answered;
+        w.openFilter();
+        EXPECT_EQ(answers.answered, before + 1) << open << single; // 150 with several files, else 154
+    }
+    g.gOpenDBCount = 1;
+    g.gEinzelBegriff = false;
+    w.openConfiguration();
+    EXPECT_EQ(configurations, 1);
+    EXPECT_EQ(w.session().geometry.value(0), "77");
+}
