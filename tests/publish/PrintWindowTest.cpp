@@ -1,16 +1,19 @@
 // The print window over a small collection: its lists and how the filter switches its options.
 #include "publish/PrintWindow.h"
+#include "publish/RegisterPublishCommands.h"
 
 #include "../browser/BrowserFixture.h"
 #include "database/PrintFonts.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 #include "shell/SharedCodes.h"
+#include "shell/window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,30 @@ TEST(PrintWindow, ListsTheCharacterSetsAndFollowsTheFilter) {
     window.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
     EXPECT_TRUE(entryAttributes->isEnabled());
     EXPECT_TRUE(window.choices().entryAttributes);
+}
+
+// The menu's output items open the window in their mode.
+TEST(PrintWindow, OpensFromTheOutputMenuInItsMode) {
+    SharedCollection shared;
+    database::WriteDefaultPrintFonts(
+        *shell::shared().gDB,
+        {QStringLiteral("Arial"), QStringLiteral("Arial"), QStringLiteral("Arial"), QStringLiteral("Arial")});
+    shell::window::MainWindow w;
+    registerPublishCommands(w);
+    w.refreshFrame();
+    ASSERT_TRUE(w.registry().has(QStringLiteral("frmPrint")));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<PrintWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(window);
+        opened = true;
+        EXPECT_EQ(shell::shared().gOutputMode, shell::OutputMode::Xml);
+        EXPECT_FALSE(window->findChild<QComboBox*>(QStringLiteral("Combo1"))->isVisibleTo(window));
+        EXPECT_TRUE(window->findChild<QComboBox*>(QStringLiteral("Combo3"))->isVisibleTo(window));
+        window->reject();
+    });
+    w.runItem(QStringLiteral("mnuPrintToXML"));
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
