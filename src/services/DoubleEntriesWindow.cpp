@@ -285,7 +285,8 @@ void DoubleEntriesWindow::merge() {
             list_->clear();
             {
                 WalkProgress progress(this);
-                mergeDoubleEntries(*g.gDB, criterion(), {g.gProjektTyp, label(MaintLabel::MergedFrom)},
+                mergeDoubleEntries(*g.gDB, criterion(),
+                                   {g.gProjektTyp, label(MaintLabel::MergedFrom), g.gIgnoreAtSort},
                                    [&progress](qint64 done, qint64 total) { progress.step(done, total); });
             }
             database::FlatProgressWindow flat(g, this);

@@ -1,5 +1,6 @@
 #include "DoubleEntryMerge.h"
 
+#include "database/EntrySortKey.h"
 #include "database/FlatReportStamp.h"
 
 #include "jet/Database.h"
@@ -25,6 +26,7 @@ private:
     void moveMeanings();
     void moveEntryRows();
     void moveSubEntriesAndReferences();
+    void rekeySubEntries(const QVariant& main);
 
     jet::Database& db_;
     const DoubleMergeSettings& settings_;
@@ -107,12 +109,43 @@ void Merger::moveSubEntriesAndReferences() {
     }
     params_.set(QStringLiteral("pM"), main);
     if (run("UPDATE Woerterbuch SET ID_Woerterbuch1 = pM, Ebene = 2 WHERE ID_Woerterbuch1 = pD"
-            " AND ID_Woerterbuch <> pD AND ID_Woerterbuch <> pM;") > 0)
+            " AND ID_Woerterbuch <> pD AND ID_Woerterbuch <> pM;") > 0) {
         run("UPDATE Woerterbuch SET Unterbegriff = TRUE WHERE ID_Woerterbuch = pM;");
+        rekeySubEntries(main);
+    }
     run("UPDATE Querverweis SET ID_WoerterbuchQV = pS WHERE ID_WoerterbuchQV = pD AND ID_Woerterbuch <> pS"
         " AND ID_Woerterbuch <> pD AND ID_Woerterbuch NOT IN"
         " (SELECT ID_Woerterbuch FROM Querverweis WHERE ID_WoerterbuchQV = pS);");
     run("DELETE FROM Querverweis WHERE ID_WoerterbuchQV = pD;");
+}
+
+// The sub-entries of the main entry sort under its key again.
+void Merger::rekeySubEntries(const QVariant& main) {
+    const QString parentKey =
+        db_.scalar(QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE ID_Woerterbuch = pM;"), params_)
+            .toString();
+    struct Key {
+        qint64 id;
+        QString key;
+    };
+    std::vector<Key> keys;
+    jet::Recordset rs = db_.openRecordset(
+        QStringLiteral(
+            "SELECT ID_Woerterbuch, Prioritaet, Begriff FROM Woerterbuch WHERE ID_Woerterbuch1 = pM"
+            " AND ID_Woerterbuch <> pM;"),
+        jet::RecordsetType::ForwardOnly, {{QStringLiteral("pM"), main}});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant priority = rs.value(1);
+        keys.push_back({rs.value(0).toLongLong(),
+                        database::subSortKey(parentKey,
+                                             priority.isNull() ? std::nullopt
+                                                               : std::optional<qint64>(priority.toLongLong()),
+                                             rs.value(2).toString(), settings_.ignoredAtSort)});
+    }
+    rs.close();
+    for (const Key& k : keys)
+        db_.execute(QStringLiteral("UPDATE Woerterbuch SET SortBegriff = pKey WHERE ID_Woerterbuch = pId;"),
+                    {{QStringLiteral("pKey"), k.key}, {QStringLiteral("pId"), k.id}});
 }
 
 void Merger::merge(std::int32_t survivor, std::int32_t dbl) {

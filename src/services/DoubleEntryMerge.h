@@ -17,6 +17,7 @@ namespace lexo::services {
 struct DoubleMergeSettings {
     std::int16_t kind = 1; // DictionaryKind
     QString remarkSeparator;
+    QString ignoredAtSort; // gIgnoreAtSort: the leading characters the sort keys leave out
 };
 
 // Merges every double of the collection into the first entry of its group: the later rows
@@ -24,9 +25,9 @@ struct DoubleMergeSettings {
 // double's remark (appended), its picture when it has none, the meanings whose text it lacks,
 // and the double's other meanings' examples, attributes and subject areas (on its first
 // meaning), entry attributes and subject areas it lacks, links, attachments and
-// cross-references; the double's sub-entries and the references that point at it are moved to
-// the survivor, then the double is deleted. The survivor is stamped as changed. The whole
-// merge is one transaction: a failure leaves the file as it was. Returns the doubles merged.
+// cross-references; the double's sub-entries (re-keyed under their new main entry) and the references that
+// point at it are moved to the survivor, then the double is deleted. The survivor is stamped as changed. The
+// whole merge is one transaction: a failure leaves the file as it was. Returns the doubles merged.
 int mergeDoubleEntries(jet::Database& db, const DoubleCriterion& criterion,
                        const DoubleMergeSettings& settings, const DoubleStep& step = {});
 

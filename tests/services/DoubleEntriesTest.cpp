@@ -3,6 +3,8 @@
 #include "services/DoubleEntries.h"
 #include "services/DoubleEntryMerge.h"
 
+#include "database/EntrySortKey.h"
+
 #include <QFile>
 
 using namespace lexo;
@@ -138,6 +140,9 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
                     {{QStringLiteral("pSub"), sub}}),
               s)
         << "the double's sub-entry moves to the survivor";
+    EXPECT_EQ(value(QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE ID_Woerterbuch = pSub"),
+                    {{QStringLiteral("pSub"), sub}}),
+              database::subSortKey(QStringLiteral("house"), 0, QStringLiteral("house door"), QString()));
     EXPECT_EQ(
         count(QStringLiteral(
                   "SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pO AND ID_WoerterbuchQV = pS"),
