@@ -18,6 +18,7 @@
 #include "shell/TextPositions.h"
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
+#include "config/ConfigCommands.h"
 #include "rules/RuleCommands.h"
 #include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
@@ -60,10 +61,12 @@ void AppController::registerHandlers() {
     trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
     rules::registerRuleCommands(*window_);
     services::registerServicesHubCommands(*window_);
+    config::registerConfigCommands(*window_);
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
     hooks.editFirstEntry = [this] { runEntryEditor(); };
+    hooks.loadConfiguration = [this] { window_->registry().call(QStringLiteral("LoadConfiguration")); };
     collectionCommands_ = database::wireCollectionCommands(*window_, hooks);
     database::registerCollectionFileCommands(*window_);
     window_->refreshFrame();

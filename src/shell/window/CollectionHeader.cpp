@@ -36,7 +36,8 @@ QString flagFile(jet::Database& db, const QString& language, const QString& appP
         const QString flag = text(rs, "Flagge");
         if (flag.isEmpty())
             return {};
-        const QString path = appPath + QStringLiteral("/flags/") + flag;
+        // Only the file name: a value of the collection never leads out of the flags folder.
+        const QString path = appPath + QStringLiteral("/flags/") + QFileInfo(flag).fileName();
         if (!QFileInfo(path).isFile()) {
             problems << QStringLiteral("Flag picture not found: %1").arg(path);
             return {};
