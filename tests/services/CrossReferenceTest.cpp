@@ -172,6 +172,23 @@ TEST_F(CrossReferenceTest, StemAndSingleTermModes) {
     EXPECT_EQ(references(), (std::set<Pair>{{money, bank1}, {money, bank2}}));
 }
 
+// A link collection searches the link name, address and note with its option.
+TEST_F(CrossReferenceTest, LinkCollectionsSearchTheirLinks) {
+    g().gProjektTyp = shell::DictionaryKind::LinkCollection;
+    const auto target = addEntry(QStringLiteral("Qt Widgets"));
+    const auto site = addEntry(QStringLiteral("examples"));
+    db().execute(QStringLiteral("INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) VALUES (pE, 'docs',"
+                                " 'https://example.org', 'about Qt Widgets')"),
+                 {{QStringLiteral("pE"), site}});
+    CrossReferenceOptions o = options();
+    build(o);
+    EXPECT_TRUE(references().empty());
+    o.searchLinks = true;
+    build(o);
+    EXPECT_EQ(references(), (std::set<Pair>{{site, target}}));
+    g().gProjektTyp = shell::DictionaryKind::Dictionary;
+}
+
 TEST_F(CrossReferenceTest, TheLimitEndsAtTheHundredthRow) {
     for (int i = 0; i < 150; ++i)
         addEntry(QStringLiteral("entry%1").arg(i, 3, 10, QLatin1Char('0')));
