@@ -4,6 +4,7 @@
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
+#include "FullTextImportWindow.h"
 #include "InverseCommand.h"
 #include "PictureImportWindow.h"
 #include "ListImportDialog.h"
@@ -173,6 +174,25 @@ void showPictureImport(shell::window::MainWindow& window) {
     w->show();
 }
 
+void showFullTextImport(shell::window::MainWindow& window) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    QPointer<shell::window::MainWindow> main(&window);
+    auto* w = new FullTextImportWindow(
+        g,
+        [&window] {
+            return QFileDialog::getOpenFileName(&window, {}, {}, QStringLiteral("Texte (*.txt *.TXT)"));
+        },
+        [main] {
+            if (main)
+                main->registry().call(QStringLiteral("frmAutokat"));
+        },
+        &window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
 void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rewrite) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
@@ -201,6 +221,7 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
     window.registry().add(QStringLiteral("mnuImportSubject"),
                           [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
     window.registry().add(QStringLiteral("mnuImportPictureFiles"), [&window] { showPictureImport(window); });
+    window.registry().add(QStringLiteral("mnuImportFullText"), [&window] { showFullTextImport(window); });
     window.registry().add(QStringLiteral("mnuInverseTranslation"), [&window] { runInverseTranslation(window); });
     window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
     window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });

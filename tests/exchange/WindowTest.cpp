@@ -1,6 +1,7 @@
 #include "exchange/AssignmentChooser.h"
 #include "exchange/CollectionImportWindow.h"
 #include "exchange/ExportWindow.h"
+#include "exchange/FullTextImportWindow.h"
 #include "exchange/ImportWizard.h"
 #include "exchange/PictureImportWindow.h"
 #include "exchange/TextImportDialog.h"
@@ -239,4 +240,24 @@ TEST_F(WindowTest, PictureImportListsTheChosenFilesAndImportsThem) {
     }
     EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch WHERE Begriff LIKE 'Foto *'"), 2);
     EXPECT_EQ(w.files()->count(), 1) << "the window keeps its files";
+}
+
+TEST_F(WindowTest, FullTextImportReadsTheChosenAnsiFile) {
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("text.txt");
+    writeFile(file, "Der B\xE4r brummt.\r\nDer B\xE4r schl\xE4ft.\r\n");
+    FullTextImportWindow w(shell::shared(), [&] { return file; }, {});
+    EXPECT_FALSE(w.startButton()->isEnabled());
+    w.chooseFile();
+    EXPECT_TRUE(w.startButton()->isEnabled());
+    w.check("Check1_0")->setChecked(false); // the counting attribute's name is an interface text
+    {
+        MessageAnswerer ok(QMessageBox::Ok);
+        w.importNow();
+        EXPECT_EQ(ok.count(), 1);
+    }
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 4);
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Woerterbuch WHERE Begriff = 'B\u00E4r'").toInt(), 1);
+    EXPECT_TRUE(db().scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Der'").toString().startsWith("... Der"));
+    EXPECT_EQ(count("SELECT Count(*) FROM WoerterbuchFlat"), 4);
 }
