@@ -19,6 +19,7 @@
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
 #include "config/ConfigCommands.h"
+#include "reports/RegisterReportCommands.h"
 #include "rules/RuleCommands.h"
 #include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
@@ -62,6 +63,9 @@ void AppController::registerHandlers() {
     rules::registerRuleCommands(*window_);
     services::registerServicesHubCommands(*window_);
     config::registerConfigCommands(*window_);
+    reports::ReportHooks reportHooks = reports::mainWindowReportHooks(*window_);
+    reportHooks.filterDialog = [this] { return &filterDialog(); };
+    reports::registerReportCommands(*window_, std::move(reportHooks));
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
