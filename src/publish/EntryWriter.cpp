@@ -8,6 +8,8 @@
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"
 
+#include <algorithm>
+
 namespace lexo::publish {
 
 namespace {
@@ -40,6 +42,7 @@ struct UrlRow {
     QString name;
     QString url;
     QString note;
+    int rating = 0;
 };
 
 struct CrossReference {
@@ -51,11 +54,12 @@ std::vector<UrlRow> readUrls(jet::Database& db, qint64 entryId) {
     std::vector<UrlRow> rows;
     jet::Recordset rs = db.openRecordset(
         QStringLiteral(
-            "PARAMETERS pId Long; SELECT URLName, URL, URLNotiz FROM URL WHERE ID_Woerterbuch = pId "
+            "PARAMETERS pId Long; SELECT URLName, URL, URLNotiz, Rating FROM URL WHERE ID_Woerterbuch = pId "
             "ORDER BY ID_URL"),
         jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pId"), entryId}});
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()});
+        rows.push_back(
+            {rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt()});
     return rows;
 }
 
@@ -160,8 +164,12 @@ void EntryWriter::element(const QString& xmlTag, const QString& textTag, const O
 void EntryWriter::writeHead(const PrintRow& row, Level level) {
     if (out_.mode == Html) {
         const QString h = level == Level::Main ? QStringLiteral("H2") : QStringLiteral("H3");
+        QString icon;
+        if (!options_.newIconLink.isEmpty() && options_.newNumberOfDays > 0 && row.created.isValid() &&
+            row.created.date().daysTo(options_.today) < options_.newNumberOfDays)
+            icon = QStringLiteral(" <IMG SRC=\"") + out_.text(options_.newIconLink) + QStringLiteral("\">");
         out_.sink->line(QLatin1Char('<') + h + QLatin1Char('>') + out_.text(row.begriff.value_or(QString())) +
-                        QStringLiteral("</") + h + QLatin1Char('>'));
+                        icon + QStringLiteral("</") + h + QLatin1Char('>'));
         if (row.aussprache && !row.aussprache->isEmpty())
             out_.sink->line(QStringLiteral("<P><I>[") + out_.text(*row.aussprache) +
                             QStringLiteral("]</I></P>"));
@@ -245,8 +253,8 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
             break;
         case Html:
             out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.text(u.url) + QStringLiteral("\">") +
-                            out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) +
-                            QStringLiteral("</A></H4>"));
+                            out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) + QStringLiteral("</A>") +
+                            ratingImages(u.rating) + QStringLiteral("</H4>"));
             if (!u.note.trimmed().isEmpty())
                 out_.sink->line(QStringLiteral("<H5>") + out_.text(u.note) + QStringLiteral("<BR></H5>"));
             break;
@@ -259,6 +267,15 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
             break;
         }
     }
+}
+
+QString EntryWriter::ratingImages(int rating) const {
+    QString images;
+    if (options_.ratingLink.isEmpty())
+        return images;
+    for (int i = 0; i < std::min(rating, 10); ++i)
+        images += QStringLiteral(" <IMG SRC=\"") + out_.text(options_.ratingLink) + QStringLiteral("\">");
+    return images;
 }
 
 void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {

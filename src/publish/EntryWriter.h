@@ -7,6 +7,7 @@
 #include "PrintRow.h"
 #include "WebPaths.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +28,12 @@ struct EntryOptions {
     ListNaming naming = ListNaming::Names;
     bool enumMeaning = false;
     std::int16_t projektTyp = 1;
+    // HTML marks: the new-entry icon after the term of an entry made within the last
+    // newNumberOfDays days, and the rating image repeated by a link's rating.
+    QString newIconLink; // "" for none
+    int newNumberOfDays = 0;
+    QDate today;
+    QString ratingLink; // "" for none
 };
 
 // The headings of printed and published text.
@@ -67,6 +74,7 @@ private:
     void writeMeaning(const EntryRows& meaningRows, int number, Level level);
     void writeUrls(const PrintRow& row, Level level);
     void writeCrossReferences(const PrintRow& row, Level level);
+    QString ratingImages(int rating) const;
     void writeRssItem(const EntryRows& rows);
     void element(const QString& xmlTag, const QString& textTag, const OptText& value, Level level,
                  PrintElement printElement, std::int16_t kind);

@@ -91,6 +91,16 @@ RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& 
     frame.outputFolder = names.folder;
     frame.web = s.web;
     const PageNumbers pages = pageNumbersOf(db, sel, s.letters, s.entriesPerPage);
+    EntryOptions options = s.options;
+    options.today = frame.today.isValid() ? frame.today : QDate::currentDate();
+    options.newNumberOfDays = s.newNumberOfDays;
+    if (!s.newIconPath.isEmpty())
+        options.newIconLink =
+            GetWebPath(names.folder + QStringLiteral("/Images/") + splitPath(s.newIconPath).second,
+                       WebPathKind::ProgramImage, s.web);
+    if (s.showRating)
+        options.ratingLink =
+            GetWebPath(names.folder + QStringLiteral("/Images/Rating.gif"), WebPathKind::ProgramImage, s.web);
 
     AttachmentContext att{s.web, s.mediaFolderPath, s.authorUrl, s.showUrlSeparate, {}, 0, s.labelText};
     const CrossLinks links{&pages, names.baseName, names.folder, s.web};
@@ -125,7 +135,7 @@ RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& 
             out.sink = &page->sink;
             out.fontVon = s.fontVon;
             out.fontNach = s.fontNach;
-            writer = std::make_unique<EntryWriter>(s.options, s.texts, collections, att, links, out);
+            writer = std::make_unique<EntryWriter>(options, s.texts, collections, att, links, out);
             spans.push_back({});
             onPage = 0;
         }

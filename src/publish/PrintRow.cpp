@@ -49,6 +49,7 @@ PrintColumns PrintColumns::of(const jet::Recordset& rs) {
             c("Bemerkung"),
             c("Bild"),
             c("Klang"),
+            c("DateTimeStamp"),
             c("ID_Wortbedeutung"),
             c("Wortbedeutung"),
             c("ExportView1.Kategorie"),
@@ -74,6 +75,7 @@ PrintRow readPrintRow(const jet::Recordset& rs, const PrintColumns& c) {
     r.bemerkung = textAt(rs, c.bemerkung);
     r.bild = textAt(rs, c.bild);
     r.klang = textAt(rs, c.klang);
+    r.created = rs.value(c.created).toDateTime();
     const QVariant meaning = rs.value(c.meaningId);
     if (!meaning.isNull())
         r.meaningId = meaning.toLongLong();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,7 @@ struct PrintRow {
     OptText bemerkung;
     OptText bild;
     OptText klang;
+    QDateTime created;               // DateTimeStamp
     std::optional<qint64> meaningId; // ID_Wortbedeutung
     OptText wortbedeutung;
     OptText kategorie;            // ExportView1.Kategorie
@@ -47,7 +49,8 @@ using EntryRows = std::vector<PrintRow>;
 // column is found by its name or by a name that ends in "." and it.
 struct PrintColumns {
     static PrintColumns of(const jet::Recordset& rs);
-    int id, id1, prioritaet, dbName, begriff, aussprache, bemerkung, bild, klang, meaningId, wortbedeutung;
+    int id, id1, prioritaet, dbName, begriff, aussprache, bemerkung, bild, klang, created, meaningId,
+        wortbedeutung;
     int kategorie, kategorieWert, abkObjKat, sachgebiet, abkObjSach;
     int meaningKategorie, meaningKategorieWert, meaningAbkKat, meaningSachgebiet, meaningAbkSach;
 };

@@ -135,6 +135,9 @@ RunSettings PrintSession::settingsFor(const PrintChoices& choices, const QString
     s.styleSheetPath = g_.gStyleSheetPath;
     s.xmlStyleSheetPath = g_.gXMLStyleSheetPath;
     s.programFolder = g_.gAppPath;
+    s.newIconPath = g_.gNewIconPath;
+    s.newNumberOfDays = g_.gNewNumberOfDays;
+    s.showRating = g_.gShowRating;
     s.labelText = [this](int n) { return g_.gLabelTxt.at(n); };
     return s;
 }

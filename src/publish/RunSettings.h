@@ -34,6 +34,9 @@ struct RunSettings {
     QString styleSheetPath;    // of HTML pages; "" for none
     QString xmlStyleSheetPath; // of XML documents; "" for none
     QString programFolder;     // gAppPath: its Images and Stylesheets are copied beside pages
+    QString newIconPath;       // gNewIconPath: "" for no new-entry icon
+    int newNumberOfDays = 0;   // gNewNumberOfDays
+    bool showRating = false;   // gShowRating
     std::function<QString(int)> labelText;
     bool printTitle = true; // printed pages start with the title block
 };

@@ -56,6 +56,8 @@ struct PublishFixture : ::testing::Test {
                 {"AttachmentName", "Bild"},
                 {"Attachment", "apfel.jpg"},
                 {"AttachmentNotiz", "Note"}});
+        addRow(db, "URL",
+               {{"ID_Woerterbuch", birne}, {"URLName", "X"}, {"URL", "http://x.org"}, {"Rating", 2}});
         addRow(db, "Querverweis",
                {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
     }
@@ -118,7 +120,11 @@ TEST_F(PublishFixture, XmlHoldsEveryEntryOnceWithItsElements) {
 }
 
 TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
-    const RunResult r = run(settings(Mode::Html, "Dict.htm"));
+    RunSettings s = settings(Mode::Html, "Dict.htm");
+    s.newIconPath = QStringLiteral("/app/images/neu.gif");
+    s.newNumberOfDays = 30;
+    s.showRating = true;
+    const RunResult r = run(s);
     EXPECT_EQ(r.entries, 3);
     EXPECT_EQ(r.pages, 2);
     const QString page1 = read("Dict_1.HTM");
@@ -126,14 +132,17 @@ TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
     const QString index = read("Dict_INDEX.HTM");
     EXPECT_TRUE(page1.startsWith(
         QStringLiteral("<!doctype html>\r\n<HTML lang=\"de\">\r\n<HEAD>\r\n<META charset=")));
-    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Apfel</H2>")));
-    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Birne</H2>")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Apfel <IMG SRC=\"Images/neu.gif\"></H2>")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("<H2>Birne <IMG SRC=\"Images/neu.gif\"></H2>")));
+    EXPECT_TRUE(
+        page1.contains(QStringLiteral("<H4><A HREF=\"http://x.org\">X</A> <IMG SRC=\"Images/Rating.gif\"> "
+                                      "<IMG SRC=\"Images/Rating.gif\"></H4>")));
     EXPECT_TRUE(page1.contains(
         QStringLiteral("<P>Obst &amp; mehr</P>\r\n<IMG SRC=\"dict/a%20b.jpg\" ALT=\"Apfel\"><BR>")));
     EXPECT_TRUE(page1.contains(QStringLiteral("<A HREF=\"Dict_2.HTM#E%1\">Citrus</A>").arg(citrus)));
     EXPECT_TRUE(page1.contains(QStringLiteral("<a HREF=\"Dict_INDEX.HTM\">Index</a>")));
     EXPECT_TRUE(page1.endsWith(QStringLiteral("</footer>\r\n</BODY>\r\n</HTML>\r\n")));
-    EXPECT_TRUE(page2.contains(QStringLiteral("<H2>Citrus</H2>")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("<H2>Citrus <IMG SRC=\"Images/neu.gif\"></H2>")));
     EXPECT_FALSE(page2.contains(QStringLiteral("Birne")));
     EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_1.HTM\">Apfel - Birne</a><BR>")));
     EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_2.HTM\">Citrus</a><BR>")));

@@ -211,8 +211,9 @@ TEST(ExampleWriter, PrintedExamplesInTheirFontsAndOrder) {
     // Long text wraps at a blank once a line is wider than the surface less 4000 twips.
     surface.steps.clear();
     PrintString(surface, fonts, QStringLiteral("aaaaaaaaaaaaaaaaaaaaa bb cc"), 10, PrintFontKind::Note);
-    EXPECT_EQ(surface.steps.filter(QStringLiteral("line")),
-              (QStringList{QStringLiteral("line 10 aaaaaaaaaaaaaaaaaaaaa"), QStringLiteral("line 10 bb cc")}));
+    EXPECT_EQ(
+        surface.steps.filter(QStringLiteral("line")),
+        (QStringList{QStringLiteral("line 10 aaaaaaaaaaaaaaaaaaaaa"), QStringLiteral("line 10 bb cc")}));
 }
 
 // --- attachments ---
