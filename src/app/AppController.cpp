@@ -21,6 +21,7 @@
 #include "config/ConfigCommands.h"
 #include "reports/RegisterReportCommands.h"
 #include "rules/RuleCommands.h"
+#include "services/MaintenanceCommands.h"
 #include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
@@ -62,6 +63,7 @@ void AppController::registerHandlers() {
     trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
     rules::registerRuleCommands(*window_);
     services::registerServicesHubCommands(*window_);
+    services::registerMaintenanceCommands(*window_);
     config::registerConfigCommands(*window_);
     reports::ReportHooks reportHooks = reports::mainWindowReportHooks(*window_);
     reportHooks.filterDialog = [this] { return &filterDialog(); };
