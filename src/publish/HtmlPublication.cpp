@@ -74,10 +74,12 @@ PageNumbers pageNumbersOf(jet::Database& db, const PrintSelection& selection, co
     PageNumbers pages(entriesPerPage);
     jet::Recordset rs =
         db.openRecordset(selection.mainStatement, jet::RecordsetType::ForwardOnly, selection.mainParams);
+    if (rs.eof())
+        return pages;
+    const PrintColumns c = PrintColumns::of(rs);
     for (; !rs.eof(); rs.moveNext()) {
-        if (letters.passes(rs.value(QStringLiteral("Begriff")).toString()))
-            pages.add(rs.value(QStringLiteral("DATABASENAME")).toString(),
-                      rs.value(QStringLiteral("ID_Woerterbuch")).toLongLong());
+        if (letters.passes(rs.value(c.begriff).toString()))
+            pages.add(rs.value(c.dbName).toString(), rs.value(c.id).toLongLong());
     }
     return pages;
 }

@@ -194,6 +194,10 @@ TEST_F(PublishFixture, FurtherCollectionRowsReadTheirOwnFile) {
     EXPECT_EQ(text.count(QStringLiteral("Gelb^example^")), 1);
     EXPECT_EQ(text.count(QStringLiteral("Ein Apfel^example^")), 1);
     EXPECT_LT(text.indexOf(QStringLiteral("Apfel^object^")), text.indexOf(QStringLiteral("Banane^object^")));
+
+    CollectionSource again(*c.db, {other.path});
+    EXPECT_EQ(runPublication(*c.db, settings(Mode::Html, "Both.htm"), request, again).pages, 2);
+    EXPECT_TRUE(read("Both_1.HTM").contains(QStringLiteral("<H2>Banane</H2>")));
 }
 
 TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
