@@ -35,6 +35,9 @@ PrintWindowHooks mainWindowHooks(shell::window::MainWindow& mainWindow) {
         }
         dialog->setStore(store->get());
         dialog->showFor(filter::FilterOpener::Print);
+        // The store reads this collection only; the dialog must not keep it past a close.
+        dialog->setStore(nullptr);
+        store->reset();
     };
     h.setStatusText = [&mainWindow](const QString& text) { mainWindow.statusLine().setStatusText(text); };
     return h;
