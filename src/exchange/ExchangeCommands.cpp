@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
 #include "CollectionImportWindow.h"
+#include "DbfSource.h"
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
@@ -9,7 +10,9 @@
 #include "PictureImportWindow.h"
 #include "ListImportDialog.h"
 #include "SourceCollection.h"
+#include "TableChooserDialog.h"
 #include "TextImportDialog.h"
+#include "XlsSource.h"
 
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
@@ -36,32 +39,76 @@ ExportQueryRewrite unfilteredRewrite() {
     };
 }
 
-// ImportExternalDBFormat for a delimited text file: the source dialog, the text options, then
-// the wizard over the file's rows.
-void importTextFormat(shell::window::MainWindow& window) {
+// The import items with a reader here: their code, menu item, source dialog filter and kind.
+enum class SourceKind { Text, DbfFolder, Workbook };
+struct ForeignFormat {
+    int code;
+    const char* item;
+    const char* filter;
+    SourceKind kind;
+};
+constexpr ForeignFormat kFormats[] = {
+    {1, "mnuImportTextFormat", "Text-Dateien (*.TXT *.txt)", SourceKind::Text},
+    {3, "mnuImportdBase3", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {4, "mnuImportdBase4", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {5, "mnuImportdBase5", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {9, "mnuImportFoxPro20", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {10, "mnuImportFoxPro25", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {11, "mnuImportFoxPro26", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {12, "mnuImportExcel30", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
+    {13, "mnuImportExcel40", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
+    {14, "mnuImportExcel50", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
+    {15, "mnuImportExcel97", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
+};
+
+// The rows of the chosen source: the text file itself, or the table chosen in frmListTables;
+// nothing when the user gives up on the way.
+std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::MainWindow& window,
+                                               const ForeignFormat& format, const QFileInfo& file) {
+    if (format.kind == SourceKind::Text) {
+        TextImportDialog options(g, file.absolutePath(), file.fileName(), &window);
+        options.exec();
+        if (g.gCancelled)
+            return {};
+        return std::make_shared<ForeignTable>(
+            DelimitedTextSource(file.absolutePath(), file.fileName()).readTable(file.fileName()));
+    }
+    std::unique_ptr<ForeignSource> source;
+    if (format.kind == SourceKind::DbfFolder)
+        source = std::make_unique<DbfSource>(file.absolutePath());
+    else
+        source = std::make_unique<XlsSource>(file.absoluteFilePath());
+    TableChooserDialog chooser(g, *source, &window);
+    chooser.exec();
+    const QString table = chooser.chosenTable().trimmed();
+    if (table.isEmpty())
+        return {};
+    return std::make_shared<ForeignTable>(source->readTable(table));
+}
+
+// ImportExternalDBFormat: the source dialog, the text options or the table choice, then the
+// wizard over the rows.
+void importForeignFormat(shell::window::MainWindow& window, const ForeignFormat& format) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
-    g.gImportType = kTextFormat;
+    g.gImportType = format.code;
     const QString path = QFileDialog::getOpenFileName(&window, QString::fromUtf8("Quell-Datenbank zum Import öffnen"),
-                                                      {}, QStringLiteral("Text-Dateien (*.TXT *.txt)"));
+                                                      {}, QString::fromLatin1(format.filter));
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
     g.gSourceDBPath = info.fileName();
-    TextImportDialog options(g, info.absolutePath(), info.fileName(), &window);
-    options.exec();
-    if (g.gCancelled)
-        return;
     std::shared_ptr<const ForeignTable> table;
     try {
-        table = std::make_shared<ForeignTable>(
-            DelimitedTextSource(info.absolutePath(), info.fileName()).readTable(info.fileName()));
+        table = readSource(g, window, format, info);
     } catch (const std::exception& e) {
         window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
         shell::LogError(e, QStringLiteral("frmImportExternalDB"));
         return;
     }
+    if (!table)
+        return;
     QPointer<shell::window::MainWindow> main(&window);
     auto* wizard = new ImportWizard(
         g, std::move(table),
@@ -224,7 +271,8 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
     window.registry().add(QStringLiteral("mnuImportFullText"), [&window] { showFullTextImport(window); });
     window.registry().add(QStringLiteral("mnuInverseTranslation"), [&window] { runInverseTranslation(window); });
     window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
-    window.registry().add(QStringLiteral("mnuImportTextFormat"), [&window] { importTextFormat(window); });
+    for (const ForeignFormat& f : kFormats)
+        window.registry().add(QString::fromLatin1(f.item), [&window, &f] { importForeignFormat(window, f); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
 }
 

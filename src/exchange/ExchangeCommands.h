@@ -19,8 +19,8 @@ struct ExchangeHooks {
     std::function<void()> refreshFilterLists;
 };
 
-// Adds the import and export windows to the main window's registry: the text import
-// ("mnuImportTextFormat"), the list imports ("mnuImportCategory", "mnuImportSubject"), the
+// Adds the import and export windows to the main window's registry: the foreign imports of
+// delimited text, dBASE, FoxPro and Excel 97 ("mnuImportTextFormat", "mnuImportdBase3", ...), the list imports ("mnuImportCategory", "mnuImportSubject"), the
 // collection import ("mnuImportEntry"), the inverse dictionary ("mnuInverseTranslation"), the
 // picture import ("mnuImportPictureFiles"), the full-text import ("mnuImportFullText") and
 // "frmExport" for both export commands. Import items whose formats have no reader in this build

@@ -1,31 +1,18 @@
 #include "ExportRun.h"
 
-#include "DelimitedText.h"
+#include "ExportSinks.h"
 #include "ExchangeError.h"
 
 #include "filter/SqlTemp.h"
 #include "jet/Database.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
 namespace lexo::exchange {
 
 namespace {
-
-QByteArray lineBytes(const QVariantList& values, const ExportTarget& target) {
-    return encodeText(delimitedLine(values, fieldSeparator(target.layout.separator), target.layout.decimalSymbol) +
-                          QStringLiteral("\r\n"),
-                      target.layout.characterSet);
-}
-
-void writeOrThrow(QSaveFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size())
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
-}
 
 // The position of each exported column among the query's fields (names match without regard
 // to case, as the make-table statement named them).
@@ -48,7 +35,7 @@ std::vector<int> columnPositions(const jet::Recordset& rs, const QStringList& co
 } // namespace
 
 bool exportFormatAvailable(ExportFormat format) {
-    return format == ExportFormat::Text || format == ExportFormat::Csv;
+    return format == ExportFormat::Text || format == ExportFormat::Csv || format == ExportFormat::Excel;
 }
 
 QStringList exportColumns(CollectionKind kind) {
@@ -83,27 +70,21 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
     const QStringList columns = exportColumns(kind);
     const std::vector<int> positions = columnPositions(rs, columns);
 
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("%1: %2").arg(target.path, file.errorString()));
-    writeOrThrow(file, byteOrderMark(layout.characterSet));
-    QVariantList header;
-    for (const QString& c : columns)
-        header.push_back(c);
-    writeOrThrow(file, lineBytes(header, target));
-    qint64 rows = 0;
+    std::unique_ptr<ExportSink> sink =
+        target.format == ExportFormat::Excel ? makeWorkbookSink(target) : makeTextSink(target);
     QVariantList values;
+    for (const QString& c : columns)
+        values.push_back(c);
+    sink->write(values);
+    qint64 rows = 0;
     for (; !rs.eof(); rs.moveNext()) {
         values.clear();
         for (int p : positions)
             values.push_back(rs.value(p));
-        writeOrThrow(file, lineBytes(values, target));
+        sink->write(values);
         ++rows;
     }
-    if (!file.commit())
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("%1: %2").arg(target.path, file.errorString()));
+    sink->finish();
     return rows;
 }
 

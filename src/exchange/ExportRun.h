@@ -17,7 +17,8 @@ namespace lexo::exchange {
 // The export window's formats, top to bottom.
 enum class ExportFormat { Access, Text, Csv, Excel, Paradox, Odbc };
 
-// Only the delimited formats have a writer in this build; the others stay unavailable.
+// The delimited formats and the Excel workbook (xlsx) have a writer here; the Access, Paradox
+// and ODBC targets stay unavailable.
 bool exportFormatAvailable(ExportFormat format);
 
 // The exported columns of the kind, in their order (the names the target table gets).

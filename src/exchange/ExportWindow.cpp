@@ -31,7 +31,7 @@ constexpr FormatRow kFormats[] = {
     {ExportFormat::Access, "MDB", "Access (*.MDB *.mdb)"},
     {ExportFormat::Text, "TXT", "Text (*.TXT *.txt)"},
     {ExportFormat::Csv, "CSV", "CSV (*.CSV *.csv)"},
-    {ExportFormat::Excel, "XLS", "Excel (*.XLS *.xls)"},
+    {ExportFormat::Excel, "XLSX", "Excel (*.xlsx *.XLSX)"},
     {ExportFormat::Paradox, "DB", "Paradox-DB(*.DB *.db)"},
     {ExportFormat::Odbc, "", ""},
 };
