@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
 #include "CollectionImportWindow.h"
+#include "AccessSource.h"
 #include "DbfSource.h"
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
@@ -40,7 +41,7 @@ ExportQueryRewrite unfilteredRewrite() {
 }
 
 // The import items with a reader here: their code, menu item, source dialog filter and kind.
-enum class SourceKind { Text, DbfFolder, Workbook };
+enum class SourceKind { Text, AccessFile, DbfFolder, Workbook };
 struct ForeignFormat {
     int code;
     const char* item;
@@ -49,6 +50,7 @@ struct ForeignFormat {
 };
 constexpr ForeignFormat kFormats[] = {
     {1, "mnuImportTextFormat", "Text-Dateien (*.TXT *.txt)", SourceKind::Text},
+    {2, "mnuImportAccessFormat", "MS Access-MDB(*.MDB *.mdb)", SourceKind::AccessFile},
     {3, "mnuImportdBase3", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {4, "mnuImportdBase4", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {5, "mnuImportdBase5", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
@@ -74,7 +76,9 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
             DelimitedTextSource(file.absolutePath(), file.fileName()).readTable(file.fileName()));
     }
     std::unique_ptr<ForeignSource> source;
-    if (format.kind == SourceKind::DbfFolder)
+    if (format.kind == SourceKind::AccessFile)
+        source = std::make_unique<AccessSource>(file.absoluteFilePath());
+    else if (format.kind == SourceKind::DbfFolder)
         source = std::make_unique<DbfSource>(file.absolutePath());
     else
         source = std::make_unique<XlsSource>(file.absoluteFilePath());

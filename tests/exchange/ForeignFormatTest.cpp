@@ -1,3 +1,4 @@
+#include "exchange/AccessSource.h"
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
@@ -47,12 +48,15 @@ TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
         EXPECT_THROW(source.readTable(name), ExchangeError) << name;
 }
 
-TEST(XlsSource, RefusesAFileThatIsNoWorkbook) {
+TEST(ForeignSource, WorkbooksAndAccessFilesRefuseOtherFiles) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("book.xls");
-    writeFile(path, "not a workbook");
+    const QString path = QDir(dir.path()).filePath("other.bin");
+    writeFile(path, QByteArray(4096, 'x'));
     EXPECT_THROW(XlsSource(path).tableNames(TableKind::Tables), ExchangeError);
+    EXPECT_THROW(AccessSource(path).tableNames(TableKind::Tables), ExchangeError);
+    EXPECT_THROW(AccessSource(QDir(dir.path()).filePath("missing.mdb")).readTable("t"), ExchangeError);
     EXPECT_TRUE(XlsSource(path).tableNames(TableKind::Views).isEmpty());
+    EXPECT_TRUE(AccessSource(path).tableNames(TableKind::Views).isEmpty());
 }
 
 TEST(ExportRun, ExcelWorkbookReplacesTheFileOnlyWhenComplete) {
