@@ -3,6 +3,7 @@
 #include "CollectionImportWindow.h"
 #include "AccessSource.h"
 #include "DbfSource.h"
+#include "ParadoxSource.h"
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
 #include "ImportWizard.h"
@@ -41,7 +42,7 @@ ExportQueryRewrite unfilteredRewrite() {
 }
 
 // The import items with a reader here: their code, menu item, source dialog filter and kind.
-enum class SourceKind { Text, AccessFile, DbfFolder, Workbook };
+enum class SourceKind { Text, AccessFile, DbfFolder, ParadoxFolder, Workbook };
 struct ForeignFormat {
     int code;
     const char* item;
@@ -54,6 +55,9 @@ constexpr ForeignFormat kFormats[] = {
     {3, "mnuImportdBase3", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {4, "mnuImportdBase4", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {5, "mnuImportdBase5", "dBase-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {6, "mnuImportParadox3x", "Paradox-DB(*.DB *.db)", SourceKind::ParadoxFolder},
+    {7, "mnuImportParadox4x", "Paradox-DB(*.DB *.db)", SourceKind::ParadoxFolder},
+    {8, "mnuImportParadox5x", "Paradox-DB(*.DB *.db)", SourceKind::ParadoxFolder},
     {9, "mnuImportFoxPro20", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {10, "mnuImportFoxPro25", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
     {11, "mnuImportFoxPro26", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
@@ -80,6 +84,8 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
         source = std::make_unique<AccessSource>(file.absoluteFilePath());
     else if (format.kind == SourceKind::DbfFolder)
         source = std::make_unique<DbfSource>(file.absolutePath());
+    else if (format.kind == SourceKind::ParadoxFolder)
+        source = std::make_unique<ParadoxSource>(file.absolutePath());
     else
         source = std::make_unique<XlsSource>(file.absoluteFilePath());
     TableChooserDialog chooser(g, *source, &window);

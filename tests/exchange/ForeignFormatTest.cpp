@@ -2,6 +2,7 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/ParadoxSource.h"
 #include "exchange/XlsSource.h"
 
 #include "ExchangeFixture.h"
@@ -10,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+// pxlib's header has no C++ guard.
+extern "C" {
+#include <paradox.h>
+}
 #include <shapefil.h>
+
+#include <cstring>
 
 #include <QDir>
 
@@ -31,7 +38,40 @@ void writeDbf(const QString& path) {
     DBFClose(h);
 }
 
+char* copyName(pxdoc_t* doc, const char* name) {
+    auto* out = static_cast<char*>(doc->malloc(doc, std::strlen(name) + 1, "name"));
+    std::strcpy(out, name);
+    return out;
+}
+
+void writeParadox(const QString& path) {
+    pxdoc_t* doc = PX_new();
+    auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, 2 * sizeof(pxfield_t), "fields"));
+    fields[0] = {copyName(doc, "Wort"), pxfAlpha, 20, 0};
+    fields[1] = {copyName(doc, "Zahl"), pxfLong, 4, 0};
+    PX_create_file(doc, fields, 2, QFile::encodeName(path).constData(), pxfFileTypNonIndexDB);
+    char record[24] = {};
+    PX_put_data_alpha(doc, record, 20, const_cast<char*>("Haus"));
+    PX_put_data_long(doc, record + 20, 4, 7);
+    PX_put_record(doc, record);
+    PX_close(doc);
+    PX_delete(doc);
+}
+
 } // namespace
+
+TEST(ParadoxSource, ReadsTheTablesOfTheFolder) {
+    QTemporaryDir dir;
+    writeParadox(QDir(dir.path()).filePath("words.db"));
+    const ParadoxSource source(dir.path());
+    EXPECT_EQ(source.tableNames(TableKind::Tables), QStringList{"words.db"});
+    const ForeignTable t = source.readTable("words.db");
+    EXPECT_EQ(t.columns, (QStringList{"Wort", "Zahl"}));
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.rows[0][0].toString(), "Haus");
+    EXPECT_EQ(t.rows[0][1].toInt(), 7);
+    EXPECT_THROW(source.readTable("../words.db"), ExchangeError);
+}
 
 TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
     QTemporaryDir dir;
