@@ -15,9 +15,11 @@ namespace {
 
 class AccessFile {
 public:
-    explicit AccessFile(const QString& path) : mdb_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
+    explicit AccessFile(const QString& path)
+        : mdb_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
         if (!mdb_ || !mdb_read_catalog(mdb_, MDB_TABLE))
-            throw ExchangeError(shell::RuntimeError::FileNotFound, QStringLiteral("%1 is no Access database.").arg(path));
+            throw ExchangeError(shell::RuntimeError::FileNotFound,
+                                QStringLiteral("%1 is no Access database.").arg(path));
     }
     ~AccessFile() {
         if (mdb_)
@@ -58,11 +60,14 @@ QStringList AccessSource::tableNames(TableKind kind) const {
 ForeignTable AccessSource::readTable(const QString& name) const {
     const AccessFile file(path_);
     if (!file.tables().contains(name))
-        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("The database has no table %1.").arg(name));
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("The database has no table %1.").arg(name));
     QByteArray tableName = name.toUtf8();
-    std::unique_ptr<MdbTableDef, TableCloser> table(mdb_read_table_by_name(file.get(), tableName.data(), MDB_TABLE));
+    std::unique_ptr<MdbTableDef, TableCloser> table(
+        mdb_read_table_by_name(file.get(), tableName.data(), MDB_TABLE));
     if (!table || !mdb_read_columns(table.get()))
-        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("The table %1 cannot be read.").arg(name));
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("The table %1 cannot be read.").arg(name));
     mdb_rewind_table(table.get());
     ForeignTable out;
     const unsigned int columns = table->num_cols;
@@ -76,7 +81,8 @@ ForeignTable AccessSource::readTable(const QString& name) const {
     while (mdb_fetch_row(table.get())) {
         QVariantList row;
         for (unsigned int c = 0; c < columns; ++c)
-            row.push_back(lengths[c] > 0 ? QVariant(QString::fromUtf8(buffers[c].constData(), lengths[c])) : QVariant());
+            row.push_back(lengths[c] > 0 ? QVariant(QString::fromUtf8(buffers[c].constData(), lengths[c]))
+                                         : QVariant());
         out.rows.push_back(std::move(row));
     }
     return out;

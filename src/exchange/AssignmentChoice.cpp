@@ -34,13 +34,16 @@ ChosenAssignments chosenAssignments(const ChosenList& attributes, const ChosenLi
 
 void WriteChosenAssignments(jet::Database& db, std::int32_t entryId, const ChosenAssignments& chosen) {
     for (std::int32_t id : chosen.attributeIds)
-        db.execute(QStringLiteral("PARAMETERS pEntry Long, pList Long; "
-                                  "INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES (pEntry, pList)"),
-                   {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pList"), id}});
+        db.execute(
+            QStringLiteral("PARAMETERS pEntry Long, pList Long; "
+                           "INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES (pEntry, pList)"),
+            {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pList"), id}});
     for (std::int32_t id : chosen.subjectIds)
-        db.execute(QStringLiteral("PARAMETERS pEntry Long, pList Long; "
-                                  "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (pEntry, pList)"),
-                   {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pList"), id}});
+        db.execute(
+            QStringLiteral(
+                "PARAMETERS pEntry Long, pList Long; "
+                "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (pEntry, pList)"),
+            {{QStringLiteral("pEntry"), entryId}, {QStringLiteral("pList"), id}});
 }
 
 } // namespace lexo::exchange

@@ -58,21 +58,25 @@ AssignmentChooser::AssignmentChooser(shell::Shared& g, ListEditorOpener openList
     grid->addWidget(ssCommand8_, 5, 2);
     grid->addWidget(list6_, 4, 3, 2, 1);
 
-    connectSide({dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_}, [this] { addAttribute(); },
-                [this] { removeAttribute(); });
-    connectSide({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}, [this] { addSubject(); },
-                [this] { removeSubject(); });
+    connectSide(
+        {dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_}, [this] { addAttribute(); },
+        [this] { removeAttribute(); });
+    connectSide(
+        {dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}, [this] { addSubject(); },
+        [this] { removeSubject(); });
     connect(newAttribute, &QPushButton::clicked, this, [this] { newListEntry(MasterList::Attributes); });
     connect(newSubject, &QPushButton::clicked, this, [this] { newListEntry(MasterList::SubjectAreas); });
     refill();
 }
 
-void AssignmentChooser::connectSide(const Side& side, std::function<void()> onAdd, std::function<void()> onRemove) {
+void AssignmentChooser::connectSide(const Side& side, std::function<void()> onAdd,
+                                    std::function<void()> onRemove) {
     side.add->setEnabled(false);
     side.remove->setEnabled(false);
     connect(side.picks, &QListWidget::itemClicked, side.add, [b = side.add] { b->setEnabled(true); });
     connect(side.picks, &QListWidget::itemDoubleClicked, this, [onAdd] { onAdd(); });
-    connect(side.chosenList, &QListWidget::itemClicked, side.remove, [b = side.remove] { b->setEnabled(true); });
+    connect(side.chosenList, &QListWidget::itemClicked, side.remove,
+            [b = side.remove] { b->setEnabled(true); });
     connect(side.chosenList, &QListWidget::itemDoubleClicked, this, [onRemove] { onRemove(); });
     connect(side.add, &QPushButton::clicked, this, [onAdd] { onAdd(); });
     connect(side.remove, &QPushButton::clicked, this, [onRemove] { onRemove(); });
@@ -131,8 +135,8 @@ void AssignmentChooser::add(const Side& side, int duplicateText, const QString& 
     if (at >= 0) {
         side.chosenList->setCurrentRow(at);
         side.remove->setEnabled(true);
-        shell::showMessage(g_.gDialogTxt[duplicateText] + current->text() + g_.gDialogTxt[30], shell::MsgButtons::Ok,
-                           shell::MsgIcon::Exclamation, title, window());
+        shell::showMessage(g_.gDialogTxt[duplicateText] + current->text() + g_.gDialogTxt[30],
+                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, title, window());
         return;
     }
     side.chosen->add(current->text(), current->data(Qt::UserRole).toInt());
@@ -156,8 +160,12 @@ void AssignmentChooser::addAttribute() {
 void AssignmentChooser::addSubject() {
     add({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}, 31, g_.gLabelTxt[1]);
 }
-void AssignmentChooser::removeAttribute() { remove({dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_}); }
-void AssignmentChooser::removeSubject() { remove({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}); }
+void AssignmentChooser::removeAttribute() {
+    remove({dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_});
+}
+void AssignmentChooser::removeSubject() {
+    remove({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_});
+}
 
 void AssignmentChooser::newListEntry(MasterList list) {
     g_.gFrmNewKategMode = list == MasterList::Attributes;

@@ -42,7 +42,9 @@ QString sourceTables(QString out, const QString& path) {
     return out.replace(table, QStringLiteral("\\1 IN '") + shell::EscapeSQLText(path) + QStringLiteral("'"));
 }
 
-qint64 maxOf(jet::Database& db, const char* sql) { return db.scalar(QString::fromLatin1(sql)).toLongLong(); }
+qint64 maxOf(jet::Database& db, const char* sql) {
+    return db.scalar(QString::fromLatin1(sql)).toLongLong();
+}
 
 using IdMap = std::unordered_map<qint64, qint64>;
 
@@ -56,35 +58,40 @@ public:
     void run() {
         entries();
         if (s_.choice.attributes)
-            db_.execute(src("INSERT INTO WKategorie (Kategorie, Abkuerzung, Symbol) SELECT DISTINCT Kategorie, "
-                            "Abkuerzung, Symbol FROM {S}.WKategorie WHERE Kategorie NOT IN (SELECT Kategorie FROM "
-                            "WKategorie WHERE Kategorie IS NOT NULL) AND Kategorie <> ''"));
+            db_.execute(
+                src("INSERT INTO WKategorie (Kategorie, Abkuerzung, Symbol) SELECT DISTINCT Kategorie, "
+                    "Abkuerzung, Symbol FROM {S}.WKategorie WHERE Kategorie NOT IN (SELECT Kategorie FROM "
+                    "WKategorie WHERE Kategorie IS NOT NULL) AND Kategorie <> ''"));
         if (s_.choice.subjects)
-            db_.execute(src("INSERT INTO WSachgebiet (Sachgebiet, Abkuerzung, Symbol) SELECT DISTINCT Sachgebiet, "
-                            "Abkuerzung, Symbol FROM {S}.WSachgebiet WHERE Sachgebiet NOT IN (SELECT Sachgebiet FROM "
-                            "WSachgebiet WHERE Sachgebiet IS NOT NULL) AND Sachgebiet <> ''"));
+            db_.execute(
+                src("INSERT INTO WSachgebiet (Sachgebiet, Abkuerzung, Symbol) SELECT DISTINCT Sachgebiet, "
+                    "Abkuerzung, Symbol FROM {S}.WSachgebiet WHERE Sachgebiet NOT IN (SELECT Sachgebiet FROM "
+                    "WSachgebiet WHERE Sachgebiet IS NOT NULL) AND Sachgebiet <> ''"));
         parentLinks();
         const bool dictionary = s_.kind == CollectionKind::Dictionary;
         if (s_.choice.meanings)
             dictionary ? meanings() : links();
         if (s_.choice.meanings || dictionary)
-            db_.execute(QStringLiteral("PARAMETERS pPath Text; UPDATE Wortbedeutung SET DatabaseName = pPath"),
-                        {{QStringLiteral("pPath"), s_.targetPath}});
+            db_.execute(
+                QStringLiteral("PARAMETERS pPath Text; UPDATE Wortbedeutung SET DatabaseName = pPath"),
+                {{QStringLiteral("pPath"), s_.targetPath}});
         if (s_.choice.attachments)
             attachments();
         // Examples need their meanings: a link collection copies none.
         if (s_.choice.examples && s_.choice.meanings && dictionary)
             examples();
         if (s_.choice.attributes)
-            entryAssignments("relWoertWKat", "ID_WKategorie", "WKategorie", "ID_WKategorie", "Kategorie", true);
+            entryAssignments("relWoertWKat", "ID_WKategorie", "WKategorie", "ID_WKategorie", "Kategorie",
+                             true);
         if (s_.choice.subjects)
-            entryAssignments("relWoertSachgebiet", "ID_WSachgebiet", "WSachgebiet", "ID_Sachgebiet", "Sachgebiet",
-                             false);
+            entryAssignments("relWoertSachgebiet", "ID_WSachgebiet", "WSachgebiet", "ID_Sachgebiet",
+                             "Sachgebiet", false);
         if (s_.choice.attributes)
-            meaningAssignments("relWortbedWKat", "ID_WKategorie", "WKategorie", "ID_WKategorie", "Kategorie", true);
+            meaningAssignments("relWortbedWKat", "ID_WKategorie", "WKategorie", "ID_WKategorie", "Kategorie",
+                               true);
         if (s_.choice.subjects)
-            meaningAssignments("relWortbedSachgebiet", "ID_Sachgebiet", "WSachgebiet", "ID_Sachgebiet", "Sachgebiet",
-                               false);
+            meaningAssignments("relWortbedSachgebiet", "ID_Sachgebiet", "WSachgebiet", "ID_Sachgebiet",
+                               "Sachgebiet", false);
         renameMedia();
     }
 
@@ -92,11 +99,13 @@ private:
     QString src(const char* sql) const { return sourceTables(QString::fromLatin1(sql), sourcePath_); }
 
     void entries() {
-        jet::Recordset rs = db_.openRecordset(
-            src("SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Ebene, Aussprache, Bemerkung, Unterbegriff, "
-                "Prioritaet, DateTimeStamp, SortBegriff, PraefixBegriff, MetaSuche, InBearbeitung, Klang, Bild "
-                "FROM {S}.Woerterbuch WHERE Ebene <> 0 ORDER BY ID_Woerterbuch"),
-            jet::RecordsetType::ForwardOnly);
+        jet::Recordset rs =
+            db_.openRecordset(src("SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Ebene, Aussprache, "
+                                  "Bemerkung, Unterbegriff, "
+                                  "Prioritaet, DateTimeStamp, SortBegriff, PraefixBegriff, MetaSuche, "
+                                  "InBearbeitung, Klang, Bild "
+                                  "FROM {S}.Woerterbuch WHERE Ebene <> 0 ORDER BY ID_Woerterbuch"),
+                              jet::RecordsetType::ForwardOnly);
         const QString now = jet::toIsoDateTime(s_.now);
         for (; !rs.eof(); rs.moveNext()) {
             const qint64 sourceId = rs.value(0).toLongLong();
@@ -126,15 +135,16 @@ private:
                           {QStringLiteral("pSound"), s_.choice.sounds ? rs.value(13) : QVariant()},
                           {QStringLiteral("pPicture"), s_.choice.pictures ? rs.value(14) : QVariant()},
                           {QStringLiteral("pNow"), now}};
-            db_.execute(QStringLiteral(
-                            "PARAMETERS pId Long, pTerm Text, pLevel Short, pSay Text, pNote Text, pSub Bit, pPrio "
-                            "Short, pMade DateTime, pPath Text, pSort Text, pPrefix Text, pMeta Text, pBusy Bit, "
-                            "pSound Text, pPicture Text, pNow Text; INSERT INTO Woerterbuch (ID_Woerterbuch, "
-                            "Begriff, Ebene, Aussprache, Bemerkung, Unterbegriff, Prioritaet, DateTimeStamp, "
-                            "DatabaseName, SortBegriff, PraefixBegriff, MetaSuche, InBearbeitung, Klang, Bild, "
-                            "DateTimeStampLastChange) VALUES (pId, pTerm, pLevel, pSay, pNote, pSub, pPrio, pMade, "
-                            "pPath, pSort, pPrefix, pMeta, pBusy, pSound, pPicture, pNow)"),
-                        p);
+            db_.execute(
+                QStringLiteral(
+                    "PARAMETERS pId Long, pTerm Text, pLevel Short, pSay Text, pNote Text, pSub Bit, pPrio "
+                    "Short, pMade DateTime, pPath Text, pSort Text, pPrefix Text, pMeta Text, pBusy Bit, "
+                    "pSound Text, pPicture Text, pNow Text; INSERT INTO Woerterbuch (ID_Woerterbuch, "
+                    "Begriff, Ebene, Aussprache, Bemerkung, Unterbegriff, Prioritaet, DateTimeStamp, "
+                    "DatabaseName, SortBegriff, PraefixBegriff, MetaSuche, InBearbeitung, Klang, Bild, "
+                    "DateTimeStampLastChange) VALUES (pId, pTerm, pLevel, pSay, pNote, pSub, pPrio, pMade, "
+                    "pPath, pSort, pPrefix, pMeta, pBusy, pSound, pPicture, pNow)"),
+                p);
             const qint64 newId = db_.lastInsertId();
             ids_[sourceId] = newId;
             copied_.push_back({newId, rs.value(3).toInt() > 1 ? rs.value(1).toLongLong() : 0});
@@ -152,76 +162,85 @@ private:
                 const auto it = ids_.find(sourceParent);
                 parent = it != ids_.end() ? it->second : newId;
             }
-            db_.execute(QStringLiteral("PARAMETERS pId Long, pParent Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = "
-                                       "pParent WHERE ID_Woerterbuch = pId"),
-                        {{QStringLiteral("pId"), newId}, {QStringLiteral("pParent"), parent}});
+            db_.execute(
+                QStringLiteral("PARAMETERS pId Long, pParent Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = "
+                               "pParent WHERE ID_Woerterbuch = pId"),
+                {{QStringLiteral("pId"), newId}, {QStringLiteral("pParent"), parent}});
         }
     }
 
     void meanings() {
         if (!merge_) {
-            db_.execute(src("PARAMETERS pM Long, pE Long; INSERT INTO Wortbedeutung (ID_Wortbedeutung, "
-                            "ID_Woerterbuch, Wortbedeutung, DatabaseName) SELECT ID_Wortbedeutung + pM, "
-                            "ID_Woerterbuch + pE, Wortbedeutung, DatabaseName FROM {S}.Wortbedeutung WHERE "
-                            "ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE Ebene <> 0)"),
-                        {{QStringLiteral("pM"), o_.meaning}, {QStringLiteral("pE"), o_.entry}});
+            db_.execute(
+                src("PARAMETERS pM Long, pE Long; INSERT INTO Wortbedeutung (ID_Wortbedeutung, "
+                    "ID_Woerterbuch, Wortbedeutung, DatabaseName) SELECT ID_Wortbedeutung + pM, "
+                    "ID_Woerterbuch + pE, Wortbedeutung, DatabaseName FROM {S}.Wortbedeutung WHERE "
+                    "ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE Ebene <> 0)"),
+                {{QStringLiteral("pM"), o_.meaning}, {QStringLiteral("pE"), o_.entry}});
             return;
         }
-        db_.execute(src("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, DatabaseName) SELECT DISTINCT "
-                        "Woerterbuch.ID_Woerterbuch, M.Wortbedeutung, M.DatabaseName FROM ({S}.Wortbedeutung AS M "
-                        "INNER JOIN {S}.Woerterbuch AS E ON E.ID_Woerterbuch = M.ID_Woerterbuch) INNER JOIN "
-                        "Woerterbuch ON Woerterbuch.Begriff = E.Begriff WHERE M.Wortbedeutung IS NOT NULL AND "
-                        "E.Ebene <> 0 AND M.Wortbedeutung NOT IN (SELECT Wortbedeutung FROM Wortbedeutung WHERE "
-                        "Wortbedeutung IS NOT NULL)"));
+        db_.execute(
+            src("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, DatabaseName) SELECT DISTINCT "
+                "Woerterbuch.ID_Woerterbuch, M.Wortbedeutung, M.DatabaseName FROM ({S}.Wortbedeutung AS M "
+                "INNER JOIN {S}.Woerterbuch AS E ON E.ID_Woerterbuch = M.ID_Woerterbuch) INNER JOIN "
+                "Woerterbuch ON Woerterbuch.Begriff = E.Begriff WHERE M.Wortbedeutung IS NOT NULL AND "
+                "E.Ebene <> 0 AND M.Wortbedeutung NOT IN (SELECT Wortbedeutung FROM Wortbedeutung WHERE "
+                "Wortbedeutung IS NOT NULL)"));
     }
 
     void links() {
         if (!merge_) {
-            db_.execute(src("PARAMETERS pU Long, pE Long; INSERT INTO URL (ID_URL, ID_Woerterbuch, URLName, URL, "
-                            "URLNotiz) SELECT ID_URL + pU, ID_Woerterbuch + pE, URLName, URL, URLNotiz FROM "
-                            "{S}.URL WHERE ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE "
-                            "Ebene <> 0)"),
-                        {{QStringLiteral("pU"), o_.url}, {QStringLiteral("pE"), o_.entry}});
+            db_.execute(
+                src("PARAMETERS pU Long, pE Long; INSERT INTO URL (ID_URL, ID_Woerterbuch, URLName, URL, "
+                    "URLNotiz) SELECT ID_URL + pU, ID_Woerterbuch + pE, URLName, URL, URLNotiz FROM "
+                    "{S}.URL WHERE ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE "
+                    "Ebene <> 0)"),
+                {{QStringLiteral("pU"), o_.url}, {QStringLiteral("pE"), o_.entry}});
             return;
         }
-        db_.execute(src("INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) SELECT DISTINCT "
-                        "Woerterbuch.ID_Woerterbuch, U.URLName, U.URL, U.URLNotiz FROM ({S}.URL AS U INNER JOIN "
-                        "{S}.Woerterbuch AS E ON E.ID_Woerterbuch = U.ID_Woerterbuch) INNER JOIN Woerterbuch ON "
-                        "Woerterbuch.Begriff = E.Begriff WHERE U.URL IS NOT NULL AND E.Ebene <> 0 AND U.URL NOT IN "
-                        "(SELECT URL FROM URL WHERE URL IS NOT NULL)"));
+        db_.execute(
+            src("INSERT INTO URL (ID_Woerterbuch, URLName, URL, URLNotiz) SELECT DISTINCT "
+                "Woerterbuch.ID_Woerterbuch, U.URLName, U.URL, U.URLNotiz FROM ({S}.URL AS U INNER JOIN "
+                "{S}.Woerterbuch AS E ON E.ID_Woerterbuch = U.ID_Woerterbuch) INNER JOIN Woerterbuch ON "
+                "Woerterbuch.Begriff = E.Begriff WHERE U.URL IS NOT NULL AND E.Ebene <> 0 AND U.URL NOT IN "
+                "(SELECT URL FROM URL WHERE URL IS NOT NULL)"));
     }
 
     void attachments() {
         if (!merge_) {
-            db_.execute(src("PARAMETERS pA Long, pE Long; INSERT INTO Attachment (ID_Attachment, ID_Woerterbuch, "
-                            "AttachmentName, Attachment, AttachmentNotiz) SELECT ID_Attachment + pA, "
-                            "ID_Woerterbuch + pE, AttachmentName, Attachment, AttachmentNotiz FROM {S}.Attachment "
-                            "WHERE ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE Ebene <> 0)"),
-                        {{QStringLiteral("pA"), o_.attachment}, {QStringLiteral("pE"), o_.entry}});
+            db_.execute(
+                src("PARAMETERS pA Long, pE Long; INSERT INTO Attachment (ID_Attachment, ID_Woerterbuch, "
+                    "AttachmentName, Attachment, AttachmentNotiz) SELECT ID_Attachment + pA, "
+                    "ID_Woerterbuch + pE, AttachmentName, Attachment, AttachmentNotiz FROM {S}.Attachment "
+                    "WHERE ID_Woerterbuch IN (SELECT ID_Woerterbuch FROM {S}.Woerterbuch WHERE Ebene <> 0)"),
+                {{QStringLiteral("pA"), o_.attachment}, {QStringLiteral("pE"), o_.entry}});
             return;
         }
-        db_.execute(src("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName, Attachment, AttachmentNotiz) "
-                        "SELECT DISTINCT Woerterbuch.ID_Woerterbuch, A.AttachmentName, A.Attachment, "
-                        "A.AttachmentNotiz FROM ({S}.Attachment AS A INNER JOIN {S}.Woerterbuch AS E ON "
-                        "E.ID_Woerterbuch = A.ID_Woerterbuch) INNER JOIN Woerterbuch ON Woerterbuch.Begriff = "
-                        "E.Begriff WHERE A.Attachment IS NOT NULL AND E.Ebene <> 0 AND A.Attachment NOT IN (SELECT "
-                        "Attachment FROM Attachment WHERE Attachment IS NOT NULL)"));
+        db_.execute(
+            src("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName, Attachment, AttachmentNotiz) "
+                "SELECT DISTINCT Woerterbuch.ID_Woerterbuch, A.AttachmentName, A.Attachment, "
+                "A.AttachmentNotiz FROM ({S}.Attachment AS A INNER JOIN {S}.Woerterbuch AS E ON "
+                "E.ID_Woerterbuch = A.ID_Woerterbuch) INNER JOIN Woerterbuch ON Woerterbuch.Begriff = "
+                "E.Begriff WHERE A.Attachment IS NOT NULL AND E.Ebene <> 0 AND A.Attachment NOT IN (SELECT "
+                "Attachment FROM Attachment WHERE Attachment IS NOT NULL)"));
     }
 
     void examples() {
         if (!merge_) {
-            db_.execute(src("PARAMETERS pX Long, pM Long; INSERT INTO WortBedBsp (ID_WortbedBsp, ID_Wortbedeutung, "
-                            "Beispiel, Beispieluebersetzung) SELECT ID_WortbedBsp + pX, ID_Wortbedeutung + pM, "
-                            "Beispiel, Beispieluebersetzung FROM {S}.WortBedBsp WHERE ID_Wortbedeutung IN (SELECT "
-                            "M.ID_Wortbedeutung FROM {S}.Wortbedeutung AS M INNER JOIN {S}.Woerterbuch AS E ON "
-                            "E.ID_Woerterbuch = M.ID_Woerterbuch WHERE E.Ebene <> 0)"),
-                        {{QStringLiteral("pX"), o_.example}, {QStringLiteral("pM"), o_.meaning}});
+            db_.execute(
+                src("PARAMETERS pX Long, pM Long; INSERT INTO WortBedBsp (ID_WortbedBsp, ID_Wortbedeutung, "
+                    "Beispiel, Beispieluebersetzung) SELECT ID_WortbedBsp + pX, ID_Wortbedeutung + pM, "
+                    "Beispiel, Beispieluebersetzung FROM {S}.WortBedBsp WHERE ID_Wortbedeutung IN (SELECT "
+                    "M.ID_Wortbedeutung FROM {S}.Wortbedeutung AS M INNER JOIN {S}.Woerterbuch AS E ON "
+                    "E.ID_Woerterbuch = M.ID_Woerterbuch WHERE E.Ebene <> 0)"),
+                {{QStringLiteral("pX"), o_.example}, {QStringLiteral("pM"), o_.meaning}});
             return;
         }
-        db_.execute(src("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) SELECT "
-                        "Wortbedeutung.ID_Wortbedeutung, X.Beispiel, X.Beispieluebersetzung FROM ({S}.WortBedBsp AS "
-                        "X INNER JOIN {S}.Wortbedeutung AS M ON M.ID_Wortbedeutung = X.ID_Wortbedeutung) INNER JOIN "
-                        "Wortbedeutung ON Wortbedeutung.Wortbedeutung = M.Wortbedeutung"));
+        db_.execute(
+            src("INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) SELECT "
+                "Wortbedeutung.ID_Wortbedeutung, X.Beispiel, X.Beispieluebersetzung FROM ({S}.WortBedBsp AS "
+                "X INNER JOIN {S}.Wortbedeutung AS M ON M.ID_Wortbedeutung = X.ID_Wortbedeutung) INNER JOIN "
+                "Wortbedeutung ON Wortbedeutung.Wortbedeutung = M.Wortbedeutung"));
     }
 
     // Assignments find their entry by its term and their list row by its name; an equal row is
@@ -229,9 +248,12 @@ private:
     void entryAssignments(const char* table, const char* listKey, const char* list, const char* listId,
                           const char* name, bool withValue) {
         QString sql = QString::fromLatin1(
-            "INSERT INTO {T} (ID_Woerterbuch, {LK}{VC}) SELECT DISTINCT Woerterbuch.ID_Woerterbuch, {L}.{LI}{VS} "
-            "FROM ((({S}.{T} AS R INNER JOIN {S}.{L} AS SL ON SL.{LI} = R.{LK}) INNER JOIN {S}.Woerterbuch AS E ON "
-            "E.ID_Woerterbuch = R.ID_Woerterbuch) INNER JOIN Woerterbuch ON Woerterbuch.Begriff = E.Begriff) INNER "
+            "INSERT INTO {T} (ID_Woerterbuch, {LK}{VC}) SELECT DISTINCT Woerterbuch.ID_Woerterbuch, "
+            "{L}.{LI}{VS} "
+            "FROM ((({S}.{T} AS R INNER JOIN {S}.{L} AS SL ON SL.{LI} = R.{LK}) INNER JOIN {S}.Woerterbuch "
+            "AS E ON "
+            "E.ID_Woerterbuch = R.ID_Woerterbuch) INNER JOIN Woerterbuch ON Woerterbuch.Begriff = E.Begriff) "
+            "INNER "
             "JOIN {L} ON {L}.{N} = SL.{N} WHERE NOT EXISTS (SELECT * FROM {T} AS D WHERE D.ID_Woerterbuch = "
             "Woerterbuch.ID_Woerterbuch AND D.{LK} = {L}.{LI}{VW})");
         fill(sql, table, listKey, list, listId, name, withValue);
@@ -244,25 +266,28 @@ private:
             "INSERT INTO {T} (ID_Wortbedeutung, {LK}{VC}) SELECT DISTINCT Wortbedeutung.ID_Wortbedeutung, "
             "{L}.{LI}{VS} FROM ((({S}.{T} AS R INNER JOIN {S}.{L} AS SL ON SL.{LI} = R.{LK}) INNER JOIN "
             "{S}.Wortbedeutung AS M ON M.ID_Wortbedeutung = R.ID_Wortbedeutung) INNER JOIN Wortbedeutung ON "
-            "Wortbedeutung.Wortbedeutung = M.Wortbedeutung) INNER JOIN {L} ON {L}.{N} = SL.{N} WHERE NOT EXISTS "
+            "Wortbedeutung.Wortbedeutung = M.Wortbedeutung) INNER JOIN {L} ON {L}.{N} = SL.{N} WHERE NOT "
+            "EXISTS "
             "(SELECT * FROM {T} AS D WHERE D.ID_Wortbedeutung = Wortbedeutung.ID_Wortbedeutung AND D.{LK} = "
             "{L}.{LI}{VW})");
         fill(sql, table, listKey, list, listId, name, withValue);
         db_.execute(sourceTables(sql, sourcePath_));
     }
 
-    static void fill(QString& sql, const char* table, const char* listKey, const char* list, const char* listId,
-                     const char* name, bool withValue) {
+    static void fill(QString& sql, const char* table, const char* listKey, const char* list,
+                     const char* listId, const char* name, bool withValue) {
         sql.replace(QLatin1String("{T}"), QLatin1String(table))
             .replace(QLatin1String("{LK}"), QLatin1String(listKey))
             .replace(QLatin1String("{LI}"), QLatin1String(listId))
             .replace(QLatin1String("{L}"), QLatin1String(list))
             .replace(QLatin1String("{N}"), QLatin1String(name))
             .replace(QLatin1String("{VC}"), withValue ? QLatin1String(", KategorieWert") : QLatin1String(""))
-            .replace(QLatin1String("{VS}"), withValue ? QLatin1String(", R.KategorieWert") : QLatin1String(""))
+            .replace(QLatin1String("{VS}"),
+                     withValue ? QLatin1String(", R.KategorieWert") : QLatin1String(""))
             .replace(QLatin1String("{VW}"),
-                     withValue ? QLatin1String(" AND (D.KategorieWert = R.KategorieWert OR (D.KategorieWert IS NULL "
-                                               "AND R.KategorieWert IS NULL))")
+                     withValue ? QLatin1String(
+                                     " AND (D.KategorieWert = R.KategorieWert OR (D.KategorieWert IS NULL "
+                                     "AND R.KategorieWert IS NULL))")
                                : QLatin1String(""));
     }
 
@@ -275,15 +300,18 @@ private:
                                 {QStringLiteral("pTo"), to},
                                 {QStringLiteral("pE"), o_.entry},
                                 {QStringLiteral("pA"), o_.attachment}};
-            db_.execute(QStringLiteral("PARAMETERS pFrom Text, pTo Text, pE Long; UPDATE Woerterbuch SET Klang = pTo "
-                                       "WHERE ID_Woerterbuch > pE AND Klang = pFrom"),
-                        p);
-            db_.execute(QStringLiteral("PARAMETERS pFrom Text, pTo Text, pE Long; UPDATE Woerterbuch SET Bild = pTo "
-                                       "WHERE ID_Woerterbuch > pE AND Bild = pFrom"),
-                        p);
-            db_.execute(QStringLiteral("PARAMETERS pFrom Text, pTo Text, pA Long; UPDATE Attachment SET Attachment "
-                                       "= pTo WHERE ID_Attachment > pA AND Attachment = pFrom"),
-                        p);
+            db_.execute(
+                QStringLiteral("PARAMETERS pFrom Text, pTo Text, pE Long; UPDATE Woerterbuch SET Klang = pTo "
+                               "WHERE ID_Woerterbuch > pE AND Klang = pFrom"),
+                p);
+            db_.execute(
+                QStringLiteral("PARAMETERS pFrom Text, pTo Text, pE Long; UPDATE Woerterbuch SET Bild = pTo "
+                               "WHERE ID_Woerterbuch > pE AND Bild = pFrom"),
+                p);
+            db_.execute(
+                QStringLiteral("PARAMETERS pFrom Text, pTo Text, pA Long; UPDATE Attachment SET Attachment "
+                               "= pTo WHERE ID_Attachment > pA AND Attachment = pFrom"),
+                p);
         }
     }
 
@@ -306,7 +334,8 @@ bool wanted(const QString& fileName, const CollectionImportChoice& choice) {
     if (choice.attachments)
         return true;
     const QString ext = QFileInfo(fileName).suffix().toLower();
-    return (choice.sounds && ext == QLatin1String("wav")) || (choice.pictures && pictureFileTypes().contains(ext));
+    return (choice.sounds && ext == QLatin1String("wav")) ||
+           (choice.pictures && pictureFileTypes().contains(ext));
 }
 
 QString freeName(const QDir& target, const QString& name, const std::map<QString, QString>& taken) {
@@ -374,8 +403,9 @@ QStringList copyMedia(const MediaPlan& plan) {
     return failed;
 }
 
-void importCollection(jet::Database& target, const QString& sourcePath, const CollectionImportSettings& settings,
-                      const MediaPlan& media, database::FlatProgressSink& progress,
+void importCollection(jet::Database& target, const QString& sourcePath,
+                      const CollectionImportSettings& settings, const MediaPlan& media,
+                      database::FlatProgressSink& progress,
                       const database::FlatRowErrorHandler& onFlatRowError) {
     const IdOffsets offsets = readIdOffsets(target);
     {

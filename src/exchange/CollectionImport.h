@@ -75,8 +75,9 @@ struct CollectionImportSettings {
 // existing) main entry. The source file is attached by a bound name, never spliced into SQL.
 // Media names of copied rows follow the plan's renames. Throws on any failure, with the target
 // as it was; the flat tables are rebuilt in full afterwards through progress.
-void importCollection(jet::Database& target, const QString& sourcePath, const CollectionImportSettings& settings,
-                      const MediaPlan& media, database::FlatProgressSink& progress,
+void importCollection(jet::Database& target, const QString& sourcePath,
+                      const CollectionImportSettings& settings, const MediaPlan& media,
+                      database::FlatProgressSink& progress,
                       const database::FlatRowErrorHandler& onFlatRowError);
 
 } // namespace lexo::exchange

@@ -8,8 +8,8 @@
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/ShellError.h"
-#include "shell/window/ProgressWindow.h"
 #include "shell/window/BusyCursor.h"
+#include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
@@ -28,15 +28,17 @@ namespace {
 // Captions of Check1..Check9 (Check2 differs in a link collection).
 constexpr int kCaptions[] = {139, 140, 236, 238, 239, 237, 352, 461, 758};
 
-QString withoutExtension(const QString& path) { return path.left(path.size() - 4); }
+QString withoutExtension(const QString& path) {
+    return path.left(path.size() - 4);
+}
 
 } // namespace
 
 CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& source, QString sourcePath,
                                                std::function<void()> refreshFilterLists,
                                                shell::window::StatusLine* status, QWidget* parent)
-    : QDialog(parent), g_(g), sourcePath_(std::move(sourcePath)), refreshFilterLists_(std::move(refreshFilterLists)),
-      status_(status), dataGrid1_(new QListWidget(this)) {
+    : QDialog(parent), g_(g), sourcePath_(std::move(sourcePath)),
+      refreshFilterLists_(std::move(refreshFilterLists)), status_(status), dataGrid1_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmWImport"));
     setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[232]);
     const bool links = g.gProjektTyp == 2;
@@ -82,7 +84,8 @@ CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& 
     help->setObjectName(QStringLiteral("Command2"));
     connect(start, &QPushButton::clicked, this, &CollectionImportWindow::runImport);
     connect(close, &QPushButton::clicked, this, &CollectionImportWindow::reject);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f94.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f94.htm")); });
 
     auto* lists = new QVBoxLayout;
     lists->addWidget(new QLabel(g.gLabelTxt[234], this));
@@ -110,23 +113,27 @@ CollectionImportChoice CollectionImportWindow::choice() const {
     c.sounds = checks_[5]->isChecked();
     c.pictures = checks_[6]->isChecked();
     c.attachments = checks_[7]->isChecked();
-    c.mode = checks_[8]->isChecked() ? CollectionImportMode::MergeByTerm : CollectionImportMode::AppendShifted;
+    c.mode =
+        checks_[8]->isChecked() ? CollectionImportMode::MergeByTerm : CollectionImportMode::AppendShifted;
     return c;
 }
 
-QString CollectionImportWindow::targetFolder() const { return withoutExtension(g_.gDBPath); }
+QString CollectionImportWindow::targetFolder() const {
+    return withoutExtension(g_.gDBPath);
+}
 
 bool CollectionImportWindow::confirm(const CollectionImportChoice& c) {
     const bool merge = c.mode == CollectionImportMode::MergeByTerm;
-    if (shell::showMessage(g_.gDialogTxt[merge ? 44 : 198], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g_.gLabelTxt[1], this) != 6)
+    if (shell::showMessage(g_.gDialogTxt[merge ? 44 : 198], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g_.gLabelTxt[1], this) != 6)
         return false;
     if (!c.sounds && !c.pictures)
         return true;
     const QString blank = QStringLiteral(" ");
-    const QString text = g_.gDialogTxt[66] + blank + withoutExtension(sourcePath_) + blank + g_.gDialogTxt[67] + blank +
-                         targetFolder() + blank + g_.gDialogTxt[68];
-    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1], this) == 6;
+    const QString text = g_.gDialogTxt[66] + blank + withoutExtension(sourcePath_) + blank +
+                         g_.gDialogTxt[67] + blank + targetFolder() + blank + g_.gDialogTxt[68];
+    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1],
+                              this) == 6;
 }
 
 void CollectionImportWindow::runImport() {
@@ -170,10 +177,12 @@ void CollectionImportWindow::runImport() {
         status_->setStatusText({}, shell::window::StatusSuffix::Append);
     // A media file that could not be copied is named, not passed over.
     if (!notCopied.isEmpty())
-        shell::LogError(shell::RuntimeError::PathFileAccess, notCopied.join(QStringLiteral(", ")), objectName());
+        shell::LogError(shell::RuntimeError::PathFileAccess, notCopied.join(QStringLiteral(", ")),
+                        objectName());
     const bool merge = c.mode == CollectionImportMode::MergeByTerm;
     shell::showMessage(g_.gDialogTxt[merge ? 45 : 197], shell::MsgButtons::Ok,
-                       merge ? shell::MsgIcon::Information : shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+                       merge ? shell::MsgIcon::Information : shell::MsgIcon::Exclamation, g_.gLabelTxt[1],
+                       this);
     close();
 }
 

@@ -31,17 +31,20 @@ DbfSource::DbfSource(QString folder) : folder_(std::move(folder)) {}
 QStringList DbfSource::tableNames(TableKind kind) const {
     if (kind == TableKind::Views)
         return {};
-    return QDir(folder_).entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files, QDir::Name);
+    return QDir(folder_).entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files,
+                                   QDir::Name);
 }
 
 ForeignTable DbfSource::readTable(const QString& name) const {
     if (!bareName(name))
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
+        throw ExchangeError(
+            shell::RuntimeError::PathFileAccess,
+            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
     const QString path = QDir(folder_).filePath(name);
     DbfHandle dbf(DBFOpen(QFile::encodeName(path).constData(), "rb"));
     if (!dbf)
-        throw ExchangeError(shell::RuntimeError::FileNotFound, QStringLiteral("%1 is no dBASE table.").arg(path));
+        throw ExchangeError(shell::RuntimeError::FileNotFound,
+                            QStringLiteral("%1 is no dBASE table.").arg(path));
     const char* page = DBFGetCodePage(dbf.get());
     const CharacterSet set =
         page && QByteArray(page).toUpper().contains("UTF-8") ? CharacterSet::Utf8 : CharacterSet::Ansi;

@@ -23,8 +23,9 @@ QStringList DelimitedTextSource::tableNames(TableKind kind) const {
 ForeignTable DelimitedTextSource::readTable(const QString& name) const {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
+        throw ExchangeError(
+            shell::RuntimeError::PathFileAccess,
+            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
     QFile file(QDir(folder_).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         throw ExchangeError(shell::RuntimeError::FileNotFound,

@@ -1,16 +1,16 @@
 #include "ExchangeCommands.h"
 
-#include "CollectionImportWindow.h"
 #include "AccessSource.h"
+#include "CollectionImportWindow.h"
 #include "DbfSource.h"
-#include "ParadoxSource.h"
 #include "DelimitedTextSource.h"
 #include "ExportWindow.h"
-#include "ImportWizard.h"
 #include "FullTextImportWindow.h"
+#include "ImportWizard.h"
 #include "InverseCommand.h"
-#include "PictureImportWindow.h"
 #include "ListImportDialog.h"
+#include "ParadoxSource.h"
+#include "PictureImportWindow.h"
 #include "SourceCollection.h"
 #include "TableChooserDialog.h"
 #include "TextImportDialog.h"
@@ -36,7 +36,8 @@ constexpr int kTextFormat = 1;
 ExportQueryRewrite unfilteredRewrite() {
     return [](const QString& sql) {
         return filter::ApplyFilterToSQL(
-            sql, filter::filterContextFrom(shell::shared(), filter::CallerWindow::Other, filter::FilterState{}),
+            sql,
+            filter::filterContextFrom(shell::shared(), filter::CallerWindow::Other, filter::FilterState{}),
             [](const QString& source, const QString& message) { shell::LogError(0, message, source); });
     };
 }
@@ -103,8 +104,9 @@ void importForeignFormat(shell::window::MainWindow& window, const ForeignFormat&
     if (!g.gDB)
         return;
     g.gImportType = format.code;
-    const QString path = QFileDialog::getOpenFileName(&window, QString::fromUtf8("Quell-Datenbank zum Import öffnen"),
-                                                      {}, QString::fromLatin1(format.filter));
+    const QString path =
+        QFileDialog::getOpenFileName(&window, QString::fromUtf8("Quell-Datenbank zum Import öffnen"), {},
+                                     QString::fromLatin1(format.filter));
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
@@ -145,7 +147,8 @@ QString dialogFilter(const QString& text) {
 }
 
 // ImportCategory and ImportSubject: another collection file as the source of a list import.
-void importList(shell::window::MainWindow& window, MasterListKind kind, const std::function<void()>& refresh) {
+void importList(shell::window::MainWindow& window, MasterListKind kind,
+                const std::function<void()>& refresh) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
@@ -219,8 +222,9 @@ void showPictureImport(shell::window::MainWindow& window) {
         [&window](const QString& start) {
             return QFileDialog::getOpenFileNames(
                 &window, {}, start,
-                QStringLiteral("Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga *.eps "
-                               "*.wpg *.BMP *.JPG *.WMF *.GIF *.PCX *.DCX *.PCD *.FPX *.PSD *.PNG *.TGA *.EPS *.WPG)"));
+                QStringLiteral(
+                    "Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga *.eps "
+                    "*.wpg *.BMP *.JPG *.WMF *.GIF *.PCX *.DCX *.PCD *.FPX *.PSD *.PNG *.TGA *.EPS *.WPG)"));
         },
         [main] {
             if (main)
@@ -279,8 +283,10 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importList(window, MasterListKind::SubjectAreas, refresh); });
     window.registry().add(QStringLiteral("mnuImportPictureFiles"), [&window] { showPictureImport(window); });
     window.registry().add(QStringLiteral("mnuImportFullText"), [&window] { showFullTextImport(window); });
-    window.registry().add(QStringLiteral("mnuInverseTranslation"), [&window] { runInverseTranslation(window); });
-    window.registry().add(QStringLiteral("mnuImportEntry"), [&window, refresh] { importEntries(window, refresh); });
+    window.registry().add(QStringLiteral("mnuInverseTranslation"),
+                          [&window] { runInverseTranslation(window); });
+    window.registry().add(QStringLiteral("mnuImportEntry"),
+                          [&window, refresh] { importEntries(window, refresh); });
     for (const ForeignFormat& f : kFormats)
         window.registry().add(QString::fromLatin1(f.item), [&window, &f] { importForeignFormat(window, f); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });

@@ -20,11 +20,11 @@ struct ExchangeHooks {
 };
 
 // Adds the import and export windows to the main window's registry: the foreign imports of
-// delimited text, dBASE, FoxPro and Excel 97 ("mnuImportTextFormat", "mnuImportdBase3", ...), the list imports ("mnuImportCategory", "mnuImportSubject"), the
-// collection import ("mnuImportEntry"), the inverse dictionary ("mnuInverseTranslation"), the
-// picture import ("mnuImportPictureFiles"), the full-text import ("mnuImportFullText") and
-// "frmExport" for both export commands. Import items whose formats have no reader in this build
-// stay unregistered, so the menu keeps them disabled.
+// delimited text, dBASE, FoxPro and Excel 97 ("mnuImportTextFormat", "mnuImportdBase3", ...), the list
+// imports ("mnuImportCategory", "mnuImportSubject"), the collection import ("mnuImportEntry"), the inverse
+// dictionary ("mnuInverseTranslation"), the picture import ("mnuImportPictureFiles"), the full-text import
+// ("mnuImportFullText") and "frmExport" for both export commands. Import items whose formats have no reader
+// in this build stay unregistered, so the menu keeps them disabled.
 void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks = {});
 
 } // namespace lexo::exchange

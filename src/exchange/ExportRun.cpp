@@ -1,7 +1,7 @@
 #include "ExportRun.h"
 
-#include "ExportSinks.h"
 #include "ExchangeError.h"
+#include "ExportSinks.h"
 
 #include "filter/SqlTemp.h"
 #include "jet/Database.h"
@@ -39,12 +39,13 @@ bool exportFormatAvailable(ExportFormat format) {
 }
 
 QStringList exportColumns(CollectionKind kind) {
-    const char* list = kind == CollectionKind::Dictionary
-                           ? "OBJECT, PRONUNCIATION, NOTE, CATEGORY_OBJECT, CATEGORY_OBJECTABR, CATEGORY_OBJECTVALUE, "
-                             "FIELD_OBJECT, FIELD_OBJECTABR, MEANING, EXAMPLE, EXAMPLETRANSLATION, CATEGORY_MEANING, "
-                             "CATEGORY_MEANINGABR, CATEGORIE_MEANINGVALUE, FIELD_MEANING, FIELD_MEANINGABR, CROSSLINKS"
-                           : "OBJECT, NOTE, OBJECT_CATEGORY, OBJECT_CATEGORYABR, OBJECT_CATEGORYVALUE, OBJECT_FIELD, "
-                             "OBJECT_FIELDABR, URL_NAME, URL, URL_NOTE, CROSSLINKS";
+    const char* list =
+        kind == CollectionKind::Dictionary
+            ? "OBJECT, PRONUNCIATION, NOTE, CATEGORY_OBJECT, CATEGORY_OBJECTABR, CATEGORY_OBJECTVALUE, "
+              "FIELD_OBJECT, FIELD_OBJECTABR, MEANING, EXAMPLE, EXAMPLETRANSLATION, CATEGORY_MEANING, "
+              "CATEGORY_MEANINGABR, CATEGORIE_MEANINGVALUE, FIELD_MEANING, FIELD_MEANINGABR, CROSSLINKS"
+            : "OBJECT, NOTE, OBJECT_CATEGORY, OBJECT_CATEGORYABR, OBJECT_CATEGORYVALUE, OBJECT_FIELD, "
+              "OBJECT_FIELDABR, URL_NAME, URL, URL_NOTE, CROSSLINKS";
     return QString::fromLatin1(list).split(QStringLiteral(", "));
 }
 
@@ -56,10 +57,12 @@ QString exportQueryName(CollectionKind kind) {
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite) {
     if (!exportFormatAvailable(target.format))
-        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("This export format is not available."));
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("This export format is not available."));
     const QString statement = rewrite(db.queryDefText(exportQueryName(kind)));
     if (statement.isEmpty())
-        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("The export query could not be prepared."));
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("The export query could not be prepared."));
 
     const QFileInfo info(target.path);
     TextLayout layout = target.layout;

@@ -45,7 +45,8 @@ private:
 
 class WorkbookSink final : public ExportSink {
 public:
-    explicit WorkbookSink(const ExportTarget& t) : path_(t.path), partial_(t.path + QStringLiteral(".partial")) {
+    explicit WorkbookSink(const ExportTarget& t)
+        : path_(t.path), partial_(t.path + QStringLiteral(".partial")) {
         QFile::remove(partial_);
         book_ = workbook_new(QFile::encodeName(partial_).constData());
         if (!book_)
@@ -70,8 +71,8 @@ public:
             const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
                                 v.typeId() == QMetaType::Double;
             const lxw_error e = number ? worksheet_write_number(sheet_, row_, col, v.toDouble(), nullptr)
-                                       : worksheet_write_string(sheet_, row_, col, v.toString().toUtf8().constData(),
-                                                                nullptr);
+                                       : worksheet_write_string(sheet_, row_, col,
+                                                                v.toString().toUtf8().constData(), nullptr);
             if (e != LXW_NO_ERROR)
                 cannotWrite(path_, QString::fromUtf8(lxw_strerror(e)));
         }
@@ -99,7 +100,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target) { return std::make_unique<TextSink>(target); }
+std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target) {
+    return std::make_unique<TextSink>(target);
+}
 
 std::unique_ptr<ExportSink> makeWorkbookSink(const ExportTarget& target) {
     return std::make_unique<WorkbookSink>(target);

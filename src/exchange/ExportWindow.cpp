@@ -1,21 +1,21 @@
 #include "ExportWindow.h"
 
-#include "shell/window/BusyCursor.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/window/BusyCursor.h"
 #include "shell/window/StatusLine.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QLineEdit>
 
 namespace lexo::exchange {
 
@@ -37,14 +37,15 @@ constexpr FormatRow kFormats[] = {
 };
 
 // Combo1's items in their order.
-constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Unicode, CharacterSet::Utf8};
+constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Unicode,
+                                  CharacterSet::Utf8};
 
 } // namespace
 
 ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNameAsker askFileName,
                            shell::window::StatusLine* status, QWidget* parent)
-    : QDialog(parent), g_(g), rewrite_(std::move(rewrite)), askFileName_(std::move(askFileName)), status_(status),
-      combo1_(new QComboBox(this)), text1_(new QLineEdit(QStringLiteral(";"), this)),
+    : QDialog(parent), g_(g), rewrite_(std::move(rewrite)), askFileName_(std::move(askFileName)),
+      status_(status), combo1_(new QComboBox(this)), text1_(new QLineEdit(QStringLiteral(";"), this)),
       text2_(new QLineEdit(QStringLiteral("."), this)) {
     setObjectName(QStringLiteral("frmExport"));
     setWindowTitle(g.gLabelTxt[674]);
@@ -55,7 +56,7 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
     auto* frame = new QGroupBox(g.gLabelTxt[434], this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* formats = new QVBoxLayout(frame);
-    const QString captions[] = {g.gMenuTxt[53], g.gMenuTxt[52], QStringLiteral("CSV"),
+    const QString captions[] = {g.gMenuTxt[53],   g.gMenuTxt[52],   QStringLiteral("CSV"),
                                 g.gLabelTxt[438], g.gLabelTxt[439], g.gMenuTxt[68]};
     for (int i = 0; i < 6; ++i) {
         formats_[i] = new QRadioButton(captions[i], frame);
@@ -64,7 +65,8 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
         formats_[i]->setEnabled(exportFormatAvailable(kFormats[i].format));
         formats->addWidget(formats_[i]);
     }
-    combo1_->addItems({QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("Unicode"), QStringLiteral("UTF-8")});
+    combo1_->addItems(
+        {QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("Unicode"), QStringLiteral("UTF-8")});
     combo1_->setCurrentIndex(2);
     // The first format with a writer here; the Access target is not written in this build.
     selectFormat(ExportFormat::Text);
@@ -80,7 +82,8 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
     auto* closeButton = new QPushButton(g.gLabelTxt[54], this);
     closeButton->setObjectName(QStringLiteral("Command3"));
     connect(exportButton, &QPushButton::clicked, this, &ExportWindow::exportNow);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f5g.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f5g.htm")); });
     connect(closeButton, &QPushButton::clicked, this, &ExportWindow::accept);
 
     auto* buttons = new QHBoxLayout;
@@ -101,7 +104,9 @@ ExportFormat ExportWindow::format() const {
     return ExportFormat::Access;
 }
 
-void ExportWindow::selectFormat(ExportFormat format) { formats_[static_cast<int>(format)]->setChecked(true); }
+void ExportWindow::selectFormat(ExportFormat format) {
+    formats_[static_cast<int>(format)]->setChecked(true);
+}
 
 ExportTarget ExportWindow::target(const QString& path) const {
     ExportTarget t;
@@ -117,10 +122,10 @@ void ExportWindow::exportNow() {
     const FormatRow& row = kFormats[static_cast<int>(format())];
     if (row.format != ExportFormat::Odbc) {
         exportFileName_.clear();
-        const QString path = askFileName_ ? askFileName_(g_.gLabelTxt[1] + g_.gLabelTxt[294],
-                                                         QString::fromLatin1(row.filter),
-                                                         QString::fromLatin1(row.extension))
-                                          : QString();
+        const QString path =
+            askFileName_ ? askFileName_(g_.gLabelTxt[1] + g_.gLabelTxt[294], QString::fromLatin1(row.filter),
+                                        QString::fromLatin1(row.extension))
+                         : QString();
         if (path.isEmpty()) {
             if (status_)
                 status_->setStatusText({}, shell::window::StatusSuffix::None);
@@ -134,7 +139,8 @@ void ExportWindow::exportNow() {
 void ExportWindow::run() {
     if (!g_.gDB || (g_.gProjektTyp != 1 && g_.gProjektTyp != 2))
         return;
-    const CollectionKind kind = g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
+    const CollectionKind kind =
+        g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
     try {
         {
             shell::BusyCursor busy;
@@ -152,7 +158,8 @@ void ExportWindow::run() {
         return;
     }
     shell::showMessage(closingMessage(kind), shell::MsgButtons::Ok,
-                       kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation : shell::MsgIcon::Information,
+                       kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation
+                                                          : shell::MsgIcon::Information,
                        g_.gLabelTxt[1], this);
 }
 

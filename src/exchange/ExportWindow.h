@@ -27,7 +27,8 @@ class ExportWindow : public QDialog {
     Q_OBJECT
 public:
     // askFileName returns the chosen target path, empty when cancelled (the save dialog).
-    using FileNameAsker = std::function<QString(const QString& title, const QString& filter, const QString& extension)>;
+    using FileNameAsker =
+        std::function<QString(const QString& title, const QString& filter, const QString& extension)>;
 
     ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNameAsker askFileName,
                  shell::window::StatusLine* status, QWidget* parent = nullptr);

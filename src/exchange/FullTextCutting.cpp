@@ -45,7 +45,8 @@ QString cleanText(QString text) {
     text.replace(QStringLiteral(" \u2013 "), QStringLiteral(" "));
     for (const char* s : {"/", "\\", "&"})
         text.replace(QLatin1String(s), QStringLiteral(" "));
-    static const QString removed = QStringLiteral("*+=()[]\u00A7$%<>|#~{};\"\u201D\u201C\u00AB\u00BB0123456789");
+    static const QString removed =
+        QStringLiteral("*+=()[]\u00A7$%<>|#~{};\"\u201D\u201C\u00AB\u00BB0123456789");
     for (QChar c : removed)
         text.remove(c);
     for (int n = 2; n <= 11; ++n)
@@ -74,9 +75,13 @@ QStringList takeWords(const QString& cleaned) {
     return words;
 }
 
-int wordCount(const QString& cleaned) { return static_cast<int>(cleaned.count(QLatin1Char(' '))); }
+int wordCount(const QString& cleaned) {
+    return static_cast<int>(cleaned.count(QLatin1Char(' ')));
+}
 
-int halfContextLength(int length) { return static_cast<int>(std::nearbyint(length / 2.0)); }
+int halfContextLength(int length) {
+    return static_cast<int>(std::nearbyint(length / 2.0));
+}
 
 QString contextSnippet(const QString& word, const QString& sentence, int half, const QString& ellipsis,
                        QChar endMark) {

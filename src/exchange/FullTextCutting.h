@@ -40,6 +40,7 @@ int wordCount(const QString& cleaned);
 int halfContextLength(int length);
 
 // ErmittelnKontext: the snippet around the word, framed by the ellipsis text.
-QString contextSnippet(const QString& word, const QString& sentence, int half, const QString& ellipsis, QChar endMark);
+QString contextSnippet(const QString& word, const QString& sentence, int half, const QString& ellipsis,
+                       QChar endMark);
 
 } // namespace lexo::exchange

@@ -31,7 +31,9 @@ namespace lexo::exchange {
 
 namespace {
 
-QString signedNumber(qint64 n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
+QString signedNumber(qint64 n) {
+    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
+}
 
 class WindowHost final : public FullTextHost {
 public:
@@ -48,7 +50,8 @@ public:
         progress_->setActivity(g_.gLabelTxt[177]);
     }
     void wordProgress(qint64 number, qint64 count) override {
-        progress_->setPercent(count > 0 ? static_cast<float>(static_cast<double>(number) / count * 100.0) : 0.0);
+        progress_->setPercent(count > 0 ? static_cast<float>(static_cast<double>(number) / count * 100.0)
+                                        : 0.0);
         shell::window::ProgressWindow::yield();
     }
     void operationFailed(const std::exception& e) override { shell::LogError(e, owner_->objectName()); }
@@ -70,10 +73,11 @@ QComboBox* numbers(std::initializer_list<int> items, int chosen, QWidget* parent
 
 } // namespace
 
-FullTextImportWindow::FullTextImportWindow(shell::Shared& g, FileAsker askFile, std::function<void()> openFlags,
-                                           QWidget* parent)
+FullTextImportWindow::FullTextImportWindow(shell::Shared& g, FileAsker askFile,
+                                           std::function<void()> openFlags, QWidget* parent)
     : QDialog(parent), g_(g), askFile_(std::move(askFile)), openFlags_(std::move(openFlags)),
-      label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)), start_(new QPushButton(g.gLabelTxt[742], this)) {
+      label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)),
+      start_(new QPushButton(g.gLabelTxt[742], this)) {
     setObjectName(QStringLiteral("frmTextImportX"));
     setWindowTitle(g.gLabelTxt[739]);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -120,7 +124,8 @@ QGroupBox* FullTextImportWindow::optionFrame() {
         c->setChecked(true);
         form->addRow(c);
     }
-    option1_ = {new QRadioButton(t[746], frame), new QRadioButton(t[745], frame), new QRadioButton(t[757], frame)};
+    option1_ = {new QRadioButton(t[746], frame), new QRadioButton(t[745], frame),
+                new QRadioButton(t[757], frame)};
     option1_[0]->setChecked(true);
     for (QRadioButton* o : option1_)
         form->addRow(o);
@@ -169,7 +174,9 @@ QWidget* FullTextImportWindow::layoutRow() {
     return row;
 }
 
-QCheckBox* FullTextImportWindow::check(const char* name) const { return findChild<QCheckBox*>(QLatin1String(name)); }
+QCheckBox* FullTextImportWindow::check(const char* name) const {
+    return findChild<QCheckBox*>(QLatin1String(name));
+}
 
 FullTextOptions FullTextImportWindow::options() const {
     FullTextOptions o;

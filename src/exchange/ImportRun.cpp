@@ -26,14 +26,21 @@ QVariant at(const QVariantList& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : QVariant();
 }
 
-bool tooLong(const QVariant& v) { return !v.isNull() && v.toString().size() > kMaxWidth; }
-bool hasQuote(const QVariant& v) { return !v.isNull() && v.toString().contains(QLatin1Char('"')); }
+bool tooLong(const QVariant& v) {
+    return !v.isNull() && v.toString().size() > kMaxWidth;
+}
+bool hasQuote(const QVariant& v) {
+    return !v.isNull() && v.toString().contains(QLatin1Char('"'));
+}
 
-QVariant trimmedOrNull(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(trimBlanks(v.toString())); }
+QVariant trimmedOrNull(const QVariant& v) {
+    return v.isNull() ? QVariant() : QVariant(trimBlanks(v.toString()));
+}
 
 class EntryWriter {
 public:
-    EntryWriter(jet::Database& db, const ImportRunSettings& s) : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)) {}
+    EntryWriter(jet::Database& db, const ImportRunSettings& s)
+        : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)) {}
 
     std::int32_t write(const QVariantList& row) {
         const QString term = at(row, s_.columns.term).toString();
@@ -50,19 +57,20 @@ public:
         if (!dictionary && s_.option == LinkImportOption::Remark)
             remark = trimmedOrNull(second);
 
-        db_.execute(QStringLiteral(
-                        "PARAMETERS pTerm Text, pPrefix Text, pSort Text, pPath Text, pMeta Text, pRemark Text, "
-                        "pNow Text; INSERT INTO Woerterbuch (Begriff, PraefixBegriff, SortBegriff, DatabaseName, "
-                        "MetaSuche, Bemerkung, Ebene, Prioritaet, Unterbegriff, DateTimeStamp, "
-                        "DateTimeStampLastChange) VALUES (pTerm, pPrefix, pSort, pPath, pMeta, pRemark, 1, 1, 0, "
-                        "pNow, pNow)"),
-                    {{QStringLiteral("pTerm"), trimmedTerm},
-                     {QStringLiteral("pPrefix"), prefix},
-                     {QStringLiteral("pSort"), trimBlanks(database::withoutPrefix(term, prefix))},
-                     {QStringLiteral("pPath"), s_.dbPath},
-                     {QStringLiteral("pMeta"), meta},
-                     {QStringLiteral("pRemark"), remark},
-                     {QStringLiteral("pNow"), now_}});
+        db_.execute(
+            QStringLiteral(
+                "PARAMETERS pTerm Text, pPrefix Text, pSort Text, pPath Text, pMeta Text, pRemark Text, "
+                "pNow Text; INSERT INTO Woerterbuch (Begriff, PraefixBegriff, SortBegriff, DatabaseName, "
+                "MetaSuche, Bemerkung, Ebene, Prioritaet, Unterbegriff, DateTimeStamp, "
+                "DateTimeStampLastChange) VALUES (pTerm, pPrefix, pSort, pPath, pMeta, pRemark, 1, 1, 0, "
+                "pNow, pNow)"),
+            {{QStringLiteral("pTerm"), trimmedTerm},
+             {QStringLiteral("pPrefix"), prefix},
+             {QStringLiteral("pSort"), trimBlanks(database::withoutPrefix(term, prefix))},
+             {QStringLiteral("pPath"), s_.dbPath},
+             {QStringLiteral("pMeta"), meta},
+             {QStringLiteral("pRemark"), remark},
+             {QStringLiteral("pNow"), now_}});
         const auto id = static_cast<std::int32_t>(db_.lastInsertId());
         db_.execute(QStringLiteral("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId "
                                    "WHERE ID_Woerterbuch = pId"),
@@ -77,21 +85,23 @@ public:
 
 private:
     void writeMeaning(std::int32_t id, const QVariant& meaning) {
-        db_.execute(QStringLiteral("PARAMETERS pId Long, pText Text, pPath Text; INSERT INTO Wortbedeutung "
-                                   "(ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES (pId, pText, pPath)"),
-                    {{QStringLiteral("pId"), id},
-                     {QStringLiteral("pText"), trimBlanks(meaning.toString())},
-                     {QStringLiteral("pPath"), s_.dbPath}});
+        db_.execute(
+            QStringLiteral("PARAMETERS pId Long, pText Text, pPath Text; INSERT INTO Wortbedeutung "
+                           "(ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES (pId, pText, pPath)"),
+            {{QStringLiteral("pId"), id},
+             {QStringLiteral("pText"), trimBlanks(meaning.toString())},
+             {QStringLiteral("pPath"), s_.dbPath}});
     }
 
     void writeUrl(std::int32_t id, const QVariantList& row, const QVariant& url) {
         const QVariant note = at(row, s_.columns.urlNote);
-        db_.execute(QStringLiteral("PARAMETERS pId Long, pUrl Text, pName Text, pNote Text; INSERT INTO URL "
-                                   "(ID_Woerterbuch, URL, URLName, URLNotiz) VALUES (pId, pUrl, pName, pNote)"),
-                    {{QStringLiteral("pId"), id},
-                     {QStringLiteral("pUrl"), trimBlanks(url.toString())},
-                     {QStringLiteral("pName"), trimBlanks(at(row, s_.columns.urlName).toString())},
-                     {QStringLiteral("pNote"), note.isNull() ? QString() : trimBlanks(note.toString())}});
+        db_.execute(
+            QStringLiteral("PARAMETERS pId Long, pUrl Text, pName Text, pNote Text; INSERT INTO URL "
+                           "(ID_Woerterbuch, URL, URLName, URLNotiz) VALUES (pId, pUrl, pName, pNote)"),
+            {{QStringLiteral("pId"), id},
+             {QStringLiteral("pUrl"), trimBlanks(url.toString())},
+             {QStringLiteral("pName"), trimBlanks(at(row, s_.columns.urlName).toString())},
+             {QStringLiteral("pNote"), note.isNull() ? QString() : trimBlanks(note.toString())}});
     }
 
     jet::Database& db_;

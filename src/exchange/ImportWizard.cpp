@@ -5,11 +5,11 @@
 
 #include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
-#include "shell/window/BusyCursor.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/window/BusyCursor.h"
 #include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
@@ -29,7 +29,9 @@ namespace {
 
 constexpr int kTabCount = 7;
 
-QString signedNumber(qint64 n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
+QString signedNumber(qint64 n) {
+    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
+}
 
 void setFontName(QWidget* w, const QVariant& name) {
     if (name.isNull() || name.toString().isEmpty())
@@ -54,9 +56,9 @@ public:
     WizardRunHost& operator=(const WizardRunHost&) = delete;
 
     RowDecision refused(const RowRefusal& r) override {
-        const int answer =
-            shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber], shell::MsgButtons::YesNo,
-                               shell::MsgIcon::Information, QStringLiteral("Lexomant"), owner_);
+        const int answer = shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber],
+                                              shell::MsgButtons::YesNo, shell::MsgIcon::Information,
+                                              QStringLiteral("Lexomant"), owner_);
         return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
     }
     void progress(qint64 row, qint64 total) override {
@@ -65,7 +67,9 @@ public:
         shell::window::ProgressWindow::yield();
     }
     database::FlatProgressSink& flatProgress() override { return flat_; }
-    void flatRowFailed(const jet::JetError& e) override { shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource)); }
+    void flatRowFailed(const jet::JetError& e) override {
+        shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
+    }
 
 private:
     shell::Shared& g_;
@@ -77,11 +81,12 @@ private:
 } // namespace
 
 ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
-                           AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
-                           QWidget* parent)
+                           AssignmentChooser::ListEditorOpener openListEditor,
+                           shell::window::StatusLine* status, QWidget* parent)
     : QDialog(parent), g_(g), status_(status),
-      kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary), table_(std::move(table)),
-      model_(new ForeignTableModel(table_, this)), mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
+      kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary),
+      table_(std::move(table)), model_(new ForeignTableModel(table_, this)),
+      mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("frmImportExternalDB"));
     setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[338]);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -99,7 +104,8 @@ ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable>
     help->setObjectName(QStringLiteral("Command2"));
     auto* cancel = new QPushButton(g.gLabelTxt[54], this);
     cancel->setObjectName(QStringLiteral("Command3"));
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
     connect(cancel, &QPushButton::clicked, this, &ImportWizard::reject);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { applyCaptions(); });
 
@@ -167,10 +173,13 @@ QWidget* ImportWizard::gridTab(int grid, const QString& heading, const QString& 
     instructions_[grid] = new QLabel(instruction, page);
     instructions_[grid]->setWordWrap(true);
     choiceLabels_[grid] = new QLabel(page);
-    choiceLabels_[grid]->setObjectName(grid == 0 ? QStringLiteral("Label2") : QStringLiteral("Label5_%1").arg(grid - 1));
-    auto* source = new QLabel(grid <= 1 ? g_.gLabelTxt[341] : QStringLiteral("Zu importierende Datenquelle:"), page);
+    choiceLabels_[grid]->setObjectName(grid == 0 ? QStringLiteral("Label2")
+                                                 : QStringLiteral("Label5_%1").arg(grid - 1));
+    auto* source =
+        new QLabel(grid <= 1 ? g_.gLabelTxt[341] : QStringLiteral("Zu importierende Datenquelle:"), page);
     auto* next = new QPushButton(g_.gLabelTxt[350], page);
-    next->setObjectName(grid == 0 ? QStringLiteral("Command4_0") : QStringLiteral("Command5_%1").arg(grid - 1));
+    next->setObjectName(grid == 0 ? QStringLiteral("Command4_0")
+                                  : QStringLiteral("Command5_%1").arg(grid - 1));
     nextButtons_[grid + 1] = next;
     const auto from = static_cast<WizardTab>(grid + 1);
     connect(next, &QPushButton::clicked, this, [this, from] { goNext(from); });
@@ -221,7 +230,8 @@ void ImportWizard::applyOption() {
     for (int t = 0; t < kTabCount; ++t)
         tabs_->setTabVisible(t, tabVisible(static_cast<WizardTab>(t), kind_, o));
     if (kind_ == CollectionKind::LinkCollection)
-        setFontName(grids_[1], o == LinkImportOption::Urls ? QVariant(QStringLiteral("Arial Unicode MS")) : g_.gFontBemerkung);
+        setFontName(grids_[1], o == LinkImportOption::Urls ? QVariant(QStringLiteral("Arial Unicode MS"))
+                                                           : g_.gFontBemerkung);
     applyCaptions();
 }
 
@@ -283,11 +293,12 @@ void ImportWizard::refreshButtons() {
 void ImportWizard::start() {
     if (running_)
         return;
-    if (shell::showMessage(g_.gDialogTxt[71], shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1],
-                           this) != 6)
+    if (shell::showMessage(g_.gDialogTxt[71], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                           g_.gLabelTxt[1], this) != 6)
         return;
     if (mapping_.columns().term < 0) {
-        shell::showMessage(g_.gDialogTxt[192], shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+        shell::showMessage(g_.gDialogTxt[192], shell::MsgButtons::Ok, shell::MsgIcon::Information,
+                           g_.gLabelTxt[1], this);
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::Append);
         close();

@@ -74,9 +74,9 @@ private:
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     std::array<QTableView*, 4> grids_{};
-    std::array<QLabel*, 4> choiceLabels_{}; // Label2, Label5(0..2)
-    std::array<QLabel*, 4> headings_{};     // -, Label8(0), Label8(2), Label8(3)
-    std::array<QLabel*, 4> instructions_{}; // Label1, Label4(0..2)
+    std::array<QLabel*, 4> choiceLabels_{};     // Label2, Label5(0..2)
+    std::array<QLabel*, 4> headings_{};         // -, Label8(0), Label8(2), Label8(3)
+    std::array<QLabel*, 4> instructions_{};     // Label1, Label4(0..2)
     std::array<QPushButton*, 5> nextButtons_{}; // Command4(1), Command4(0), Command5(0..2)
     AssignmentChooser* chooser_ = nullptr;
     QPushButton* command1_ = nullptr;

@@ -20,10 +20,14 @@ namespace lexo::exchange {
 
 namespace {
 
-QString withoutExtension(const QString& path) { return path.left(path.size() - 4); }
+QString withoutExtension(const QString& path) {
+    return path.left(path.size() - 4);
+}
 
 // The new file is built beside the chosen one and put in its place only when complete.
-QString buildFile(const QString& target) { return target + QStringLiteral(".partial"); }
+QString buildFile(const QString& target) {
+    return target + QStringLiteral(".partial");
+}
 
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -37,8 +41,10 @@ void clearReplacedMedia(shell::Shared& g, QWidget* parent, const QString& folder
     const QStringList files = dir.entryList(QDir::Files);
     if (files.isEmpty())
         return;
-    const QString text = g.gDialogTxt[6] + QStringLiteral(" ") + folder + QStringLiteral(" ") + g.gDialogTxt[7];
-    if (shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g.gLabelTxt[1], parent) != 6)
+    const QString text =
+        g.gDialogTxt[6] + QStringLiteral(" ") + folder + QStringLiteral(" ") + g.gDialogTxt[7];
+    if (shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g.gLabelTxt[1],
+                           parent) != 6)
         return;
     for (const QString& f : files)
         dir.remove(f);
@@ -50,8 +56,8 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (!g.gDB || g.gProjektTyp != 1)
         return;
-    if (shell::showMessage(g.gDialogTxt[64], shell::MsgButtons::YesNo, shell::MsgIcon::Question, g.gLabelTxt[2],
-                           &window) != 6)
+    if (shell::showMessage(g.gDialogTxt[64], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                           g.gLabelTxt[2], &window) != 6)
         return;
     const QString source = g.gDBPath;
     g.gSourceDBPath = source;
@@ -96,8 +102,9 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     if (replaces)
         clearReplacedMedia(g, &window, media);
     g.gMediaFolder = media + QLatin1Char('/');
-    shell::showMessage(g.gDialogTxt[9] + QStringLiteral(" ") + source + QStringLiteral(" ") + g.gDialogTxt[63] +
-                           QStringLiteral(" ") + target + QStringLiteral("! ") + g.gDialogTxt[98],
+    shell::showMessage(g.gDialogTxt[9] + QStringLiteral(" ") + source + QStringLiteral(" ") +
+                           g.gDialogTxt[63] + QStringLiteral(" ") + target + QStringLiteral("! ") +
+                           g.gDialogTxt[98],
                        shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[1], &window);
 }
 

@@ -12,13 +12,14 @@ namespace {
 const QString kAlias = QStringLiteral("lexo_inverse_source");
 
 // Tables copied whole, keys included.
-const char* const kWholeTables[] = {"Sprache", "Umgebung",   "Autor",    "WZeit",      "WKategorie",    "WSachgebiet",
-                                    "StandardReports", "Sprachen", "Buchstaben", "Kodierungen", "Druckschriften"};
+const char* const kWholeTables[] = {"Sprache",    "Umgebung",    "Autor",           "WZeit",
+                                    "WKategorie", "WSachgebiet", "StandardReports", "Sprachen",
+                                    "Buchstaben", "Kodierungen", "Druckschriften"};
 
 // The print-font pairs whose fields are exchanged.
 const char* const kFontPairs[][2] = {{"Objekt", "Bedeutung"}, {"Beispiel", "Beispieluebersetzung"}};
-const char* const kFontFields[] = {"Schriftart", "Schriftgroesse", "SchriftFett", "SchriftKursiv",
-                                   "SchriftUnterstrichen", "SchriftFarbe"};
+const char* const kFontFields[] = {"Schriftart",    "Schriftgroesse",       "SchriftFett",
+                                   "SchriftKursiv", "SchriftUnterstrichen", "SchriftFarbe"};
 
 class InverseBuild {
 public:
@@ -28,8 +29,9 @@ public:
     void run() {
         copyWholeTables();
         entriesAndMeanings();
-        db_.execute(QStringLiteral("UPDATE Sprache SET UebersetzungVon = UebersetzungNach, UebersetzungNach = "
-                                   "UebersetzungVon"));
+        db_.execute(
+            QStringLiteral("UPDATE Sprache SET UebersetzungVon = UebersetzungNach, UebersetzungNach = "
+                           "UebersetzungVon"));
         db_.execute(QStringLiteral("PARAMETERS pM Text; UPDATE Sprache SET Audiopfad = pM"),
                     {{QStringLiteral("pM"), t_.mediaFolder}});
         swapFonts();
@@ -43,7 +45,8 @@ private:
     // "{S}.Table" reads Table of the attached source.
     QString src(QString sql) const {
         static const QRegularExpression table(QStringLiteral("\\{S\\}\\.(\\w+)"));
-        return sql.replace(table, QStringLiteral("\\1 IN '") + shell::EscapeSQLText(path_) + QStringLiteral("'"));
+        return sql.replace(table,
+                           QStringLiteral("\\1 IN '") + shell::EscapeSQLText(path_) + QStringLiteral("'"));
     }
 
     // The columns both files have, so that a source of an earlier layout still copies.
@@ -67,28 +70,29 @@ private:
 
     void entriesAndMeanings() {
         jet::Recordset rs = db_.openRecordset(
-            src(QStringLiteral("SELECT E.Begriff, E.Bemerkung, M.Wortbedeutung FROM {S}.Woerterbuch AS E INNER JOIN "
-                               "{S}.Wortbedeutung AS M ON E.ID_Woerterbuch = M.ID_Woerterbuch WHERE M.Wortbedeutung "
-                               "<> '' ORDER BY M.ID_Wortbedeutung")),
+            src(QStringLiteral(
+                "SELECT E.Begriff, E.Bemerkung, M.Wortbedeutung FROM {S}.Woerterbuch AS E INNER JOIN "
+                "{S}.Wortbedeutung AS M ON E.ID_Woerterbuch = M.ID_Woerterbuch WHERE M.Wortbedeutung "
+                "<> '' ORDER BY M.ID_Wortbedeutung")),
             jet::RecordsetType::ForwardOnly);
         qint64 key = 0;
         for (; !rs.eof(); rs.moveNext()) {
             ++key;
-            const jet::Params p{{QStringLiteral("pKey"), key},
-                                {QStringLiteral("pTerm"), rs.value(2)},
-                                {QStringLiteral("pNote"), rs.value(1)},
-                                {QStringLiteral("pMeaning"), rs.value(0)},
-                                {QStringLiteral("pPath"), t_.path},
-                                {QStringLiteral("pDay"), t_.today}};
-            db_.execute(QStringLiteral("PARAMETERS pKey Long, pTerm Text, pNote Text, pPath Text, pDay DateTime; "
-                                       "INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, "
-                                       "SortBegriff, Bemerkung, DatabaseName, Ebene, Unterbegriff, Prioritaet, "
-                                       "DateTimeStamp) VALUES (pKey, pKey, pTerm, pTerm, pNote, pPath, 1, 0, 1, pDay)"),
+            const jet::Params p{
+                {QStringLiteral("pKey"), key},          {QStringLiteral("pTerm"), rs.value(2)},
+                {QStringLiteral("pNote"), rs.value(1)}, {QStringLiteral("pMeaning"), rs.value(0)},
+                {QStringLiteral("pPath"), t_.path},     {QStringLiteral("pDay"), t_.today}};
+            db_.execute(QStringLiteral(
+                            "PARAMETERS pKey Long, pTerm Text, pNote Text, pPath Text, pDay DateTime; "
+                            "INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, "
+                            "SortBegriff, Bemerkung, DatabaseName, Ebene, Unterbegriff, Prioritaet, "
+                            "DateTimeStamp) VALUES (pKey, pKey, pTerm, pTerm, pNote, pPath, 1, 0, 1, pDay)"),
                         p);
-            db_.execute(QStringLiteral("PARAMETERS pKey Long, pMeaning Text, pPath Text; INSERT INTO Wortbedeutung "
-                                       "(ID_Wortbedeutung, ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES "
-                                       "(pKey, pKey, pMeaning, pPath)"),
-                        p);
+            db_.execute(
+                QStringLiteral("PARAMETERS pKey Long, pMeaning Text, pPath Text; INSERT INTO Wortbedeutung "
+                               "(ID_Wortbedeutung, ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES "
+                               "(pKey, pKey, pMeaning, pPath)"),
+                p);
         }
     }
 
@@ -107,7 +111,8 @@ private:
         // The source entry's attributes and subject areas go to the new meanings of its term.
         db_.execute(src(QStringLiteral(
             "INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie, KategorieWert) SELECT DISTINCT "
-            "Wortbedeutung.ID_Wortbedeutung, R.ID_WKategorie, R.KategorieWert FROM ({S}.relWoertWKat AS R INNER JOIN "
+            "Wortbedeutung.ID_Wortbedeutung, R.ID_WKategorie, R.KategorieWert FROM ({S}.relWoertWKat AS R "
+            "INNER JOIN "
             "{S}.Woerterbuch AS E ON E.ID_Woerterbuch = R.ID_Woerterbuch) INNER JOIN Wortbedeutung ON "
             "Wortbedeutung.Wortbedeutung = E.Begriff")));
         db_.execute(src(QStringLiteral(
@@ -118,7 +123,8 @@ private:
         // The source meaning's ones go to the new entries whose term is that meaning.
         db_.execute(src(QStringLiteral(
             "INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) SELECT DISTINCT "
-            "Woerterbuch.ID_Woerterbuch, R.ID_WKategorie, R.KategorieWert FROM ({S}.relWortbedWKat AS R INNER JOIN "
+            "Woerterbuch.ID_Woerterbuch, R.ID_WKategorie, R.KategorieWert FROM ({S}.relWortbedWKat AS R "
+            "INNER JOIN "
             "{S}.Wortbedeutung AS M ON M.ID_Wortbedeutung = R.ID_Wortbedeutung) INNER JOIN Woerterbuch ON "
             "Woerterbuch.Begriff = M.Wortbedeutung")));
         db_.execute(src(QStringLiteral(
@@ -132,7 +138,8 @@ private:
     void examples() {
         db_.execute(src(QStringLiteral(
             "INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) SELECT "
-            "Woerterbuch.ID_Woerterbuch, X.Beispieluebersetzung, X.Beispiel FROM ({S}.WortBedBsp AS X INNER JOIN "
+            "Woerterbuch.ID_Woerterbuch, X.Beispieluebersetzung, X.Beispiel FROM ({S}.WortBedBsp AS X INNER "
+            "JOIN "
             "{S}.Wortbedeutung AS M ON M.ID_Wortbedeutung = X.ID_Wortbedeutung) INNER JOIN Woerterbuch ON "
             "Woerterbuch.Begriff = M.Wortbedeutung")));
     }

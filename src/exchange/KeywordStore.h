@@ -17,10 +17,10 @@ enum class TextTarget { Remark, Meaning };
 enum class StoredText { Sentence, Context };
 
 struct KeywordSettings {
-    bool reuseEntries = true;   // Check1(1): a word with an entry of that term gets no new one
-    bool autoAssign = false;    // Check3: the flagged attributes and subject areas go to new entries
-    bool limitTexts = true;     // Check2
-    int limit = 20;             // Combo2
+    bool reuseEntries = true; // Check1(1): a word with an entry of that term gets no new one
+    bool autoAssign = false;  // Check3: the flagged attributes and subject areas go to new entries
+    bool limitTexts = true;   // Check2
+    int limit = 20;           // Combo2
     TextTarget target = TextTarget::Remark;
     QString ignoreAtSort;
     QString dbPath;

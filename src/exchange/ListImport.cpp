@@ -27,11 +27,14 @@ QString sql(const char* pattern, const ListTable& t) {
 }
 
 void insertRow(jet::Database& db, const ListTable& t, const QString& name, const QVariant& abbreviation) {
-    db.execute(sql("PARAMETERS pName Text, pAbr Text; INSERT INTO {T} ({N}, Abkuerzung) VALUES (pName, pAbr)", t),
-               {{QStringLiteral("pName"), name}, {QStringLiteral("pAbr"), abbreviation}});
+    db.execute(
+        sql("PARAMETERS pName Text, pAbr Text; INSERT INTO {T} ({N}, Abkuerzung) VALUES (pName, pAbr)", t),
+        {{QStringLiteral("pName"), name}, {QStringLiteral("pAbr"), abbreviation}});
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -48,7 +51,8 @@ std::vector<ListRow> readListRows(jet::Database& db, MasterListKind kind) {
 QStringList readListNames(jet::Database& db, MasterListKind kind) {
     const ListTable t = tableOf(kind);
     QStringList names;
-    jet::Recordset rs = db.openRecordset(sql("SELECT {N} FROM {T} ORDER BY {K}", t), jet::RecordsetType::ForwardOnly);
+    jet::Recordset rs =
+        db.openRecordset(sql("SELECT {N} FROM {T} ORDER BY {K}", t), jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         names << rs.value(0).toString();
     return names;
@@ -62,8 +66,8 @@ void replaceList(jet::Database& db, MasterListKind kind, const QStringList& chos
     QStringList unclaimed = chosen;
     std::vector<qint64> gone;
     {
-        jet::Recordset rs = db.openRecordset(sql("SELECT {K}, {N} FROM {T} ORDER BY {K}", t),
-                                             jet::RecordsetType::Snapshot);
+        jet::Recordset rs =
+            db.openRecordset(sql("SELECT {K}, {N} FROM {T} ORDER BY {K}", t), jet::RecordsetType::Snapshot);
         for (; !rs.eof(); rs.moveNext()) {
             const qsizetype at = unclaimed.indexOf(rs.value(1).toString());
             if (at >= 0)
@@ -73,7 +77,8 @@ void replaceList(jet::Database& db, MasterListKind kind, const QStringList& chos
         }
     }
     for (qint64 key : gone)
-        db.execute(sql("PARAMETERS pKey Long; DELETE FROM {T} WHERE {K} = pKey", t), {{QStringLiteral("pKey"), key}});
+        db.execute(sql("PARAMETERS pKey Long; DELETE FROM {T} WHERE {K} = pKey", t),
+                   {{QStringLiteral("pKey"), key}});
     for (const QString& name : unclaimed) {
         QVariant abbreviation;
         for (const ListRow& r : sourceRows)
@@ -93,7 +98,8 @@ int addMissingNames(jet::Database& db, MasterListKind kind, const std::vector<Li
     int added = 0;
     for (const ListRow& r : sourceRows) {
         if (r.name.isEmpty())
-            throw jet::JetError(jet::ErrorCode::FieldRequired, QStringLiteral("A source list row has no name."));
+            throw jet::JetError(jet::ErrorCode::FieldRequired,
+                                QStringLiteral("A source list row has no name."));
         bool found = false;
         for (const QString& p : present)
             found = found || sameName(p, r.name);

@@ -33,11 +33,13 @@ ModeTexts textsOf(MasterListKind kind) {
 ListImportDialog::ListImportDialog(shell::Shared& g, jet::Database& source, MasterListKind kind,
                                    std::function<void()> refreshFilterLists, QWidget* parent)
     : QDialog(parent), g_(g), kind_(kind), refreshFilterLists_(std::move(refreshFilterLists)),
-      dbList1_(new QListWidget(this)), list1_(new QListWidget(this)), add_(new QPushButton(QStringLiteral(">"), this)),
-      remove_(new QPushButton(QStringLiteral("<"), this)), command2_(new QPushButton(g.gLabelTxt[92], this)) {
+      dbList1_(new QListWidget(this)), list1_(new QListWidget(this)),
+      add_(new QPushButton(QStringLiteral(">"), this)), remove_(new QPushButton(QStringLiteral("<"), this)),
+      command2_(new QPushButton(g.gLabelTxt[92], this)) {
     const ModeTexts t = textsOf(kind);
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" ") + g.gLabelTxt[t.title] + QStringLiteral(" ") + g.gSourceDBPath);
+    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" ") + g.gLabelTxt[t.title] + QStringLiteral(" ") +
+                   g.gSourceDBPath);
     dbList1_->setObjectName(QStringLiteral("DBList1"));
     list1_->setObjectName(QStringLiteral("List1"));
     add_->setObjectName(QStringLiteral("SSCommand1_0"));
@@ -85,7 +87,8 @@ ListImportDialog::ListImportDialog(shell::Shared& g, jet::Database& source, Mast
     connect(command2_, &QPushButton::clicked, this, &ListImportDialog::replace);
     connect(addAllButton, &QPushButton::clicked, this, &ListImportDialog::addAll);
     connect(cancel, &QPushButton::clicked, this, &ListImportDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f93.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f93.htm")); });
     shell::CenterForm(*this);
 }
 
@@ -124,8 +127,8 @@ bool ListImportDialog::ask(int question) {
 }
 
 void ListImportDialog::finished(int message) {
-    shell::showMessage(g_.gDialogTxt[message], shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1],
-                       this);
+    shell::showMessage(g_.gDialogTxt[message], shell::MsgButtons::Ok, shell::MsgIcon::Information,
+                       g_.gLabelTxt[1], this);
     if (refreshFilterLists_)
         refreshFilterLists_();
 }

@@ -18,7 +18,8 @@ class ParadoxTable {
 public:
     explicit ParadoxTable(const QString& path) : doc_(PX_new()) {
         if (!doc_ || PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
-            throw ExchangeError(shell::RuntimeError::FileNotFound, QStringLiteral("%1 is no Paradox table.").arg(path));
+            throw ExchangeError(shell::RuntimeError::FileNotFound,
+                                QStringLiteral("%1 is no Paradox table.").arg(path));
         open_ = true;
         PX_set_targetencoding(doc_, "UTF-8");
     }
@@ -80,10 +81,11 @@ private:
             }
         }
         if (v) {
-            const bool text = type == pxfAlpha || type == pxfMemoBLOb || type == pxfFmtMemoBLOb || type == pxfBLOb ||
-                              type == pxfOLE || type == pxfGraphic || type == pxfBytes || type == pxfBCD;
+            const bool text = type == pxfAlpha || type == pxfMemoBLOb || type == pxfFmtMemoBLOb ||
+                              type == pxfBLOb || type == pxfOLE || type == pxfGraphic || type == pxfBytes ||
+                              type == pxfBCD;
             if (text && !v->isnull && v->value.str.val)
-                    doc_->free(doc_, v->value.str.val);
+                doc_->free(doc_, v->value.str.val);
             FREE_PXVAL(doc_, v);
         }
         return out;
@@ -106,8 +108,9 @@ QStringList ParadoxSource::tableNames(TableKind kind) const {
 ForeignTable ParadoxSource::readTable(const QString& name) const {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String(".."))
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
+        throw ExchangeError(
+            shell::RuntimeError::PathFileAccess,
+            QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
     return ParadoxTable(QDir(folder_).filePath(name)).read();
 }
 

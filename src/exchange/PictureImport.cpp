@@ -20,7 +20,8 @@ QString MediaFileName(const QString& dbPath, qint64 id, const QString& fileName)
     return name;
 }
 
-PictureImportOutcome importPictures(jet::Database& db, const QStringList& files, const PictureImportSettings& s,
+PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
+                                    const PictureImportSettings& s,
                                     const std::function<void(qint64, qint64)>& progress,
                                     database::FlatProgressSink& flatProgress,
                                     const database::FlatRowErrorHandler& onFlatRowError) {
@@ -35,22 +36,24 @@ PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
         for (const QString& file : files) {
             if (progress)
                 progress(std::min(outcome.stored + 1, total), total);
-            db.execute(QStringLiteral("PARAMETERS pTerm Text, pPath Text, pNow Text; INSERT INTO Woerterbuch (Begriff, "
-                                      "SortBegriff, Ebene, Prioritaet, Unterbegriff, DatabaseName, DateTimeStamp, "
-                                      "DateTimeStampLastChange) VALUES (pTerm, pTerm, 1, 1, 0, pPath, pNow, pNow)"),
+            db.execute(QStringLiteral(
+                           "PARAMETERS pTerm Text, pPath Text, pNow Text; INSERT INTO Woerterbuch (Begriff, "
+                           "SortBegriff, Ebene, Prioritaet, Unterbegriff, DatabaseName, DateTimeStamp, "
+                           "DateTimeStampLastChange) VALUES (pTerm, pTerm, 1, 1, 0, pPath, pNow, pNow)"),
                        {{QStringLiteral("pTerm"), s.prefix + QStringLiteral(" ")},
                         {QStringLiteral("pPath"), s.dbPath},
                         {QStringLiteral("pNow"), now}});
             const qint64 id = db.lastInsertId();
             const QString term = s.prefix + QStringLiteral(" ") + QString::number(id);
             const QString picture = MediaFileName(s.dbPath, id, file);
-            db.execute(QStringLiteral("PARAMETERS pId Long, pTerm Text, pMeta Text, pPicture Text; UPDATE "
-                                      "Woerterbuch SET ID_Woerterbuch1 = pId, Begriff = pTerm, SortBegriff = pTerm, "
-                                      "MetaSuche = pMeta, Bild = pPicture WHERE ID_Woerterbuch = pId"),
-                       {{QStringLiteral("pId"), id},
-                        {QStringLiteral("pTerm"), term},
-                        {QStringLiteral("pMeta"), QStringLiteral("////") + term},
-                        {QStringLiteral("pPicture"), picture}});
+            db.execute(
+                QStringLiteral("PARAMETERS pId Long, pTerm Text, pMeta Text, pPicture Text; UPDATE "
+                               "Woerterbuch SET ID_Woerterbuch1 = pId, Begriff = pTerm, SortBegriff = pTerm, "
+                               "MetaSuche = pMeta, Bild = pPicture WHERE ID_Woerterbuch = pId"),
+                {{QStringLiteral("pId"), id},
+                 {QStringLiteral("pTerm"), term},
+                 {QStringLiteral("pMeta"), QStringLiteral("////") + term},
+                 {QStringLiteral("pPicture"), picture}});
             WriteChosenAssignments(db, static_cast<std::int32_t>(id), s.assignments);
             const QString copy = media.filePath(picture);
             QFile::remove(copy);

@@ -39,7 +39,8 @@ struct PictureImportOutcome {
 // One main entry per file ("prefix id"), its picture copied under its media name, with the
 // chosen assignments; all entries in one transaction, then the change-based flat refresh. A
 // failure rolls the entries back, removes the copies made and throws.
-PictureImportOutcome importPictures(jet::Database& db, const QStringList& files, const PictureImportSettings& settings,
+PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
+                                    const PictureImportSettings& settings,
                                     const std::function<void(qint64 done, qint64 total)>& progress,
                                     database::FlatProgressSink& flatProgress,
                                     const database::FlatRowErrorHandler& onFlatRowError);

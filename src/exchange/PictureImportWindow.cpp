@@ -71,7 +71,8 @@ PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
     connect(choose, &QPushButton::clicked, this, &PictureImportWindow::chooseFiles);
     connect(import_, &QPushButton::clicked, this, &PictureImportWindow::importNow);
     connect(close, &QPushButton::clicked, this, &PictureImportWindow::reject);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\html\\bildupload.html")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\html\\bildupload.html")); });
     shell::CenterForm(*this);
 }
 
@@ -120,7 +121,10 @@ void PictureImportWindow::importNow() {
                 progress.setPercent(static_cast<float>(static_cast<double>(done) / total * 100.0));
                 shell::window::ProgressWindow::yield();
             },
-            flat, [](const jet::JetError& e) { shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource)); });
+            flat,
+            [](const jet::JetError& e) {
+                shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
+            });
     } catch (const std::exception& e) {
         running_ = false;
         if (status_)
@@ -133,7 +137,8 @@ void PictureImportWindow::importNow() {
         status_->setStatusText({}, shell::window::StatusSuffix::Append);
     // A picture that could not be copied is named, not passed over.
     if (!outcome.notCopied.isEmpty())
-        shell::LogError(shell::RuntimeError::FileNotFound, outcome.notCopied.join(QStringLiteral(", ")), objectName());
+        shell::LogError(shell::RuntimeError::FileNotFound, outcome.notCopied.join(QStringLiteral(", ")),
+                        objectName());
     shell::showMessage(g_.gDialogTxt[166] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral("  ") +
                            QString::number(files.size()),
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);

@@ -27,8 +27,9 @@ public:
     // askFiles returns the chosen files' full paths, empty when cancelled.
     using FilesAsker = std::function<QStringList(const QString& startFolder)>;
 
-    PictureImportWindow(shell::Shared& g, FilesAsker askFiles, AssignmentChooser::ListEditorOpener openListEditor,
-                        shell::window::StatusLine* status, QWidget* parent = nullptr);
+    PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
+                        AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                        QWidget* parent = nullptr);
 
     QListWidget* files() const { return list10_; }
     QLineEdit* prefix() const { return textBox1_; }

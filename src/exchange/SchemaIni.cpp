@@ -62,8 +62,7 @@ std::optional<QString> separatorFromFormat(const QString& value) {
         return QStringLiteral("\t");
     if (v.compare(QLatin1String("CSVDelimited"), Qt::CaseInsensitive) == 0)
         return QStringLiteral(",");
-    if (v.startsWith(QLatin1String("Delimited("), Qt::CaseInsensitive) && v.endsWith(QLatin1Char(')')))
-    {
+    if (v.startsWith(QLatin1String("Delimited("), Qt::CaseInsensitive) && v.endsWith(QLatin1Char(')'))) {
         const qsizetype open = value.indexOf(QLatin1Char('('));
         return value.mid(open + 1, value.lastIndexOf(QLatin1Char(')')) - open - 1);
     }
@@ -87,9 +86,9 @@ void applyKey(TextLayout& layout, const QString& key, const QString& value) {
 
 QStringList importSchemaLines(const TextLayout& layout) {
     const QString trimmed = trimBlanks(layout.separator);
-    const QString format = trimmed.isEmpty()                  ? QStringLiteral("Format=TabDelimited")
+    const QString format = trimmed.isEmpty()               ? QStringLiteral("Format=TabDelimited")
                            : trimmed == QLatin1String(",") ? QStringLiteral("Format=CSVDelimited")
-                                                               : delimitedLine(layout.separator);
+                                                           : delimitedLine(layout.separator);
     return schemaLines(layout, headerLine(layout.colNameHeader), format);
 }
 
@@ -105,8 +104,9 @@ void writeSchemaIni(const QString& folder, const QStringList& lines) {
     for (const QString& line : lines)
         bytes += encodeText(line, CharacterSet::Ansi) + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ExchangeError(shell::RuntimeError::PathFileAccess,
-                            QStringLiteral("schema.ini cannot be written in %1: %2").arg(folder, file.errorString()));
+        throw ExchangeError(
+            shell::RuntimeError::PathFileAccess,
+            QStringLiteral("schema.ini cannot be written in %1: %2").arg(folder, file.errorString()));
 }
 
 std::optional<TextLayout> readSchemaIni(const QString& folder, const QString& fileName) {

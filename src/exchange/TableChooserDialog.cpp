@@ -43,7 +43,8 @@ TableChooserDialog::TableChooserDialog(const shell::Shared& g, const ForeignSour
     connect(option2_, &QRadioButton::clicked, this, [this] { fill(TableKind::Views); });
     connect(list1_, &QListWidget::itemClicked, this, [this] { command1_->setEnabled(true); });
     connect(command1_, &QPushButton::clicked, this, &TableChooserDialog::takeChoice);
-    connect(help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
     fill(TableKind::Tables);
 }
 

@@ -13,7 +13,9 @@ namespace lexo::exchange {
 
 namespace {
 
-const char* icuName(CharacterSet set) { return set == CharacterSet::Oem ? "ibm-850" : "windows-1252"; }
+const char* icuName(CharacterSet set) {
+    return set == CharacterSet::Oem ? "ibm-850" : "windows-1252";
+}
 
 struct ConverterCloser {
     void operator()(UConverter* c) const { ucnv_close(c); }
@@ -33,8 +35,8 @@ QString decodeCodePage(const QByteArray& bytes, CharacterSet set) {
     Converter c = openConverter(set);
     QString out(bytes.size(), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(out.data()), out.size(), bytes.constData(),
-                                    bytes.size(), &status);
+    const int32_t n = ucnv_toUChars(c.get(), reinterpret_cast<UChar*>(out.data()), out.size(),
+                                    bytes.constData(), bytes.size(), &status);
     out.resize(n);
     return out;
 }

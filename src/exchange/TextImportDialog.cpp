@@ -19,7 +19,8 @@ namespace lexo::exchange {
 
 namespace {
 // Combo1's items in their order; item 2 is UTF-8.
-constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Utf8, CharacterSet::Unicode};
+constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Utf8,
+                                  CharacterSet::Unicode};
 } // namespace
 
 TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fileName, QWidget* parent)
@@ -33,7 +34,8 @@ TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fil
     combo1_->setObjectName(QStringLiteral("Combo1"));
     text2_->setObjectName(QStringLiteral("Text2"));
     check1_->setChecked(true);
-    combo1_->addItems({QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("UTF-8"), QStringLiteral("Unicode")});
+    combo1_->addItems(
+        {QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("UTF-8"), QStringLiteral("Unicode")});
 
     auto* form = new QFormLayout;
     form->addRow(g.gLabelTxt[683], text1_);
@@ -44,7 +46,8 @@ TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fil
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("Command1"));
-    buttons->addButton(g.gLabelTxt[54], QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Command2"));
+    buttons->addButton(g.gLabelTxt[54], QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Command2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TextImportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TextImportDialog::reject);
     auto* box = new QVBoxLayout(this);

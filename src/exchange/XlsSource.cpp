@@ -15,7 +15,8 @@ class Workbook {
 public:
     explicit Workbook(const QString& path) {
         if (freexl_open(QFile::encodeName(path).constData(), &handle_) != FREEXL_OK)
-            throw ExchangeError(shell::RuntimeError::FileNotFound, QStringLiteral("%1 is no Excel workbook.").arg(path));
+            throw ExchangeError(shell::RuntimeError::FileNotFound,
+                                QStringLiteral("%1 is no Excel workbook.").arg(path));
     }
     ~Workbook() { freexl_close(handle_); }
     Workbook(const Workbook&) = delete;
@@ -71,8 +72,10 @@ QStringList XlsSource::tableNames(TableKind kind) const {
 ForeignTable XlsSource::readTable(const QString& name) const {
     const Workbook book(path_);
     const qsizetype index = book.sheets().indexOf(name);
-    if (index < 0 || freexl_select_active_worksheet(book.get(), static_cast<unsigned short>(index)) != FREEXL_OK)
-        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("The workbook has no sheet %1.").arg(name));
+    if (index < 0 ||
+        freexl_select_active_worksheet(book.get(), static_cast<unsigned short>(index)) != FREEXL_OK)
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("The workbook has no sheet %1.").arg(name));
     unsigned int rows = 0;
     unsigned short columns = 0;
     freexl_worksheet_dimensions(book.get(), &rows, &columns);

@@ -15,24 +15,29 @@ using namespace lexo::exchange::testing;
 namespace {
 
 qint64 entry(jet::Database& db, const QString& term, qint64 parent = 0, const QVariant& picture = {}) {
-    db.execute("PARAMETERS pTerm Text, pLevel Short, pPic Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
-               "Prioritaet, Unterbegriff, MetaSuche, Bild, Klang) VALUES (pTerm, pTerm, pLevel, 1, 0, pTerm, pPic, "
-               "'s.wav')",
-               {{"pTerm", term}, {"pLevel", parent ? 2 : 1}, {"pPic", picture}});
+    db.execute(
+        "PARAMETERS pTerm Text, pLevel Short, pPic Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
+        "Ebene, "
+        "Prioritaet, Unterbegriff, MetaSuche, Bild, Klang) VALUES (pTerm, pTerm, pLevel, 1, 0, pTerm, pPic, "
+        "'s.wav')",
+        {{"pTerm", term}, {"pLevel", parent ? 2 : 1}, {"pPic", picture}});
     const qint64 id = db.lastInsertId();
-    db.execute("PARAMETERS pId Long, pMain Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE ID_Woerterbuch = pId",
+    db.execute("PARAMETERS pId Long, pMain Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE "
+               "ID_Woerterbuch = pId",
                {{"pId", id}, {"pMain", parent ? parent : id}});
     return id;
 }
 
 qint64 meaning(jet::Database& db, qint64 entryId, const QString& text) {
-    db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pText)",
+    db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
+               "VALUES (pId, pText)",
                {{"pId", entryId}, {"pText", text}});
     return db.lastInsertId();
 }
 
 void assign(jet::Database& db, qint64 entryId, qint64 attribute) {
-    db.execute("PARAMETERS pE Long, pK Long; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES (pE, pK)",
+    db.execute("PARAMETERS pE Long, pK Long; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) VALUES "
+               "(pE, pK)",
                {{"pE", entryId}, {"pK", attribute}});
 }
 
@@ -50,8 +55,9 @@ struct Source : Collection {
         const qint64 haus = entry(*db, "Haus", 0, "a1y.jpg");
         entry(*db, "Haustür", haus);
         const qint64 m = meaning(*db, haus, "house");
-        db->execute("PARAMETERS pM Long; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel) VALUES (pM, 'my house')",
-                    {{"pM", m}});
+        db->execute(
+            "PARAMETERS pM Long; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel) VALUES (pM, 'my house')",
+            {{"pM", m}});
         assign(*db, haus, addAttribute("noun"));
         QDir().mkpath(path.left(path.size() - 4));
         writeFile(path.left(path.size() - 4) + "/a1y.jpg", "source picture");
@@ -69,7 +75,8 @@ struct Target : Collection {
         settings.now = QDateTime(QDate(2026, 12, 27), QTime(12, 0));
         const MediaPlan plan = planMediaCopy(s.path, media(), settings.choice);
         Silent progress;
-        importCollection(*db, s.path, settings, plan, progress, [](const jet::JetError& e) { ADD_FAILURE() << e.what(); });
+        importCollection(*db, s.path, settings, plan, progress,
+                         [](const jet::JetError& e) { ADD_FAILURE() << e.what(); });
         EXPECT_TRUE(copyMedia(plan).isEmpty());
     }
     QString value(const QString& sql) { return db->scalar(sql).toString(); }
@@ -98,13 +105,15 @@ TEST(CollectionImport, AppendShiftedRaisesIdsAndKeepsEveryReference) {
     EXPECT_EQ(t.count("SELECT Count(*) FROM WKategorie"), 1) << "a name the target has is not added";
     EXPECT_EQ(t.value("SELECT ID_Woerterbuch FROM relWoertWKat"), "6");
     EXPECT_EQ(t.value("SELECT DatabaseName FROM Woerterbuch WHERE Begriff = 'Haus'"), t.path);
-    EXPECT_TRUE(t.db->scalar("SELECT Klang FROM Woerterbuch WHERE Begriff = 'Haus'").isNull()) << "sounds not chosen";
+    EXPECT_TRUE(t.db->scalar("SELECT Klang FROM Woerterbuch WHERE Begriff = 'Haus'").isNull())
+        << "sounds not chosen";
 
     // The target's own picture is never replaced: the copy gets a free name and the entry follows.
     EXPECT_EQ(readFile(t.media() + "a1y.jpg"), "target picture");
     EXPECT_EQ(t.value("SELECT Bild FROM Woerterbuch WHERE Begriff = 'Haus'"), "a1y_2.jpg");
     EXPECT_EQ(readFile(t.media() + "a1y_2.jpg"), "source picture");
-    EXPECT_EQ(t.db->scalar("PARAMETERS p Long; SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = p", {{"p", before}})
+    EXPECT_EQ(t.db->scalar("PARAMETERS p Long; SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = p",
+                           {{"p", before}})
                   .toString(),
               "a1y.jpg");
     EXPECT_EQ(t.count("SELECT Count(*) FROM WoerterbuchFlat"), 7);
@@ -121,10 +130,13 @@ TEST(CollectionImport, MergeByTermAttachesToTheEntriesOfTheSameTerm) {
     t.run(s, CollectionImportMode::MergeByTerm); // a second run brings nothing new
 
     EXPECT_EQ(t.count("SELECT Count(*) FROM Woerterbuch"), 2) << "Haus is merged into HAUS";
-    EXPECT_EQ(t.db->scalar("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE Begriff = 'Haustür'").toLongLong(), haus)
+    EXPECT_EQ(t.db->scalar("SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE Begriff = 'Haustür'").toLongLong(),
+              haus)
         << "the sub-entry of a merged main entry hangs under the existing one";
     EXPECT_EQ(t.count("SELECT Count(*) FROM Wortbedeutung WHERE Wortbedeutung = 'house'"), 1);
-    EXPECT_EQ(t.db->scalar("SELECT ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung = 'house'").toLongLong(), haus);
+    EXPECT_EQ(
+        t.db->scalar("SELECT ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung = 'house'").toLongLong(),
+        haus);
     EXPECT_EQ(t.count("SELECT Count(*) FROM relWoertWKat"), 1) << "an equal assignment is not written twice";
     EXPECT_EQ(t.count("SELECT Count(*) FROM WortBedBsp"), 2) << "examples are added again, as the merge does";
 }

@@ -1,5 +1,5 @@
-#include "exchange/AssignmentChoice.h"
 #include "exchange/ColumnMapping.h"
+#include "exchange/AssignmentChoice.h"
 
 #include <gtest/gtest.h>
 

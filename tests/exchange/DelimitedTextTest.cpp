@@ -42,7 +42,8 @@ TEST(DelimitedText, ParsesQuotesNullsAndLineEnds) {
         {" a \t b ", '\t', " a | b "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(show(parseDelimited(QString::fromUtf8(c.text), QChar(c.sep))), QString::fromUtf8(c.rows)) << c.text;
+        EXPECT_EQ(show(parseDelimited(QString::fromUtf8(c.text), QChar(c.sep))), QString::fromUtf8(c.rows))
+            << c.text;
 }
 
 TEST(DelimitedText, LinesQuoteTextsAndRoundTrip) {
@@ -81,7 +82,8 @@ TEST(DelimitedTextSource, ReadsTheFileThroughItsSchemaAndStaysInItsFolder) {
     QTemporaryDir dir;
     writeFile(QDir(dir.path()).filePath("schema.ini"),
               "[words.txt]\r\nColNameHeader = True\r\nFormat=Delimited(|)\r\nCharacterSet = 65001\r\n");
-    writeFile(QDir(dir.path()).filePath("words.txt"), QString::fromUtf8("Wort|Bedeutung\nÄpfel|apples\n").toUtf8());
+    writeFile(QDir(dir.path()).filePath("words.txt"),
+              QString::fromUtf8("Wort|Bedeutung\nÄpfel|apples\n").toUtf8());
     writeFile(QDir(dir.path()).filePath("plain.csv"), "a,b\n1,2\n");
 
     const DelimitedTextSource source(dir.path(), "words.txt");

@@ -25,11 +25,13 @@ struct Collection {
     qint64 count(const QString& jetSql) const { return db->scalar(jetSql).toLongLong(); }
 
     qint64 addAttribute(const QString& name) {
-        db->execute("PARAMETERS pName Text; INSERT INTO WKategorie (Kategorie) VALUES (pName)", {{"pName", name}});
+        db->execute("PARAMETERS pName Text; INSERT INTO WKategorie (Kategorie) VALUES (pName)",
+                    {{"pName", name}});
         return db->lastInsertId();
     }
     qint64 addSubject(const QString& name) {
-        db->execute("PARAMETERS pName Text; INSERT INTO WSachgebiet (Sachgebiet) VALUES (pName)", {{"pName", name}});
+        db->execute("PARAMETERS pName Text; INSERT INTO WSachgebiet (Sachgebiet) VALUES (pName)",
+                    {{"pName", name}});
         return db->lastInsertId();
     }
 };

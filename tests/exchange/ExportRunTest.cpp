@@ -1,5 +1,5 @@
-#include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/ExchangeError.h"
 
 #include "ExchangeFixture.h"
 
@@ -16,7 +16,8 @@ using namespace lexo::exchange::testing;
 namespace {
 
 qint64 addEntry(jet::Database& db, const QString& term, const QString& meaning) {
-    db.execute("PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, "
+    db.execute("PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+               "Unterbegriff, "
                "DatabaseName, MetaSuche) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pTerm)",
                {{"pTerm", term}});
     const qint64 id = db.lastInsertId();
@@ -57,7 +58,8 @@ TEST(ExportRun, DictionaryRowsGoOutWithTheirColumnsAndSchema) {
     const QStringList lines = QString::fromUtf8(readFile(t.target.path)).split("\r\n");
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("\"OBJECT\";\"PRONUNCIATION\";\"NOTE\";"));
-    EXPECT_TRUE(lines[0].endsWith("\"CATEGORIE_MEANINGVALUE\";\"FIELD_MEANING\";\"FIELD_MEANINGABR\";\"CROSSLINKS\""));
+    EXPECT_TRUE(lines[0].endsWith(
+        "\"CATEGORIE_MEANINGVALUE\";\"FIELD_MEANING\";\"FIELD_MEANINGABR\";\"CROSSLINKS\""));
     EXPECT_EQ(lines[0].count(';'), 16);
     EXPECT_EQ(lines[1], QString::fromUtf8("\"Äpfel \"\"rot\"\"\";;;;;;;;\"apples\";;;;;;;;"));
     EXPECT_TRUE(lines[2].startsWith("\"Baum\";"));
@@ -70,11 +72,13 @@ TEST(ExportRun, DictionaryRowsGoOutWithTheirColumnsAndSchema) {
 
 TEST(ExportRun, LinkCollectionAndTabSeparatedUnicode) {
     Collection c;
-    c.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
-                  "VALUES ('Site', 'Site', 1, 1, 0, 'x')");
+    c.db->execute(
+        "INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+        "VALUES ('Site', 'Site', 1, 1, 0, 'x')");
     const qint64 id = c.db->lastInsertId();
-    c.db->execute("PARAMETERS pId Long; INSERT INTO URL (ID_Woerterbuch, URL, URLName) VALUES (pId, 'http://a', 'A')",
-                  {{"pId", id}});
+    c.db->execute(
+        "PARAMETERS pId Long; INSERT INTO URL (ID_Woerterbuch, URL, URLName) VALUES (pId, 'http://a', 'A')",
+        {{"pId", id}});
     Target t("links.csv", " ", CharacterSet::Unicode);
     EXPECT_EQ(runExport(*c.db, CollectionKind::LinkCollection, t.target, rewrite), 1);
     const QByteArray bytes = readFile(t.target.path);
@@ -90,8 +94,9 @@ TEST(ExportRun, AFailedRunLeavesAnExistingFileAlone) {
     addEntry(*c.db, "Baum", "tree");
     Target t("keep.txt");
     writeFile(t.target.path, "old");
-    EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, [](const QString&) { return QString(); }),
-                 ExchangeError);
+    EXPECT_THROW(
+        runExport(*c.db, CollectionKind::Dictionary, t.target, [](const QString&) { return QString(); }),
+        ExchangeError);
     t.target.format = ExportFormat::Paradox;
     EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
     EXPECT_EQ(readFile(t.target.path), "old");

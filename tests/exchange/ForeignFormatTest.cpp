@@ -101,8 +101,9 @@ TEST(ForeignSource, WorkbooksAndAccessFilesRefuseOtherFiles) {
 
 TEST(ExportRun, ExcelWorkbookReplacesTheFileOnlyWhenComplete) {
     Collection c;
-    c.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
-                  "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
+    c.db->execute(
+        "INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+        "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
     QTemporaryDir dir;
     ExportTarget target;
     target.format = ExportFormat::Excel;
@@ -111,8 +112,9 @@ TEST(ExportRun, ExcelWorkbookReplacesTheFileOnlyWhenComplete) {
     const auto rewrite = [](const QString& sql) {
         return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
     };
-    EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, target, [](const QString&) { return QString(); }),
-                 ExchangeError);
+    EXPECT_THROW(
+        runExport(*c.db, CollectionKind::Dictionary, target, [](const QString&) { return QString(); }),
+        ExchangeError);
     EXPECT_EQ(readFile(target.path), "old");
     EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, target, rewrite), 1);
     EXPECT_TRUE(readFile(target.path).startsWith("PK")) << "an xlsx package";

@@ -95,7 +95,8 @@ TEST(FullTextCutting, ContextSnippetsAroundTheWord) {
         {"Der", &s2, 40, "... Der alte Hund bellt heute laut im Garten. ..."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(contextSnippet(c.word, *c.sentence, halfContextLength(c.length), "...", '.'), c.snippet) << c.word;
+        EXPECT_EQ(contextSnippet(c.word, *c.sentence, halfContextLength(c.length), "...", '.'), c.snippet)
+            << c.word;
     const int lengths[] = {20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
     const int halves[] = {10, 12, 15, 18, 20, 22, 25, 30, 35, 40, 45, 50};
     for (int i = 0; i < 12; ++i)
@@ -116,18 +117,21 @@ TEST(FullTextImport, WordsBecomeEntriesWithCountsAndSentences) {
     EXPECT_EQ(host.failures, 0);
 
     EXPECT_EQ(c.count("SELECT Count(*) FROM Woerterbuch"), 4) << "Der, Hund (hund shares it), bellt, schläft";
-    const qint64 hund = c.db->scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = 'Hund'").toLongLong();
-    EXPECT_EQ(c.db->scalar("PARAMETERS p Long; SELECT KategorieWert FROM relWoertWKat WHERE ID_Woerterbuch = p",
-                           {{"p", hund}})
-                  .toString(),
-              "3");
+    const qint64 hund =
+        c.db->scalar("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = 'Hund'").toLongLong();
+    EXPECT_EQ(
+        c.db->scalar("PARAMETERS p Long; SELECT KategorieWert FROM relWoertWKat WHERE ID_Woerterbuch = p",
+                     {{"p", hund}})
+            .toString(),
+        "3");
     EXPECT_EQ(c.count("SELECT Count(*) FROM WKategorie WHERE Kategorie = 'Vorkommen'"), 1);
     EXPECT_EQ(c.db->scalar("PARAMETERS p Long; SELECT Count(*) FROM Wortbedeutung WHERE ID_Woerterbuch = p",
                            {{"p", hund}})
                   .toInt(),
               1)
         << "the limit of one sentence";
-    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE Begriff = 'bellt'").toString(), "////bellt");
+    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE Begriff = 'bellt'").toString(),
+              "////bellt");
 }
 
 TEST(FullTextImport, RemarkCollectsTextsOnceWithinTheLimit) {
@@ -153,8 +157,9 @@ TEST(FullTextImport, RemarkCollectsTextsOnceWithinTheLimit) {
 TEST(FullTextImport, AutomaticAssignmentNeedsBothLists) {
     Collection c;
     const qint64 flagged = c.addAttribute("auto");
-    c.db->execute("PARAMETERS p Long; UPDATE WKategorie SET AutoZuordnungZuBegriff = -1 WHERE ID_WKategorie = p",
-                  {{"p", flagged}});
+    c.db->execute(
+        "PARAMETERS p Long; UPDATE WKategorie SET AutoZuordnungZuBegriff = -1 WHERE ID_WKategorie = p",
+        {{"p", flagged}});
     KeywordSettings s = settings(c);
     s.autoAssign = true;
     KeywordStore store(*c.db, s);

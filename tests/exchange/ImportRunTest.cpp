@@ -41,7 +41,9 @@ ImportRunSettings dictionarySettings(const Collection& c) {
     return s;
 }
 
-QVariantList row(std::initializer_list<QVariant> v) { return QVariantList(v); }
+QVariantList row(std::initializer_list<QVariant> v) {
+    return QVariantList(v);
+}
 
 } // namespace
 
@@ -75,7 +77,8 @@ TEST(ImportChecks, FirstFiringCheckDecidesTheRow) {
         {"quote in remark column passes", &dict, row({"t", "m", "\"r\""}), RowCheck::Accept, 0, ""},
         {"single quote passes", &dict, row({"it's", "m'"}), RowCheck::Accept, 0, ""},
         {"remark option: null second passes", &remark, row({"t", QVariant()}), RowCheck::Accept, 0, ""},
-        {"remark option: long second passes", &remark, row({"t", QString(300, 'r')}), RowCheck::Accept, 0, ""},
+        {"remark option: long second passes", &remark, row({"t", QString(300, 'r')}), RowCheck::Accept, 0,
+         ""},
         {"remark option: quote refused", &remark, row({"t", "\""}), RowCheck::Ask, 137, "\""},
     };
     for (const auto& k : cases) {
@@ -97,10 +100,8 @@ TEST(ImportRun, DictionaryRowsBecomeEntriesWithMeaningPrefixAndAssignments) {
     s.assignments.subjectIds = {static_cast<std::int32_t>(law)};
     ForeignTable source;
     source.columns = {"Term", "Meaning", "Note"};
-    source.rows = {row({"  Haus ", " house ", QVariant()}),
-                   row({QVariant(), "skipped"}),
-                   row({"....Punkt", "dot", " a note "}),
-                   row({" 'x", "blank first", QVariant()}),
+    source.rows = {row({"  Haus ", " house ", QVariant()}), row({QVariant(), "skipped"}),
+                   row({"....Punkt", "dot", " a note "}), row({" 'x", "blank first", QVariant()}),
                    row({"  Haus ", "again", QVariant()})};
     ScriptedHost host;
     const ImportOutcome o = runImport(*c.db, source, s, host);
@@ -194,7 +195,8 @@ TEST(ImportRun, LinkCollectionWritesUrlsOrRemarks) {
     EXPECT_EQ(rs.value("URLNotiz").toString(), "");
     rs.moveNext();
     EXPECT_EQ(rs.value("URLNotiz").toString(), "note");
-    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE Begriff = 'Site'").toString(), "////Site");
+    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE Begriff = 'Site'").toString(),
+              "////Site");
 
     s.option = LinkImportOption::Remark;
     source.rows = {row({"Plain", " remark "}), row({"Bare", QVariant()})};

@@ -11,24 +11,27 @@ using namespace lexo::exchange::testing;
 namespace {
 
 qint64 entry(jet::Database& db, const QString& term, const QVariant& note = {}) {
-    db.execute("PARAMETERS pTerm Text, pNote Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+    db.execute("PARAMETERS pTerm Text, pNote Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
+               "Prioritaet, "
                "Unterbegriff, MetaSuche, Bemerkung) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pNote)",
                {{"pTerm", term}, {"pNote", note}});
     return db.lastInsertId();
 }
 
 qint64 meaning(jet::Database& db, qint64 id, const QString& text) {
-    db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (pId, pText)",
+    db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
+               "VALUES (pId, pText)",
                {{"pId", id}, {"pText", text}});
     return db.lastInsertId();
 }
 
 QStringList pairs(jet::Database& db) {
     QStringList out;
-    jet::Recordset rs = db.openRecordset(
-        "SELECT Woerterbuch.Begriff, Wortbedeutung.Wortbedeutung, Woerterbuch.Bemerkung FROM Woerterbuch INNER JOIN "
-        "Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch ORDER BY Woerterbuch.ID_Woerterbuch",
-        jet::RecordsetType::Snapshot);
+    jet::Recordset rs = db.openRecordset("SELECT Woerterbuch.Begriff, Wortbedeutung.Wortbedeutung, "
+                                         "Woerterbuch.Bemerkung FROM Woerterbuch INNER JOIN "
+                                         "Wortbedeutung ON Woerterbuch.ID_Woerterbuch = "
+                                         "Wortbedeutung.ID_Woerterbuch ORDER BY Woerterbuch.ID_Woerterbuch",
+                                         jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
         out << rs.value(0).toString() + ">" + rs.value(1).toString() + ">" + rs.value(2).toString();
     return out;
@@ -39,8 +42,9 @@ QStringList pairs(jet::Database& db) {
 TEST(InverseDictionary, MeaningsBecomeEntriesWithEverythingTurnedAround) {
     Collection source;
     source.db->execute("UPDATE Sprache SET UebersetzungVon = 'Deutsch', UebersetzungNach = 'English'");
-    source.db->execute("INSERT INTO Druckschriften (ObjektSchriftart, BedeutungSchriftart, BeispielSchriftart) "
-                       "VALUES ('A', 'B', 'C')");
+    source.db->execute(
+        "INSERT INTO Druckschriften (ObjektSchriftart, BedeutungSchriftart, BeispielSchriftart) "
+        "VALUES ('A', 'B', 'C')");
     const qint64 haus = entry(*source.db, "Haus", "a note");
     const qint64 house = meaning(*source.db, haus, "house");
     meaning(*source.db, haus, "home");
@@ -48,13 +52,15 @@ TEST(InverseDictionary, MeaningsBecomeEntriesWithEverythingTurnedAround) {
     const qint64 heim = entry(*source.db, "Heim");
     meaning(*source.db, heim, "home");
     entry(*source.db, "Leer");
-    source.db->execute("PARAMETERS pM Long; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) "
-                       "VALUES (pM, 'mein Haus', 'my house')",
-                       {{"pM", house}});
+    source.db->execute(
+        "PARAMETERS pM Long; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) "
+        "VALUES (pM, 'mein Haus', 'my house')",
+        {{"pM", house}});
     const qint64 noun = source.addAttribute("noun");
-    source.db->execute("PARAMETERS pE Long, pK Long; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, "
-                       "KategorieWert) VALUES (pE, pK, 'x')",
-                       {{"pE", haus}, {"pK", noun}});
+    source.db->execute(
+        "PARAMETERS pE Long, pK Long; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, "
+        "KategorieWert) VALUES (pE, pK, 'x')",
+        {{"pE", haus}, {"pK", noun}});
     source.db.reset();
 
     Collection target;
@@ -62,7 +68,9 @@ TEST(InverseDictionary, MeaningsBecomeEntriesWithEverythingTurnedAround) {
     buildInverseDictionary(*target.db, source.path, {target.path, "/media/new/", QDate(2026, 12, 27)});
 
     EXPECT_EQ(pairs(*target.db), (QStringList{"house>Haus>a note", "home>Haus>a note", "home>Heim>"}));
-    EXPECT_EQ(target.count("SELECT Count(*) FROM Woerterbuch WHERE ID_Woerterbuch1 = ID_Woerterbuch AND Ebene = 1"), 3);
+    EXPECT_EQ(
+        target.count("SELECT Count(*) FROM Woerterbuch WHERE ID_Woerterbuch1 = ID_Woerterbuch AND Ebene = 1"),
+        3);
     EXPECT_EQ(target.db->scalar("SELECT Beispiel FROM WortBedBsp").toString(), "my house");
     EXPECT_EQ(target.db->scalar("SELECT Beispieluebersetzung FROM WortBedBsp").toString(), "mein Haus");
     EXPECT_EQ(target.count("SELECT Count(*) FROM relWortbedWKat WHERE KategorieWert = 'x'"), 2)

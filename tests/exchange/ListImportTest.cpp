@@ -14,15 +14,16 @@ using namespace lexo::exchange::testing;
 namespace {
 
 void addNamed(Collection& c, const QString& name, const QVariant& abbreviation) {
-    c.db->execute("PARAMETERS pName Text, pAbr Text; INSERT INTO WKategorie (Kategorie, Abkuerzung) VALUES (pName, pAbr)",
+    c.db->execute("PARAMETERS pName Text, pAbr Text; INSERT INTO WKategorie (Kategorie, Abkuerzung) VALUES "
+                  "(pName, pAbr)",
                   {{"pName", name}, {"pAbr", abbreviation}});
 }
 
 // "name:abbreviation" per row, in key order.
 QStringList listOf(Collection& c) {
     QStringList out;
-    jet::Recordset rs = c.db->openRecordset("SELECT Kategorie, Abkuerzung FROM WKategorie ORDER BY ID_WKategorie",
-                                            jet::RecordsetType::Snapshot);
+    jet::Recordset rs = c.db->openRecordset(
+        "SELECT Kategorie, Abkuerzung FROM WKategorie ORDER BY ID_WKategorie", jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
         out << rs.value(0).toString() + ":" + rs.value(1).toString();
     return out;
@@ -34,23 +35,29 @@ TEST(ListImport, ReplaceKeepsStayingRowsWithTheirAssignments) {
     Collection target;
     addNamed(target, "noun", "n.");
     addNamed(target, "verb", "v.");
-    const qint64 nounKey = target.db->scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'noun'").toLongLong();
-    target.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
-                       "VALUES ('Haus', 'Haus', 1, 1, 0, 'x')");
+    const qint64 nounKey =
+        target.db->scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'noun'").toLongLong();
+    target.db->execute(
+        "INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+        "VALUES ('Haus', 'Haus', 1, 1, 0, 'x')");
     const qint64 entry = target.db->lastInsertId();
     for (const char* name : {"noun", "verb"})
-        target.db->execute("PARAMETERS pE Long, pName Text; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) "
-                           "SELECT pE, ID_WKategorie FROM WKategorie WHERE Kategorie = pName",
-                           {{"pE", entry}, {"pName", name}});
+        target.db->execute(
+            "PARAMETERS pE Long, pName Text; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie) "
+            "SELECT pE, ID_WKategorie FROM WKategorie WHERE Kategorie = pName",
+            {{"pE", entry}, {"pName", name}});
 
     const std::vector<ListRow> source{{"ADJ", "adj."}, {"Noun", "N"}, {"plural", QVariant()}};
     replaceList(*target.db, MasterListKind::Attributes, {"noun", "adj", "Noun", "own"}, source);
 
     EXPECT_EQ(listOf(target), (QStringList{"noun:n.", "adj:adj.", "Noun:N", "own:"}));
-    EXPECT_EQ(target.db->scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'noun' AND Abkuerzung = 'n.'")
-                  .toLongLong(),
-              nounKey);
-    EXPECT_EQ(target.count("SELECT Count(*) FROM relWoertWKat"), 1) << "only the removed name's assignment goes";
+    EXPECT_EQ(
+        target.db
+            ->scalar("SELECT ID_WKategorie FROM WKategorie WHERE Kategorie = 'noun' AND Abkuerzung = 'n.'")
+            .toLongLong(),
+        nounKey);
+    EXPECT_EQ(target.count("SELECT Count(*) FROM relWoertWKat"), 1)
+        << "only the removed name's assignment goes";
 
     replaceList(*target.db, MasterListKind::Attributes, {}, source);
     EXPECT_TRUE(listOf(target).isEmpty());
@@ -63,8 +70,9 @@ TEST(ListImport, AddAllTakesEachMissingNameOnce) {
     EXPECT_EQ(addMissingNames(*target.db, MasterListKind::Attributes, source), 2);
     EXPECT_EQ(listOf(target), (QStringList{"Noun:N", "adj:a.", "verb:"}));
 
-    EXPECT_THROW(addMissingNames(*target.db, MasterListKind::Attributes, {{"new", QVariant()}, {"", QVariant()}}),
-                 jet::JetError);
+    EXPECT_THROW(
+        addMissingNames(*target.db, MasterListKind::Attributes, {{"new", QVariant()}, {"", QVariant()}}),
+        jet::JetError);
     EXPECT_EQ(listOf(target).size(), 3) << "a failed run adds nothing";
 }
 

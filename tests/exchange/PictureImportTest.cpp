@@ -44,14 +44,16 @@ TEST(PictureImport, OneEntryPerFileWithItsCopyAndAssignments) {
     s.now = QDateTime::currentDateTime();
     database::SilentFlatProgress flat;
     std::vector<qint64> steps;
-    const PictureImportOutcome o = importPictures(
-        *c.db, {"cat.jpg", "dog.png", "gone.gif"}, s, [&](qint64 done, qint64) { steps.push_back(done); }, flat, {});
+    const PictureImportOutcome o =
+        importPictures(*c.db, {"cat.jpg", "dog.png", "gone.gif"}, s,
+                       [&](qint64 done, qint64) { steps.push_back(done); }, flat, {});
 
     EXPECT_EQ(o.stored, 3);
     EXPECT_EQ(o.notCopied, QStringList{"gone.gif"});
     EXPECT_EQ(steps, (std::vector<qint64>{1, 2, 3}));
     EXPECT_EQ(c.db->scalar("SELECT Begriff FROM Woerterbuch WHERE ID_Woerterbuch = 1").toString(), "Bild 1");
-    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE ID_Woerterbuch = 2").toString(), "////Bild 2");
+    EXPECT_EQ(c.db->scalar("SELECT MetaSuche FROM Woerterbuch WHERE ID_Woerterbuch = 2").toString(),
+              "////Bild 2");
     EXPECT_EQ(c.db->scalar("SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = 1").toString(), "i1t.jpg");
     EXPECT_EQ(readFile(media + "/i1t.jpg"), "cat");
     EXPECT_EQ(c.count("SELECT Count(*) FROM relWoertWKat"), 6);

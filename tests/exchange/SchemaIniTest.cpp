@@ -20,7 +20,8 @@ struct LinesCase {
     const char* decimal;
 };
 
-TextLayout layout(const char* sep, bool header = true, CharacterSet set = CharacterSet::Ansi, const char* dec = ".") {
+TextLayout layout(const char* sep, bool header = true, CharacterSet set = CharacterSet::Ansi,
+                  const char* dec = ".") {
     return TextLayout{"words.txt", header, QString::fromUtf8(sep), set, QString::fromUtf8(dec)};
 }
 
@@ -38,20 +39,22 @@ void expectLines(const QStringList& lines, const LinesCase& c) {
 
 TEST(SchemaIni, ImportLinesFollowTheOptions) {
     const LinesCase cases[] = {
-        {"defaults", layout(";"), "ColNameHeader = True", "Format=Delimited(;)", "CharacterSet = ANSI", "DecimalSymbol=."},
-        {"empty separator", layout(""), "ColNameHeader = True", "Format=TabDelimited", "CharacterSet = ANSI", "DecimalSymbol=."},
-        {"blank separator", layout("   ", false), "ColNameHeader = False", "Format=TabDelimited", "CharacterSet = ANSI",
+        {"defaults", layout(";"), "ColNameHeader = True", "Format=Delimited(;)", "CharacterSet = ANSI",
          "DecimalSymbol=."},
-        {"comma with blanks", layout(" , "), "ColNameHeader = True", "Format=CSVDelimited", "CharacterSet = ANSI",
+        {"empty separator", layout(""), "ColNameHeader = True", "Format=TabDelimited", "CharacterSet = ANSI",
          "DecimalSymbol=."},
-        {"semicolon with blanks", layout(" ; "), "ColNameHeader = True", "Format=Delimited( ; )", "CharacterSet = ANSI",
-         "DecimalSymbol=."},
-        {"utf-8, no decimal", layout("|", true, CharacterSet::Utf8, ""), "ColNameHeader = True", "Format=Delimited(|)",
-         "CharacterSet = 65001", "DecimalSymbol="},
-        {"unicode", layout(";", true, CharacterSet::Unicode, ","), "ColNameHeader = True", "Format=Delimited(;)",
-         "CharacterSet = Unicode", "DecimalSymbol=,"},
-        {"oem", layout(";", true, CharacterSet::Oem), "ColNameHeader = True", "Format=Delimited(;)", "CharacterSet = OEM",
-         "DecimalSymbol=."},
+        {"blank separator", layout("   ", false), "ColNameHeader = False", "Format=TabDelimited",
+         "CharacterSet = ANSI", "DecimalSymbol=."},
+        {"comma with blanks", layout(" , "), "ColNameHeader = True", "Format=CSVDelimited",
+         "CharacterSet = ANSI", "DecimalSymbol=."},
+        {"semicolon with blanks", layout(" ; "), "ColNameHeader = True", "Format=Delimited( ; )",
+         "CharacterSet = ANSI", "DecimalSymbol=."},
+        {"utf-8, no decimal", layout("|", true, CharacterSet::Utf8, ""), "ColNameHeader = True",
+         "Format=Delimited(|)", "CharacterSet = 65001", "DecimalSymbol="},
+        {"unicode", layout(";", true, CharacterSet::Unicode, ","), "ColNameHeader = True",
+         "Format=Delimited(;)", "CharacterSet = Unicode", "DecimalSymbol=,"},
+        {"oem", layout(";", true, CharacterSet::Oem), "ColNameHeader = True", "Format=Delimited(;)",
+         "CharacterSet = OEM", "DecimalSymbol=."},
     };
     for (const LinesCase& c : cases)
         expectLines(importSchemaLines(c.layout), c);
@@ -59,10 +62,12 @@ TEST(SchemaIni, ImportLinesFollowTheOptions) {
 
 TEST(SchemaIni, ExportLinesAlwaysHaveAHeaderAndNeverTheCsvForm) {
     const LinesCase cases[] = {
-        {"comma", layout(",", false), "ColNameHeader = True", "Format=Delimited(,)", "CharacterSet = ANSI", "DecimalSymbol=."},
-        {"blank", layout(" "), "ColNameHeader = True", "Format=TabDelimited", "CharacterSet = ANSI", "DecimalSymbol=."},
-        {"blanks kept", layout(" ; ", true, CharacterSet::Utf8), "ColNameHeader = True", "Format=Delimited( ; )",
-         "CharacterSet = 65001", "DecimalSymbol=."},
+        {"comma", layout(",", false), "ColNameHeader = True", "Format=Delimited(,)", "CharacterSet = ANSI",
+         "DecimalSymbol=."},
+        {"blank", layout(" "), "ColNameHeader = True", "Format=TabDelimited", "CharacterSet = ANSI",
+         "DecimalSymbol=."},
+        {"blanks kept", layout(" ; ", true, CharacterSet::Utf8), "ColNameHeader = True",
+         "Format=Delimited( ; )", "CharacterSet = 65001", "DecimalSymbol=."},
     };
     for (const LinesCase& c : cases)
         expectLines(exportSchemaLines(c.layout), c);

@@ -176,8 +176,9 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
     const auto rewrite = [](const QString& sql) {
         return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
     };
-    ExportWindow w(shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
-                   nullptr);
+    ExportWindow w(
+        shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
+        nullptr);
     EXPECT_EQ(w.format(), ExportFormat::Text);
     EXPECT_FALSE(w.findChild<QRadioButton*>("Option1_0")->isEnabled());
     {
@@ -195,8 +196,9 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
 
 TEST_F(WindowTest, CollectionImportCouplesItsBoxesAndCopiesTheEntries) {
     Collection source;
-    source.db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
-                       "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
+    source.db->execute(
+        "INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+        "VALUES ('Baum', 'Baum', 1, 1, 0, 'x')");
     auto* w = new CollectionImportWindow(shell::shared(), *source.db, source.path, {}, nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<CollectionImportWindow> alive(w);
@@ -223,7 +225,8 @@ TEST_F(WindowTest, PictureImportListsTheChosenFilesAndImportsThem) {
     writeFile(QDir(pictures.path()).filePath("cat.jpg"), "cat");
     QDir().mkpath(shell::shared().gDBPath.left(shell::shared().gDBPath.size() - 4));
     QStringList answer;
-    PictureImportWindow w(shell::shared(), [&](const QString&) { return answer; }, {}, nullptr);
+    PictureImportWindow w(
+        shell::shared(), [&](const QString&) { return answer; }, {}, nullptr);
     w.chooseFiles(); // cancelled
     EXPECT_FALSE(w.importButton()->isEnabled());
     answer = {QDir(pictures.path()).filePath("cat.jpg")};
@@ -258,6 +261,8 @@ TEST_F(WindowTest, FullTextImportReadsTheChosenAnsiFile) {
     }
     EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 4);
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Woerterbuch WHERE Begriff = 'B\u00E4r'").toInt(), 1);
-    EXPECT_TRUE(db().scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Der'").toString().startsWith("... Der"));
+    EXPECT_TRUE(db().scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Der'")
+                    .toString()
+                    .startsWith("... Der"));
     EXPECT_EQ(count("SELECT Count(*) FROM WoerterbuchFlat"), 4);
 }
