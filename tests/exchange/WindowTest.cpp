@@ -4,6 +4,7 @@
 #include "exchange/FullTextImportWindow.h"
 #include "exchange/ImportWizard.h"
 #include "exchange/PictureImportWindow.h"
+#include "exchange/TableChooserDialog.h"
 #include "exchange/TextImportDialog.h"
 
 #include "ExchangeFixture.h"
@@ -265,4 +266,38 @@ TEST_F(WindowTest, FullTextImportReadsTheChosenAnsiFile) {
                     .toString()
                     .startsWith("... Der"));
     EXPECT_EQ(count("SELECT Count(*) FROM WoerterbuchFlat"), 4);
+}
+
+namespace {
+class TwoTables : public ForeignSource {
+public:
+    QStringList tableNames(TableKind kind) const override {
+        return kind == TableKind::Tables ? QStringList{"Wörter", "my table"} : QStringList{};
+    }
+    ForeignTable readTable(const QString&) const override { return {}; }
+};
+} // namespace
+
+TEST_F(WindowTest, TableChooserHandsBackOnlyAChoiceMadeWithOk) {
+    TwoTables source;
+    TableChooserDialog d(shell::shared(), source);
+    auto* list = d.findChild<QListWidget*>("List1");
+    auto* ok = d.findChild<QPushButton*>("Command1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_FALSE(ok->isEnabled());
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    EXPECT_TRUE(ok->isEnabled());
+    d.findChild<QRadioButton*>("Option2")->click();
+    EXPECT_EQ(list->count(), 0) << "the views list is empty";
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+    EXPECT_TRUE(d.chosenTable().isEmpty()) << "OK without a selected item gives the empty name";
+
+    TableChooserDialog again(shell::shared(), source);
+    auto* list2 = again.findChild<QListWidget*>("List1");
+    list2->setCurrentRow(1);
+    emit list2->itemClicked(list2->item(1));
+    again.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(again.chosenTable(), "my table");
 }
