@@ -19,6 +19,7 @@
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
 #include "config/ConfigCommands.h"
+#include "publish/RegisterPublishCommands.h"
 #include "reports/RegisterReportCommands.h"
 #include "rules/RuleCommands.h"
 #include "services/MaintenanceCommands.h"
@@ -68,6 +69,11 @@ void AppController::registerHandlers() {
     reports::ReportHooks reportHooks = reports::mainWindowReportHooks(*window_);
     reportHooks.filterDialog = [this] { return &filterDialog(); };
     reports::registerReportCommands(*window_, std::move(reportHooks));
+    publish::PrintWindowHooks printHooks;
+    printHooks.filterState = [this] { return filterDialog().state(); };
+    printHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::Print); };
+    printHooks.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
+    publish::registerPublishCommands(*window_, std::move(printHooks));
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);

@@ -69,9 +69,9 @@ void writeSettingsRow(jet::Database& db, const NewCollectionSettings& in, const 
     set("ShowNewIcon", true);
     set("ShowURLSeparate", false);
     set("ShowRating", true);
-    set("NewIconPath", env.appPath + s("/images/neu.gif"));
-    set("StyleSheetPath", env.appPath + s("/stylesheets/lexomant1.css"));
-    set("XMLStyleSheetPath", env.appPath + s("/stylesheets/xmllexomant1.css"));
+    set("NewIconPath", env.appPath + s("/Images/neu.gif"));
+    set("StyleSheetPath", env.appPath + s("/Stylesheets/lexomant1.css"));
+    set("XMLStyleSheetPath", env.appPath + s("/Stylesheets/xmllexomant1.css"));
     set("SteuerzeichenFeld", s("^"));
     set("SteuerzeichenSatz", s("~"));
     set("NewNumberOfDays", 7);

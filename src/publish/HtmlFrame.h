@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/window/LaunchPlan.h"
+
 #include "OutputSink.h"
 #include "PrintRow.h"
 #include "WebPaths.h"
@@ -12,7 +14,7 @@
 namespace lexo::publish {
 
 // The program maker's address and name in the logo link of every page.
-inline constexpr const char* kMakerWebAddress = "https://lexomant.example";
+inline constexpr const char* kMakerWebAddress = shell::window::MakerWebSite;
 inline constexpr const char* kMakerName = "Lexomant";
 // The logo beside the pages, one spelling in the link and on disk.
 inline constexpr const char* kLogoPath = "Images/LX_logo.jpg";

@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EmptyPathsGetProgramFolderDefaultsWritten",
                  {{"NewIconPath", QVariant()}, {"XMLStyleSheetPath", QVariant()}},
                  [](ConfigCollection& c, const LoadedSettings&) {
-                     EXPECT_EQ(c.g.gNewIconPath, c.g.gAppPath + "/images/neu.gif");
-                     EXPECT_EQ(c.field("NewIconPath").toString(), c.g.gAppPath + "/images/neu.gif");
+                     EXPECT_EQ(c.g.gNewIconPath, c.g.gAppPath + "/Images/neu.gif");
+                     EXPECT_EQ(c.field("NewIconPath").toString(), c.g.gAppPath + "/Images/neu.gif");
                      EXPECT_EQ(c.field("XMLStyleSheetPath").toString(),
-                               c.g.gAppPath + "/stylesheets/xmllexomant1.css");
+                               c.g.gAppPath + "/Stylesheets/xmllexomant1.css");
                  }},
         LoadCase{"PathWithBlanksIsTrimmedForBoxAndMirrorButKeptInFile",
                  {{"NewIconPath", "  /x/neu.gif  "}},
