@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   famfamfam-flag-png libsane-dev
-  libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev
+  libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
 )

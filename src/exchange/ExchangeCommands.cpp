@@ -9,6 +9,7 @@
 #include "ImportWizard.h"
 #include "InverseCommand.h"
 #include "ListImportDialog.h"
+#include "OdbcSource.h"
 #include "ParadoxSource.h"
 #include "PictureImportWindow.h"
 #include "SourceCollection.h"
@@ -25,6 +26,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPointer>
 
 namespace lexo::exchange {
@@ -97,6 +99,48 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     return std::make_shared<ForeignTable>(source->readTable(table));
 }
 
+void showWizard(shell::Shared& g, shell::window::MainWindow& window,
+                std::shared_ptr<const ForeignTable> table) {
+    QPointer<shell::window::MainWindow> main(&window);
+    auto* wizard = new ImportWizard(
+        g, std::move(table),
+        [main] {
+            if (main)
+                main->registry().call(QStringLiteral("frmNewKateg"));
+        },
+        &window.statusLine(), &window);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+}
+
+// The ODBC import: a data source picked from the driver manager's list instead of a file. The
+// name goes into the connection string in braces, so it can add no keyword of its own.
+void importOdbc(shell::window::MainWindow& window) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    g.gImportType = 17;
+    bool chosen = false;
+    const QString dsn = QInputDialog::getItem(&window, g.gLabelTxt[1], QStringLiteral("ODBC"),
+                                              odbcDataSourceNames(), 0, /* editable */ false, &chosen);
+    if (!chosen || dsn.isEmpty() || dsn.contains(QLatin1Char('}')))
+        return;
+    std::shared_ptr<const ForeignTable> table;
+    try {
+        const OdbcSource source(QStringLiteral("DSN={") + dsn + QStringLiteral("}"));
+        TableChooserDialog chooser(g, source, &window);
+        chooser.exec();
+        const QString name = chooser.chosenTable().trimmed();
+        if (name.isEmpty())
+            return;
+        table = std::make_shared<ForeignTable>(source.readTable(name));
+    } catch (const std::exception& e) {
+        shell::LogError(e, QStringLiteral("frmImportExternalDB"));
+        return;
+    }
+    showWizard(g, window, std::move(table));
+}
+
 // ImportExternalDBFormat: the source dialog, the text options or the table choice, then the
 // wizard over the rows.
 void importForeignFormat(shell::window::MainWindow& window, const ForeignFormat& format) {
@@ -121,16 +165,7 @@ void importForeignFormat(shell::window::MainWindow& window, const ForeignFormat&
     }
     if (!table)
         return;
-    QPointer<shell::window::MainWindow> main(&window);
-    auto* wizard = new ImportWizard(
-        g, std::move(table),
-        [main] {
-            if (main)
-                main->registry().call(QStringLiteral("frmNewKateg"));
-        },
-        &window.statusLine(), &window);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->show();
+    showWizard(g, window, std::move(table));
 }
 
 // The label texts' filter ("Description|*.a;*.b|...") as the Qt file dialog takes it.
@@ -289,6 +324,7 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importEntries(window, refresh); });
     for (const ForeignFormat& f : kFormats)
         window.registry().add(QString::fromLatin1(f.item), [&window, &f] { importForeignFormat(window, f); });
+    window.registry().add(QStringLiteral("mnuImportODBC"), [&window] { importOdbc(window); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
 }
 

@@ -20,7 +20,8 @@ struct ExchangeHooks {
 };
 
 // Adds the import and export windows to the main window's registry: the foreign imports of
-// delimited text, dBASE, FoxPro and Excel 97 ("mnuImportTextFormat", "mnuImportdBase3", ...), the list
+// delimited text, Access, dBASE, Paradox, FoxPro, Excel 97 and ODBC sources ("mnuImportTextFormat",
+// "mnuImportAccessFormat", ..., "mnuImportODBC"), the list
 // imports ("mnuImportCategory", "mnuImportSubject"), the collection import ("mnuImportEntry"), the inverse
 // dictionary ("mnuInverseTranslation"), the picture import ("mnuImportPictureFiles"), the full-text import
 // ("mnuImportFullText") and "frmExport" for both export commands. Import items whose formats have no reader

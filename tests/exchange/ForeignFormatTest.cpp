@@ -2,6 +2,7 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/OdbcSource.h"
 #include "exchange/ParadoxSource.h"
 #include "exchange/XlsSource.h"
 
@@ -119,4 +120,26 @@ TEST(ExportRun, ExcelWorkbookReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, target, rewrite), 1);
     EXPECT_TRUE(readFile(target.path).startsWith("PK")) << "an xlsx package";
     EXPECT_FALSE(QFile::exists(target.path + ".partial"));
+}
+
+TEST(OdbcSource, ReadsATableThroughTheDriverManager) {
+    Collection c;
+    c.addAttribute("noun");
+    c.addAttribute("it's \"quoted\"");
+    c.db.reset();
+    // A collection file is an SQLite file, so the SQLite driver reaches it without any DSN.
+    std::unique_ptr<OdbcSource> source;
+    try {
+        source = std::make_unique<OdbcSource>("Driver=SQLite3;Database=" + c.path);
+    } catch (const ExchangeError& e) {
+        GTEST_SKIP() << "no SQLite ODBC driver: " << e.what();
+    }
+    EXPECT_TRUE(source->tableNames(TableKind::Tables).contains("WKategorie"));
+    const ForeignTable t = source->readTable("WKategorie");
+    EXPECT_TRUE(t.columns.contains("Kategorie"));
+    const int k = static_cast<int>(t.columns.indexOf("Kategorie"));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[1][k].toString(), "it's \"quoted\"");
+    EXPECT_THROW(source->readTable("no\" table"), ExchangeError);
+    EXPECT_THROW(OdbcSource("Driver=NoSuchDriver"), ExchangeError);
 }

@@ -1,0 +1,178 @@
+#include "OdbcSource.h"
+
+#include "ExchangeError.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <vector>
+
+namespace lexo::exchange {
+
+struct OdbcSource::Handles {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    ~Handles() {
+        if (dbc != SQL_NULL_HDBC) {
+            SQLDisconnect(dbc);
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        }
+        if (env != SQL_NULL_HENV)
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+};
+
+namespace {
+
+bool ok(SQLRETURN r) {
+    return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO;
+}
+
+QString diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
+    SQLCHAR state[6] = {};
+    SQLCHAR text[512] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    if (ok(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length)))
+        return QString::fromUtf8(reinterpret_cast<const char*>(text));
+    return QStringLiteral("ODBC error");
+}
+
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) {
+    throw ExchangeError(shell::RuntimeError::Internal, diagnostic(type, handle));
+}
+
+class Statement {
+public:
+    explicit Statement(SQLHDBC dbc) {
+        if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_)))
+            fail(SQL_HANDLE_DBC, dbc);
+    }
+    ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    SQLHSTMT get() const { return stmt_; }
+    void check(SQLRETURN r) const {
+        if (!ok(r))
+            fail(SQL_HANDLE_STMT, stmt_);
+    }
+
+    // Column `column` (from 1) of the current row as text, or Null.
+    QVariant text(SQLUSMALLINT column) const {
+        QString value;
+        std::vector<char16_t> buffer(4096);
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN r = SQLGetData(stmt_, column, SQL_C_WCHAR, buffer.data(),
+                                           static_cast<SQLLEN>(buffer.size() * sizeof(char16_t)), &indicator);
+            if (r == SQL_NO_DATA)
+                break;
+            check(r);
+            if (indicator == SQL_NULL_DATA)
+                return {};
+            const qsizetype chars =
+                indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size() * 2)
+                    ? static_cast<qsizetype>(buffer.size()) - 1
+                    : static_cast<qsizetype>(indicator / 2);
+            value += QString::fromUtf16(buffer.data(), chars);
+            if (r == SQL_SUCCESS)
+                break;
+        }
+        return value;
+    }
+
+private:
+    SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+};
+
+QByteArray utf8(const QString& s) {
+    return s.toUtf8();
+}
+
+} // namespace
+
+OdbcSource::OdbcSource(const QString& connectionString) : h_(std::make_unique<Handles>()) {
+    if (!ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h_->env)))
+        throw ExchangeError(shell::RuntimeError::Internal, QStringLiteral("No ODBC driver manager."));
+    SQLSetEnvAttr(h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!ok(SQLAllocHandle(SQL_HANDLE_DBC, h_->env, &h_->dbc)))
+        fail(SQL_HANDLE_ENV, h_->env);
+    QByteArray text = utf8(connectionString);
+    SQLSMALLINT outLength = 0;
+    const SQLRETURN r =
+        SQLDriverConnect(h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                         static_cast<SQLSMALLINT>(text.size()), nullptr, 0, &outLength, SQL_DRIVER_NOPROMPT);
+    if (!ok(r)) {
+        const QString why = diagnostic(SQL_HANDLE_DBC, h_->dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, h_->dbc);
+        h_->dbc = SQL_NULL_HDBC;
+        throw ExchangeError(shell::RuntimeError::FileNotFound, why);
+    }
+}
+
+OdbcSource::~OdbcSource() = default;
+
+QStringList OdbcSource::tableNames(TableKind kind) const {
+    Statement s(h_->dbc);
+    QByteArray type = kind == TableKind::Views ? QByteArray("VIEW") : QByteArray("TABLE");
+    s.check(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(type.data()),
+                      static_cast<SQLSMALLINT>(type.size())));
+    QStringList names;
+    while (ok(SQLFetch(s.get())))
+        names << s.text(3).toString(); // TABLE_NAME
+    return names;
+}
+
+ForeignTable OdbcSource::readTable(const QString& name) const {
+    char quote[8] = {};
+    SQLSMALLINT length = 0;
+    SQLGetInfo(h_->dbc, SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof quote, &length);
+    QString q = QString::fromLatin1(quote).trimmed();
+    if (q.isEmpty())
+        q = QStringLiteral("\"");
+    QString quoted = name;
+    quoted.replace(q, q + q);
+    QByteArray sql = utf8(QStringLiteral("SELECT * FROM ") + q + quoted + q);
+    Statement s(h_->dbc);
+    s.check(
+        SQLExecDirect(s.get(), reinterpret_cast<SQLCHAR*>(sql.data()), static_cast<SQLINTEGER>(sql.size())));
+    SQLSMALLINT columns = 0;
+    s.check(SQLNumResultCols(s.get(), &columns));
+    ForeignTable table;
+    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c) {
+        SQLCHAR columnName[256] = {};
+        SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        s.check(SQLDescribeCol(s.get(), c, columnName, sizeof columnName, &nameLength, &dataType, &size,
+                               &digits, &nullable));
+        table.columns << QString::fromUtf8(reinterpret_cast<const char*>(columnName));
+    }
+    while (ok(SQLFetch(s.get()))) {
+        QVariantList row;
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c)
+            row.push_back(s.text(c));
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+QStringList odbcDataSourceNames() {
+    SQLHENV env = SQL_NULL_HENV;
+    if (!ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return {};
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    QStringList names;
+    SQLCHAR name[256] = {};
+    SQLCHAR description[256] = {};
+    SQLSMALLINT nameLength = 0, descriptionLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (ok(SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
+                             &descriptionLength))) {
+        names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        direction = SQL_FETCH_NEXT;
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return names;
+}
+
+} // namespace lexo::exchange
