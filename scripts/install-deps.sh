@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   famfamfam-flag-png libsane-dev
   libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
+  libsqliteodbc
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
 )
