@@ -20,6 +20,9 @@ public:
         if (!mdb_ || !mdb_read_catalog(mdb_, MDB_TABLE))
             throw ExchangeError(shell::RuntimeError::FileNotFound,
                                 QStringLiteral("%1 is no Access database.").arg(path));
+        // Dates as ISO-8601 text and yes/no as numbers, as the collection files keep them.
+        mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
+        mdb_set_boolean_fmt_numbers(mdb_);
     }
     ~AccessFile() {
         if (mdb_)

@@ -4,6 +4,7 @@
 #include "CollectionImportWindow.h"
 #include "DbfSource.h"
 #include "DelimitedTextSource.h"
+#include "EarlierVersionCommand.h"
 #include "ExportWindow.h"
 #include "FullTextImportWindow.h"
 #include "ImportWizard.h"
@@ -324,6 +325,8 @@ void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks h
                           [&window, refresh] { importEntries(window, refresh); });
     for (const ForeignFormat& f : kFormats)
         window.registry().add(QString::fromLatin1(f.item), [&window, &f] { importForeignFormat(window, f); });
+    window.registry().add(QStringLiteral("mnuImportEarlierLexomant"),
+                          [&window] { runEarlierVersionImport(window); });
     window.registry().add(QStringLiteral("mnuImportODBC"), [&window] { importOdbc(window); });
     window.registry().add(QStringLiteral("frmExport"), [&window, rewrite] { showExport(window, rewrite); });
 }
