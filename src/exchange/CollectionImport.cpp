@@ -414,7 +414,13 @@ void importCollection(jet::Database& target, const QString& sourcePath,
         TableSteps(target, sourcePath, settings, offsets, media).run();
         transaction.commit();
     }
-    database::BuildFlatTables(target, database::FlatBuildMode::Full, progress, onFlatRowError);
+    // The rows are stored: a failed refresh is reported, not taken for a failed import.
+    try {
+        database::BuildFlatTables(target, database::FlatBuildMode::Full, progress, onFlatRowError);
+    } catch (const jet::JetError& e) {
+        if (onFlatRowError)
+            onFlatRowError(e);
+    }
 }
 
 } // namespace lexo::exchange

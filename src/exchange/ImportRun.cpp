@@ -172,9 +172,15 @@ ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const Imp
         ++outcome.stored;
     }
     transaction.commit();
-    if (outcome.end == ImportEnd::Finished)
-        database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, host.flatProgress(),
-                                       [&host](const jet::JetError& e) { host.flatRowFailed(e); });
+    // The entries are stored: a failed refresh is reported, not taken for a failed import.
+    if (outcome.end == ImportEnd::Finished) {
+        try {
+            database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, host.flatProgress(),
+                                           [&host](const jet::JetError& e) { host.flatRowFailed(e); });
+        } catch (const jet::JetError& e) {
+            host.flatRowFailed(e);
+        }
+    }
     return outcome;
 }
 

@@ -69,7 +69,13 @@ PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
             QFile::remove(c);
         throw;
     }
-    database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, flatProgress, onFlatRowError);
+    // The entries are stored: a failed refresh is reported, not taken for a failed import.
+    try {
+        database::BuildWoerterbuchFlat(db, database::FlatBuildMode::Delta, flatProgress, onFlatRowError);
+    } catch (const jet::JetError& e) {
+        if (onFlatRowError)
+            onFlatRowError(e);
+    }
     return outcome;
 }
 
