@@ -19,7 +19,7 @@ QString prepareLine(const QString& line);
 
 // The sentences of one prepared line: each ends at the first of the end marks (compared
 // exactly), with at most two repeats of its mark; text after the last mark is dropped, and a
-// piece shorter than two characters is no sentence. Empty marks are passed over.
+// cut shorter than two characters is no sentence. Empty marks are passed over.
 std::vector<Sentence> cutSentences(const QString& line, const std::array<QString, 3>& marks);
 
 // ErsetzeZeichen: punctuation to blanks, symbols and digits removed, runs of blanks shortened
