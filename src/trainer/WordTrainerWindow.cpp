@@ -3,13 +3,17 @@
 #include "CountBoxKeys.h"
 #include "TrainerTexts.h"
 #include "TrainingHistory.h"
+#include "TrainingReports.h"
 
 #include "filter/FilterIndicator.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPreview.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/window/BusyCursor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,9 +42,6 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-// The reports' items; showing them is the report engine's.
-constexpr std::array<int, 9> kReportItems{695, 696, 697, 718, 719, 720, 721, 722, 738};
-
 std::int16_t mouseButtonState(Qt::MouseButtons buttons) {
     std::int16_t state = 0;
     if (buttons.testFlag(Qt::LeftButton))
@@ -62,6 +63,7 @@ WordTrainerWindow::WordTrainerWindow(shell::Shared& shared, TrainerHooks hooks,
     ssTab1_->addTab(buildTrainingTab(), QString());
     ssTab1_->addTab(buildReportTab(), QString());
     combo3_ = named(new QComboBox(this), "Combo3");
+    combo3_->installEventFilter(this);
     command5_ = named(new QPushButton(this), "Command5");
     command4_ = named(new QPushButton(this), "Command4");
     command3_ = named(new QPushButton(this), "Command3");
@@ -140,8 +142,8 @@ QWidget* WordTrainerWindow::buildTrainingTab() {
 }
 
 QWidget* WordTrainerWindow::buildReportTab() {
-    // The report viewer belongs to the report engine; the tab stays empty until it comes.
-    return named(new QWidget, "CrystalReport1");
+    crystalReport1_ = named(new report::ReportPreview, "CrystalReport1");
+    return crystalReport1_;
 }
 
 void WordTrainerWindow::connectControls() {
@@ -151,6 +153,13 @@ void WordTrainerWindow::connectControls() {
     connect(command4_, &QPushButton::clicked, this,
             [] { shell::ShowHelpTopic(QString::fromLatin1(kTrainerHelpTopic)); });
     connect(command5_, &QPushButton::clicked, this, &WordTrainerWindow::deleteHistory);
+    // A choice by the user, also of the item already chosen; the program's own choice while
+    // loading prepares no report.
+    connect(combo3_, &QComboBox::activated, this, &WordTrainerWindow::chooseReport);
+    connect(ssTab1_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            showReport();
+    });
     connect(ssCommand2_, &QPushButton::clicked, this, &WordTrainerWindow::showFilter);
     connect(list3_, &QListWidget::itemClicked, this, [this] {
         command2_->setEnabled(true);
@@ -194,8 +203,8 @@ void WordTrainerWindow::setCaptions() {
         option1_[i]->setText(label(options[i]));
     combo1_->addItems({"5", "10", "15", "20", "30", "40", "50"});
     combo2_->addItems({"5", "6", "7", "8", "9", "10", "15"});
-    for (int item : kReportItems)
-        combo3_->addItem(label(item));
+    for (int i = 0; i < kTrainingReportCount; ++i)
+        combo3_->addItem(label(trainingReportKind(i).itemLabel));
 }
 
 void WordTrainerWindow::load() {
@@ -209,6 +218,7 @@ void WordTrainerWindow::load() {
     label2_->clear();
     option1_[1]->setChecked(true);
     combo3_->setCurrentIndex(0);
+    loading_ = true;
     ssTab1_->setCurrentIndex(0);
     command2_->setVisible(false);
     label5_->setVisible(false);
@@ -276,6 +286,31 @@ void WordTrainerWindow::showFilter() {
     updateFilterIndicator();
 }
 
+void WordTrainerWindow::chooseReport() {
+    if (loading_)
+        return;
+    // By way of the training tab, so that the reports tab shows the choice also when it is
+    // already in front.
+    ssTab1_->setCurrentIndex(0);
+    ssTab1_->setCurrentIndex(1);
+}
+
+void WordTrainerWindow::showReport() {
+    shell::BusyCursor busy;
+    crystalReport1_->clear();
+    if (!g_.gDB)
+        return;
+    try {
+        const TrainingReportLook look{combo3_->currentText(), g_.gFontVon.toString(), g_.gFontNach.toString()};
+        const report::ReportDocument doc =
+            trainingReport(*g_.gDB, g_.gAppPath, combo3_->currentIndex(), look);
+        crystalReport1_->setPages(report::layoutReport(doc));
+        crystalReport1_->setZoom(report::ReportPreview::kDefaultZoom);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kPlace);
+    }
+}
+
 bool WordTrainerWindow::handleCountKey(QComboBox* box, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (countBoxKeyAllowed(key->key(), key->modifiers()))
@@ -286,6 +321,8 @@ bool WordTrainerWindow::handleCountKey(QComboBox* box, QEvent* event) {
 }
 
 bool WordTrainerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == combo3_ && event->type() == QEvent::FocusIn)
+        loading_ = false;
     if (event->type() == QEvent::KeyPress) {
         if (watched == combo1_->lineEdit())
             return handleCountKey(combo1_, event);

@@ -24,10 +24,15 @@ namespace lexo::shell {
 struct Shared;
 }
 
+namespace lexo::report {
+class ReportPreview;
+}
+
 namespace lexo::trainer {
 
-// frmWordTrainer: the settings of a round, the shown question with its choices, and the
-// history's delete button. The rounds themselves are TrainerSession's.
+// frmWordTrainer: the settings of a round, the shown question with its choices, the reports of
+// the history and its delete button. The rounds themselves are TrainerSession's, the reports'
+// rows and definitions trainingReport's.
 class WordTrainerWindow : public QWidget {
     Q_OBJECT
 
@@ -41,6 +46,7 @@ public:
     void formReset();     // FormReset
     void deleteHistory(); // Command5
     void showFilter();    // SSCommand2
+    void showReport();    // BerichtAnzeigen: the report chosen in the report list
 
     // The training-set choice of the option group.
     filter::TrainerChoice trainerChoice() const;
@@ -62,6 +68,7 @@ private:
     void showRoundControls();
     void endRound();
     void updateFilterIndicator();
+    void chooseReport();
     bool handleCountKey(QComboBox* box, QEvent* event);
     TrainingMode mode() const;
 
@@ -92,6 +99,9 @@ private:
     QListWidget* list3_ = nullptr;
     QPushButton* command2_ = nullptr;
     QComboBox* combo3_ = nullptr;
+    report::ReportPreview* crystalReport1_ = nullptr;
+    // From the end of loading until the report list first takes the focus.
+    bool loading_ = false;
     QPushButton* command5_ = nullptr;
     QPushButton* command4_ = nullptr;
     QPushButton* command3_ = nullptr;

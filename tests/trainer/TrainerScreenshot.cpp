@@ -1,5 +1,6 @@
-// Not a test: saves pictures of the trainer window in its settings state and during a round,
-// for a look by eye. Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv]
+// Not a test: saves pictures of the trainer window in its settings state, during a round and,
+// given a program folder with the report definitions, on its reports tab, for a look by eye.
+// Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv] [resources]
 #include "trainer/RandomSource.h"
 #include "trainer/WordTrainerWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -82,5 +84,14 @@ int main(int argc, char** argv) {
     window.start();
     app.processEvents();
     window.grab().save(folder + QStringLiteral("/trainer-round.png"));
+    if (argc > 3) {
+        g.gAppPath = QString::fromLocal8Bit(argv[3]);
+        g.gDB->execute(QStringLiteral("UPDATE Vokabeltraining SET Richtig = 2, ZuletztRichtig = 1, "
+                                      "ZuletztTrainiert = '2026-12-20 10:05:00', ZuletztTrainiertDatum = '20.12.2026'"));
+        window.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(2);
+        window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        app.processEvents();
+        window.grab().save(folder + QStringLiteral("/trainer-report.png"));
+    }
     return 0;
 }
