@@ -82,12 +82,14 @@ TrainingReportQuery trainingReportQuery(int index) {
         return {QStringLiteral("select * from Vokabeltraining where Richtig is not null"), {}};
     const std::optional<RightCondition> right = rightCondition(index);
     if (!right)
-        return {QStringLiteral("select * from Vokabeltraining where Richtig is not null") + kNewestFirstOrder, {}};
+        return {QStringLiteral("select * from Vokabeltraining where Richtig is not null") + kNewestFirstOrder,
+                {}};
     const QString op = right->compare == Compare::AtLeast ? QStringLiteral(">=") : QStringLiteral("=");
-    return {QStringLiteral("PARAMETERS pRichtig Long; select * from Vokabeltraining where Richtig %1 pRichtig")
-                    .arg(op) +
-                kNewestFirstOrder,
-            jet::Params{{QStringLiteral("pRichtig"), right->count}}};
+    return {
+        QStringLiteral("PARAMETERS pRichtig Long; select * from Vokabeltraining where Richtig %1 pRichtig")
+                .arg(op) +
+            kNewestFirstOrder,
+        jet::Params{{QStringLiteral("pRichtig"), right->count}}};
 }
 
 report::ReportDocument trainingReport(jet::Database& db, const QString& programFolder, int index,
@@ -101,7 +103,8 @@ report::ReportDocument trainingReport(jet::Database& db, const QString& programF
         QDir(reports::reportFolder(programFolder)).filePath(QString::fromLatin1(kind.fileName)));
     for (report::ReportSection& s : doc.definition.sections)
         for (report::ReportObject& o : s.objects)
-            if (o.kind == report::ObjectKind::Label && o.name == QLatin1String("title") && !look.title.isEmpty())
+            if (o.kind == report::ObjectKind::Label && o.name == QLatin1String("title") &&
+                !look.title.isEmpty())
                 o.text = look.title;
     if (kind.fonts == ReportFonts::Collection) {
         report::ReportSection& details = doc.definition.section(QStringLiteral("D"));

@@ -301,7 +301,8 @@ void WordTrainerWindow::showReport() {
     if (!g_.gDB)
         return;
     try {
-        const TrainingReportLook look{combo3_->currentText(), g_.gFontVon.toString(), g_.gFontNach.toString()};
+        const TrainingReportLook look{combo3_->currentText(), g_.gFontVon.toString(),
+                                      g_.gFontNach.toString()};
         const report::ReportDocument doc =
             trainingReport(*g_.gDB, g_.gAppPath, combo3_->currentIndex(), look);
         crystalReport1_->setPages(report::layoutReport(doc));

@@ -55,15 +55,16 @@ QVariant textOrNull(const char* text) {
 class Reports : public fixture::TrainerCollection {
 protected:
     void addTrained(const Trained& t) {
-        db().execute(QStringLiteral("PARAMETERS pB Text, pW Text, pR Long, pZ Long, pT Text, pD Text; "
-                                    "INSERT INTO Vokabeltraining (Begriff, Wortbedeutung, Richtig, ZuletztRichtig, "
-                                    "ZuletztTrainiert, ZuletztTrainiertDatum) VALUES (pB, pW, pR, pZ, pT, pD)"),
-                     jet::Params{{"pB", QString::fromUtf8(t.begriff)},
-                                 {"pW", QString::fromUtf8(t.begriff).toLower() + QStringLiteral("-m")},
-                                 {"pR", t.richtig},
-                                 {"pZ", t.zuletzt},
-                                 {"pT", textOrNull(t.trainiert)},
-                                 {"pD", textOrNull(t.datum)}});
+        db().execute(
+            QStringLiteral("PARAMETERS pB Text, pW Text, pR Long, pZ Long, pT Text, pD Text; "
+                           "INSERT INTO Vokabeltraining (Begriff, Wortbedeutung, Richtig, ZuletztRichtig, "
+                           "ZuletztTrainiert, ZuletztTrainiertDatum) VALUES (pB, pW, pR, pZ, pT, pD)"),
+            jet::Params{{"pB", QString::fromUtf8(t.begriff)},
+                        {"pW", QString::fromUtf8(t.begriff).toLower() + QStringLiteral("-m")},
+                        {"pR", t.richtig},
+                        {"pZ", t.zuletzt},
+                        {"pT", textOrNull(t.trainiert)},
+                        {"pD", textOrNull(t.datum)}});
     }
     void addHistory() {
         for (const Trained& t : kHistory)
@@ -123,7 +124,8 @@ const std::vector<ReportCase> kCases{
 
 TEST_F(Reports, EachReportShowsItsRowsGroupsAndFonts) {
     addHistory();
-    const TrainingReportLook look{QStringLiteral("Titel"), QStringLiteral("Gentium"), QStringLiteral("Noto Sans")};
+    const TrainingReportLook look{QStringLiteral("Titel"), QStringLiteral("Gentium"),
+                                  QStringLiteral("Noto Sans")};
     for (const ReportCase& c : kCases) {
         SCOPED_TRACE(c.index);
         const report::ReportDocument doc = trainingReport(db(), kResources, c.index, look);

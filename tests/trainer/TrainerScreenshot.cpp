@@ -86,12 +86,18 @@ int main(int argc, char** argv) {
     window.grab().save(folder + QStringLiteral("/trainer-round.png"));
     if (argc > 3) {
         g.gAppPath = QString::fromLocal8Bit(argv[3]);
-        g.gDB->execute(QStringLiteral("UPDATE Vokabeltraining SET Richtig = 2, ZuletztRichtig = 1, "
-                                      "ZuletztTrainiert = '2026-12-20 10:05:00', ZuletztTrainiertDatum = '20.12.2026'"));
-        window.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(2);
-        window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        app.processEvents();
-        window.grab().save(folder + QStringLiteral("/trainer-report.png"));
+        g.gDB->execute(
+            QStringLiteral("UPDATE Vokabeltraining SET Richtig = Len(Begriff) - 3, ZuletztRichtig = 1, "
+                           "ZuletztTrainiert = '2026-12-20 10:05:00', ZuletztTrainiertDatum = '20.12.2026'"));
+        // One picture for each of the three report definitions.
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        for (int report : {0, 1, 2}) {
+            window.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(report);
+            tabs->setCurrentIndex(0);
+            tabs->setCurrentIndex(1);
+            app.processEvents();
+            window.grab().save(folder + QStringLiteral("/trainer-report%1.png").arg(report));
+        }
     }
     return 0;
 }
