@@ -5,6 +5,7 @@
 #include "database/FileCommandsWindow.h"
 #include "database/OpenCollectionWiring.h"
 #include "editor/EntryEditingWindows.h"
+#include "exchange/ExchangeCommands.h"
 #include "editor/RunEntryEditor.h"
 #include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
@@ -74,6 +75,23 @@ void AppController::registerHandlers() {
     printHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::Print); };
     printHooks.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
     publish::registerPublishCommands(*window_, std::move(printHooks));
+    exchange::ExchangeHooks exchangeHooks;
+    // The export reads the entries as the word list shows them: the dialog's criteria and the letter.
+    exchangeHooks.rewrite = [this](const QString& jetSql) {
+        const filter::FilterState state = filterDialog_ ? filterDialog_->state() : filter::FilterState{};
+        return filter::ApplyFilterToSQL(jetSql,
+                                        filter::filterContextFrom(shared(), filter::CallerWindow::Woerter, state),
+                                        [](const QString& source, const QString& message) {
+                                            shell::LogError(0, message, source);
+                                        });
+    };
+    exchangeHooks.refreshFilterLists = [this] {
+        if (filterDialog_) {
+            filterDialog_->fillCategoryList();
+            filterDialog_->fillSubjectList();
+        }
+    };
+    exchange::registerExchangeCommands(*window_, std::move(exchangeHooks));
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
