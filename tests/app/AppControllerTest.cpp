@@ -45,7 +45,13 @@ TEST_F(StartupTest, SubsystemsAreReachableFromTheMainWindow) {
     const auto& registry = controller.mainWindow().registry();
     for (const char* target : {"mnuNew", "OpenLocalDB", "MultiOpenLocalDB", "frmWoerter", "frmView", "frmHistory",
                                "CopyDB", "CompactDB", "RepairDB", "mnuSaveFilter", "frmBackup",
-                               "CopyEntryToClipboard", "CopyEntryAsRSS"})
+                               "CopyEntryToClipboard", "CopyEntryAsRSS", "frmServices", "frmReplace",
+                               "frmDeleteEigenschaftSach", "frmDeleteEintragEigenschaftSach", "frmDeleteEntries",
+                               "frmQuerverweise", "frmDoubles", "frmNewKateg", "frmAutokat", "frmConfig",
+                               "LoadConfiguration", "frmStandardReports", "frmStatist", "frmProdReports",
+                               "frmReportAttributes", "frmPrint", "frmExport", "mnuImportTextFormat",
+                               "mnuImportEntry", "mnuInverseTranslation", "frmRules", "frmEditDeleteRules",
+                               "frmWordTrainer"})
         EXPECT_TRUE(registry.has(QString::fromLatin1(target))) << target;
 }
 
