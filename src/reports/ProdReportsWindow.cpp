@@ -1,10 +1,10 @@
 #include "ProdReportsWindow.h"
 
-#include "jet/JetError.h"
+#include "ReportWindowSupport.h"
+
 #include "report/ReportLayout.h"
 #include "report/ReportPreview.h"
 #include "shell/CenterForm.h"
-#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
@@ -26,10 +26,7 @@ constexpr const char* kWindowName = "frmProdReports";
 constexpr std::array<int, 5> kPeriodTexts{764, 768, 765, 766, 767};
 
 void logFailure(const std::exception& e) {
-    if (const auto* jet = dynamic_cast<const jet::JetError*>(&e))
-        shell::LogError(*jet, QString::fromLatin1(kWindowName));
-    else
-        shell::LogError(e, QString::fromLatin1(kWindowName));
+    shell::LogError(e, QString::fromLatin1(kWindowName));
 }
 
 } // namespace
@@ -77,11 +74,8 @@ ProdReportsWindow::ProdReportsWindow(ReportHooks hooks, QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &ProdReportsWindow::runReport);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
     connect(command3_, &QPushButton::clicked, this, [] {
-        try {
-            shell::ShowHelpTopic(QStringLiteral("html\\html\\produktivitat.html"));
-        } catch (const std::exception& e) {
-            logFailure(e);
-        }
+        showHelpTopicOrLog(QStringLiteral("html\\html\\produktivitat.html"),
+                           QString::fromLatin1(kWindowName));
     });
     load();
 }

@@ -1,7 +1,8 @@
 #include "ReportAttributesDialog.h"
 
+#include "ReportWindowSupport.h"
+
 #include "shell/CenterForm.h"
-#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -50,11 +51,7 @@ ReportAttributesDialog::ReportAttributesDialog(QWidget* parent) : QDialog(parent
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2_, &QPushButton::clicked, this, &ReportAttributesDialog::save);
     connect(command3_, &QPushButton::clicked, this, [] {
-        try {
-            shell::ShowHelpTopic(QStringLiteral("html\\html\\Unbenannt56.html"));
-        } catch (const std::exception& e) {
-            shell::LogError(e, QString::fromLatin1(kWindowName));
-        }
+        showHelpTopicOrLog(QStringLiteral("html\\html\\Unbenannt56.html"), QString::fromLatin1(kWindowName));
     });
     load();
 }

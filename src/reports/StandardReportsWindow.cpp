@@ -1,18 +1,16 @@
 #include "StandardReportsWindow.h"
 
 #include "LetterAssignment.h"
+#include "ReportWindowSupport.h"
 
 #include "filter/CallerWindow.h"
-#include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
-#include "jet/JetError.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPreview.h"
 #include "shell/CenterForm.h"
-#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -49,16 +47,8 @@ constexpr std::array<int, 3> kLayoutTexts{644, 645, 646};
 constexpr std::array<const char*, 11> kScales{"10",  "20",  "30",  "40",  "50",  "100",
                                               "200", "300", "400", "500", "1000"};
 
-filter::FilterState filterStateOf(const ReportHooks& hooks) {
-    filter::FilterDialog* dialog = hooks.filterDialog ? hooks.filterDialog() : nullptr;
-    return dialog ? dialog->state() : filter::FilterState{};
-}
-
 void logFailure(const std::exception& e) {
-    if (const auto* jet = dynamic_cast<const jet::JetError*>(&e))
-        shell::LogError(*jet, QString::fromLatin1(kWindowName));
-    else
-        shell::LogError(e, QString::fromLatin1(kWindowName));
+    shell::LogError(e, QString::fromLatin1(kWindowName));
 }
 
 } // namespace
@@ -80,11 +70,7 @@ StandardReportsWindow::StandardReportsWindow(ReportHooks hooks, QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &StandardReportsWindow::runReport);
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
     connect(command3_, &QPushButton::clicked, this, [] {
-        try {
-            shell::ShowHelpTopic(QStringLiteral("html\\lexo9f8x.htm"));
-        } catch (const std::exception& e) {
-            logFailure(e);
-        }
+        showHelpTopicOrLog(QStringLiteral("html\\lexo9f8x.htm"), QString::fromLatin1(kWindowName));
     });
     connect(command4_, &QPushButton::clicked, this, &StandardReportsWindow::openConfiguration);
     connect(ssCommand1_, &QToolButton::clicked, this, &StandardReportsWindow::openFilter);
@@ -331,19 +317,12 @@ void StandardReportsWindow::openFilter() {
         warn(154);
         return;
     }
-    filter::FilterDialog* dialog = hooks_.filterDialog ? hooks_.filterDialog() : nullptr;
+    filter::FilterDialog* dialog = filterDialogOf(hooks_);
     if (!dialog || !g.gDB)
         return;
-    try {
-        filter::CollectionFilterStore store(*g.gDB, filter::furtherCollectionPaths(g));
-        dialog->setStore(&store);
-        dialog->showFor(filter::FilterOpener::StandardReports);
-        dialog->setStore(nullptr);
-    } catch (const std::exception& e) {
-        dialog->setStore(nullptr);
-        logFailure(e);
+    if (!showCollectionFilter(*dialog, g, filter::FilterOpener::StandardReports,
+                              QString::fromLatin1(kWindowName)))
         return;
-    }
     assignLetter();
     showIndicator();
 }
@@ -404,7 +383,7 @@ bool StandardReportsWindow::event(QEvent* event) {
 }
 
 void StandardReportsWindow::closeEvent(QCloseEvent* event) {
-    if (filter::FilterDialog* dialog = hooks_.filterDialog ? hooks_.filterDialog() : nullptr)
+    if (filter::FilterDialog* dialog = filterDialogOf(hooks_))
         dialog->setFrames(filter::framesFor(filter::FilterOpener::WordBrowser));
     shared().gEinzelBegriff = false;
     QWidget::closeEvent(event);

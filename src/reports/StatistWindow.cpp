@@ -1,8 +1,8 @@
 #include "StatistWindow.h"
 
 #include "LetterAssignment.h"
+#include "ReportWindowSupport.h"
 
-#include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
@@ -11,7 +11,6 @@
 #include "jet/JetError.h"
 #include "report/ReportPainter.h"
 #include "shell/CenterForm.h"
-#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/PrinterInstalled.h"
 #include "shell/Shared.h"
@@ -38,15 +37,12 @@ namespace {
 
 constexpr const char* kWindowName = "frmStatist";
 
-void logFailure(const std::exception& e) {
-    if (const auto* jet = dynamic_cast<const jet::JetError*>(&e))
-        shell::LogError(*jet, QString::fromLatin1(kWindowName));
-    else
-        shell::LogError(e, QString::fromLatin1(kWindowName));
+QString source() {
+    return QString::fromLatin1(kWindowName);
 }
 
-filter::FilterDialog* dialogOf(const ReportHooks& hooks) {
-    return hooks.filterDialog ? hooks.filterDialog() : nullptr;
+void logFailure(const std::exception& e) {
+    shell::LogError(e, source());
 }
 
 } // namespace
@@ -108,13 +104,8 @@ StatistWindow::StatistWindow(ReportHooks hooks, QWidget* parent) : QDialog(paren
     connect(command6_, &QPushButton::clicked, this, &StatistWindow::unsetFilter);
     connect(ssCommand1_, &QToolButton::clicked, this, &StatistWindow::openFilter);
     connect(command3_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(command7_, &QPushButton::clicked, this, [] {
-        try {
-            shell::ShowHelpTopic(QStringLiteral("html\\lexo9f77.htm"));
-        } catch (const std::exception& e) {
-            logFailure(e);
-        }
-    });
+    connect(command7_, &QPushButton::clicked, this,
+            [] { showHelpTopicOrLog(QStringLiteral("html\\lexo9f77.htm"), source()); });
     load();
 }
 
@@ -171,8 +162,7 @@ std::int32_t StatistWindow::count(const QString& query, filter::CallerWindow cal
     shell::Shared& g = shared();
     if (!g.gDB)
         return 0;
-    filter::FilterDialog* dialog = dialogOf(hooks_);
-    const filter::FilterState state = dialog ? dialog->state() : filter::FilterState{};
+    const filter::FilterState state = filterStateOf(hooks_);
     const QString statement = filter::ApplyFilterToSQL(
         g.gDB->queryDefText(query), filter::filterContextFrom(g, caller, state),
         [](const QString& source, const QString& message) { shell::LogError(0, message, source); });
@@ -193,9 +183,8 @@ void StatistWindow::selectByLetter() {
 
 StatisticFilter StatistWindow::currentFilter() const {
     const shell::Shared& g = shared();
-    filter::FilterDialog* dialog = dialogOf(hooks_);
-    return {dialog ? dialog->state() : filter::FilterState{}, g.gFilterKategorie, g.gFilterSachgebiet,
-            g.gAllLetters, g.gFilterBuchstabe1};
+    return {filterStateOf(hooks_), g.gFilterKategorie, g.gFilterSachgebiet, g.gAllLetters,
+            g.gFilterBuchstabe1};
 }
 
 void StatistWindow::showStatistic() {
@@ -263,10 +252,8 @@ void StatistWindow::printStatistic() {
 }
 
 void StatistWindow::showIndicator() {
-    filter::FilterDialog* dialog = dialogOf(hooks_);
     try {
-        filter::ShowFilterIndicator(this, filter::CallerWindow::Statist,
-                                    dialog ? dialog->state() : filter::FilterState{},
+        filter::ShowFilterIndicator(this, filter::CallerWindow::Statist, filterStateOf(hooks_),
                                     [](int i) { return shared().gLabelTxt.at(i); });
     } catch (const std::exception& e) {
         logFailure(e);
@@ -275,19 +262,11 @@ void StatistWindow::showIndicator() {
 
 void StatistWindow::openFilter() {
     shell::Shared& g = shared();
-    filter::FilterDialog* dialog = dialogOf(hooks_);
+    filter::FilterDialog* dialog = filterDialogOf(hooks_);
     if (!dialog || !g.gDB)
         return;
-    try {
-        filter::CollectionFilterStore store(*g.gDB, filter::furtherCollectionPaths(g));
-        dialog->setStore(&store);
-        dialog->showFor(filter::FilterOpener::Statistics);
-        dialog->setStore(nullptr);
-    } catch (const std::exception& e) {
-        dialog->setStore(nullptr);
-        logFailure(e);
+    if (!showCollectionFilter(*dialog, g, filter::FilterOpener::Statistics, source()))
         return;
-    }
     update();
     showIndicator();
     allLetters();
@@ -295,21 +274,16 @@ void StatistWindow::openFilter() {
 
 void StatistWindow::unsetFilter() {
     shell::Shared& g = shared();
-    filter::FilterDialog* dialog = dialogOf(hooks_);
+    filter::FilterDialog* dialog = filterDialogOf(hooks_);
     if (dialog && g.gDB) {
-        try {
-            filter::CollectionFilterStore store(*g.gDB, filter::furtherCollectionPaths(g));
-            dialog->setStore(&store);
+        const auto reset = [dialog] {
             dialog->fillCategoryList();
             dialog->fillSubjectList();
             dialog->fillCountLists();
             dialog->resetCriteria();
-            dialog->setStore(nullptr);
-        } catch (const std::exception& e) {
-            dialog->setStore(nullptr);
-            logFailure(e);
+        };
+        if (!withCollectionFilterStore(*dialog, g, reset, source()))
             return;
-        }
     }
     showIndicator();
     allLetters();

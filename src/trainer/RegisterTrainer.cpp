@@ -4,10 +4,8 @@
 #include "TrainerTexts.h"
 #include "WordTrainerWindow.h"
 
-#include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
-#include "filter/ShellFilterContext.h"
-#include "shell/LogError.h"
+#include "reports/ReportWindowSupport.h"
 #include "shell/Shared.h"
 #include "shell/window/MainWindow.h"
 
@@ -37,15 +35,8 @@ TrainerHooks completeHooks(shell::window::MainWindow& mainWindow, TrainerHooks h
             filter::FilterDialog* dialog = frame ? filterDialogOf(*frame) : nullptr;
             if (!dialog || !g.gDB)
                 return;
-            try {
-                filter::CollectionFilterStore store(*g.gDB, filter::furtherCollectionPaths(g));
-                dialog->setStore(&store);
-                dialog->showFor(filter::FilterOpener::WordTrainer);
-                dialog->setStore(nullptr);
-            } catch (const std::exception& e) {
-                dialog->setStore(nullptr);
-                shell::LogError(e, QString::fromLatin1(kTrainerWindowName));
-            }
+            reports::showCollectionFilter(*dialog, g, filter::FilterOpener::WordTrainer,
+                                          QString::fromLatin1(kTrainerWindowName));
         };
     if (!hooks.showStatusHint)
         hooks.showStatusHint = [frame](std::int16_t key, const QString& text) {
