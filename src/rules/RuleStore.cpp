@@ -29,6 +29,19 @@ int yesNo(bool value) {
     return value ? -1 : 0;
 }
 
+// A link of a variant to an attribute or a subject area, made once: the lookup and the insert
+// share one transaction and the parameters pVariant and pId.
+LinkAdd addLinkOnce(jet::Database& db, const QString& lookup, const QString& insert, std::int32_t variantId,
+                    std::int32_t id) {
+    const jet::Params ids{{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), id}};
+    jet::Transaction t(db);
+    if (!db.scalar(lookup, ids).isNull())
+        return LinkAdd::AlreadyThere;
+    db.execute(insert, ids);
+    t.commit();
+    return LinkAdd::Added;
+}
+
 RuleVariant readVariant(const jet::Recordset& rs, std::int32_t ruleId) {
     RuleVariant v;
     v.id = rs.value(QStringLiteral("RegelVariantenID")).toInt();
@@ -210,19 +223,13 @@ std::vector<VariantSubject> RuleStore::subjects(std::int32_t variantId) const {
 }
 
 LinkAdd RuleStore::addAttribute(std::int32_t variantId, std::int32_t attributeId) {
-    const jet::Params ids{{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), attributeId}};
-    jet::Transaction t(db_);
-    if (!db_.scalar(QStringLiteral("SELECT ID_WKategorie FROM RelRegelVariantenWKat "
-                                   "WHERE RegelVariantenID = pVariant AND ID_WKategorie = pId"),
-                    ids)
-             .isNull())
-        return LinkAdd::AlreadyThere;
-    db_.execute(
+    return addLinkOnce(
+        db_,
+        QStringLiteral("SELECT ID_WKategorie FROM RelRegelVariantenWKat "
+                       "WHERE RegelVariantenID = pVariant AND ID_WKategorie = pId"),
         QStringLiteral(
             "INSERT INTO RelRegelVariantenWKat (RegelVariantenID, ID_WKategorie) VALUES (pVariant, pId)"),
-        ids);
-    t.commit();
-    return LinkAdd::Added;
+        variantId, attributeId);
 }
 
 void RuleStore::removeAttribute(std::int32_t variantId, std::int32_t attributeId) {
@@ -241,18 +248,13 @@ void RuleStore::setAttributeValue(std::int32_t variantId, std::int32_t attribute
 }
 
 LinkAdd RuleStore::addSubject(std::int32_t variantId, std::int32_t subjectId) {
-    const jet::Params ids{{QStringLiteral("pVariant"), variantId}, {QStringLiteral("pId"), subjectId}};
-    jet::Transaction t(db_);
-    if (!db_.scalar(QStringLiteral("SELECT ID_Sachgebiet FROM RelRegelVariantenWSachgebiet "
-                                   "WHERE RegelVariantenID = pVariant AND ID_Sachgebiet = pId"),
-                    ids)
-             .isNull())
-        return LinkAdd::AlreadyThere;
-    db_.execute(QStringLiteral("INSERT INTO RelRegelVariantenWSachgebiet (RegelVariantenID, ID_Sachgebiet) "
-                               "VALUES (pVariant, pId)"),
-                ids);
-    t.commit();
-    return LinkAdd::Added;
+    return addLinkOnce(
+        db_,
+        QStringLiteral("SELECT ID_Sachgebiet FROM RelRegelVariantenWSachgebiet "
+                       "WHERE RegelVariantenID = pVariant AND ID_Sachgebiet = pId"),
+        QStringLiteral("INSERT INTO RelRegelVariantenWSachgebiet (RegelVariantenID, ID_Sachgebiet) "
+                       "VALUES (pVariant, pId)"),
+        variantId, subjectId);
 }
 
 void RuleStore::removeSubject(std::int32_t variantId, std::int32_t subjectId) {

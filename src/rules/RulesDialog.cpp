@@ -272,10 +272,7 @@ void RulesDialog::warn(int dialogText) {
 }
 
 void RulesDialog::logError(const std::exception& error) {
-    if (const auto* jet = dynamic_cast<const jet::JetError*>(&error))
-        shell::LogError(*jet, QLatin1String(kWindowName));
-    else
-        shell::LogError(error, QLatin1String(kWindowName));
+    shell::LogError(error, QLatin1String(kWindowName));
 }
 
 } // namespace lexo::rules
