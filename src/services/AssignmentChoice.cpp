@@ -1,16 +1,17 @@
 #include "AssignmentChoice.h"
 
+#include "MasterListTable.h"
+
 #include "jet/Database.h"
 
 namespace lexo::services {
 
 std::vector<PickItem> loadPickList(jet::Database& db, PropertyKind kind) {
-    const bool attributes = kind == PropertyKind::Attributes;
-    jet::Recordset rs =
-        db.openRecordset(attributes ? QStringLiteral("OrderWKategorie") : QStringLiteral("OrderWSachgebiet"),
-                         jet::RecordsetType::Snapshot);
-    const QString idField = attributes ? QStringLiteral("ID_WKategorie") : QStringLiteral("ID_Sachgebiet");
-    const QString nameField = attributes ? QStringLiteral("Kategorie") : QStringLiteral("Sachgebiet");
+    const MasterListTable t =
+        masterListTable(kind == PropertyKind::Attributes ? MasterList::Attributes : MasterList::SubjectAreas);
+    jet::Recordset rs = db.openRecordset(QString::fromLatin1(t.query), jet::RecordsetType::Snapshot);
+    const QString idField = QString::fromLatin1(t.key);
+    const QString nameField = QString::fromLatin1(t.name);
     std::vector<PickItem> items;
     for (; !rs.eof(); rs.moveNext())
         items.push_back({rs.value(idField).toLongLong(), rs.value(nameField).toString()});

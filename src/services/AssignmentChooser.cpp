@@ -2,6 +2,7 @@
 
 #include "ServicesWindowSupport.h"
 
+#include "shell/LogError.h"
 #include "shell/Shared.h"
 
 #include <QGridLayout>
@@ -52,6 +53,17 @@ void AssignmentChooser::load(PropertyKind kind, std::vector<PickItem> items) {
     add_->setEnabled(false);
     remove_->setEnabled(false);
     emit chosenChanged();
+}
+
+void AssignmentChooser::loadFromCollection(PropertyKind kind, const QString& windowName) {
+    std::vector<PickItem> items;
+    try {
+        if (g_.gDB)
+            items = loadPickList(*g_.gDB, kind);
+    } catch (const std::exception& e) {
+        shell::LogError(e, windowName);
+    }
+    load(kind, std::move(items));
 }
 
 void AssignmentChooser::addPicked() {

@@ -25,6 +25,9 @@ public:
 
     // Fills the pick list for a kind and forgets the chosen items.
     void load(PropertyKind kind, std::vector<PickItem> items);
+    // The same from the open collection's list of that kind; a failed read is logged under the
+    // window's name and leaves the pick list empty.
+    void loadFromCollection(PropertyKind kind, const QString& windowName);
     PropertyKind kind() const { return kind_; }
     const ChosenItems& chosen() const { return chosen_; }
 

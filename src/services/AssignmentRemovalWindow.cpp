@@ -10,7 +10,6 @@
 #include "database/FlatTableBuild.h"
 #include "shell/window/ProgressWindow.h"
 
-#include "shell/CenterForm.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -44,16 +43,13 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, Pr
       chooser_(new AssignmentChooser(session.shared(), this)), check1_(new QCheckBox(this)),
       check2_(new QCheckBox(this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
-    setObjectName(kWindowName);
-    setModal(false);
+    hubSetUpWindow(*this, kWindowName);
     check1_->setObjectName(QStringLiteral("Check1"));
     check2_->setObjectName(QStringLiteral("Check2"));
     start_->setObjectName(QStringLiteral("Command1"));
     start_->setText(g.gLabelTxt[HubLabel::Delete]);
-    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], this);
-    auto* close = new QPushButton(g.gLabelTxt[HubLabel::Close], this);
-    help->setObjectName(QStringLiteral("Command2"));
-    close->setObjectName(QStringLiteral("Command3"));
+    QPushButton* help = hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\lexo9f92.htm"));
+    QPushButton* close = hubCloseButton(*this, g, QStringLiteral("Command3"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chooser_);
@@ -69,18 +65,7 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, Pr
     connect(check1_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(check2_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(start_, &QPushButton::clicked, this, &AssignmentRemovalWindow::removeChosen);
-    connect(help, &QPushButton::clicked, this,
-            [] { hubShowHelp(QStringLiteral("html\\lexo9f92.htm"), kWindowName); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
     load();
-}
-
-void AssignmentRemovalWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        shell::CenterForm(*this);
-    }
 }
 
 void AssignmentRemovalWindow::setKind(PropertyKind kind) {
@@ -101,14 +86,7 @@ void AssignmentRemovalWindow::load() {
     const bool dictionary = g.gProjektTyp == shell::DictionaryKind::Dictionary;
     check2_->setChecked(dictionary);
     check2_->setVisible(dictionary);
-    std::vector<PickItem> items;
-    try {
-        if (g.gDB)
-            items = loadPickList(*g.gDB, kind_);
-    } catch (const std::exception& e) {
-        shell::LogError(e, kWindowName);
-    }
-    chooser_->load(kind_, std::move(items));
+    chooser_->loadFromCollection(kind_, kWindowName);
     updateStart();
 }
 

@@ -31,9 +31,6 @@ public:
     // Command1: the removal.
     void removeChosen();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void load();
     void updateStart();
@@ -44,7 +41,6 @@ private:
     QCheckBox* check1_;
     QCheckBox* check2_;
     QPushButton* start_;
-    bool centred_ = false;
 };
 
 } // namespace lexo::services

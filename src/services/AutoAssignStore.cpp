@@ -1,21 +1,12 @@
 #include "AutoAssignStore.h"
 
+#include "MasterListTable.h"
+
 #include "jet/Database.h"
 
 namespace lexo::services {
 
 namespace {
-
-struct FlagSql {
-    const char* table;
-    const char* key;
-    const char* name;
-};
-
-FlagSql sqlOf(MasterList list) {
-    return list == MasterList::Attributes ? FlagSql{"WKategorie", "ID_WKategorie", "Kategorie"}
-                                          : FlagSql{"WSachgebiet", "ID_Sachgebiet", "Sachgebiet"};
-}
 
 const char* columnOf(AutoAssignFlag flag) {
     return flag == AutoAssignFlag::Entry ? "AutoZuordnungZuBegriff" : "AutoZuordnungZuWortbedeutung";
@@ -30,7 +21,7 @@ std::vector<AutoAssignRow> readRows(jet::Database& db, const QString& sql) {
     return rows;
 }
 
-QString selectOf(const FlagSql& s) {
+QString selectOf(const MasterListTable& s) {
     return QStringLiteral("SELECT %1, %2, AutoZuordnungZuBegriff, AutoZuordnungZuWortbedeutung FROM %3")
         .arg(QLatin1String(s.key), QLatin1String(s.name), QLatin1String(s.table));
 }
@@ -38,21 +29,21 @@ QString selectOf(const FlagSql& s) {
 } // namespace
 
 std::vector<AutoAssignRow> AutoAssignStore::rows(MasterList list) const {
-    const FlagSql s = sqlOf(list);
+    const MasterListTable s = masterListTable(list);
     return readRows(db_,
                     selectOf(s) +
                         QStringLiteral(" ORDER BY %1, %2;").arg(QLatin1String(s.name), QLatin1String(s.key)));
 }
 
 std::vector<AutoAssignRow> AutoAssignStore::flagged(MasterList list, AutoAssignFlag flag) const {
-    const FlagSql s = sqlOf(list);
+    const MasterListTable s = masterListTable(list);
     return readRows(db_, selectOf(s) + QStringLiteral(" WHERE %1 = TRUE ORDER BY %2, %3;")
                                            .arg(QLatin1String(columnOf(flag)), QLatin1String(s.name),
                                                 QLatin1String(s.key)));
 }
 
 void AutoAssignStore::setFlag(MasterList list, std::int32_t id, AutoAssignFlag flag, bool on) {
-    const FlagSql s = sqlOf(list);
+    const MasterListTable s = masterListTable(list);
     db_.execute(QStringLiteral("UPDATE %1 SET %2 = pOn WHERE %3 = pId;")
                     .arg(QLatin1String(s.table), QLatin1String(columnOf(flag)), QLatin1String(s.key)),
                 {{QStringLiteral("pOn"), on ? -1 : 0}, {QStringLiteral("pId"), id}});

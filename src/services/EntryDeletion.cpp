@@ -23,6 +23,16 @@ std::optional<QDateTime> stampOf(const QVariant& value) {
     return jet::parseJetDate(value.toString());
 }
 
+// Runs a delete that takes one id (pId) for each id, in one transaction; the rows deleted.
+qint64 deleteForEachId(jet::Database& db, const QString& sql, const std::vector<qint64>& ids) {
+    qint64 deleted = 0;
+    jet::Transaction transaction(db);
+    for (const qint64 id : ids)
+        deleted += db.execute(sql, jet::Params{{QStringLiteral("pId"), id}});
+    transaction.commit();
+    return deleted;
+}
+
 } // namespace
 
 qint64 deleteEntriesWithProperty(jet::Database& db, PropertyKind kind, const std::vector<qint64>& ids) {
@@ -32,12 +42,7 @@ qint64 deleteEntriesWithProperty(jet::Database& db, PropertyKind kind, const std
                              "(SELECT ID_Woerterbuch FROM relWoertWKat WHERE ID_WKategorie = pId)")
             : QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch IN "
                              "(SELECT ID_Woerterbuch FROM relWoertSachgebiet WHERE ID_WSachgebiet = pId)");
-    qint64 deleted = 0;
-    jet::Transaction transaction(db);
-    for (const qint64 id : ids)
-        deleted += db.execute(sql, jet::Params{{QStringLiteral("pId"), id}});
-    transaction.commit();
-    return deleted;
+    return deleteForEachId(db, sql, ids);
 }
 
 std::vector<DatedEntry> entriesInPeriod(jet::Database& db, StampField field, const QDateTime& from,
@@ -63,14 +68,8 @@ std::vector<DatedEntry> entriesInPeriod(jet::Database& db, StampField field, con
 }
 
 qint64 deleteEntries(jet::Database& db, const std::vector<qint64>& ids) {
-    const QString sql =
-        QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId");
-    qint64 deleted = 0;
-    jet::Transaction transaction(db);
-    for (const qint64 id : ids)
-        deleted += db.execute(sql, jet::Params{{QStringLiteral("pId"), id}});
-    transaction.commit();
-    return deleted;
+    return deleteForEachId(
+        db, QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId"), ids);
 }
 
 } // namespace lexo::services

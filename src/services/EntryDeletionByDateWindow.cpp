@@ -6,7 +6,6 @@
 
 #include "database/EntrySortKey.h"
 
-#include "shell/CenterForm.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -57,8 +56,7 @@ EntryDeletionByDateWindow::EntryDeletionByDateWindow(ServicesHubSession& session
       toText_(new QLabel(this)), preview_(new QPushButton(this)), delete_(new QPushButton(this)),
       grid_(new QTableWidget(0, 1, this)) {
     const shell::Shared& g = session_.shared();
-    setObjectName(kWindowName);
-    setModal(false);
+    hubSetUpWindow(*this, kWindowName);
     setWindowTitle(g.gLabelTxt[HubLabel::DeleteByDate]);
     created_->setObjectName(QStringLiteral("Option1_0"));
     lastChange_->setObjectName(QStringLiteral("Option1_1"));
@@ -69,10 +67,9 @@ EntryDeletionByDateWindow::EntryDeletionByDateWindow(ServicesHubSession& session
     delete_->setObjectName(QStringLiteral("Command1"));
     preview_->setText(g.gLabelTxt[DateText::Preview]);
     delete_->setText(g.gLabelTxt[HubLabel::Delete]);
-    auto* cancel = new QPushButton(g.gLabelTxt[HubLabel::Close], this);
-    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], this);
-    cancel->setObjectName(QStringLiteral("Command3"));
-    help->setObjectName(QStringLiteral("Command2"));
+    QPushButton* cancel = hubCloseButton(*this, g, QStringLiteral("Command3"));
+    QPushButton* help =
+        hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\html\\stichwortloeschen.html"));
     fromText_->setText(from_->dateTime().toString(kShownFormat));
     toText_->setText(to_->dateTime().toString(kShownFormat));
 
@@ -112,17 +109,6 @@ EntryDeletionByDateWindow::EntryDeletionByDateWindow(ServicesHubSession& session
     connect(to_, &QDateTimeEdit::dateTimeChanged, this, &EntryDeletionByDateWindow::rangeChanged);
     connect(preview_, &QPushButton::clicked, this, &EntryDeletionByDateWindow::showPreview);
     connect(delete_, &QPushButton::clicked, this, &EntryDeletionByDateWindow::deleteInPeriod);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this,
-            [] { hubShowHelp(QStringLiteral("html\\html\\stichwortloeschen.html"), kWindowName); });
-}
-
-void EntryDeletionByDateWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        shell::CenterForm(*this);
-    }
 }
 
 // The two ends are compared for equality to the second only, not for order.

@@ -32,9 +32,6 @@ public:
     void showPreview();
     void deleteInPeriod();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void rangeChanged();
     StampField stampField() const;
@@ -49,7 +46,6 @@ private:
     QPushButton* preview_;
     QPushButton* delete_;
     QTableWidget* grid_;
-    bool centred_ = false;
 };
 
 } // namespace lexo::services

@@ -6,7 +6,6 @@
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
-#include "shell/CenterForm.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -32,14 +31,12 @@ EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKi
     : QDialog(parent), session_(session), kind_(kind),
       chooser_(new AssignmentChooser(session.shared(), this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
-    setObjectName(kWindowName);
-    setModal(false);
+    hubSetUpWindow(*this, kWindowName);
     start_->setObjectName(QStringLiteral("Command1"));
     start_->setText(g.gLabelTxt[HubLabel::Delete]);
-    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], this);
-    auto* close = new QPushButton(g.gLabelTxt[HubLabel::Close], this);
-    help->setObjectName(QStringLiteral("Command2"));
-    close->setObjectName(QStringLiteral("Command3"));
+    QPushButton* help =
+        hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\html\\stichworte_loschen.html"));
+    QPushButton* close = hubCloseButton(*this, g, QStringLiteral("Command3"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chooser_);
     auto* buttons = new QHBoxLayout;
@@ -51,18 +48,7 @@ EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKi
     connect(chooser_, &AssignmentChooser::chosenChanged, this,
             [this] { start_->setEnabled(!chooser_->chosen().isEmpty()); });
     connect(start_, &QPushButton::clicked, this, &EntryDeletionWindow::deleteChosen);
-    connect(help, &QPushButton::clicked, this,
-            [] { hubShowHelp(QStringLiteral("html\\html\\stichworte_loschen.html"), kWindowName); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
     load();
-}
-
-void EntryDeletionWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        shell::CenterForm(*this);
-    }
 }
 
 void EntryDeletionWindow::setKind(PropertyKind kind) {
@@ -76,14 +62,7 @@ void EntryDeletionWindow::load() {
     const shell::Shared& g = session_.shared();
     setWindowTitle(g.gLabelTxt[kind_ == PropertyKind::Attributes ? HubLabel::DeleteByAttribute
                                                                  : HubLabel::DeleteBySubject]);
-    std::vector<PickItem> items;
-    try {
-        if (g.gDB)
-            items = loadPickList(*g.gDB, kind_);
-    } catch (const std::exception& e) {
-        shell::LogError(e, kWindowName);
-    }
-    chooser_->load(kind_, std::move(items));
+    chooser_->loadFromCollection(kind_, kWindowName);
 }
 
 void EntryDeletionWindow::deleteChosen() {

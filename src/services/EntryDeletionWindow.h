@@ -27,9 +27,6 @@ public:
     // Command1: the deletion.
     void deleteChosen();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void load();
 
@@ -37,7 +34,6 @@ private:
     PropertyKind kind_;
     AssignmentChooser* chooser_;
     QPushButton* start_;
-    bool centred_ = false;
 };
 
 } // namespace lexo::services

@@ -1,5 +1,7 @@
 #include "ListEditorStore.h"
 
+#include "MasterListTable.h"
+
 #include "jet/Database.h"
 #include "jet/JetError.h"
 
@@ -12,19 +14,6 @@ namespace lexo::services {
 
 namespace {
 
-struct ListSql {
-    const char* table;
-    const char* key;
-    const char* name;
-    const char* query;
-};
-
-ListSql sqlOf(MasterList list) {
-    return list == MasterList::Attributes
-               ? ListSql{"WKategorie", "ID_WKategorie", "Kategorie", "OrderWKategorie"}
-               : ListSql{"WSachgebiet", "ID_Sachgebiet", "Sachgebiet", "OrderWSachgebiet"};
-}
-
 struct ListValueTooLong : std::runtime_error {
     ListValueTooLong() : std::runtime_error("The abbreviation is longer than 15 characters.") {}
 };
@@ -36,7 +25,7 @@ QString abbreviationFor(const QString& name, const QString& typed) {
 }
 
 std::vector<MasterListRow> MasterListStore::rows() const {
-    const ListSql s = sqlOf(list_);
+    const MasterListTable s = masterListTable(list_);
     std::vector<MasterListRow> rows;
     jet::Recordset rs = db_.openRecordset(QString::fromLatin1(s.query), jet::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
@@ -46,7 +35,7 @@ std::vector<MasterListRow> MasterListStore::rows() const {
 }
 
 std::int32_t MasterListStore::add(const QString& name, const QString& abbreviation) {
-    const ListSql s = sqlOf(list_);
+    const MasterListTable s = masterListTable(list_);
     const QString abbr = abbreviationFor(name, abbreviation);
     if (abbr.size() > kListAbbreviationLength)
         throw ListValueTooLong();
@@ -59,7 +48,7 @@ std::int32_t MasterListStore::add(const QString& name, const QString& abbreviati
 }
 
 void MasterListStore::rename(std::int32_t id, const QString& name) {
-    const ListSql s = sqlOf(list_);
+    const MasterListTable s = masterListTable(list_);
     db_.execute(QStringLiteral("UPDATE %1 SET %2 = pName WHERE %3 = pId;")
                     .arg(QLatin1String(s.table), QLatin1String(s.name), QLatin1String(s.key)),
                 {{QStringLiteral("pName"), name.left(kListNameLength)}, {QStringLiteral("pId"), id}});
@@ -68,14 +57,14 @@ void MasterListStore::rename(std::int32_t id, const QString& name) {
 void MasterListStore::setAbbreviation(std::int32_t id, const QString& abbreviation) {
     if (abbreviation.size() > kListAbbreviationLength)
         throw ListValueTooLong();
-    const ListSql s = sqlOf(list_);
+    const MasterListTable s = masterListTable(list_);
     db_.execute(QStringLiteral("UPDATE %1 SET Abkuerzung = pAbbr WHERE %2 = pId;")
                     .arg(QLatin1String(s.table), QLatin1String(s.key)),
                 {{QStringLiteral("pAbbr"), abbreviation}, {QStringLiteral("pId"), id}});
 }
 
 void MasterListStore::remove(std::int32_t id) {
-    const ListSql s = sqlOf(list_);
+    const MasterListTable s = masterListTable(list_);
     db_.execute(
         QStringLiteral("DELETE FROM %1 WHERE %2 = pId;").arg(QLatin1String(s.table), QLatin1String(s.key)),
         {{QStringLiteral("pId"), id}});

@@ -7,7 +7,6 @@
 
 #include "database/EntrySortKey.h"
 
-#include "shell/CenterForm.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -62,16 +61,14 @@ SearchReplaceWindow::SearchReplaceWindow(ServicesHubSession& session, QWidget* p
     : QDialog(parent), session_(session), search_(new QLineEdit(this)), replacement_(new QLineEdit(this)),
       group_(new QButtonGroup(this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
-    setObjectName(kWindowName);
-    setModal(false);
+    hubSetUpWindow(*this, kWindowName);
     setWindowTitle(g.gLabelTxt[HubLabel::SearchReplace]);
     search_->setObjectName(QStringLiteral("TextBox1"));
     replacement_->setObjectName(QStringLiteral("TextBox2"));
     start_->setObjectName(QStringLiteral("Command1_0"));
-    auto* close = new QPushButton(g.gLabelTxt[HubLabel::Close], this);
-    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], this);
-    close->setObjectName(QStringLiteral("Command1_1"));
-    help->setObjectName(QStringLiteral("Command1_2"));
+    QPushButton* close = hubCloseButton(*this, g, QStringLiteral("Command1_1"));
+    QPushButton* help =
+        hubHelpButton(*this, g, QStringLiteral("Command1_2"), QStringLiteral("html\\html\\replace.html"));
     start_->setText(g.gLabelTxt[HubLabel::Start]);
 
     auto* layout = new QVBoxLayout(this);
@@ -111,17 +108,6 @@ SearchReplaceWindow::SearchReplaceWindow(ServicesHubSession& session, QWidget* p
     connect(search_, &QLineEdit::textChanged, this, &SearchReplaceWindow::updateStart);
     connect(replacement_, &QLineEdit::textChanged, this, &SearchReplaceWindow::updateStart);
     connect(start_, &QPushButton::clicked, this, &SearchReplaceWindow::searchAndReplace);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this,
-            [] { hubShowHelp(QStringLiteral("html\\html\\replace.html"), kWindowName); });
-}
-
-void SearchReplaceWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        shell::CenterForm(*this);
-    }
 }
 
 ReplaceField SearchReplaceWindow::chosenField() const {

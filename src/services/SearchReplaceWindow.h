@@ -30,9 +30,6 @@ public:
     // SearchAndReplace, as the start button runs it.
     void searchAndReplace();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     ReplaceField chosenField() const;
     void chooseField(ReplaceField field);
@@ -46,7 +43,6 @@ private:
     std::vector<QRadioButton*> options_;
     QButtonGroup* group_;
     QPushButton* start_;
-    bool centred_ = false;
 };
 
 } // namespace lexo::services

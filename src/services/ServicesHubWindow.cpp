@@ -3,13 +3,12 @@
 #include "RebuildCommands.h"
 #include "ServicesHubSession.h"
 #include "ServicesHubTexts.h"
+#include "ServicesWindowSupport.h"
 
 #include "database/FlatProgressWindow.h"
 #include "database/FlatTableBuild.h"
 #include "shell/window/ProgressWindow.h"
 
-#include "shell/CenterForm.h"
-#include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -56,8 +55,7 @@ ServicesHubWindow::ServicesHubWindow(ServicesHubSession& session, WindowOpener o
     : QDialog(parent), session_(session), openWindow_(std::move(openWindow)), group_(new QButtonGroup(this)),
       start_(new QPushButton(this)), close_(new QPushButton(this)), help_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
-    setObjectName(kWindowName);
-    setModal(false);
+    hubSetUpWindow(*this, kWindowName);
     setWindowTitle(g.gLabelTxt[HubLabel::HubCaption]);
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < kHubServiceCount; ++i) {
@@ -86,14 +84,6 @@ ServicesHubWindow::ServicesHubWindow(ServicesHubSession& session, WindowOpener o
     connect(start_, &QPushButton::clicked, this, &ServicesHubWindow::start);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     connect(help_, &QPushButton::clicked, this, &ServicesHubWindow::help);
-}
-
-void ServicesHubWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        shell::CenterForm(*this);
-    }
 }
 
 void ServicesHubWindow::start() {
@@ -171,11 +161,7 @@ void ServicesHubWindow::buildReportTables(HubService service) {
 }
 
 void ServicesHubWindow::help() {
-    try {
-        shell::ShowHelpTopic(QStringLiteral("html\\html\\dienstprogramme.html"));
-    } catch (const std::exception& e) {
-        shell::LogError(e, kWindowName);
-    }
+    hubShowHelp(QStringLiteral("html\\html\\dienstprogramme.html"), kWindowName);
 }
 
 } // namespace lexo::services

@@ -44,9 +44,6 @@ public:
     QRadioButton* option(HubService service) const { return options_.at(static_cast<size_t>(service)); }
     QPushButton* startButton() const { return start_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void start();
     void run(HubService service);
@@ -60,7 +57,6 @@ private:
     QPushButton* start_;
     QPushButton* close_;
     QPushButton* help_;
-    bool centred_ = false;
 };
 
 } // namespace lexo::services

@@ -2,15 +2,42 @@
 
 #include "ServicesHubTexts.h"
 
+#include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFont>
-#include <QWidget>
+#include <QPushButton>
 
 namespace lexo::services {
+
+namespace {
+
+// Centres its window at the first show and then leaves it alone.
+class CentreOnFirstShow final : public QObject {
+public:
+    explicit CentreOnFirstShow(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            shell::CenterForm(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
 
 bool hubAskYesNo(const shell::Shared& g, const QString& text, QWidget* parent) {
     return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question,
@@ -42,6 +69,28 @@ void hubShowHelp(const QString& topic, const QString& windowName) {
     } catch (const std::exception& e) {
         shell::LogError(e, windowName);
     }
+}
+
+void hubSetUpWindow(QDialog& window, const QString& windowName) {
+    window.setObjectName(windowName);
+    window.setModal(false);
+    new CentreOnFirstShow(window);
+}
+
+QPushButton* hubHelpButton(QDialog& window, const shell::Shared& g, const QString& objectName,
+                           const QString& topic) {
+    auto* help = new QPushButton(g.gLabelTxt[HubLabel::Help], &window);
+    help->setObjectName(objectName);
+    QObject::connect(help, &QPushButton::clicked, &window,
+                     [topic, w = &window] { hubShowHelp(topic, w->objectName()); });
+    return help;
+}
+
+QPushButton* hubCloseButton(QDialog& window, const shell::Shared& g, const QString& objectName) {
+    auto* close = new QPushButton(g.gLabelTxt[HubLabel::Close], &window);
+    close->setObjectName(objectName);
+    QObject::connect(close, &QPushButton::clicked, &window, &QDialog::close);
+    return close;
 }
 
 } // namespace lexo::services

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QDialog;
+class QPushButton;
 class QWidget;
 
 namespace lexo::shell {
@@ -22,5 +24,14 @@ void hubTellExclamation(const shell::Shared& g, const QString& text, QWidget* pa
 void hubApplyFontName(QWidget& widget, const QVariant& fontName);
 // ShowHelpTopic under the window's error trap.
 void hubShowHelp(const QString& topic, const QString& windowName);
+
+// The set-up every tool window shares: its name, not modal, and centred once, when first shown
+// (later shows keep where the user moved it).
+void hubSetUpWindow(QDialog& window, const QString& windowName);
+// A Help button that opens the topic under the window's error trap, and a Close button that
+// closes the window; both in the window's texts, named as given.
+QPushButton* hubHelpButton(QDialog& window, const shell::Shared& g, const QString& objectName,
+                           const QString& topic);
+QPushButton* hubCloseButton(QDialog& window, const shell::Shared& g, const QString& objectName);
 
 } // namespace lexo::services
