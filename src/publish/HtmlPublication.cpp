@@ -2,6 +2,7 @@
 
 #include "CollectionSource.h"
 #include "EncodedFileSink.h"
+#include "EntryLoop.h"
 #include "PublishRun.h"
 
 #include "browser/XmlText.h"
@@ -120,9 +121,7 @@ RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& 
         result.files << page->sink.path();
         page.reset();
     };
-    static const std::vector<EntryRows> none;
-    EntryWalker walker(sel.mainRows, s.letters);
-    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
+    const auto writeEntry = [&](const EntryRows& rows, const std::vector<EntryRows>& subEntries) {
         if (!page || onPage == pages.entriesPerPage()) {
             closePage();
             ++result.pages;
@@ -145,13 +144,11 @@ RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& 
         if (spans.back().first.isEmpty())
             spans.back().first = term;
         spans.back().last = term;
-        const auto it = sel.subEntries.find({rows.front().dbName, rows.front().id});
-        writer->writeMainEntry(rows, it == sel.subEntries.end() ? none : it->second);
+        writer->writeMainEntry(rows, subEntries);
         ++onPage;
-        ++result.entries;
-        if (progress && !progress(result.entries))
-            return result;
-    }
+    };
+    if (forEachEntry(sel, s.letters, result, progress, writeEntry) == LoopEnd::Cancelled)
+        return result;
     closePage();
     writeIndex(s, frame, names, spans, charset);
     result.files << names.folder + QLatin1Char('/') + indexFileNameFor(names.base);

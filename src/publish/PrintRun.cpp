@@ -1,6 +1,7 @@
 #include "PrintRun.h"
 
 #include "CollectionSource.h"
+#include "EntryLoop.h"
 #include "EntryWriter.h"
 #include "PainterSurface.h"
 
@@ -32,16 +33,12 @@ RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionReque
     out.surface = &surface;
     out.fonts = &fonts;
     EntryWriter writer(s.options, s.texts, collections, AttachmentContext{}, CrossLinks{}, out);
-    EntryWalker walker(sel.mainRows, s.letters);
     RunResult result;
-    static const std::vector<EntryRows> none;
-    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
-        const auto it = sel.subEntries.find({rows.front().dbName, rows.front().id});
-        writer.writeMainEntry(rows, it == sel.subEntries.end() ? none : it->second);
-        ++result.entries;
-        if (progress && !progress(result.entries))
-            break;
-    }
+    // A cancelled run still ends its last page.
+    forEachEntry(sel, s.letters, result, progress,
+                 [&writer](const EntryRows& rows, const std::vector<EntryRows>& subEntries) {
+                     writer.writeMainEntry(rows, subEntries);
+                 });
     surface.end();
     result.pages = surface.pageNumber();
     return result;

@@ -2,6 +2,7 @@
 
 #include "CollectionSource.h"
 #include "EncodedFileSink.h"
+#include "EntryLoop.h"
 #include "HtmlPublication.h"
 
 #include "browser/EntryRssWriter.h"
@@ -70,16 +71,14 @@ RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection&
         writeRssHead(s, charset, sink);
     AttachmentContext att{s.web, s.mediaFolderPath, s.authorUrl, s.showUrlSeparate, {}, 0, s.labelText};
     EntryWriter writer(s.options, s.texts, collections, att, CrossLinks{}, outputFor(s, sink));
-    EntryWalker walker(sel.mainRows, s.letters);
     RunResult result;
-    static const std::vector<EntryRows> none;
-    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
-        const auto it = sel.subEntries.find({rows.front().dbName, rows.front().id});
-        writer.writeMainEntry(rows, it == sel.subEntries.end() ? none : it->second);
-        ++result.entries;
-        if (progress && !progress(result.entries))
-            return result; // cancelled: the temporary file is dropped
-    }
+    const LoopEnd end =
+        forEachEntry(sel, s.letters, result, progress,
+                     [&writer](const EntryRows& rows, const std::vector<EntryRows>& subEntries) {
+                         writer.writeMainEntry(rows, subEntries);
+                     });
+    if (end == LoopEnd::Cancelled)
+        return result; // the temporary file is dropped
     if (s.mode == shell::OutputMode::Xml)
         sink.line(QStringLiteral("</lexomant>"));
     if (s.mode == shell::OutputMode::Rss) {
