@@ -45,6 +45,12 @@ void logFailure(const std::exception& e) {
     shell::LogError(e, source());
 }
 
+// An empty text gives the status line back its default text.
+void showStatus(const ReportHooks& hooks, const QString& text) {
+    if (hooks.setStatusText)
+        hooks.setStatusText(text);
+}
+
 } // namespace
 
 StatistWindow::StatistWindow(ReportHooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::move(hooks)) {
@@ -195,8 +201,7 @@ void StatistWindow::showStatistic() {
 void StatistWindow::allLetters() {
     shell::Shared& g = shared();
     shell::BusyCursor busy;
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(label(14));
+    showStatus(hooks_, label(14));
     try {
         g.gAllLetters = true;
         const QString current = hooks_.currentOpenPath ? hooks_.currentOpenPath() : QString();
@@ -207,8 +212,7 @@ void StatistWindow::allLetters() {
     } catch (const std::exception& e) {
         logFailure(e);
     }
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(QString());
+    showStatus(hooks_, QString());
 }
 
 void StatistWindow::letter(int index) {
@@ -219,23 +223,20 @@ void StatistWindow::letter(int index) {
             BuchstabenZuweisung(*g.gDB, g.gFilterBuchstabe1, g, SetLetter::No);
         g.gAllLetters = false;
         shell::BusyCursor busy;
-        if (hooks_.setStatusText)
-            hooks_.setStatusText(label(14));
+        showStatus(hooks_, label(14));
         selectByLetter();
         showStatistic();
     } catch (const std::exception& e) {
         logFailure(e);
     }
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(QString());
+    showStatus(hooks_, QString());
 }
 
 void StatistWindow::printStatistic() {
     if (!shell::PrinterInstalled().contains(u','))
         return;
     shell::BusyCursor busy;
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(label(175));
+    showStatus(hooks_, label(175));
     try {
         // The print-out repeats the last count.
         const QStringList lines =
@@ -247,8 +248,7 @@ void StatistWindow::printStatistic() {
     } catch (const std::exception& e) {
         logFailure(e);
     }
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(QString());
+    showStatus(hooks_, QString());
 }
 
 void StatistWindow::showIndicator() {
