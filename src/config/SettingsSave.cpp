@@ -30,6 +30,16 @@ QString separatorToStore(const QString& boxText, const char* fallback) {
     return boxText.trimmed().isEmpty() ? QString::fromLatin1(fallback) : QString(separatorCharacter(boxText));
 }
 
+// The table's one row made ready for writing: a new row when it has none yet.
+jet::Recordset openOnlyRowForWriting(jet::Database& db, const QString& table) {
+    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Dynaset);
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    return rs;
+}
+
 struct Fonts {
     QString von;
     QString nach;
@@ -39,11 +49,7 @@ struct Fonts {
 void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsForm& form,
                       const QString& date, const Fonts& fonts) {
     const QString table = QStringLiteral("Sprache");
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Dynaset);
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
+    jet::Recordset rs = openOnlyRowForWriting(db, table);
     const auto set = [&](const QString& field, const QVariant& value) {
         rs.setValue(field, storableValue(db, table, field, value));
     };
@@ -73,11 +79,7 @@ void writeSettingsRow(jet::Database& db, const shell::Shared& g, const SettingsF
 
 void writeAuthor(jet::Database& db, const std::array<QString, 4>& author) {
     const QString table = QStringLiteral("Autor");
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Dynaset);
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
+    jet::Recordset rs = openOnlyRowForWriting(db, table);
     const char* fields[] = {"Autorname", "Copyright", "AutorWebURL", "AutorEMail"};
     for (std::size_t i = 0; i < author.size(); ++i) {
         const QString field = QString::fromLatin1(fields[i]);
