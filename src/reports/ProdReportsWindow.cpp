@@ -2,7 +2,7 @@
 
 #include "ReportWindowSupport.h"
 
-#include "report/ReportLayout.h"
+#include "report/ReportDocument.h"
 #include "report/ReportPreview.h"
 #include "shell/CenterForm.h"
 #include "shell/LogError.h"
@@ -127,8 +127,7 @@ void ProdReportsWindow::runReport() {
         if (!last.isEmpty())
             g.gDBPath = last;
         const report::ReportDocument doc = productivityReport(*g.gDB, g.gAppPath, period(), timeStamp());
-        preview_->setPages(report::layoutReport(doc));
-        preview_->setZoom(report::ReportPreview::kDefaultZoom);
+        showInPreview(*preview_, doc);
         tabs_->setCurrentIndex(1);
     } catch (const std::exception& e) {
         logFailure(e);

@@ -3,6 +3,8 @@
 #include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
 #include "filter/ShellFilterContext.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPreview.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
@@ -16,6 +18,11 @@ filter::FilterDialog* filterDialogOf(const ReportHooks& hooks) {
 filter::FilterState filterStateOf(const ReportHooks& hooks) {
     filter::FilterDialog* dialog = filterDialogOf(hooks);
     return dialog ? dialog->state() : filter::FilterState{};
+}
+
+void showInPreview(report::ReportPreview& preview, const report::ReportDocument& document) {
+    preview.setPages(report::layoutReport(document));
+    preview.setZoom(report::ReportPreview::kDefaultZoom);
 }
 
 void showHelpTopicOrLog(const QString& topic, const QString& source) {

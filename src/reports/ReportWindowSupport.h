@@ -13,12 +13,20 @@ namespace lexo::shell {
 struct Shared;
 }
 
+namespace lexo::report {
+class ReportPreview;
+struct ReportDocument;
+} // namespace lexo::report
+
 namespace lexo::reports {
 
 // The shared filter dialog the hooks give, or nullptr.
 filter::FilterDialog* filterDialogOf(const ReportHooks& hooks);
 // Its criteria; no filter when there is no dialog.
 filter::FilterState filterStateOf(const ReportHooks& hooks);
+
+// The document laid out in the preview, at the zoom a new report starts with.
+void showInPreview(report::ReportPreview& preview, const report::ReportDocument& document);
 
 // Opens a help topic; a failure goes to the error log under source.
 void showHelpTopicOrLog(const QString& topic, const QString& source);

@@ -8,7 +8,7 @@
 #include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
-#include "report/ReportLayout.h"
+#include "report/ReportDocument.h"
 #include "report/ReportPreview.h"
 #include "shell/CenterForm.h"
 #include "shell/LogError.h"
@@ -298,8 +298,7 @@ void StandardReportsWindow::runReport() {
                 [](const QString& source, const QString& message) { shell::LogError(0, message, source); });
         };
         const report::ReportDocument doc = session_.run(*g.gDB, options(), state, rewrite);
-        preview_->setPages(report::layoutReport(doc));
-        preview_->setZoom(report::ReportPreview::kDefaultZoom);
+        showInPreview(*preview_, doc);
         tabs_->setCurrentIndex(1);
     } catch (const SilentRunEnd&) {
     } catch (const std::exception& e) {

@@ -6,8 +6,9 @@
 #include "TrainingReports.h"
 
 #include "filter/FilterIndicator.h"
-#include "report/ReportLayout.h"
+#include "report/ReportDocument.h"
 #include "report/ReportPreview.h"
+#include "reports/ReportWindowSupport.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
@@ -305,8 +306,7 @@ void WordTrainerWindow::showReport() {
                                       g_.gFontNach.toString()};
         const report::ReportDocument doc =
             trainingReport(*g_.gDB, g_.gAppPath, combo3_->currentIndex(), look);
-        crystalReport1_->setPages(report::layoutReport(doc));
-        crystalReport1_->setZoom(report::ReportPreview::kDefaultZoom);
+        reports::showInPreview(*crystalReport1_, doc);
     } catch (const std::exception& e) {
         shell::LogError(e, kPlace);
     }
