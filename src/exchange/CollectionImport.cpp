@@ -1,5 +1,7 @@
 #include "CollectionImport.h"
 
+#include "CollectionFiles.h"
+
 #include "database/FlatTableBuild.h"
 #include "jet/Database.h"
 #include "jet/JetDate.h"
@@ -379,7 +381,7 @@ const QStringList& pictureFileTypes() {
 MediaPlan planMediaCopy(const QString& sourcePath, const QString& targetMediaFolder,
                         const CollectionImportChoice& choice) {
     MediaPlan plan;
-    plan.sourceFolder = sourcePath.left(sourcePath.size() - 4);
+    plan.sourceFolder = mediaFolderOf(sourcePath);
     plan.targetFolder = targetMediaFolder;
     const QDir source(plan.sourceFolder);
     const QDir target(targetMediaFolder);

@@ -1,5 +1,7 @@
 #include "CollectionImportWindow.h"
 
+#include "CollectionFiles.h"
+
 #include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
 #include "shell/CenterForm.h"
@@ -13,7 +15,6 @@
 #include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,16 +29,12 @@ namespace {
 // Captions of Check1..Check9 (Check2 differs in a link collection).
 constexpr int kCaptions[] = {139, 140, 236, 238, 239, 237, 352, 461, 758};
 
-QString withoutExtension(const QString& path) {
-    return path.left(path.size() - 4);
-}
-
 } // namespace
 
 CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& source, QString sourcePath,
                                                std::function<void()> refreshFilterLists,
                                                shell::window::StatusLine* status, QWidget* parent)
-    : QDialog(parent), g_(g), sourcePath_(std::move(sourcePath)),
+    : RunGuardedDialog(parent), g_(g), sourcePath_(std::move(sourcePath)),
       refreshFilterLists_(std::move(refreshFilterLists)), status_(status), dataGrid1_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmWImport"));
     setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[232]);
@@ -119,7 +116,7 @@ CollectionImportChoice CollectionImportWindow::choice() const {
 }
 
 QString CollectionImportWindow::targetFolder() const {
-    return withoutExtension(g_.gDBPath);
+    return mediaFolderOf(g_.gDBPath);
 }
 
 bool CollectionImportWindow::confirm(const CollectionImportChoice& c) {
@@ -130,14 +127,14 @@ bool CollectionImportWindow::confirm(const CollectionImportChoice& c) {
     if (!c.sounds && !c.pictures)
         return true;
     const QString blank = QStringLiteral(" ");
-    const QString text = g_.gDialogTxt[66] + blank + withoutExtension(sourcePath_) + blank +
-                         g_.gDialogTxt[67] + blank + targetFolder() + blank + g_.gDialogTxt[68];
+    const QString text = g_.gDialogTxt[66] + blank + mediaFolderOf(sourcePath_) + blank + g_.gDialogTxt[67] +
+                         blank + targetFolder() + blank + g_.gDialogTxt[68];
     return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1],
                               this) == 6;
 }
 
 void CollectionImportWindow::runImport() {
-    if (running_ || !g_.gDB)
+    if (running() || !g_.gDB)
         return;
     const CollectionImportChoice c = choice();
     if (!confirm(c))
@@ -147,7 +144,7 @@ void CollectionImportWindow::runImport() {
     settings.choice = c;
     settings.targetPath = g_.gDBPath;
     settings.now = QDateTime::currentDateTime();
-    running_ = true;
+    beginRun();
     setEnabled(false);
     QStringList notCopied;
     try {
@@ -162,14 +159,14 @@ void CollectionImportWindow::runImport() {
         });
         notCopied = copyMedia(plan);
     } catch (const std::exception& e) {
-        running_ = false;
+        endRun();
         setEnabled(true);
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::Append);
         shell::LogError(e, objectName());
         return;
     }
-    running_ = false;
+    endRun();
     setEnabled(true);
     if (refreshFilterLists_)
         refreshFilterLists_();
@@ -184,19 +181,6 @@ void CollectionImportWindow::runImport() {
                        merge ? shell::MsgIcon::Information : shell::MsgIcon::Exclamation, g_.gLabelTxt[1],
                        this);
     close();
-}
-
-void CollectionImportWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void CollectionImportWindow::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace lexo::exchange

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CollectionImport.h"
-
-#include <QDialog>
+#include "RunGuardedDialog.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +23,7 @@ namespace lexo::exchange {
 
 // frmWImport: the entries of another collection and the boxes that say what to bring over;
 // Command3 runs the import into the open collection and closes the window.
-class CollectionImportWindow : public QDialog {
+class CollectionImportWindow : public RunGuardedDialog {
     Q_OBJECT
 public:
     CollectionImportWindow(shell::Shared& g, jet::Database& source, QString sourcePath,
@@ -34,14 +33,9 @@ public:
     CollectionImportChoice choice() const;
     QCheckBox* check(int number) const { return checks_.at(number - 1); }
     QListWidget* entries() const { return dataGrid1_; }
-    bool running() const { return running_; }
 
     // Command3: asks, copies and closes; a failure leaves the collection as it was.
     void runImport();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     bool confirm(const CollectionImportChoice& choice);
@@ -53,7 +47,6 @@ private:
     shell::window::StatusLine* status_;
     std::array<QCheckBox*, 9> checks_{};
     QListWidget* dataGrid1_;
-    bool running_ = false;
 };
 
 } // namespace lexo::exchange

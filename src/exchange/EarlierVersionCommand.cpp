@@ -1,7 +1,9 @@
 #include "EarlierVersionCommand.h"
 
 #include "AccessSource.h"
+#include "CollectionFiles.h"
 #include "EarlierVersionImport.h"
+#include "NewCollectionDialog.h"
 
 #include "database/FlatTableBuild.h"
 #include "database/NewLocalDB.h"
@@ -17,22 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace lexo::exchange {
 
 namespace {
 
 const QString kFilter = QStringLiteral("Lexomant (*.lxd *.LXD)");
-
-QString withoutExtension(const QString& path) {
-    return path.left(path.size() - 4);
-}
-
-bool samePath(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 // The source is checked before anything is made, so a refused file leaves no new one behind.
 bool acceptedSource(shell::Shared& g, shell::window::MainWindow& window, const QString& source) {
@@ -57,7 +49,7 @@ bool acceptedSource(shell::Shared& g, shell::window::MainWindow& window, const Q
 }
 
 void build(const QString& source, const QString& target, const MediaPlan& media) {
-    const QString partial = target + QStringLiteral(".partial");
+    const QString partial = partialFileOf(target);
     QFile::remove(partial);
     try {
         {
@@ -72,12 +64,7 @@ void build(const QString& source, const QString& target, const MediaPlan& media)
             db->execute(QStringLiteral("PARAMETERS pPath Text; UPDATE Info SET DBPath = pPath"),
                         {{QStringLiteral("pPath"), target}});
         }
-        if (QFile::exists(target) && !QFile::remove(target))
-            throw shell::ShellError(shell::RuntimeError::PathFileAccess,
-                                    QStringLiteral("%1 cannot be replaced.").arg(target));
-        if (!QFile::rename(partial, target))
-            throw shell::ShellError(shell::RuntimeError::PathFileAccess,
-                                    QStringLiteral("%1 cannot be written.").arg(target));
+        putPartialInPlace(target);
     } catch (...) {
         QFile::remove(partial);
         throw;
@@ -102,14 +89,12 @@ void runEarlierVersionImport(shell::window::MainWindow& window) {
     g.gSourceDBPath = source;
     if (!acceptedSource(g, window, source))
         return;
-    QString target = QFileDialog::getSaveFileName(&window, g.gLabelTxt[3], g.gAppDataPath, kFilter);
+    const QString target = askNewCollectionPath(g, &window);
     if (target.isEmpty())
         return;
-    if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
-        target += QStringLiteral(".LXD");
-    if (samePath(source, target))
+    if (isSameFile(source, target))
         return;
-    const QString media = withoutExtension(target);
+    const QString media = mediaFolderOf(target);
     CollectionImportChoice kinds;
     kinds.attachments = false; // sounds and pictures only
     const MediaPlan plan = planMediaCopy(source, media + QLatin1Char('/'), kinds);

@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
 #include "AccessSource.h"
+#include "CollectionFiles.h"
 #include "CollectionImportWindow.h"
 #include "DbfSource.h"
 #include "DelimitedTextSource.h"
@@ -100,16 +101,19 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     return std::make_shared<ForeignTable>(source->readTable(table));
 }
 
+// Opens another window of the program by its registry name, as long as the main window lives.
+std::function<void()> windowOpener(shell::window::MainWindow& window, const QString& name) {
+    QPointer<shell::window::MainWindow> main(&window);
+    return [main, name] {
+        if (main)
+            main->registry().call(name);
+    };
+}
+
 void showWizard(shell::Shared& g, shell::window::MainWindow& window,
                 std::shared_ptr<const ForeignTable> table) {
-    QPointer<shell::window::MainWindow> main(&window);
-    auto* wizard = new ImportWizard(
-        g, std::move(table),
-        [main] {
-            if (main)
-                main->registry().call(QStringLiteral("frmNewKateg"));
-        },
-        &window.statusLine(), &window);
+    auto* wizard = new ImportWizard(g, std::move(table), windowOpener(window, QStringLiteral("frmNewKateg")),
+                                    &window.statusLine(), &window);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     wizard->show();
 }
@@ -182,29 +186,39 @@ QString dialogFilter(const QString& text) {
     return filters.isEmpty() ? text : filters.join(QStringLiteral(";;"));
 }
 
-// ImportCategory and ImportSubject: another collection file as the source of a list import.
-void importList(shell::window::MainWindow& window, MasterListKind kind,
-                const std::function<void()>& refresh) {
-    shell::Shared& g = shell::shared();
-    if (!g.gDB)
-        return;
-    const QString path = QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
-                                                      dialogFilter(g.gLabelTxt[687]));
-    if (path.isEmpty())
-        return;
+// The open dialog for another collection file as an import source; empty when cancelled.
+QString askSourceCollectionPath(const shell::Shared& g, shell::window::MainWindow& window) {
+    return QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
+                                        dialogFilter(g.gLabelTxt[687]));
+}
+
+// Opens the chosen source collection, read-only as it is only read, into gSourceDB with its
+// version, under a note in the status line. False (logged) when it cannot be opened.
+bool openSourceCollectionFile(shell::Shared& g, shell::window::MainWindow& window, const QString& path) {
     g.gSourceDBPath = path;
     window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
     try {
-        // The source is only read, so it is always opened read-only.
         SourceCollection source = openSourceCollection(path, jet::OpenMode::ReadOnly);
         g.gDBVersion = source.version;
         g.gSourceDB = std::move(source.db);
     } catch (const std::exception& e) {
         window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
         shell::LogError(e, QStringLiteral("frmMDI"));
-        return;
+        return false;
     }
     window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+    return true;
+}
+
+// ImportCategory and ImportSubject: another collection file as the source of a list import.
+void importList(shell::window::MainWindow& window, MasterListKind kind,
+                const std::function<void()>& refresh) {
+    shell::Shared& g = shell::shared();
+    if (!g.gDB)
+        return;
+    const QString path = askSourceCollectionPath(g, window);
+    if (path.isEmpty() || !openSourceCollectionFile(g, window, path))
+        return;
     g.gImportMode = static_cast<std::int16_t>(kind);
     ListImportDialog dialog(g, *g.gSourceDB, kind, refresh, &window);
     dialog.exec();
@@ -215,29 +229,23 @@ void importEntries(shell::window::MainWindow& window, const std::function<void()
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
-    const QString path = QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
-                                                      dialogFilter(g.gLabelTxt[687]));
+    const QString path = askSourceCollectionPath(g, window);
     if (path.isEmpty())
         return;
     // Reading a collection into itself would double it while it is being read.
-    if (QFileInfo(path).canonicalFilePath() == QFileInfo(g.gDBPath).canonicalFilePath())
+    if (isSameFile(path, g.gDBPath))
         return;
-    g.gSourceDBPath = path;
-    window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    if (!openSourceCollectionFile(g, window, path))
+        return;
     int sourceKind = 0;
     int targetKind = 0;
     try {
-        SourceCollection source = openSourceCollection(path, jet::OpenMode::ReadOnly);
-        g.gDBVersion = source.version;
-        g.gSourceDB = std::move(source.db);
         sourceKind = collectionKindOf(*g.gSourceDB);
         targetKind = collectionKindOf(*g.gDB);
     } catch (const std::exception& e) {
-        window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
         shell::LogError(e, QStringLiteral("frmMDI"));
         return;
     }
-    window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
     if (sourceKind != targetKind) {
         shell::showMessage(g.gDialogTxt[targetKind == 1 ? 107 : 108], shell::MsgButtons::Ok,
                            shell::MsgIcon::Information, g.gLabelTxt[1], &window);
@@ -252,7 +260,6 @@ void showPictureImport(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
-    QPointer<shell::window::MainWindow> main(&window);
     auto* w = new PictureImportWindow(
         g,
         [&window](const QString& start) {
@@ -262,11 +269,7 @@ void showPictureImport(shell::window::MainWindow& window) {
                     "Bilder (*.bmp *.jpg *.wmf *.gif *.pcx *.dcx *.pcd *.fpx *.psd *.png *.tga *.eps "
                     "*.wpg *.BMP *.JPG *.WMF *.GIF *.PCX *.DCX *.PCD *.FPX *.PSD *.PNG *.TGA *.EPS *.WPG)"));
         },
-        [main] {
-            if (main)
-                main->registry().call(QStringLiteral("frmNewKateg"));
-        },
-        &window.statusLine(), &window);
+        windowOpener(window, QStringLiteral("frmNewKateg")), &window.statusLine(), &window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }
@@ -275,17 +278,12 @@ void showFullTextImport(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
-    QPointer<shell::window::MainWindow> main(&window);
     auto* w = new FullTextImportWindow(
         g,
         [&window] {
             return QFileDialog::getOpenFileName(&window, {}, {}, QStringLiteral("Texte (*.txt *.TXT)"));
         },
-        [main] {
-            if (main)
-                main->registry().call(QStringLiteral("frmAutokat"));
-        },
-        &window);
+        windowOpener(window, QStringLiteral("frmAutokat")), &window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }

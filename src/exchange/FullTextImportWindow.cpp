@@ -14,7 +14,6 @@
 #include "shell/window/ProgressWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
@@ -75,7 +74,7 @@ QComboBox* numbers(std::initializer_list<int> items, int chosen, QWidget* parent
 
 FullTextImportWindow::FullTextImportWindow(shell::Shared& g, FileAsker askFile,
                                            std::function<void()> openFlags, QWidget* parent)
-    : QDialog(parent), g_(g), askFile_(std::move(askFile)), openFlags_(std::move(openFlags)),
+    : RunGuardedDialog(parent), g_(g), askFile_(std::move(askFile)), openFlags_(std::move(openFlags)),
       label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)),
       start_(new QPushButton(g.gLabelTxt[742], this)) {
     setObjectName(QStringLiteral("frmTextImportX"));
@@ -208,7 +207,7 @@ KeywordSettings FullTextImportWindow::keywordSettings() const {
 }
 
 void FullTextImportWindow::chooseFile() {
-    if (running_)
+    if (running())
         return;
     const QString path = askFile_ ? askFile_() : QString();
     if (path.isEmpty())
@@ -223,7 +222,7 @@ void FullTextImportWindow::chooseFile() {
 }
 
 void FullTextImportWindow::importNow() {
-    if (running_ || !g_.gDB || path_.isEmpty())
+    if (running() || !g_.gDB || path_.isEmpty())
         return;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -233,7 +232,7 @@ void FullTextImportWindow::importNow() {
     }
     const QStringList lines = decodeText(file.readAll(), CharacterSet::Ansi).split(QLatin1Char('\n'));
     file.close();
-    running_ = true;
+    beginRun();
     qint64 total = 0;
     try {
         KeywordStore store(*g_.gDB, keywordSettings());
@@ -248,28 +247,15 @@ void FullTextImportWindow::importNow() {
         if (check5_->isChecked())
             database::BuildWortbedeutungFlat(*g_.gDB, database::FlatBuildMode::Full, flat, logRow);
     } catch (const std::exception& e) {
-        running_ = false;
+        endRun();
         shell::LogError(e, objectName());
         return;
     }
-    running_ = false;
+    endRun();
     const QString blank = QStringLiteral(" ");
     shell::showMessage(g_.gDialogTxt[195] + blank + signedNumber(total) + blank + g_.gDialogTxt[196] + blank +
                            g_.gDialogTxt[213],
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
-}
-
-void FullTextImportWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void FullTextImportWindow::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace lexo::exchange

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "FullTextImport.h"
-
-#include <QDialog>
+#include "RunGuardedDialog.h"
 
 #include <array>
 #include <functional>
@@ -27,7 +26,7 @@ namespace lexo::exchange {
 
 // frmTextImportX: a plain text file read into keyword entries. The window stays open after a
 // run with its file, ready for another.
-class FullTextImportWindow : public QDialog {
+class FullTextImportWindow : public RunGuardedDialog {
     Q_OBJECT
 public:
     using FileAsker = std::function<QString()>;
@@ -42,10 +41,6 @@ public:
     KeywordSettings keywordSettings() const;
     QPushButton* startButton() const { return start_; }
     QCheckBox* check(const char* name) const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     QGroupBox* optionFrame();
@@ -70,7 +65,6 @@ private:
     std::array<QRadioButton*, 2> option2_{};
     QCheckBox* check4_ = nullptr;
     QCheckBox* check5_ = nullptr;
-    bool running_ = false;
 };
 
 } // namespace lexo::exchange

@@ -13,7 +13,6 @@
 #include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,7 +82,7 @@ private:
 ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
                            AssignmentChooser::ListEditorOpener openListEditor,
                            shell::window::StatusLine* status, QWidget* parent)
-    : QDialog(parent), g_(g), status_(status),
+    : RunGuardedDialog(parent), g_(g), status_(status),
       kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary),
       table_(std::move(table)), model_(new ForeignTableModel(table_, this)),
       mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
@@ -269,7 +268,7 @@ void ImportWizard::goNext(WizardTab from) {
 }
 
 void ImportWizard::headClick(int grid, int column) {
-    if (running_)
+    if (running())
         return;
     mapping_.headClick(grid, column, static_cast<WizardTab>(tabs_->currentIndex()), option());
     refreshButtons();
@@ -291,7 +290,7 @@ void ImportWizard::refreshButtons() {
 }
 
 void ImportWizard::start() {
-    if (running_)
+    if (running())
         return;
     if (shell::showMessage(g_.gDialogTxt[71], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
                            g_.gLabelTxt[1], this) != 6)
@@ -319,7 +318,7 @@ void ImportWizard::runAndClose() {
     s.dbPath = g_.gDBPath;
     s.now = QDateTime::currentDateTime();
     // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
-    running_ = true;
+    beginRun();
     tabs_->setEnabled(false);
     ImportOutcome outcome;
     try {
@@ -329,33 +328,20 @@ void ImportWizard::runAndClose() {
         WizardRunHost host(g_, this);
         outcome = runImport(*g_.gDB, *table_, s, host);
     } catch (const std::exception& e) {
-        running_ = false;
+        endRun();
         tabs_->setEnabled(true);
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::Append);
         shell::LogError(e, objectName());
         return;
     }
-    running_ = false;
+    endRun();
     if (status_)
         status_->setStatusText({}, shell::window::StatusSuffix::Append);
     shell::showMessage(g_.gDialogTxt[72] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral(" ") +
                            signedNumber(outcome.total),
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
     close();
-}
-
-void ImportWizard::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void ImportWizard::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace lexo::exchange

@@ -4,8 +4,7 @@
 #include "ColumnMapping.h"
 #include "ForeignSource.h"
 #include "ImportChoices.h"
-
-#include <QDialog>
+#include "RunGuardedDialog.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +29,7 @@ class ForeignTableModel;
 // frmImportExternalDB: the wizard over the rows of one foreign table. Its tabs walk the user
 // through the column choices (header clicks), the attributes and subject areas, and the start of
 // the run; it is shown modeless and closes itself after a run.
-class ImportWizard : public QDialog {
+class ImportWizard : public RunGuardedDialog {
     Q_OBJECT
 public:
     ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
@@ -42,16 +41,11 @@ public:
     LinkImportOption option() const;
     AssignmentChooser* chooser() const { return chooser_; }
     QPushButton* startButton() const { return command1_; }
-    bool running() const { return running_; }
 
     // DataGrid1_HeadClick: a header click on grid 0..3.
     void headClick(int grid, int column);
     // Command1: asks, runs the import, shows the summary and closes the wizard.
     void start();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     QWidget* gridTab(int grid, const QString& heading, const QString& instruction);
@@ -80,7 +74,6 @@ private:
     std::array<QPushButton*, 5> nextButtons_{}; // Command4(1), Command4(0), Command5(0..2)
     AssignmentChooser* chooser_ = nullptr;
     QPushButton* command1_ = nullptr;
-    bool running_ = false;
 };
 
 } // namespace lexo::exchange

@@ -1,38 +1,23 @@
 #include "InverseCommand.h"
 
+#include "CollectionFiles.h"
 #include "InverseDictionary.h"
+#include "NewCollectionDialog.h"
 
 #include "database/NewLocalDB.h"
 #include "jet/Database.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
-#include "shell/ShellError.h"
 #include "shell/window/BusyCursor.h"
 #include "shell/window/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 
 namespace lexo::exchange {
 
 namespace {
-
-QString withoutExtension(const QString& path) {
-    return path.left(path.size() - 4);
-}
-
-// The new file is built beside the chosen one and put in its place only when complete.
-QString buildFile(const QString& target) {
-    return target + QStringLiteral(".partial");
-}
-
-bool samePath(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 // The companion folder of a replaced collection holds that collection's media; its files go
 // only when the user agrees.
@@ -64,18 +49,15 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     window.registry().call(QStringLiteral("CloseCommand"));
     if (g.gDB)
         return;
-    QString target = QFileDialog::getSaveFileName(&window, g.gLabelTxt[3], g.gAppDataPath,
-                                                  QStringLiteral("Lexomant (*.lxd *.LXD)"));
+    const QString target = askNewCollectionPath(g, &window);
     if (target.isEmpty())
         return;
-    if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
-        target += QStringLiteral(".LXD");
     // The source is read while the new file is written: it can never be the new file.
-    if (samePath(source, target))
+    if (isSameFile(source, target))
         return;
     const bool replaces = QFile::exists(target);
-    const QString media = withoutExtension(target);
-    const QString partial = buildFile(target);
+    const QString media = mediaFolderOf(target);
+    const QString partial = partialFileOf(target);
     window.statusLine().setStatusText(g.gLabelTxt[325] + QStringLiteral(" ") + source + QStringLiteral(" ") +
                                           g.gLabelTxt[11] + QStringLiteral(" ") + target + g.gLabelTxt[7],
                                       shell::window::StatusSuffix::Append);
@@ -86,12 +68,7 @@ void runInverseTranslation(shell::window::MainWindow& window) {
             std::unique_ptr<jet::Database> db = database::NewLocalDB(partial);
             buildInverseDictionary(*db, source, {target, media + QLatin1Char('/'), QDate::currentDate()});
         }
-        if (replaces && !QFile::remove(target))
-            throw shell::ShellError(shell::RuntimeError::PathFileAccess,
-                                    QStringLiteral("%1 cannot be replaced.").arg(target));
-        if (!QFile::rename(partial, target))
-            throw shell::ShellError(shell::RuntimeError::PathFileAccess,
-                                    QStringLiteral("%1 cannot be written.").arg(target));
+        putPartialInPlace(target);
     } catch (const std::exception& e) {
         QFile::remove(partial);
         window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);

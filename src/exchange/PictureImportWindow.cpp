@@ -1,6 +1,7 @@
 #include "PictureImportWindow.h"
 
 #include "BlankTrim.h"
+#include "CollectionFiles.h"
 #include "PictureImport.h"
 
 #include "database/FlatProgressWindow.h"
@@ -15,7 +16,6 @@
 #include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +30,7 @@ namespace lexo::exchange {
 PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
                                          AssignmentChooser::ListEditorOpener openListEditor,
                                          shell::window::StatusLine* status, QWidget* parent)
-    : QDialog(parent), g_(g), askFiles_(std::move(askFiles)), status_(status),
+    : RunGuardedDialog(parent), g_(g), askFiles_(std::move(askFiles)), status_(status),
       textBox1_(new QLineEdit(QStringLiteral("Bild"), this)), list10_(new QListWidget(this)),
       import_(new QPushButton(g.gLabelTxt[233], this)),
       chooser_(new AssignmentChooser(g, std::move(openListEditor), this)) {
@@ -77,7 +77,7 @@ PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
 }
 
 void PictureImportWindow::chooseFiles() {
-    if (running_)
+    if (running())
         return;
     import_->setEnabled(false);
     list10_->clear();
@@ -91,12 +91,12 @@ void PictureImportWindow::chooseFiles() {
 }
 
 void PictureImportWindow::importNow() {
-    if (running_ || !g_.gDB || list10_->count() == 0)
+    if (running() || !g_.gDB || list10_->count() == 0)
         return;
     PictureImportSettings s;
     s.prefix = trimBlanks(textBox1_->text());
     s.dbPath = g_.gDBPath;
-    s.mediaFolder = g_.gDBPath.left(g_.gDBPath.size() - 4);
+    s.mediaFolder = mediaFolderOf(g_.gDBPath);
     s.pictureFolder = pictureFolder_;
     s.assignments = chooser_->chosen();
     s.now = QDateTime::currentDateTime();
@@ -104,7 +104,7 @@ void PictureImportWindow::importNow() {
     for (int i = 0; i < list10_->count(); ++i)
         files << list10_->item(i)->text();
 
-    running_ = true;
+    beginRun();
     PictureImportOutcome outcome;
     try {
         shell::BusyCursor busy;
@@ -126,13 +126,13 @@ void PictureImportWindow::importNow() {
                 shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
             });
     } catch (const std::exception& e) {
-        running_ = false;
+        endRun();
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::Append);
         shell::LogError(e, objectName());
         return;
     }
-    running_ = false;
+    endRun();
     if (status_)
         status_->setStatusText({}, shell::window::StatusSuffix::Append);
     // A picture that could not be copied is named, not passed over.
@@ -142,19 +142,6 @@ void PictureImportWindow::importNow() {
     shell::showMessage(g_.gDialogTxt[166] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral("  ") +
                            QString::number(files.size()),
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
-}
-
-void PictureImportWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void PictureImportWindow::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace lexo::exchange

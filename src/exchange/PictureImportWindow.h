@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AssignmentChooser.h"
-
-#include <QDialog>
+#include "RunGuardedDialog.h"
 
 #include <functional>
 
@@ -21,7 +20,7 @@ namespace lexo::exchange {
 
 // frmMultiFileSelect: picture files become new entries with the chosen attributes and subject
 // areas. The window stays open after a run with its files and choices.
-class PictureImportWindow : public QDialog {
+class PictureImportWindow : public RunGuardedDialog {
     Q_OBJECT
 public:
     // askFiles returns the chosen files' full paths, empty when cancelled.
@@ -41,10 +40,6 @@ public:
     // ImportPictures.
     void importNow();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     shell::Shared& g_;
     FilesAsker askFiles_;
@@ -54,7 +49,6 @@ private:
     QPushButton* import_;
     AssignmentChooser* chooser_;
     QString pictureFolder_;
-    bool running_ = false;
 };
 
 } // namespace lexo::exchange

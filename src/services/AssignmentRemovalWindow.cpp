@@ -48,7 +48,8 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, Pr
     check2_->setObjectName(QStringLiteral("Check2"));
     start_->setObjectName(QStringLiteral("Command1"));
     start_->setText(g.gLabelTxt[HubLabel::Delete]);
-    QPushButton* help = hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\lexo9f92.htm"));
+    QPushButton* help =
+        hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\lexo9f92.htm"));
     QPushButton* close = hubCloseButton(*this, g, QStringLiteral("Command3"));
 
     auto* layout = new QVBoxLayout(this);

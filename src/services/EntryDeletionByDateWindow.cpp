@@ -68,8 +68,8 @@ EntryDeletionByDateWindow::EntryDeletionByDateWindow(ServicesHubSession& session
     preview_->setText(g.gLabelTxt[DateText::Preview]);
     delete_->setText(g.gLabelTxt[HubLabel::Delete]);
     QPushButton* cancel = hubCloseButton(*this, g, QStringLiteral("Command3"));
-    QPushButton* help =
-        hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\html\\stichwortloeschen.html"));
+    QPushButton* help = hubHelpButton(*this, g, QStringLiteral("Command2"),
+                                      QStringLiteral("html\\html\\stichwortloeschen.html"));
     fromText_->setText(from_->dateTime().toString(kShownFormat));
     toText_->setText(to_->dateTime().toString(kShownFormat));
 

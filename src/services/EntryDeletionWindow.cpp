@@ -34,8 +34,8 @@ EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKi
     hubSetUpWindow(*this, kWindowName);
     start_->setObjectName(QStringLiteral("Command1"));
     start_->setText(g.gLabelTxt[HubLabel::Delete]);
-    QPushButton* help =
-        hubHelpButton(*this, g, QStringLiteral("Command2"), QStringLiteral("html\\html\\stichworte_loschen.html"));
+    QPushButton* help = hubHelpButton(*this, g, QStringLiteral("Command2"),
+                                      QStringLiteral("html\\html\\stichworte_loschen.html"));
     QPushButton* close = hubCloseButton(*this, g, QStringLiteral("Command3"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chooser_);
