@@ -29,6 +29,12 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmPrint");
 
+// An empty text gives the status line back its default text.
+void showStatus(const PrintWindowHooks& hooks, const QString& text) {
+    if (hooks.setStatusText)
+        hooks.setStatusText(text);
+}
+
 QString extensionOf(std::int16_t mode) {
     switch (mode) {
     case shell::OutputMode::Xml:
@@ -201,31 +207,27 @@ void PrintWindow::startRun(const QString& letter) {
 void PrintWindow::runPublished(const RunSettings& settings, const SelectionRequest& request) {
     shell::BusyCursor busy;
     try {
-        if (hooks_.setStatusText)
-            hooks_.setStatusText(g_.gLabelTxt.at(14));
+        showStatus(hooks_, g_.gLabelTxt.at(14));
         const RunResult r = session_.publish(settings, request, {});
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(QString());
+    showStatus(hooks_, QString());
 }
 
 void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {
     QPrinter printer(QPrinter::HighResolution);
     auto run = [&](QPrinter* device) {
         shell::BusyCursor busy;
-        if (hooks_.setStatusText)
-            hooks_.setStatusText(g_.gLabelTxt.at(175));
+        showStatus(hooks_, g_.gLabelTxt.at(175));
         try {
             session_.print(settings, request, *device);
         } catch (const std::exception& e) {
             shell::LogError(e, kWindow);
         }
-        if (hooks_.setStatusText)
-            hooks_.setStatusText(QString());
+        showStatus(hooks_, QString());
     };
     if (preview_->isChecked()) {
         QPrintPreviewDialog dialog(&printer, this);
