@@ -12,7 +12,6 @@
 #include "shell/ShellError.h"
 #include "shell/window/BusyCursor.h"
 #include "shell/window/ProgressWindow.h"
-#include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,8 +33,8 @@ constexpr int kCaptions[] = {139, 140, 236, 238, 239, 237, 352, 461, 758};
 CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& source, QString sourcePath,
                                                std::function<void()> refreshFilterLists,
                                                shell::window::StatusLine* status, QWidget* parent)
-    : RunGuardedDialog(parent), g_(g), sourcePath_(std::move(sourcePath)),
-      refreshFilterLists_(std::move(refreshFilterLists)), status_(status), dataGrid1_(new QListWidget(this)) {
+    : RunGuardedDialog(status, parent), g_(g), sourcePath_(std::move(sourcePath)),
+      refreshFilterLists_(std::move(refreshFilterLists)), dataGrid1_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmWImport"));
     setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[232]);
     const bool links = g.gProjektTyp == 2;
@@ -144,13 +143,11 @@ void CollectionImportWindow::runImport() {
     settings.choice = c;
     settings.targetPath = g_.gDBPath;
     settings.now = QDateTime::currentDateTime();
-    beginRun();
+    beginRun(g_.gLabelTxt[241]);
     setEnabled(false);
     QStringList notCopied;
     try {
         shell::BusyCursor busy;
-        if (status_)
-            status_->setStatusText(g_.gLabelTxt[241], shell::window::StatusSuffix::Append);
         g_.gMediaFolder = targetFolder() + QLatin1Char('/');
         const MediaPlan plan = planMediaCopy(sourcePath_, g_.gMediaFolder, c);
         database::FlatProgressWindow progress(g_, this);
@@ -159,19 +156,14 @@ void CollectionImportWindow::runImport() {
         });
         notCopied = copyMedia(plan);
     } catch (const std::exception& e) {
-        endRun();
         setEnabled(true);
-        if (status_)
-            status_->setStatusText({}, shell::window::StatusSuffix::Append);
-        shell::LogError(e, objectName());
+        endFailedRun(e);
         return;
     }
-    endRun();
     setEnabled(true);
     if (refreshFilterLists_)
         refreshFilterLists_();
-    if (status_)
-        status_->setStatusText({}, shell::window::StatusSuffix::Append);
+    endRun();
     // A media file that could not be copied is named, not passed over.
     if (!notCopied.isEmpty())
         shell::LogError(shell::RuntimeError::PathFileAccess, notCopied.join(QStringLiteral(", ")),

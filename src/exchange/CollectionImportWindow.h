@@ -44,7 +44,6 @@ private:
     shell::Shared& g_;
     QString sourcePath_;
     std::function<void()> refreshFilterLists_;
-    shell::window::StatusLine* status_;
     std::array<QCheckBox*, 9> checks_{};
     QListWidget* dataGrid1_;
 };

@@ -89,10 +89,8 @@ void runEarlierVersionImport(shell::window::MainWindow& window) {
     g.gSourceDBPath = source;
     if (!acceptedSource(g, window, source))
         return;
-    const QString target = askNewCollectionPath(g, &window);
+    const QString target = askNewCollectionPath(g, &window, source);
     if (target.isEmpty())
-        return;
-    if (isSameFile(source, target))
         return;
     const QString media = mediaFolderOf(target);
     CollectionImportChoice kinds;

@@ -74,8 +74,8 @@ QComboBox* numbers(std::initializer_list<int> items, int chosen, QWidget* parent
 
 FullTextImportWindow::FullTextImportWindow(shell::Shared& g, FileAsker askFile,
                                            std::function<void()> openFlags, QWidget* parent)
-    : RunGuardedDialog(parent), g_(g), askFile_(std::move(askFile)), openFlags_(std::move(openFlags)),
-      label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)),
+    : RunGuardedDialog(nullptr, parent), g_(g), askFile_(std::move(askFile)),
+      openFlags_(std::move(openFlags)), label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)),
       start_(new QPushButton(g.gLabelTxt[742], this)) {
     setObjectName(QStringLiteral("frmTextImportX"));
     setWindowTitle(g.gLabelTxt[739]);
@@ -247,8 +247,7 @@ void FullTextImportWindow::importNow() {
         if (check5_->isChecked())
             database::BuildWortbedeutungFlat(*g_.gDB, database::FlatBuildMode::Full, flat, logRow);
     } catch (const std::exception& e) {
-        endRun();
-        shell::LogError(e, objectName());
+        endFailedRun(e);
         return;
     }
     endRun();

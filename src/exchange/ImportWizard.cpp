@@ -82,7 +82,7 @@ private:
 ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
                            AssignmentChooser::ListEditorOpener openListEditor,
                            shell::window::StatusLine* status, QWidget* parent)
-    : RunGuardedDialog(parent), g_(g), status_(status),
+    : RunGuardedDialog(status, parent), g_(g),
       kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary),
       table_(std::move(table)), model_(new ForeignTableModel(table_, this)),
       mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
@@ -298,8 +298,8 @@ void ImportWizard::start() {
     if (mapping_.columns().term < 0) {
         shell::showMessage(g_.gDialogTxt[192], shell::MsgButtons::Ok, shell::MsgIcon::Information,
                            g_.gLabelTxt[1], this);
-        if (status_)
-            status_->setStatusText({}, shell::window::StatusSuffix::Append);
+        if (statusLine())
+            statusLine()->setStatusText({}, shell::window::StatusSuffix::Append);
         close();
         return;
     }
@@ -318,26 +318,19 @@ void ImportWizard::runAndClose() {
     s.dbPath = g_.gDBPath;
     s.now = QDateTime::currentDateTime();
     // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
-    beginRun();
+    beginRun(g_.gLabelTxt[241]);
     tabs_->setEnabled(false);
     ImportOutcome outcome;
     try {
         shell::BusyCursor busy;
-        if (status_)
-            status_->setStatusText(g_.gLabelTxt[241], shell::window::StatusSuffix::Append);
         WizardRunHost host(g_, this);
         outcome = runImport(*g_.gDB, *table_, s, host);
     } catch (const std::exception& e) {
-        endRun();
         tabs_->setEnabled(true);
-        if (status_)
-            status_->setStatusText({}, shell::window::StatusSuffix::Append);
-        shell::LogError(e, objectName());
+        endFailedRun(e);
         return;
     }
     endRun();
-    if (status_)
-        status_->setStatusText({}, shell::window::StatusSuffix::Append);
     shell::showMessage(g_.gDialogTxt[72] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral(" ") +
                            signedNumber(outcome.total),
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);

@@ -59,7 +59,6 @@ private:
     void runAndClose();
 
     shell::Shared& g_;
-    shell::window::StatusLine* status_;
     CollectionKind kind_;
     std::shared_ptr<const ForeignTable> table_;
     ForeignTableModel* model_;

@@ -49,11 +49,8 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     window.registry().call(QStringLiteral("CloseCommand"));
     if (g.gDB)
         return;
-    const QString target = askNewCollectionPath(g, &window);
+    const QString target = askNewCollectionPath(g, &window, source);
     if (target.isEmpty())
-        return;
-    // The source is read while the new file is written: it can never be the new file.
-    if (isSameFile(source, target))
         return;
     const bool replaces = QFile::exists(target);
     const QString media = mediaFolderOf(target);

@@ -1,5 +1,7 @@
 #include "NewCollectionDialog.h"
 
+#include "CollectionFiles.h"
+
 #include "shell/Shared.h"
 
 #include <QFileDialog>
@@ -7,12 +9,12 @@
 
 namespace lexo::exchange {
 
-QString askNewCollectionPath(const shell::Shared& g, QWidget* parent) {
+QString askNewCollectionPath(const shell::Shared& g, QWidget* parent, const QString& source) {
     QString target = QFileDialog::getSaveFileName(parent, g.gLabelTxt[3], g.gAppDataPath,
                                                   QStringLiteral("Lexomant (*.lxd *.LXD)"));
     if (!target.isEmpty() && !QFileInfo(target).fileName().contains(QLatin1Char('.')))
         target += QStringLiteral(".LXD");
-    return target;
+    return isSameFile(source, target) ? QString() : target;
 }
 
 } // namespace lexo::exchange

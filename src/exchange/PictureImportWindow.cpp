@@ -14,7 +14,6 @@
 #include "shell/ShellError.h"
 #include "shell/window/BusyCursor.h"
 #include "shell/window/ProgressWindow.h"
-#include "shell/window/StatusLine.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,7 +29,7 @@ namespace lexo::exchange {
 PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
                                          AssignmentChooser::ListEditorOpener openListEditor,
                                          shell::window::StatusLine* status, QWidget* parent)
-    : RunGuardedDialog(parent), g_(g), askFiles_(std::move(askFiles)), status_(status),
+    : RunGuardedDialog(status, parent), g_(g), askFiles_(std::move(askFiles)),
       textBox1_(new QLineEdit(QStringLiteral("Bild"), this)), list10_(new QListWidget(this)),
       import_(new QPushButton(g.gLabelTxt[233], this)),
       chooser_(new AssignmentChooser(g, std::move(openListEditor), this)) {
@@ -104,12 +103,10 @@ void PictureImportWindow::importNow() {
     for (int i = 0; i < list10_->count(); ++i)
         files << list10_->item(i)->text();
 
-    beginRun();
+    beginRun(g_.gLabelTxt[241]);
     PictureImportOutcome outcome;
     try {
         shell::BusyCursor busy;
-        if (status_)
-            status_->setStatusText(g_.gLabelTxt[241], shell::window::StatusSuffix::Append);
         shell::window::ProgressWindow progress(shell::window::ProgressKind::DrivenBar, this);
         progress.setActivity(g_.gLabelTxt[240]);
         progress.show();
@@ -126,15 +123,10 @@ void PictureImportWindow::importNow() {
                 shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
             });
     } catch (const std::exception& e) {
-        endRun();
-        if (status_)
-            status_->setStatusText({}, shell::window::StatusSuffix::Append);
-        shell::LogError(e, objectName());
+        endFailedRun(e);
         return;
     }
     endRun();
-    if (status_)
-        status_->setStatusText({}, shell::window::StatusSuffix::Append);
     // A picture that could not be copied is named, not passed over.
     if (!outcome.notCopied.isEmpty())
         shell::LogError(shell::RuntimeError::FileNotFound, outcome.notCopied.join(QStringLiteral(", ")),

@@ -43,7 +43,6 @@ public:
 private:
     shell::Shared& g_;
     FilesAsker askFiles_;
-    shell::window::StatusLine* status_;
     QLineEdit* textBox1_;
     QListWidget* list10_;
     QPushButton* import_;
