@@ -1,3 +1,5 @@
+#include "BrowserFixture.h"
+
 #include "browser/EntryCopyCommands.h"
 #include "browser/EntryExportReader.h"
 #include "browser/UnicodeClipboard.h"
@@ -18,32 +20,14 @@
 
 using namespace lexo;
 using namespace lexo::browser;
-using Row = std::vector<std::pair<QString, QVariant>>;
+using lexo::browser::testing::addRow;
+using lexo::browser::testing::Row;
 
 namespace {
 
-qint64 addRow(jet::Database& db, const QString& table, const Row& values) {
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
-
+// A main entry with the columns of the browser's fixture.
 qint64 addEntry(jet::Database& db, const QString& term, const Row& more = {}) {
-    Row row{{"Begriff", term},
-            {"SortBegriff", term.toLower()},
-            {"MetaSuche", term.toLower()},
-            {"Ebene", 1},
-            {"Prioritaet", 0},
-            {"DatabaseName", "DICT.LXD"},
-            {"DateTimeStamp", QDateTime(QDate(2026, 12, 1), QTime(9, 0))}};
-    row.insert(row.end(), more.begin(), more.end());
-    const qint64 id = addRow(db, "Woerterbuch", row);
-    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId",
-               jet::Params{{"pId", id}});
-    return id;
+    return browser::testing::addEntry(db, term, 0, more);
 }
 
 struct Fixture {

@@ -1,5 +1,7 @@
 #include "WordBrowserWindowFixture.h"
 
+#include "AppEnvironment.h"
+
 #include "browser/CurrentEntryView.h"
 #include "browser/DetailGrids.h"
 #include "browser/WordBrowserWindow.h"
@@ -26,19 +28,7 @@ namespace {
 
 // Widgets need a QApplication; it is made before any test of the binary runs, so tests that
 // only need a QGuiApplication find it too.
-class WidgetApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "browser_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-};
-
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+const auto* const kApplication = testsupport::addApplicationEnvironment("browser_tests");
 
 TEST(WordBrowserWindowTest, LoadsTheFirstPageShowsItsFirstEntryAndJumpsOnSignal) {
     Collection c;

@@ -8,6 +8,8 @@
 
 #include "ResourceDbBuilder.h"
 
+#include "AppSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +24,7 @@ QTemporaryDir& runFolder() {
 }
 
 void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "config_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // never destroyed: Qt's statics may be gone at exit
+    lexo::testsupport::ensureApplication("config_tests");
 }
 
 } // namespace

@@ -7,16 +7,6 @@
 
 using lexo::jet::Database;
 using lexo::jet::Params;
-using lexo::jet::RecordsetType;
-
-qint64 addRow(Database& db, const QString& table, const Row& values) {
-    lexo::jet::Recordset rs = db.openRecordset(table, RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
 
 qint64 countRows(Database& db, const QString& table, const QString& field, qint64 value) {
     const QString sql =

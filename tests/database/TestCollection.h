@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowSupport.h"
+
 #include "jet/Database.h"
 
 #include <QString>
@@ -27,10 +29,8 @@ inline constexpr const char* kFixtureAttribute = "Farbe";
 inline constexpr const char* kFixtureSubject = "Bau";
 inline constexpr const char* kFixtureDay = "2026-12-01"; // creation day of main
 
-using Row = std::vector<std::pair<QString, QVariant>>;
-
-// Adds one row through a table recordset; returns the new row's id.
-qint64 addRow(lexo::jet::Database& db, const QString& table, const Row& values);
+using lexo::testsupport::addRow;
+using lexo::testsupport::Row;
 // Fills a new collection file with the fixture rows.
 FixtureIds fillCollection(lexo::jet::Database& db);
 // Rows of a table whose field holds value.

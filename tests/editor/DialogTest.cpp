@@ -2,6 +2,10 @@
 // example and saving it, the captions, the priority box and cancelling a new entry.
 #include "EditorFixture.h"
 
+#include "AppSupport.h"
+#include "TextSupport.h"
+#include "WidgetSupport.h"
+
 #include "editor/CaptionTable.h"
 #include "editor/EntryDialog.h"
 #include "editor/ExampleStore.h"
@@ -23,51 +27,16 @@ namespace M = shell::EntryEditMode;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "editor_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// Answers every message box that opens with the given button and counts them.
-class MessageAnswerer {
-public:
-    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++count_;
-                QAbstractButton* b = box->button(answer);
-                (b ? b : box->buttons().constFirst())->click();
-            }
-        });
-        timer_.start(20);
-    }
-    int count() const { return count_; }
-
-private:
-    QTimer timer_;
-    int count_ = 0;
-};
-
-template <typename T> T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
+using testsupport::child;
+using testsupport::MessageAnswerer;
+using testsupport::typeInto;
 
 } // namespace
 
 class DialogTest : public EditorFixture {
 protected:
     void SetUp() override {
-        app();
+        testsupport::ensureApplication("editor_tests");
         EditorFixture::SetUp();
     }
 };
@@ -161,10 +130,7 @@ TEST_F(DialogTest, ModesShowTheirSaveButtonsAndPriorityBox) {
 }
 
 TEST(CaptionTableTest, TabZeroFollowsTheKindAndCopiesShareTheirText) {
-    QStringList labels;
-    for (int i = 0; i < 800; ++i)
-        labels << QStringLiteral("L%1").arg(i);
-    const shell::TextList texts(labels);
+    const shell::TextList texts = testsupport::numberedLabels();
     auto find = [](const std::vector<editor::CaptionItem>& items, const QString& control, int tab = -1) {
         for (const auto& c : items)
             if (c.control == control && c.tab == tab)

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "TextSupport.h"
+
 #include "database/NewLocalDB.h"
 
 #include "jet/JetDate.h"
@@ -11,10 +13,7 @@ void EditorFixture::SetUp() {
     shell::Shared& s = g();
     s.gDBPath = dir_.filePath(QStringLiteral("test.lxd"));
     s.gDB = database::NewLocalDB(s.gDBPath);
-    QStringList labels;
-    for (int i = 0; i < 800; ++i)
-        labels << QStringLiteral("L%1").arg(i);
-    s.gLabelTxt = shell::TextList(labels);
+    s.gLabelTxt = testsupport::numberedLabels();
     s.gProjektTyp = shell::DictionaryKind::Dictionary;
     s.gIgnoreAtSort = QStringLiteral("'-");
     s.gEntryEditMode = 0;

@@ -6,6 +6,8 @@
 #include "editor/HistoryWindow.h"
 #include "editor/QuickEntryDialog.h"
 
+#include "AppSupport.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,11 +25,7 @@ namespace {
 
 // One application for the process, whichever test file makes it first.
 void ensureApp() {
-    static int argc = 1;
-    static char name[] = "editor_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
+    lexo::testsupport::ensureApplication("editor_tests");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "filter/FilterDialog.h"
 #include "filter/FilterStore.h"
 
+#include "AppSupport.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,14 +34,7 @@ public:
 
 class FilterDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "filter_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { lexo::testsupport::ensureApplication("filter_tests"); }
 
     void SetUp() override {
         FilterDialogEnv env;

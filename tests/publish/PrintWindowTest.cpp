@@ -3,6 +3,8 @@
 #include "publish/RegisterPublishCommands.h"
 
 #include "../browser/BrowserFixture.h"
+#include "AppEnvironment.h"
+
 #include "database/PrintFonts.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
@@ -23,19 +25,7 @@ namespace {
 using browser::testing::Collection;
 
 // Widgets need a QApplication, made before any test of the binary runs.
-class WidgetApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "publish_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-};
-
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+const auto* const kApplication = testsupport::addApplicationEnvironment("publish_tests");
 
 // Lends the collection to the shared state for one test.
 struct SharedCollection {

@@ -3,6 +3,8 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 
+#include "AppSupport.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -13,14 +15,6 @@
 using namespace lexo::report;
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "report_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 std::vector<LaidOutPage> pages(int count) {
     std::vector<LaidOutPage> v;
@@ -52,7 +46,7 @@ int pdfPageCount(const QString& path) {
 } // namespace
 
 TEST(PdfExport, OnePdfPagePerReportPage) {
-    app();
+    lexo::testsupport::ensureApplication("report_tests");
     QTemporaryDir dir;
     for (int n : {1, 3}) {
         const QString path = dir.filePath(QStringLiteral("r%1.pdf").arg(n));
@@ -62,12 +56,12 @@ TEST(PdfExport, OnePdfPagePerReportPage) {
 }
 
 TEST(PdfExport, AFolderThatCannotBeWrittenIsAnError) {
-    app();
+    lexo::testsupport::ensureApplication("report_tests");
     EXPECT_THROW(exportPdf(pages(1), "/nonexistent/folder/r.pdf"), ReportError);
 }
 
 TEST(ReportPreview, OpensAtEightyFivePercentAndPagesWithinTheReport) {
-    app();
+    lexo::testsupport::ensureApplication("report_tests");
     ReportPreview preview;
     EXPECT_EQ(preview.zoom(), 85);
     preview.setPages(pages(3));

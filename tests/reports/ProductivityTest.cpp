@@ -38,15 +38,6 @@ void addDay(jet::Database& db, const QDate& day, int week, const QString& name) 
             {"year_num", day.year()}});
 }
 
-QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {
-    QStringList out;
-    for (const auto& p : pages)
-        for (const auto& i : p.items)
-            if (i.object == object)
-                out << i.text;
-    return out;
-}
-
 } // namespace
 
 TEST(Productivity, PeriodsShowTheirHeadersAndFormulas) {

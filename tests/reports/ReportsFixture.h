@@ -1,29 +1,21 @@
 #pragma once
 
-#include "database/NewLocalDB.h"
+#include "RowSupport.h"
+
 #include "database/PrintFonts.h"
 #include "database/StandardRows.h"
 #include "jet/Database.h"
+#include "report/ReportLayout.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
+#include <QStringList>
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace lexo::reports::testing {
 
-using Row = std::vector<std::pair<QString, QVariant>>;
-
-inline qint64 addRow(jet::Database& db, const QString& table, const Row& values) {
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
+using testsupport::addRow;
+using testsupport::Row;
 
 // A main entry with its sort key the lower-cased term, created on the given day.
 inline qint64 addEntry(jet::Database& db, const QString& term, const QDate& created = QDate(2026, 12, 1)) {
@@ -35,8 +27,7 @@ inline qint64 addEntry(jet::Database& db, const QString& term, const QDate& crea
                               {"Prioritaet", 0},
                               {"DatabaseName", "DICT.LXD"},
                               {"DateTimeStamp", QDateTime(created, QTime(9, 0))}});
-    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId",
-               jet::Params{{"pId", id}});
+    testsupport::linkToMainEntry(db, id, id);
     return id;
 }
 
@@ -45,13 +36,8 @@ inline qint64 addMeaning(jet::Database& db, qint64 entry, const QString& meaning
 }
 
 // A dictionary with the standard element geometry, the default print fonts and the letter bar.
-struct Collection {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<jet::Database> db;
-
-    explicit Collection(int geometryRows = 52)
-        : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {
+struct Collection : testsupport::TempCollection {
+    explicit Collection(int geometryRows = 52) {
         database::WriteDefaultPrintFonts(*db, {"Arial", "Arial", "Arial", "Arial"});
         database::GenerateBuchstabenFilter(*db);
         for (int k = 1; k <= geometryRows; ++k)
@@ -59,5 +45,15 @@ struct Collection {
                    {{"Objekt", "E"}, {"Eigenschaft", "P"}, {"Eigenschaftswert", k <= 13 ? k : 0}});
     }
 };
+
+// The texts of one report object on the laid-out pages, in page order.
+inline QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {
+    QStringList out;
+    for (const auto& p : pages)
+        for (const auto& i : p.items)
+            if (i.object == object)
+                out << i.text;
+    return out;
+}
 
 } // namespace lexo::reports::testing

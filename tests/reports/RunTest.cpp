@@ -1,5 +1,7 @@
 #include "ReportsFixture.h"
 
+#include "AppSupport.h"
+
 #include "reports/ElementFonts.h"
 #include "reports/LetterAssignment.h"
 #include "reports/StandardReportRun.h"
@@ -20,14 +22,6 @@ using namespace lexo::reports::testing;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "reports_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 // The rewriting as the filter would do it with no criteria and all letters.
 QueryRewrite plainOrder() {
     return [](const QString& sql) {
@@ -38,15 +32,6 @@ QueryRewrite plainOrder() {
                    ? s
                    : s + QStringLiteral(" order by Sortbegriff");
     };
-}
-
-QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {
-    QStringList out;
-    for (const auto& p : pages)
-        for (const auto& i : p.items)
-            if (i.object == object)
-                out << i.text;
-    return out;
 }
 
 struct RunFixture : ::testing::Test {
@@ -78,7 +63,7 @@ TEST_F(RunFixture, EntriesReportLaysOutEveryEntryInSortOrderWithItsMeanings) {
     for (const auto& item : pages.front().items)
         if (item.object == "meaning")
             EXPECT_EQ(item.rect.left(), doc.definition.page.marginLeft + 170);
-    app();
+    testsupport::ensureApplication("reports_tests");
     const QString pdf = c.dir.filePath("report.pdf");
     report::exportPdf(pages, pdf);
     EXPECT_GT(QFile(pdf).size(), 0);

@@ -1,5 +1,7 @@
 #include "ReportsFixture.h"
 
+#include "AppSupport.h"
+
 #include "reports/ProdReportsWindow.h"
 #include "reports/RegisterReportCommands.h"
 #include "reports/ReportAttributesDialog.h"
@@ -31,14 +33,6 @@ using namespace lexo::reports::testing;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "reports_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 // Answers every message box that opens while it lives; counts them.
 struct MessageAnswerer {
     QTimer timer;
@@ -60,7 +54,7 @@ struct WindowFixture : ::testing::Test {
     shell::Shared& g = shell::shared();
 
     void SetUp() override {
-        app();
+        testsupport::ensureApplication("reports_tests");
         const qint64 a = addEntry(*c.db, "Apfel");
         addMeaning(*c.db, a, "apple");
         addEntry(*c.db, "Baum");

@@ -1,6 +1,9 @@
 // Applying a rule from the entry editor's rules tab.
 #include "RulesFixture.h"
 
+#include "AppSupport.h"
+#include "TextSupport.h"
+
 #include "editor/DerivedData.h"
 #include "editor/EntryDialog.h"
 
@@ -17,26 +20,15 @@ using namespace lexo::rules;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "rules_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class EditorRulesTab : public RulesFixture {
 protected:
     void SetUp() override {
-        app();
+        testsupport::ensureApplication("rules_tests");
         RulesFixture::SetUp();
         shell::Shared& s = shell::shared();
         s.gDB = std::move(db_);
         s.gDBPath = path_;
-        QStringList labels;
-        for (int i = 0; i < 800; ++i)
-            labels << QStringLiteral("L%1").arg(i);
-        s.gLabelTxt = shell::TextList(labels);
+        s.gLabelTxt = testsupport::numberedLabels();
         s.gProjektTyp = shell::DictionaryKind::Dictionary;
         s.gIgnoreAtSort = QStringLiteral("'-");
         s.gEntryEditMode = shell::EntryEditMode::EditMainEntry;

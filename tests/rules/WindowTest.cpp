@@ -1,6 +1,10 @@
 // The rule assistant and the rule list under the offscreen platform.
 #include "RulesFixture.h"
 
+#include "AppSupport.h"
+#include "TextSupport.h"
+#include "WidgetSupport.h"
+
 #include "rules/EditDeleteRulesDialog.h"
 #include "rules/RuleStore.h"
 #include "rules/RulesDialog.h"
@@ -23,61 +27,20 @@ using namespace lexo::rules;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "rules_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// Answers every message box that opens with the given button and keeps their texts.
-class MessageAnswerer {
-public:
-    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_ << box->text();
-                QAbstractButton* b = box->button(answer);
-                (b ? b : box->buttons().constFirst())->click();
-            }
-        });
-        timer_.start(20);
-    }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-};
-
-template <typename T> T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
+using testsupport::child;
+using testsupport::MessageAnswerer;
+using testsupport::typeInto;
 
 class WindowTest : public RulesFixture {
 protected:
     void SetUp() override {
-        app();
+        testsupport::ensureApplication("rules_tests");
         RulesFixture::SetUp();
         shell::Shared& g = shell::shared();
         g.gDB = std::move(db_);
         g.gDBPath = path_;
-        QStringList labels;
-        std::vector<shell::DialogTxtItem> dialogs;
-        for (int i = 0; i < 800; ++i) {
-            labels << QStringLiteral("L%1").arg(i);
-            dialogs.push_back({std::int16_t(i), QStringLiteral("D%1").arg(i)});
-        }
-        g.gLabelTxt = shell::TextList(labels);
-        g.gDialogTxt = shell::DialogTextList(dialogs);
+        g.gLabelTxt = testsupport::numberedLabels();
+        g.gDialogTxt = testsupport::numberedDialogTexts();
     }
     void TearDown() override { shell::shared().gDB.reset(); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextSupport.h"
+
 #include "database/NewLocalDB.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
@@ -24,14 +26,8 @@ protected:
         s.gDBPath = dir_.filePath(QStringLiteral("dict.lxd"));
         s.gDB = database::NewLocalDB(s.gDBPath);
         s.gProjektTyp = shell::DictionaryKind::Dictionary;
-        QStringList labels;
-        std::vector<shell::DialogTxtItem> dialogs;
-        for (int i = 0; i < 800; ++i) {
-            labels << QStringLiteral("L%1").arg(i);
-            dialogs.push_back({static_cast<std::int16_t>(i), QStringLiteral("D%1").arg(i)});
-        }
-        s.gLabelTxt = shell::TextList(labels);
-        s.gDialogTxt = shell::DialogTextList(dialogs);
+        s.gLabelTxt = testsupport::numberedLabels();
+        s.gDialogTxt = testsupport::numberedDialogTexts();
         db().execute(
             QStringLiteral("INSERT INTO Sprache (ProjektTyp, LastReportTableUpdate) VALUES (1, pStamp)"),
             {{QStringLiteral("pStamp"), QStringLiteral("2026-01-01 00:00:00")}});

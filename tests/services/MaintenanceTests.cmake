@@ -4,3 +4,4 @@ lexomant_add_test(services_maintenance_tests
     CrossReferenceIndexTest.cpp
   LIBS lexo_services lexo_editor lexo_database Qt6::Test
   LABELS services)
+target_include_directories(services_maintenance_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

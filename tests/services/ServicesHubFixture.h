@@ -1,28 +1,17 @@
 #pragma once
 
-#include "database/NewLocalDB.h"
+#include "AppSupport.h"
+#include "RowSupport.h"
+
 #include "jet/Database.h"
 
-#include <QApplication>
 #include <QDateTime>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace lexo::services::testing {
 
-using Row = std::vector<std::pair<QString, QVariant>>;
-
-inline qint64 addRow(jet::Database& db, const QString& table, const Row& values) {
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
+using testsupport::addRow;
+using testsupport::Row;
+using Collection = testsupport::TempCollection;
 
 // A main entry (parent 0) or a sub-entry of parent, with the given old sort key.
 inline qint64 addEntry(jet::Database& db, const QVariant& term, qint64 parent = 0, const Row& more = {}) {
@@ -44,9 +33,7 @@ inline qint64 addEntry(jet::Database& db, const QVariant& term, qint64 parent = 
             row.emplace_back(field, value);
     }
     const qint64 id = addRow(db, "Woerterbuch", row);
-    db.execute("PARAMETERS pId Long, pMain Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain WHERE "
-               "ID_Woerterbuch = pId",
-               jet::Params{{"pId", id}, {"pMain", parent ? parent : id}});
+    testsupport::linkToMainEntry(db, id, parent ? parent : id);
     return id;
 }
 
@@ -73,20 +60,8 @@ inline qint64 count(jet::Database& db, const QString& table) {
 }
 
 // The one application of the test run, for the window tests.
-inline QApplication& testApp() {
-    static int argc = 1;
-    static char name[] = "services_hub_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+inline void testApp() {
+    testsupport::ensureApplication("services_hub_tests");
 }
-
-struct Collection {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<jet::Database> db;
-
-    Collection() : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {}
-};
 
 } // namespace lexo::services::testing

@@ -5,3 +5,4 @@ lexomant_add_test(services_hub_tests
     ServicesHubWindowTest.cpp ServicesHubDialogTest.cpp
   LIBS lexo_services lexo_database Qt6::Widgets Qt6::Test
   LABELS services)
+target_include_directories(services_hub_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

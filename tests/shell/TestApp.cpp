@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
-#include <QApplication>
+#include "AppSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,7 @@
 namespace lexo::shell::test {
 
 void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "shell_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    testsupport::ensureApplication("shell_tests");
 }
 
 void writeTextFile(const QString& path, const QString& text) {

@@ -11,7 +11,9 @@
 #include "shell/window/ScrollGeometry.h"
 #include "shell/window/ViewerDefaults.h"
 
+#include "AppSupport.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -31,19 +33,10 @@ using namespace lexo::shell::window;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "shellwindow_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the process ends with it, after every window of the tests.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class Widgets : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        lexo::testsupport::ensureApplication("shellwindow_tests");
         test::loadTextsFromSources();
         shared().gChildWindows = 0;
     }

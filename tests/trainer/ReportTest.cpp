@@ -2,6 +2,8 @@
 // pages), and the report list and tabs of the trainer window that show them.
 #include "TrainerFixture.h"
 
+#include "AppSupport.h"
+
 #include "trainer/TrainingReports.h"
 #include "trainer/WordTrainerWindow.h"
 
@@ -201,12 +203,7 @@ class ReportWindow : public Reports {
 protected:
     void SetUp() override {
         Reports::SetUp();
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "trainer_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        testsupport::ensureApplication("trainer_tests");
         addHistory();
         shell::shared().gAppPath = kResources;
         shell::shared().gDB = std::move(db_);

@@ -1,7 +1,8 @@
 #include "TrainerFixture.h"
 
+#include "RowSupport.h"
+
 #include "database/NewLocalDB.h"
-#include "jet/Recordset.h"
 
 #include <QDateTime>
 
@@ -24,57 +25,42 @@ void TrainerCollection::TearDown() {
     db_.reset();
 }
 
-namespace {
-
-qint64 insert(jet::Database& db, const QString& table,
-              const std::vector<std::pair<QString, QVariant>>& values) {
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
-
-} // namespace
+using testsupport::addRow;
 
 qint64 TrainerCollection::addEntry(const QString& term) {
-    const qint64 id = insert(db(), QStringLiteral("Woerterbuch"),
+    const qint64 id = addRow(db(), QStringLiteral("Woerterbuch"),
                              {{"Begriff", term},
                               {"SortBegriff", term.toLower()},
                               {"Ebene", 1},
                               {"Prioritaet", 0},
                               {"DatabaseName", "DICT.LXD"},
                               {"DateTimeStamp", QDateTime(QDate(2026, 12, 1), QTime(9, 0))}});
-    db().execute(
-        QStringLiteral(
-            "PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId"),
-        jet::Params{{"pId", id}});
+    testsupport::linkToMainEntry(db(), id, id);
     return id;
 }
 
 qint64 TrainerCollection::addMeaning(qint64 entry, const QString& meaning) {
-    return insert(db(), QStringLiteral("Wortbedeutung"),
+    return addRow(db(), QStringLiteral("Wortbedeutung"),
                   {{"ID_Woerterbuch", entry}, {"Wortbedeutung", meaning}});
 }
 
 void TrainerCollection::addExample(qint64 meaning, const QVariant& example, const QVariant& translation) {
-    insert(db(), QStringLiteral("WortBedBsp"),
+    addRow(db(), QStringLiteral("WortBedBsp"),
            {{"ID_Wortbedeutung", meaning}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});
 }
 
 qint64 TrainerCollection::addAttribute(const QString& name) {
-    return insert(db(), QStringLiteral("WKategorie"), {{"Kategorie", name}});
+    return addRow(db(), QStringLiteral("WKategorie"), {{"Kategorie", name}});
 }
 
 void TrainerCollection::assignAttribute(qint64 meaning, qint64 attribute) {
-    insert(db(), QStringLiteral("relWortbedWKat"),
+    addRow(db(), QStringLiteral("relWortbedWKat"),
            {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute}});
 }
 
 void TrainerCollection::addHistory(const QString& begriff, const QString& wortbedeutung,
                                    const QVariant& richtig, const QVariant& zuletzt) {
-    insert(db(), QStringLiteral("Vokabeltraining"),
+    addRow(db(), QStringLiteral("Vokabeltraining"),
            {{"Begriff", begriff},
             {"Wortbedeutung", wortbedeutung},
             {"Richtig", richtig},

@@ -1,6 +1,8 @@
 // Not a test: saves pictures of the trainer window in its settings state, during a round and,
 // given a program folder with the report definitions, on its reports tab, for a look by eye.
 // Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv] [resources]
+#include "RowSupport.h"
+
 #include "trainer/RandomSource.h"
 #include "trainer/WordTrainerWindow.h"
 
@@ -21,16 +23,6 @@
 using namespace lexo;
 
 namespace {
-
-qint64 insert(jet::Database& db, const QString& table,
-              const std::vector<std::pair<QString, QVariant>>& values) {
-    jet::Recordset rs = db.openRecordset(table, jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [field, value] : values)
-        rs.setValue(field, value);
-    rs.update();
-    return db.lastInsertId();
-}
 
 // The English label texts of the resource file, by their ids.
 shell::TextList englishLabels(const QString& path) {
@@ -63,17 +55,14 @@ int main(int argc, char** argv) {
     const QStringList terms{"Apfel", "Baum", "Haus", "Tisch", "Stuhl", "Fenster", "Tür", "Garten"};
     const QStringList meanings{"apple", "tree", "house", "table", "chair", "window", "door", "garden"};
     for (int i = 0; i < terms.size(); ++i) {
-        const qint64 id = insert(*g.gDB, QStringLiteral("Woerterbuch"),
-                                 {{"Begriff", terms[i]},
-                                  {"SortBegriff", terms[i].toLower()},
-                                  {"Ebene", 1},
-                                  {"DateTimeStamp", QDateTime::currentDateTime()}});
-        g.gDB->execute(
-            QStringLiteral("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE "
-                           "ID_Woerterbuch = pId"),
-            jet::Params{{"pId", id}});
-        insert(*g.gDB, QStringLiteral("Wortbedeutung"),
-               {{"ID_Woerterbuch", id}, {"Wortbedeutung", meanings[i]}});
+        const qint64 id = testsupport::addRow(*g.gDB, QStringLiteral("Woerterbuch"),
+                                              {{"Begriff", terms[i]},
+                                               {"SortBegriff", terms[i].toLower()},
+                                               {"Ebene", 1},
+                                               {"DateTimeStamp", QDateTime::currentDateTime()}});
+        testsupport::linkToMainEntry(*g.gDB, id, id);
+        testsupport::addRow(*g.gDB, QStringLiteral("Wortbedeutung"),
+                            {{"ID_Woerterbuch", id}, {"Wortbedeutung", meanings[i]}});
     }
     trainer::WordTrainerWindow window(g, {}, std::make_unique<trainer::ClockRandom>());
     window.resize(640, 560);

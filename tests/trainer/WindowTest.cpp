@@ -1,6 +1,9 @@
 // The trainer window: loading, the count boxes and a round from Start to the write-back.
 #include "TrainerFixture.h"
 
+#include "AppEnvironment.h"
+#include "WidgetSupport.h"
+
 #include "trainer/RegisterTrainer.h"
 #include "trainer/WordTrainerWindow.h"
 
@@ -22,42 +25,16 @@ using namespace lexo::trainer;
 
 namespace {
 
-class WidgetApplication : public ::testing::Environment {
+const auto* const kApplication = testsupport::addApplicationEnvironment("trainer_tests");
+
+// Answers every message box that comes up with the given button, counts them and keeps their texts.
+class MessageAnswerer : public testsupport::MessageAnswerer {
 public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "trainer_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    explicit MessageAnswerer(QMessageBox::StandardButton answer)
+        : testsupport::MessageAnswerer(answer, std::chrono::milliseconds(5)) {}
 };
 
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
-
-// Answers every message box that comes up with the given button and counts them.
-class MessageAnswerer {
-public:
-    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++shown_;
-                texts_ << box->text();
-                QAbstractButton* button = box->button(answer);
-                (button ? button : box->buttons().first())->click();
-            }
-        });
-        timer_.start(5);
-    }
-    int shown() const { return shown_; }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    QTimer timer_;
-    int shown_ = 0;
-    QStringList texts_;
-};
+using testsupport::child;
 
 class Window : public fixture::TrainerCollection {
 protected:
@@ -73,10 +50,6 @@ protected:
         shell::shared().gDB = std::move(db_);
         return std::make_unique<WordTrainerWindow>(shell::shared(), TrainerHooks{},
                                                    std::make_unique<fixture::SeededRandom>(12));
-    }
-
-    template <class W> static W* child(const QWidget& w, const char* name) {
-        return w.findChild<W*>(QString::fromLatin1(name));
     }
 };
 
@@ -99,10 +72,10 @@ TEST_F(Window, CountBoxRefusesAnyKeyButADigitAndEmptiesItself) {
     auto* box = child<QComboBox>(*w, "Combo1");
     MessageAnswerer answerer(QMessageBox::Ok);
     QTest::keyClick(box->lineEdit(), Qt::Key_7);
-    EXPECT_EQ(answerer.shown(), 0);
+    EXPECT_EQ(answerer.count(), 0);
     EXPECT_FALSE(box->currentText().isEmpty());
     QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(answerer.shown(), 1);
+    EXPECT_EQ(answerer.count(), 1);
     EXPECT_TRUE(box->currentText().isEmpty());
 }
 
@@ -111,7 +84,7 @@ TEST_F(Window, StartRefusesMoreQuestionsThanTheSourceHas) {
     child<QComboBox>(*w, "Combo1")->setCurrentText("20");
     MessageAnswerer answerer(QMessageBox::Ok);
     w->start();
-    EXPECT_EQ(answerer.shown(), 1);
+    EXPECT_EQ(answerer.count(), 1);
     EXPECT_TRUE(child<QListWidget>(*w, "List3")->isHidden());
     EXPECT_EQ(historyRows(), 0);
 }
@@ -143,7 +116,7 @@ TEST_F(Window, ARoundRunsToTheSummaryAndWritesTheWrongAnswerBack) {
         if (q == 2) {
             MessageAnswerer answerer(QMessageBox::No);
             QTest::keyClick(list, Qt::Key_Return);
-            EXPECT_EQ(answerer.shown(), 1);
+            EXPECT_EQ(answerer.count(), 1);
             EXPECT_TRUE(answerer.texts().value(0).contains(asked.last()));
         } else {
             QTest::keyClick(list, Qt::Key_Return);

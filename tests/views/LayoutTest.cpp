@@ -1,8 +1,11 @@
+#include "TextSupport.h"
+
 #include "views/GridLayout.h"
 
 #include <gtest/gtest.h>
 
 using namespace lexo::views;
+using lexo::testsupport::numberedLabels;
 
 namespace {
 
@@ -12,13 +15,6 @@ const QStringList kView8{"ID_Woerterbuch", "DatabaseName", "SortBegriff", "ID_UR
                          "Begriff",        "URLName",      "URL",         "URLNotiz"};
 const QStringList kView9{"ID_Woerterbuch", "DatabaseName", "SortBegriff",
                          "ID_Querverweis", "begriff",      "Querverweis"};
-
-lexo::shell::TextList labels() {
-    QStringList texts;
-    for (int i = 0; i < 800; ++i)
-        texts << QStringLiteral("L%1").arg(i);
-    return lexo::shell::TextList(texts);
-}
 
 struct GridCase {
     std::int16_t view;
@@ -38,7 +34,7 @@ TEST(GridLayout, PlacesGridsAndColumnsByView) {
         {6, &kView6, 2, 4000, 2000, {7}, 2000}, {10, &kView6, 3, 6000, 2000, {6}, 2000},
     };
     for (const GridCase& c : cases) {
-        const auto layout = DataGridsDesign(c.view, 1, *c.fields, 8000, 5000, labels());
+        const auto layout = DataGridsDesign(c.view, 1, *c.fields, 8000, 5000, numberedLabels());
         ASSERT_TRUE(layout) << c.view;
         const GridPlacement& g = (*layout)[static_cast<std::size_t>(c.grid)];
         EXPECT_TRUE(g.visible);
@@ -57,7 +53,7 @@ TEST(GridLayout, PlacesGridsAndColumnsByView) {
 }
 
 TEST(GridLayout, CaptionsKindsAndLimits) {
-    const auto six = DataGridsDesign(6, 1, kView6, 8000, 600, labels());
+    const auto six = DataGridsDesign(6, 1, kView6, 8000, 600, numberedLabels());
     ASSERT_TRUE(six);
     EXPECT_EQ((*six)[0].columns[4].caption, "L465:");
     EXPECT_EQ((*six)[1].columns[5].caption, "L165:");
@@ -71,13 +67,13 @@ TEST(GridLayout, CaptionsKindsAndLimits) {
     const QStringList view7Links{"SortBegriff", "Begriff",       "Bemerkung",  "Kategorie",
                                  "AbkObjKat",   "KategorieWert", "Sachgebiet", "AbkObjSach",
                                  "URLName",     "URL",           "URLNotiz"};
-    const auto links = DataGridsDesign(7, 2, view7Links, 8000, 5000, labels());
+    const auto links = DataGridsDesign(7, 2, view7Links, 8000, 5000, numberedLabels());
     ASSERT_TRUE(links);
     EXPECT_FALSE((*links)[0].allowUpdate);
     EXPECT_DOUBLE_EQ((*links)[1].left, 2000);
     EXPECT_DOUBLE_EQ((*links)[1].width, 6000);
-    EXPECT_TRUE((*DataGridsDesign(7, 1, view7Links, 8000, 5000, labels()))[5].visible);
-    EXPECT_FALSE(DataGridsDesign(7, 3, view7Links, 8000, 5000, labels()));
-    EXPECT_FALSE(DataGridsDesign(0, 1, kView6, 8000, 5000, labels()));
-    EXPECT_FALSE(DataGridsDesign(11, 1, kView6, 8000, 5000, labels()));
+    EXPECT_TRUE((*DataGridsDesign(7, 1, view7Links, 8000, 5000, numberedLabels()))[5].visible);
+    EXPECT_FALSE(DataGridsDesign(7, 3, view7Links, 8000, 5000, numberedLabels()));
+    EXPECT_FALSE(DataGridsDesign(0, 1, kView6, 8000, 5000, numberedLabels()));
+    EXPECT_FALSE(DataGridsDesign(11, 1, kView6, 8000, 5000, numberedLabels()));
 }

@@ -3,6 +3,10 @@
 #include "database/NewLocalDB.h"
 #include "shell/Shared.h"
 
+#include "AppSupport.h"
+#include "RowSupport.h"
+#include "TextSupport.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -10,26 +14,15 @@
 using lexo::jet::Params;
 
 void ViewFixture::SetUp() {
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "views_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    lexo::testsupport::ensureApplication("views_tests");
     ASSERT_TRUE(dir_.isValid());
     lexo::shell::Shared& g = lexo::shell::shared();
     g.gDBPath = dir_.path() + QStringLiteral("/Views.lxd");
     g.gDB = lexo::database::NewLocalDB(g.gDBPath);
     g.gProjektTyp = 1;
     g.gIgnoreAtSort = QStringLiteral("-");
-    QStringList labels;
-    std::vector<lexo::shell::DialogTxtItem> dialogs;
-    for (int i = 0; i < 800; ++i) {
-        labels << QStringLiteral("L%1").arg(i);
-        dialogs.push_back({static_cast<std::int16_t>(i), QStringLiteral("D%1").arg(i)});
-    }
-    g.gLabelTxt = lexo::shell::TextList(labels);
-    g.gDialogTxt = lexo::shell::DialogTextList(dialogs);
+    g.gLabelTxt = lexo::testsupport::numberedLabels();
+    g.gDialogTxt = lexo::testsupport::numberedDialogTexts();
 
     main_ = addRow("Woerterbuch", {{"Begriff", "Baum"},
                                    {"SortBegriff", "Baum"},
@@ -68,12 +61,7 @@ lexo::jet::Database& ViewFixture::db() {
 }
 
 qint64 ViewFixture::addRow(const QString& table, const std::vector<std::pair<QString, QVariant>>& values) {
-    lexo::jet::Recordset rs = db().openRecordset(table, lexo::jet::RecordsetType::Table);
-    rs.addNew();
-    for (const auto& [name, value] : values)
-        rs.setValue(name, value);
-    rs.update();
-    return db().lastInsertId();
+    return lexo::testsupport::addRow(db(), table, values);
 }
 
 QVariant ViewFixture::field(const QString& table, const QString& name, const QString& keyField, qint64 key) {
