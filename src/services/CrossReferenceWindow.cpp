@@ -5,6 +5,7 @@
 #include "CrossReferenceFlat.h"
 #include "CrossReferenceStart.h"
 #include "MaintenanceTexts.h"
+#include "ModalRunProgress.h"
 
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
@@ -12,7 +13,6 @@
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
-#include "shell/window/ProgressWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -43,38 +42,6 @@ std::int32_t tell(QWidget* parent, int dialogText, shell::MsgButtons buttons, sh
     return shell::showMessage(shell::shared().gDialogTxt[dialogText], buttons, icon,
                               label(MaintLabel::ProgramName), parent);
 }
-
-// The driven progress window of a run, gone with the scope on every path.
-class RunProgress {
-public:
-    RunProgress(QWidget* parent, const QString& activity)
-        : window_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
-        window_->setAttribute(Qt::WA_DeleteOnClose);
-        // While the run yields, no other window takes input: the collection cannot be closed
-        // under it. The run's own questions come up above it.
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->setActivity(activity + QStringLiteral("..."));
-        window_->show();
-        shell::window::ProgressWindow::yield();
-    }
-    ~RunProgress() { close(); }
-    RunProgress(const RunProgress&) = delete;
-    RunProgress& operator=(const RunProgress&) = delete;
-
-    void step(qint64 done, qint64 total) {
-        if (!window_)
-            return;
-        window_->setPercent(total > 0 ? static_cast<double>(done) / static_cast<double>(total) * 100.0 : 0.0);
-        shell::window::ProgressWindow::yield();
-    }
-    void close() {
-        if (window_)
-            window_->close();
-    }
-
-private:
-    QPointer<shell::window::ProgressWindow> window_;
-};
 
 } // namespace
 
@@ -281,7 +248,7 @@ void CrossReferenceWindow::runBuilder(const CrossReferenceOptions& o) {
         shell::BusyCursor busy;
         if (status_)
             status_(label(MaintLabel::BuildingCrossReferences));
-        RunProgress progress(this, label(MaintLabel::BuildCrossReferences));
+        ModalRunProgress progress(this, label(MaintLabel::BuildCrossReferences) + QStringLiteral("..."));
         CrossReferenceHooks hooks;
         hooks.step = [&progress](qint64 done, qint64 total) { progress.step(done, total); };
         hooks.ask = [this] { return askCrossLinkQuestion(this); };
@@ -304,10 +271,11 @@ void CrossReferenceWindow::runBuilder(const CrossReferenceOptions& o) {
 
 void CrossReferenceWindow::refreshFlatColumn() {
     shell::Shared& g = shell::shared();
-    std::unique_ptr<RunProgress> progress;
+    std::unique_ptr<ModalRunProgress> progress;
     UpdateCrosslinksInWoerterbuchFlat(*g.gDB, [this, &progress](qint64 done, qint64 total) {
         if (!progress)
-            progress = std::make_unique<RunProgress>(this, label(MaintLabel::FlatEntriesBuild));
+            progress = std::make_unique<ModalRunProgress>(this, label(MaintLabel::FlatEntriesBuild) +
+                                                                    QStringLiteral("..."));
         progress->step(done, total);
     });
 }

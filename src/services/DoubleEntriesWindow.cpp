@@ -2,6 +2,7 @@
 
 #include "DoubleEntryMerge.h"
 #include "MaintenanceTexts.h"
+#include "ModalRunProgress.h"
 
 #include "database/FlatProgressWindow.h"
 #include "database/FlatTableBuild.h"
@@ -15,7 +16,6 @@
 #include "shell/Shared.h"
 #include "shell/UnicodeFonts.h"
 #include "shell/window/BusyCursor.h"
-#include "shell/window/ProgressWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -47,38 +46,6 @@ QString label(int i) {
 std::int32_t tell(QWidget* parent, const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon) {
     return shell::showMessage(text, buttons, icon, label(MaintLabel::ProgramName), parent);
 }
-
-// The progress window of a walk; closed with the scope.
-class WalkProgress {
-public:
-    explicit WalkProgress(QWidget* parent)
-        : window_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
-        window_->setAttribute(Qt::WA_DeleteOnClose);
-        // While the run yields, no other window takes input: the collection cannot be closed
-        // under it. The run's own questions come up above it.
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->setActivity(label(MaintLabel::Processing));
-        window_->show();
-        shell::window::ProgressWindow::yield();
-    }
-    ~WalkProgress() {
-        if (window_)
-            window_->close();
-    }
-    WalkProgress(const WalkProgress&) = delete;
-    WalkProgress& operator=(const WalkProgress&) = delete;
-
-    void step(qint64 done, qint64 total) {
-        if (!window_)
-            return;
-        window_->setPercent(
-            static_cast<double>(static_cast<float>(done) / static_cast<float>(total) * 100.0f));
-        shell::window::ProgressWindow::yield();
-    }
-
-private:
-    QPointer<shell::window::ProgressWindow> window_;
-};
 
 // The window is disabled for a walk and enabled again on every path.
 class BusyWindow {
@@ -215,7 +182,7 @@ void DoubleEntriesWindow::search() {
         {
             BusyWindow busy(this, busy_);
             list_->clear();
-            WalkProgress progress(this);
+            ModalRunProgress progress(this, label(MaintLabel::Processing));
             found = findDoubleEntries(*g.gDB, criterion(),
                                       [&progress](qint64 done, qint64 total) { progress.step(done, total); });
         }
@@ -284,7 +251,7 @@ void DoubleEntriesWindow::merge() {
             BusyWindow busy(this, busy_);
             list_->clear();
             {
-                WalkProgress progress(this);
+                ModalRunProgress progress(this, label(MaintLabel::Processing));
                 mergeDoubleEntries(*g.gDB, criterion(),
                                    {g.gProjektTyp, label(MaintLabel::MergedFrom), g.gIgnoreAtSort},
                                    [&progress](qint64 done, qint64 total) { progress.step(done, total); });

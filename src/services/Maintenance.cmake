@@ -10,6 +10,7 @@ list(APPEND SERVICES_MAINTENANCE_SOURCES
   DoubleEntryMerge.cpp
   CrossLinkQuestion.cpp
   CrossReferenceStart.cpp
+  ModalRunProgress.cpp
   CrossReferenceWindow.cpp
   DoubleEntriesWindow.cpp
   ListEditorWindow.cpp

@@ -1,0 +1,26 @@
+#include "ModalRunProgress.h"
+
+namespace lexo::services {
+
+ModalRunProgress::ModalRunProgress(QWidget* parent, const QString& activity)
+    : window_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->setWindowModality(Qt::ApplicationModal);
+    window_->setActivity(activity);
+    window_->show();
+    shell::window::ProgressWindow::yield();
+}
+
+ModalRunProgress::~ModalRunProgress() {
+    if (window_)
+        window_->close();
+}
+
+void ModalRunProgress::step(qint64 done, qint64 total) {
+    if (!window_)
+        return;
+    window_->setPercent(total > 0 ? static_cast<double>(done) / static_cast<double>(total) * 100.0 : 0.0);
+    shell::window::ProgressWindow::yield();
+}
+
+} // namespace lexo::services

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/window/ProgressWindow.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace lexo::services {
+
+// The driven progress window of a maintenance run, gone with the scope on every path. While the
+// run yields, no other window takes input, so the collection cannot be closed under it; the
+// run's own questions come up above it.
+class ModalRunProgress {
+public:
+    ModalRunProgress(QWidget* parent, const QString& activity);
+    ~ModalRunProgress();
+    ModalRunProgress(const ModalRunProgress&) = delete;
+    ModalRunProgress& operator=(const ModalRunProgress&) = delete;
+
+    // Shows done of total (nothing when total is 0) and lets the event loop run.
+    void step(qint64 done, qint64 total);
+
+private:
+    QPointer<shell::window::ProgressWindow> window_;
+};
+
+} // namespace lexo::services
