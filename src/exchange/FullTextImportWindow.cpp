@@ -1,7 +1,9 @@
 #include "FullTextImportWindow.h"
 
+#include "ProgressStep.h"
 #include "TextCodec.h"
 
+#include "database/EntrySortKey.h"
 #include "database/FlatProgressWindow.h"
 #include "database/FlatTableBuild.h"
 #include "jet/Database.h"
@@ -30,10 +32,6 @@ namespace lexo::exchange {
 
 namespace {
 
-QString signedNumber(qint64 n) {
-    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
-}
-
 class WindowHost final : public FullTextHost {
 public:
     WindowHost(const shell::Shared& g, QWidget* owner) : g_(g), owner_(owner) {}
@@ -48,11 +46,7 @@ public:
         }
         progress_->setActivity(g_.gLabelTxt[177]);
     }
-    void wordProgress(qint64 number, qint64 count) override {
-        progress_->setPercent(count > 0 ? static_cast<float>(static_cast<double>(number) / count * 100.0)
-                                        : 0.0);
-        shell::window::ProgressWindow::yield();
-    }
+    void wordProgress(qint64 number, qint64 count) override { stepProgress(*progress_, number, count); }
     void operationFailed(const std::exception& e) override { shell::LogError(e, owner_->objectName()); }
 
 private:
@@ -252,8 +246,8 @@ void FullTextImportWindow::importNow() {
     }
     endRun();
     const QString blank = QStringLiteral(" ");
-    shell::showMessage(g_.gDialogTxt[195] + blank + signedNumber(total) + blank + g_.gDialogTxt[196] + blank +
-                           g_.gDialogTxt[213],
+    shell::showMessage(g_.gDialogTxt[195] + blank + database::signedNumber(total) + blank +
+                           g_.gDialogTxt[196] + blank + g_.gDialogTxt[213],
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
 }
 

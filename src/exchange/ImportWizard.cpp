@@ -2,7 +2,9 @@
 
 #include "ForeignTableModel.h"
 #include "ImportRun.h"
+#include "ProgressStep.h"
 
+#include "database/EntrySortKey.h"
 #include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
 #include "shell/HelpTopics.h"
@@ -27,10 +29,6 @@ namespace lexo::exchange {
 namespace {
 
 constexpr int kTabCount = 7;
-
-QString signedNumber(qint64 n) {
-    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
-}
 
 void setFontName(QWidget* w, const QVariant& name) {
     if (name.isNull() || name.toString().isEmpty())
@@ -62,8 +60,7 @@ public:
     }
     void progress(qint64 row, qint64 total) override {
         progress_->setActivity(g_.gLabelTxt[240]);
-        progress_->setPercent(total > 0 ? static_cast<float>(static_cast<double>(row) / total * 100.0) : 0.0);
-        shell::window::ProgressWindow::yield();
+        stepProgress(*progress_, row, total);
     }
     database::FlatProgressSink& flatProgress() override { return flat_; }
     void flatRowFailed(const jet::JetError& e) override {
@@ -332,7 +329,7 @@ void ImportWizard::runAndClose() {
     }
     endRun();
     shell::showMessage(g_.gDialogTxt[72] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral(" ") +
-                           signedNumber(outcome.total),
+                           database::signedNumber(outcome.total),
                        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
     close();
 }

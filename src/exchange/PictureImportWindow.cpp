@@ -3,6 +3,7 @@
 #include "BlankTrim.h"
 #include "CollectionFiles.h"
 #include "PictureImport.h"
+#include "ProgressStep.h"
 
 #include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
@@ -115,8 +116,7 @@ void PictureImportWindow::importNow() {
             *g_.gDB, files, s,
             [&](qint64 done, qint64 total) {
                 progress.setActivity(g_.gLabelTxt[240]);
-                progress.setPercent(static_cast<float>(static_cast<double>(done) / total * 100.0));
-                shell::window::ProgressWindow::yield();
+                stepProgress(progress, done, total);
             },
             flat,
             [](const jet::JetError& e) {
