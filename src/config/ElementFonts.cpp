@@ -6,14 +6,11 @@
 #include "jet/Recordset.h"
 
 #include <cmath>
+#include <optional>
 
 namespace lexo::config {
 
 namespace {
-
-constexpr std::array<const char*, kPrintFontElements> kPrefixes = {
-    "Objekt",    "Bedeutung", "Eigenschaft", "Sachgebiet", "Beispiel", "Beispieluebersetzung",
-    "Bemerkung", "URL",       "Querverweis", "Aussprache"};
 
 namespace L {
 constexpr int Font = 539;
@@ -22,44 +19,34 @@ constexpr int Italic = 542;
 constexpr int Underline = 543;
 } // namespace L
 
-QString field(int element, const char* attribute) {
-    return QString::fromLatin1(kPrefixes[std::size_t(element)]) + QLatin1String(attribute);
-}
+using database::PrintFontField;
 
-bool flag(const jet::Recordset& rs, const QString& name) {
-    const QVariant v = rs.value(name);
-    return !v.isNull() && v.toBool();
-}
-
-jet::Recordset openFirstRow(jet::Database& db) {
-    return db.openRecordset(QStringLiteral("Druckschriften"), jet::RecordsetType::Dynaset);
+QString field(int element, PrintFontField f) {
+    return database::printFontFieldName(PrintFontElement(element), f);
 }
 
 } // namespace
 
-const char* printFontPrefix(int element) {
-    return kPrefixes.at(std::size_t(element));
-}
-
 PrintFontSet readPrintFonts(jet::Database& db) {
-    jet::Recordset rs = openFirstRow(db);
-    if (rs.eof())
-        throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("The print fonts have no row."));
+    const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Dynaset);
+    const database::PrintFontRow row(rs); // Null fields read as empty
     PrintFontSet fonts;
     for (int i = 0; i < kPrintFontElements; ++i) {
+        const database::PrintFontFace face = row.face(PrintFontElement(i));
         PrintFontAttributes& f = fonts[std::size_t(i)];
-        f.fontName = rs.value(field(i, "Schriftart")).toString();
-        f.fontSize = static_cast<std::int16_t>(rs.value(field(i, "Schriftgroesse")).toInt());
-        f.bold = flag(rs, field(i, "SchriftFett"));
-        f.italic = flag(rs, field(i, "SchriftKursiv"));
-        f.underline = flag(rs, field(i, "SchriftUnterstrichen"));
-        f.color = rs.value(field(i, "SchriftFarbe")).toString();
+        f.fontName = face.name;
+        f.fontSize = static_cast<std::int16_t>(face.size.toInt());
+        f.bold = face.bold;
+        f.italic = face.italic;
+        f.underline = face.underline;
+        f.color = row.colour(PrintFontElement(i));
     }
     return fonts;
 }
 
 void writePrintFonts(jet::Database& db, const PrintFontSet& fonts) {
-    jet::Recordset rs = openFirstRow(db);
+    jet::Recordset rs =
+        db.openRecordset(QString::fromLatin1(database::kPrintFontTable), jet::RecordsetType::Dynaset);
     if (rs.eof())
         rs.addNew();
     else
@@ -67,21 +54,19 @@ void writePrintFonts(jet::Database& db, const PrintFontSet& fonts) {
     const auto text = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
     for (int i = 0; i < kPrintFontElements; ++i) {
         const PrintFontAttributes& f = fonts[std::size_t(i)];
-        rs.setValue(field(i, "Schriftart"), text(f.fontName));
-        rs.setValue(field(i, "Schriftgroesse"), f.fontSize);
-        rs.setValue(field(i, "SchriftFett"), f.bold);
-        rs.setValue(field(i, "SchriftKursiv"), f.italic);
-        rs.setValue(field(i, "SchriftUnterstrichen"), f.underline);
-        rs.setValue(field(i, "SchriftFarbe"), text(f.color));
+        rs.setValue(field(i, PrintFontField::Schriftart), text(f.fontName));
+        rs.setValue(field(i, PrintFontField::Schriftgroesse), f.fontSize);
+        rs.setValue(field(i, PrintFontField::SchriftFett), f.bold);
+        rs.setValue(field(i, PrintFontField::SchriftKursiv), f.italic);
+        rs.setValue(field(i, PrintFontField::SchriftUnterstrichen), f.underline);
+        rs.setValue(field(i, PrintFontField::SchriftFarbe), text(f.color));
     }
     rs.update();
 }
 
 QString storedPrintFontName(jet::Database& db, int element) {
-    jet::Recordset rs = openFirstRow(db);
-    if (rs.eof())
-        throw jet::JetError(jet::ErrorCode::NoCurrentRecord, QStringLiteral("The print fonts have no row."));
-    return rs.value(field(element, "Schriftart")).toString();
+    const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Dynaset);
+    return database::PrintFontRow(rs).text(PrintFontElement(element), PrintFontField::Schriftart);
 }
 
 void applyChosenFont(PrintFontAttributes& record, const ChosenFont& chosen) {
@@ -95,17 +80,14 @@ void applyChosenFont(PrintFontAttributes& record, const ChosenFont& chosen) {
 }
 
 QString colourText(const QColor& colour) {
-    const QColor c = colour.isValid() ? colour.toRgb() : QColor(Qt::black);
-    const qint64 value = c.red() | (c.green() << 8) | (c.blue() << 16);
-    return QString::number(value);
+    return QString::number(database::windowsValueOf(colour));
 }
 
 QColor colourFromText(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok || value < 0)
+    const std::optional<qint64> value = database::windowsValueFromText(text);
+    if (!value || *value < 0)
         return QColor(Qt::black);
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    return database::colourFromWindowsValue(*value);
 }
 
 QString printFontCaption(const PrintFontAttributes& record, const shell::TextList& labelTxt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/PrintFontFields.h"
+
 #include <QColor>
 #include <QString>
 
@@ -16,24 +18,9 @@ class TextList;
 
 namespace lexo::config {
 
-// The ten output elements in the order the dialog and the standard reports use; the table
-// Druckschriften keeps the pronunciation second.
-enum class PrintFontElement {
-    Objekt = 0,
-    Bedeutung,
-    Eigenschaft,
-    Sachgebiet,
-    Beispiel,
-    Beispieluebersetzung,
-    Bemerkung,
-    URL,
-    Querverweis,
-    Aussprache,
-};
-inline constexpr int kPrintFontElements = 10;
-
-// The field prefix of an element in Druckschriften.
-const char* printFontPrefix(int element);
+// The ten output elements in the order the dialog and the standard reports use.
+using PrintFontElement = database::PrintFontElement;
+inline constexpr int kPrintFontElements = database::kPrintFontElementCount;
 
 struct PrintFontAttributes {
     QString fontName;

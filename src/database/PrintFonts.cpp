@@ -1,5 +1,7 @@
 #include "PrintFonts.h"
 
+#include "PrintFontFields.h"
+
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
@@ -8,7 +10,7 @@ namespace lexo::database {
 namespace {
 
 struct ElementFont {
-    const char* prefix;
+    PrintFontElement element;
     QString font;
     int size;
     bool bold;
@@ -19,31 +21,32 @@ struct ElementFont {
 } // namespace
 
 void WriteDefaultPrintFonts(jet::Database& db, const PrintFontNames& fonts) {
+    using E = PrintFontElement;
     const QString arial = QStringLiteral("Arial");
     const ElementFont elements[] = {
-        {"Objekt", fonts.von, 10, true, false, kPrintColourBlack},
-        {"Aussprache", fonts.lautschrift, 10, false, true, kPrintColourLightBlue},
-        {"Bedeutung", fonts.nach, 10, false, false, kPrintColourBlack},
-        {"Eigenschaft", arial, 8, false, true, kPrintColourBlack},
-        {"Sachgebiet", arial, 8, false, true, kPrintColourBlack},
-        {"Beispiel", fonts.von, 9, true, true, kPrintColourBlack},
-        {"Beispieluebersetzung", fonts.nach, 9, false, false, kPrintColourBlack},
-        {"Bemerkung", fonts.bemerkung, 9, false, false, kPrintColourBlack},
-        {"URL", arial, 8, false, false, kPrintColourLightBlue},
-        {"Querverweis", arial, 8, false, false, kPrintColourBlack},
+        {E::Objekt, fonts.von, 10, true, false, kPrintColourBlack},
+        {E::Aussprache, fonts.lautschrift, 10, false, true, kPrintColourLightBlue},
+        {E::Bedeutung, fonts.nach, 10, false, false, kPrintColourBlack},
+        {E::Eigenschaft, arial, 8, false, true, kPrintColourBlack},
+        {E::Sachgebiet, arial, 8, false, true, kPrintColourBlack},
+        {E::Beispiel, fonts.von, 9, true, true, kPrintColourBlack},
+        {E::Beispieluebersetzung, fonts.nach, 9, false, false, kPrintColourBlack},
+        {E::Bemerkung, fonts.bemerkung, 9, false, false, kPrintColourBlack},
+        {E::URL, arial, 8, false, false, kPrintColourLightBlue},
+        {E::Querverweis, arial, 8, false, false, kPrintColourBlack},
     };
     jet::Transaction t(db);
     db.execute(QStringLiteral("delete * from Druckschriften; "));
-    jet::Recordset rs = db.openRecordset(QStringLiteral("Druckschriften"), jet::RecordsetType::Dynaset);
+    jet::Recordset rs = db.openRecordset(QString::fromLatin1(kPrintFontTable), jet::RecordsetType::Dynaset);
     rs.addNew();
     for (const ElementFont& e : elements) {
-        const QString p = QString::fromLatin1(e.prefix);
-        rs.setValue(p + QLatin1String("Schriftart"), e.font);
-        rs.setValue(p + QLatin1String("Schriftgroesse"), e.size);
-        rs.setValue(p + QLatin1String("SchriftFett"), e.bold);
-        rs.setValue(p + QLatin1String("SchriftKursiv"), e.italic);
-        rs.setValue(p + QLatin1String("SchriftUnterstrichen"), false);
-        rs.setValue(p + QLatin1String("SchriftFarbe"), QString::fromLatin1(e.colour));
+        const auto field = [&](PrintFontField f) { return printFontFieldName(e.element, f); };
+        rs.setValue(field(PrintFontField::Schriftart), e.font);
+        rs.setValue(field(PrintFontField::Schriftgroesse), e.size);
+        rs.setValue(field(PrintFontField::SchriftFett), e.bold);
+        rs.setValue(field(PrintFontField::SchriftKursiv), e.italic);
+        rs.setValue(field(PrintFontField::SchriftUnterstrichen), false);
+        rs.setValue(field(PrintFontField::SchriftFarbe), QString::fromLatin1(e.colour));
     }
     rs.update();
     t.commit();

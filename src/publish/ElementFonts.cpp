@@ -16,11 +16,8 @@ constexpr PrintElement kLoadOrder[] = {
     PrintElement::Aussprache,
 };
 
-QVariant required(const jet::Recordset& rs, const QString& field) {
-    QVariant v = rs.value(field);
-    if (v.isNull())
-        throw PublishError(QStringLiteral("Invalid use of Null: Druckschriften.%1").arg(field));
-    return v;
+[[noreturn]] void refuseNull(const QString& field) {
+    throw PublishError(QStringLiteral("Invalid use of Null: Druckschriften.%1").arg(field));
 }
 
 std::optional<PrintElement> elementOfKind(std::int16_t kind) {
@@ -46,37 +43,28 @@ std::optional<PrintElement> elementOfKind(std::int16_t kind) {
 
 } // namespace
 
-QString fieldPrefix(PrintElement element) {
-    static const char* const names[] = {
-        "Objekt",   "Aussprache",           "Bedeutung", "Eigenschaft", "Sachgebiet",
-        "Beispiel", "Beispieluebersetzung", "Bemerkung", "URL",         "Querverweis"};
-    return QString::fromLatin1(names[static_cast<int>(element)]);
-}
-
 QColor colourFromWindowsRgb(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> value = database::windowsValueFromText(text);
+    if (!value)
         throw PublishError(QStringLiteral("Type mismatch: colour \"%1\"").arg(text));
-    return QColor(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255));
+    return database::colourFromWindowsValue(*value);
 }
 
 void ElementFonts::load(jet::Database& db) {
-    jet::Recordset rs = db.openRecordset(QStringLiteral("Druckschriften"), jet::RecordsetType::Snapshot);
-    if (rs.eof())
-        throw jet::JetError(jet::ErrorCode::NoCurrentRecord,
-                            QStringLiteral("No current record: Druckschriften"));
+    using database::PrintFontField;
+    const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Snapshot);
+    const database::PrintFontRow row(rs, &refuseNull);
     for (PrintElement e : kLoadOrder) {
-        const QString p = fieldPrefix(e);
+        // Field by field into the element's font: a Null part-way keeps what was set before it.
         QFont& f = fonts_[index(e)];
-        f.setFamily(required(rs, p + QStringLiteral("Schriftart")).toString());
-        f.setBold(required(rs, p + QStringLiteral("SchriftFett")).toBool());
-        f.setItalic(required(rs, p + QStringLiteral("SchriftKursiv")).toBool());
-        f.setUnderline(required(rs, p + QStringLiteral("SchriftUnterstrichen")).toBool());
-        const int size = required(rs, p + QStringLiteral("Schriftgroesse")).toInt();
+        f.setFamily(row.text(e, PrintFontField::Schriftart));
+        f.setBold(row.flag(e, PrintFontField::SchriftFett));
+        f.setItalic(row.flag(e, PrintFontField::SchriftKursiv));
+        f.setUnderline(row.flag(e, PrintFontField::SchriftUnterstrichen));
+        const int size = row.value(e, PrintFontField::Schriftgroesse).toInt();
         if (size > 0)
             f.setPointSize(size);
-        colours_[index(e)] = required(rs, p + QStringLiteral("SchriftFarbe")).toString();
+        colours_[index(e)] = row.colour(e);
     }
 }
 

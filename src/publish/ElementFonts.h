@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/PrintFontFields.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -26,22 +28,9 @@ inline constexpr std::int16_t CrossReference = 7;
 inline constexpr std::int16_t Default = 8;
 } // namespace PrintFontKind
 
-// The ten print elements of Druckschriften, by their field prefix.
-enum class PrintElement {
-    Objekt,
-    Aussprache,
-    Bedeutung,
-    Eigenschaft,
-    Sachgebiet,
-    Beispiel,
-    Beispieluebersetzung,
-    Bemerkung,
-    URL,
-    Querverweis
-};
-inline constexpr int kPrintElementCount = 10;
-
-QString fieldPrefix(PrintElement element);
+// The ten print elements of Druckschriften.
+using PrintElement = database::PrintFontElement;
+inline constexpr int kPrintElementCount = database::kPrintFontElementCount;
 
 // A colour as the table stores it: the decimal text of a Windows RGB value, red in the low
 // byte. Throws PublishError for a text that is not a number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/PrintFontFields.h"
 #include "report/ReportDefinition.h"
 
 #include <QString>
@@ -15,22 +16,8 @@ class Database;
 namespace lexo::reports {
 
 // The ten print elements, in the order their fonts are loaded (the pronunciation last).
-enum class PrintFontElement : int {
-    Objekt = 0,
-    Bedeutung,
-    Eigenschaft,
-    Sachgebiet,
-    Beispiel,
-    Beispieluebersetzung,
-    Bemerkung,
-    URL,
-    Querverweis,
-    Aussprache,
-};
-inline constexpr int kPrintFontElementCount = 10;
-
-// The field prefix of an element in Druckschriften ("Objekt", ...).
-QString printFontPrefix(PrintFontElement element);
+using PrintFontElement = database::PrintFontElement;
+using database::kPrintFontElementCount;
 
 // The element fonts and colour texts of a standard-report window. A font not loaded reads as
 // the default font; a colour text is kept exactly as stored.

@@ -1,5 +1,6 @@
 #include "StandardReportLayouts.h"
 
+#include "database/PrintFontFields.h"
 #include "report/ReportError.h"
 #include "report/Twips.h"
 
@@ -158,8 +159,7 @@ PrintFontElement fontElementOf(int element) {
 }
 
 QColor colourFromText(const QString& text) {
-    const std::uint32_t v = static_cast<std::uint32_t>(report::wholeNumberFromText(text));
-    return QColor(int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff));
+    return database::colourFromWindowsValue(report::wholeNumberFromText(text));
 }
 
 void FormatReportObject(ReportObject& object, const report::ReportFont& font, const QString& colour,
