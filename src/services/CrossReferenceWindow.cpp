@@ -15,7 +15,6 @@
 #include "shell/window/BusyCursor.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,9 +45,9 @@ std::int32_t tell(QWidget* parent, int dialogText, shell::MsgButtons buttons, sh
 } // namespace
 
 CrossReferenceWindow::CrossReferenceWindow(QWidget* parent, StatusText status)
-    : QDialog(parent), status_(std::move(status)), text1_(new QLineEdit(this)), text2_(new QLineEdit(this)),
-      text3_(new QLineEdit(this)), start_(new QPushButton(this)), cancel_(new QPushButton(this)),
-      help_(new QPushButton(this)), deleteAll_(new QPushButton(this)) {
+    : RunGuardedWindow(parent), status_(std::move(status)), text1_(new QLineEdit(this)),
+      text2_(new QLineEdit(this)), text3_(new QLineEdit(this)), start_(new QPushButton(this)),
+      cancel_(new QPushButton(this)), help_(new QPushButton(this)), deleteAll_(new QPushButton(this)) {
     setObjectName(kWindow);
     setWindowTitle(label(MaintLabel::ProgramName) + QStringLiteral(": ") +
                    label(MaintLabel::BuildCrossReferences));
@@ -196,7 +195,7 @@ CrossReferenceOptions CrossReferenceWindow::options() const {
 }
 
 void CrossReferenceWindow::start() {
-    if (running_)
+    if (running())
         return;
     try {
         QString length = text1_->text();
@@ -233,15 +232,7 @@ void CrossReferenceWindow::runBuilder(const CrossReferenceOptions& o) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
-    running_ = true;
-    setEnabled(false);
-    struct Reset {
-        CrossReferenceWindow* w;
-        ~Reset() {
-            w->running_ = false;
-            w->setEnabled(true);
-        }
-    } reset{this};
+    const RunScope run(*this);
 
     CrossReferenceEnd end = CrossReferenceEnd::Normal;
     {
@@ -281,7 +272,7 @@ void CrossReferenceWindow::refreshFlatColumn() {
 }
 
 void CrossReferenceWindow::deleteAll() {
-    if (running_)
+    if (running())
         return;
     try {
         if (tell(this, MaintDialog::DeleteAllQuestion, shell::MsgButtons::YesNo, shell::MsgIcon::Question) !=
@@ -298,19 +289,6 @@ void CrossReferenceWindow::deleteAll() {
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
-}
-
-void CrossReferenceWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void CrossReferenceWindow::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace lexo::services

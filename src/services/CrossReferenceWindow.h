@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CrossReferenceOptions.h"
-
-#include <QDialog>
+#include "RunGuardedWindow.h"
 
 #include <functional>
 
@@ -15,7 +14,7 @@ namespace lexo::services {
 // frmQuerverweise: the options of a cross-reference run, its start, and the deletion of every
 // cross-reference. Modeless; a started run closes it at its end. While a run works the window
 // is disabled and refuses to close, so that it cannot be started twice or pulled away.
-class CrossReferenceWindow : public QDialog {
+class CrossReferenceWindow : public RunGuardedWindow {
     Q_OBJECT
 
 public:
@@ -32,10 +31,6 @@ public:
     void start();     // Command1
     void deleteAll(); // Command4
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     void build();
     void singleTermChanged();
@@ -51,7 +46,6 @@ private:
     QPushButton* cancel_;
     QPushButton* help_;
     QPushButton* deleteAll_;
-    bool running_ = false;
 };
 
 } // namespace lexo::services

@@ -18,7 +18,6 @@
 #include "shell/window/BusyCursor.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,29 +46,10 @@ std::int32_t tell(QWidget* parent, const QString& text, shell::MsgButtons button
     return shell::showMessage(text, buttons, icon, label(MaintLabel::ProgramName), parent);
 }
 
-// The window is disabled for a walk and enabled again on every path.
-class BusyWindow {
-public:
-    BusyWindow(QWidget* w, bool& flag) : w_(w), flag_(flag) {
-        flag_ = true;
-        w_->setEnabled(false);
-    }
-    ~BusyWindow() {
-        flag_ = false;
-        w_->setEnabled(true);
-    }
-    BusyWindow(const BusyWindow&) = delete;
-    BusyWindow& operator=(const BusyWindow&) = delete;
-
-private:
-    QWidget* w_;
-    bool& flag_;
-};
-
 } // namespace
 
 DoubleEntriesWindow::DoubleEntriesWindow(QWidget* parent, JumpToEntry jump)
-    : QDialog(parent), jump_(std::move(jump)), option1_(new QRadioButton(this)),
+    : RunGuardedWindow(parent), jump_(std::move(jump)), option1_(new QRadioButton(this)),
       option2_(new QRadioButton(this)), text1_(new QLineEdit(this)), check1_(new QCheckBox(this)),
       list_(new QListWidget(this)), search_(new QPushButton(this)), show_(new QPushButton(this)),
       merge_(new QPushButton(this)), listing_(new QPushButton(this)), close_(new QPushButton(this)),
@@ -172,7 +152,7 @@ bool DoubleEntriesWindow::countMissing() {
 
 void DoubleEntriesWindow::search() {
     shell::Shared& g = shell::shared();
-    if (busy_ || !g.gDB)
+    if (running() || !g.gDB)
         return;
     try {
         shell::ApplyUnicodeFonts(*this);
@@ -180,7 +160,7 @@ void DoubleEntriesWindow::search() {
             return;
         std::vector<DoubleEntry> found;
         {
-            BusyWindow busy(this, busy_);
+            const RunScope busy(*this);
             list_->clear();
             ModalRunProgress progress(this, label(MaintLabel::Processing));
             found = findDoubleEntries(*g.gDB, criterion(),
@@ -238,7 +218,7 @@ void DoubleEntriesWindow::writeList() {
 
 void DoubleEntriesWindow::merge() {
     shell::Shared& g = shell::shared();
-    if (busy_ || !g.gDB)
+    if (running() || !g.gDB)
         return;
     try {
         if (countMissing())
@@ -248,7 +228,7 @@ void DoubleEntriesWindow::merge() {
                  shell::MsgIcon::Exclamation) != shell::MsgAnswer::Ok)
             return;
         {
-            BusyWindow busy(this, busy_);
+            const RunScope busy(*this);
             list_->clear();
             {
                 ModalRunProgress progress(this, label(MaintLabel::Processing));
@@ -267,19 +247,6 @@ void DoubleEntriesWindow::merge() {
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
-}
-
-void DoubleEntriesWindow::closeEvent(QCloseEvent* event) {
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void DoubleEntriesWindow::reject() {
-    if (!busy_)
-        QDialog::reject();
 }
 
 } // namespace lexo::services

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DoubleEntries.h"
-
-#include <QDialog>
+#include "RunGuardedWindow.h"
 
 #include <functional>
 
@@ -18,7 +17,7 @@ namespace lexo::services {
 // frmDoubles: finds entries with equal or equally beginning terms, lists them (each item keeps
 // its entry's id and level), writes the list to DoubleEntries.txt, shows a listed entry in the
 // word browser and merges the doubles. Modeless; disabled while a search or merge works.
-class DoubleEntriesWindow : public QDialog {
+class DoubleEntriesWindow : public RunGuardedWindow {
     Q_OBJECT
 
 public:
@@ -41,10 +40,6 @@ public:
     void merge();     // Command5
     void writeList(); // Command6
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
 private:
     void build();
     bool countMissing();
@@ -62,7 +57,6 @@ private:
     QPushButton* listing_;
     QPushButton* close_;
     QPushButton* help_;
-    bool busy_ = false;
 };
 
 } // namespace lexo::services

@@ -11,6 +11,7 @@ list(APPEND SERVICES_MAINTENANCE_SOURCES
   CrossLinkQuestion.cpp
   CrossReferenceStart.cpp
   ModalRunProgress.cpp
+  RunGuardedWindow.cpp
   CrossReferenceWindow.cpp
   DoubleEntriesWindow.cpp
   ListEditorWindow.cpp
