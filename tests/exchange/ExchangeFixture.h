@@ -1,6 +1,7 @@
 #pragma once
 
-#include "database/NewLocalDB.h"
+#include "RowSupport.h"
+
 #include "jet/Database.h"
 
 #include <QDateTime>
@@ -12,15 +13,9 @@
 namespace lexo::exchange::testing {
 
 // A new collection in a folder of its own, for one test.
-struct Collection {
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<jet::Database> db;
-
+struct Collection : testsupport::TempCollection {
     // With its settings row, as an opened collection has it.
-    Collection() : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {
-        db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)");
-    }
+    Collection() { db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)"); }
 
     qint64 count(const QString& jetSql) const { return db->scalar(jetSql).toLongLong(); }
 

@@ -9,6 +9,9 @@
 
 #include "ExchangeFixture.h"
 
+#include "AppSupport.h"
+#include "WidgetSupport.h"
+
 #include "filter/QueryRewriter.h"
 #include "shell/Shared.h"
 
@@ -31,39 +34,13 @@ using namespace lexo::exchange::testing;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "exchange_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// Answers every message box that opens with the given button and counts them.
-class MessageAnswerer {
-public:
-    explicit MessageAnswerer(QMessageBox::StandardButton answer) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++count_;
-                QAbstractButton* b = box->button(answer);
-                (b ? b : box->buttons().constFirst())->click();
-            }
-        });
-        timer_.start(20);
-    }
-    int count() const { return count_; }
-
-private:
-    QTimer timer_;
-    int count_ = 0;
-};
+using testsupport::MessageAnswerer;
 
 // The collection as the open one of the shared state.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testsupport::ensureApplication("exchange_tests");
         shell::Shared& g = shell::shared();
         attribute_ = c_.addAttribute("noun");
         c_.addAttribute("verb");
