@@ -101,6 +101,12 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     return std::make_shared<ForeignTable>(source->readTable(table));
 }
 
+// Shows a modeless window that deletes itself when closed.
+void showModeless(QDialog* w) {
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
 // Opens another window of the program by its registry name, as long as the main window lives.
 std::function<void()> windowOpener(shell::window::MainWindow& window, const QString& name) {
     QPointer<shell::window::MainWindow> main(&window);
@@ -114,8 +120,7 @@ void showWizard(shell::Shared& g, shell::window::MainWindow& window,
                 std::shared_ptr<const ForeignTable> table) {
     auto* wizard = new ImportWizard(g, std::move(table), windowOpener(window, QStringLiteral("frmNewKateg")),
                                     &window.statusLine(), &window);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->show();
+    showModeless(wizard);
 }
 
 // The ODBC import: a data source picked from the driver manager's list instead of a file. The
@@ -252,8 +257,7 @@ void importEntries(shell::window::MainWindow& window, const std::function<void()
         return;
     }
     auto* w = new CollectionImportWindow(g, *g.gSourceDB, path, refresh, &window.statusLine(), &window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    showModeless(w);
 }
 
 void showPictureImport(shell::window::MainWindow& window) {
@@ -270,8 +274,7 @@ void showPictureImport(shell::window::MainWindow& window) {
                     "*.wpg *.BMP *.JPG *.WMF *.GIF *.PCX *.DCX *.PCD *.FPX *.PSD *.PNG *.TGA *.EPS *.WPG)"));
         },
         windowOpener(window, QStringLiteral("frmNewKateg")), &window.statusLine(), &window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    showModeless(w);
 }
 
 void showFullTextImport(shell::window::MainWindow& window) {
@@ -284,8 +287,7 @@ void showFullTextImport(shell::window::MainWindow& window) {
             return QFileDialog::getOpenFileName(&window, {}, {}, QStringLiteral("Texte (*.txt *.TXT)"));
         },
         windowOpener(window, QStringLiteral("frmAutokat")), &window);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    showModeless(w);
 }
 
 void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rewrite) {
