@@ -174,6 +174,12 @@ filter::FilterDialog& AppController::filterDialog() {
         env.showHelp = [](const QString& topic) { shell::ShowHelpTopic(topic); };
         env.logError = [](const QString& source, const QString& message) { shell::LogError(0, message, source); };
         filterDialog_ = new filter::FilterDialog(std::move(env), nullptr, window_.get());
+        // Apply and Reset hand the chosen names to the shared texts the other windows show and test.
+        connect(filterDialog_, &filter::FilterDialog::filterTextsChanged, this,
+                [](const QString& attributes, const QString& subjects) {
+                    shared().gFilterKategorie = attributes;
+                    shared().gFilterSachgebiet = subjects;
+                });
     }
     return *filterDialog_;
 }
