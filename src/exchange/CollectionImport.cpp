@@ -293,9 +293,12 @@ private:
                                : QLatin1String(""));
     }
 
-    // Copied rows name the files under which the media copy stores them.
+    // Copied rows name the files under which the media copy stores them. A free name can be
+    // another source file's own name, which sorts after it: renaming from the last name back
+    // renames each row once.
     void renameMedia() {
-        for (const auto& [from, to] : media_.files) {
+        for (auto it = media_.files.rbegin(); it != media_.files.rend(); ++it) {
+            const auto& [from, to] = *it;
             if (from == to)
                 continue;
             const jet::Params p{{QStringLiteral("pFrom"), from},

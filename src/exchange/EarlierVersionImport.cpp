@@ -114,7 +114,9 @@ void importEarlierVersion(jet::Database& target, const ForeignSource& source, co
                        "DateTimeStampLastChange = pDay, SortBegriff = Begriff"),
         p);
     target.execute(QStringLiteral("PARAMETERS pPath Text; UPDATE Wortbedeutung SET DatabaseName = pPath"), p);
-    for (const auto& [from, to] : media.files) {
+    // From the last name back, so that a row renamed to another file's name is not renamed again.
+    for (auto it = media.files.rbegin(); it != media.files.rend(); ++it) {
+        const auto& [from, to] = *it;
         if (from == to)
             continue;
         const jet::Params r{{QStringLiteral("pFrom"), from}, {QStringLiteral("pTo"), to}};

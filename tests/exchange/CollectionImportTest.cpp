@@ -119,6 +119,37 @@ TEST(CollectionImport, AppendShiftedRaisesIdsAndKeepsEveryReference) {
     EXPECT_EQ(t.count("SELECT Count(*) FROM WoerterbuchFlat"), 7);
 }
 
+TEST(CollectionImport, AFreeNameThatIsAnotherSourceFileKeepsEachEntryOnItsOwnPicture) {
+    Collection s;
+    entry(*s.db, "eins", 0, "p.jpg");
+    entry(*s.db, "zwei", 0, "p_2.jpg");
+    const QString sourceMedia = s.path.left(s.path.size() - 4) + "/";
+    QDir().mkpath(sourceMedia);
+    writeFile(sourceMedia + "p.jpg", "first");
+    writeFile(sourceMedia + "p_2.jpg", "second");
+    s.db.reset();
+    Target t;
+    QDir().mkpath(t.media());
+    writeFile(t.media() + "p.jpg", "target picture");
+
+    CollectionImportSettings settings;
+    settings.choice.mode = CollectionImportMode::AppendShifted;
+    settings.choice.pictures = true;
+    settings.targetPath = t.path;
+    settings.now = QDateTime(QDate(2026, 12, 27), QTime(12, 0));
+    const MediaPlan plan = planMediaCopy(s.path, t.media(), settings.choice);
+    Silent progress;
+    importCollection(*t.db, s.path, settings, plan, progress, {});
+    EXPECT_TRUE(copyMedia(plan).isEmpty());
+
+    for (const QString term : {"eins", "zwei"}) {
+        const QString picture =
+            t.db->scalar("PARAMETERS p Text; SELECT Bild FROM Woerterbuch WHERE Begriff = p", {{"p", term}})
+                .toString();
+        EXPECT_EQ(readFile(t.media() + picture), term == "eins" ? "first" : "second") << term.toStdString();
+    }
+}
+
 TEST(CollectionImport, MergeByTermAttachesToTheEntriesOfTheSameTerm) {
     Source s;
     Target t;
