@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lexo::publish {
@@ -91,6 +92,15 @@ RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection&
     return result;
 }
 
+bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    std::error_code inError, outError;
+    const std::filesystem::path in = std::filesystem::weakly_canonical(inner, inError);
+    const std::filesystem::path out = std::filesystem::weakly_canonical(outer, outError);
+    if (inError || outError)
+        return false;
+    return std::mismatch(out.begin(), out.end(), in.begin(), in.end()).first == out.end();
+}
+
 } // namespace
 
 OutputNames outputNamesFor(const QString& outputPath) {
@@ -116,6 +126,11 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
         std::error_code ec;
         if (fs::equivalent(source, target, ec))
             return;
+        // A folder copied into a folder of its own would copy its copy again without end.
+        if (liesWithin(target, source)) {
+            problems << QStringLiteral("%1: the output folder lies within it").arg(from);
+            return;
+        }
         fs::create_directories(target, ec);
         fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         if (ec)

@@ -222,5 +222,21 @@ TEST_F(PublishFixture, PrintedOutputRunsOverThePages) {
     EXPECT_GE(r.pages, 1);
 }
 
+TEST(CompanionFolders, CopyTheMediaFolderButNeverIntoItself) {
+    QTemporaryDir root;
+    const QString media = root.filePath("Dict");
+    ASSERT_TRUE(QDir().mkpath(media + "/out"));
+    QFile file(media + "/a.jpg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_TRUE(copyCompanionFolders({}, media, "Dict", root.filePath("site")).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("site/Dict/a.jpg")));
+
+    // The output folder inside the media folder: refused and said, not copied without end.
+    EXPECT_EQ(copyCompanionFolders({}, media, "Dict", media + "/out").size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(media + "/out/Dict"));
+}
+
 } // namespace
 } // namespace lexo::publish
