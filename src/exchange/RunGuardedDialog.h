@@ -13,7 +13,8 @@ class StatusLine;
 namespace lexo::exchange {
 
 // A window whose run yields to the event loop once per step: while it runs, Close, Escape and
-// the title-bar button leave it open, so the run never loses the window it reports to. A run
+// the title-bar button leave it open, so the run never loses the window it reports to, and the
+// rest of the program waits, so nothing closes the collection under it. A run
 // shows its note in the main window's status line, when the window was given one.
 class RunGuardedDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +38,7 @@ protected:
 private:
     shell::window::StatusLine* status_;
     bool running_ = false;
+    Qt::WindowModality modalityBeforeRun_ = Qt::NonModal;
 };
 
 } // namespace lexo::exchange

@@ -4,6 +4,7 @@
 #include "exchange/FullTextImportWindow.h"
 #include "exchange/ImportWizard.h"
 #include "exchange/PictureImportWindow.h"
+#include "exchange/RunGuardedDialog.h"
 #include "exchange/TableChooserDialog.h"
 #include "exchange/TextImportDialog.h"
 
@@ -68,6 +69,31 @@ std::shared_ptr<const ForeignTable> source() {
 }
 
 } // namespace
+
+// A window whose run the test begins and ends by hand.
+class HandRun : public RunGuardedDialog {
+public:
+    HandRun() : RunGuardedDialog(nullptr) {}
+    using RunGuardedDialog::beginRun;
+    using RunGuardedDialog::endRun;
+};
+
+TEST_F(WindowTest, ARunningWindowStaysOpenAndHoldsOffTheRestOfTheProgram) {
+    QWidget frame; // stands for the main window, whose menu closes the collection
+    frame.show();
+    HandRun w;
+    w.show();
+    w.beginRun();
+    EXPECT_EQ(QApplication::activeModalWidget(), &w);
+    EXPECT_TRUE(QApplication::activeModalWidget() != &frame);
+    w.close();
+    EXPECT_TRUE(w.isVisible()) << "no close while running";
+    w.endRun();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "after the run the program is free again";
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
 
 TEST_F(WindowTest, TextOptionsWriteTheSchemaOnOkAndNothingOnCancel) {
     QTemporaryDir dir;
