@@ -118,8 +118,11 @@ QStringList OdbcSource::tableNames(TableKind kind) const {
     s.check(SQLTables(s.get(), nullptr, 0, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(type.data()),
                       static_cast<SQLSMALLINT>(type.size())));
     QStringList names;
-    while (ok(SQLFetch(s.get())))
+    SQLRETURN r = SQL_SUCCESS;
+    while (ok(r = SQLFetch(s.get())))
         names << s.text(3).toString(); // TABLE_NAME
+    if (r != SQL_NO_DATA)
+        s.check(r); // a failed fetch is no end of the list
     return names;
 }
 
@@ -147,12 +150,16 @@ ForeignTable OdbcSource::readTable(const QString& name) const {
                                &digits, &nullable));
         table.columns << QString::fromUtf8(reinterpret_cast<const char*>(columnName));
     }
-    while (ok(SQLFetch(s.get()))) {
+    SQLRETURN r = SQL_SUCCESS;
+    while (ok(r = SQLFetch(s.get()))) {
         QVariantList row;
         for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c)
             row.push_back(s.text(c));
         table.rows.push_back(std::move(row));
     }
+    // A failed fetch would otherwise pass for the end of the table and import part of it.
+    if (r != SQL_NO_DATA)
+        s.check(r);
     return table;
 }
 
