@@ -208,7 +208,8 @@ void ListEditorWindow::nameChanged(int row, QTableWidgetItem* item) {
         appendNewLine();
         return;
     }
-    if (text.isEmpty()) {
+    // A name of blanks only deletes the row too, so it is asked about like an empty one.
+    if (text.trimmed().isEmpty()) {
         if (askDeletion()) {
             deleteRow(row);
         } else {
@@ -216,10 +217,6 @@ void ListEditorWindow::nameChanged(int row, QTableWidgetItem* item) {
             item->setText(item->data(StoredRole).toString());
             filling_ = false;
         }
-        return;
-    }
-    if (text.trimmed().isEmpty()) {
-        deleteRow(row);
         return;
     }
     store_.rename(id, text);

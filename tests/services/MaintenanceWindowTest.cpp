@@ -194,9 +194,19 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
     }
     EXPECT_EQ(value(QStringLiteral("SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Bau'")),
               QStringLiteral("Bau"));
-    grid->item(0, 0)->setText(QStringLiteral("  "));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 1)
-        << "blanks delete without a question";
+    // Blanks only delete the row as an empty name does: only after a Yes.
+    {
+        MessageAnswerer answers({QMessageBox::No});
+        grid->item(0, 0)->setText(QStringLiteral("  "));
+        EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D121")});
+    }
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Bau"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 2);
+    {
+        MessageAnswerer answers({QMessageBox::Yes});
+        grid->item(0, 0)->setText(QStringLiteral("  "));
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 1);
 
     w.nameBox()->setText(QStringLiteral("Verkehr"));
     w.addButton()->click();
