@@ -28,11 +28,6 @@ ExprPtr makeBinary(const QString& op, ExprPtr l, ExprPtr r, int pos) {
     return e;
 }
 
-QString sqlString(const QString& value) {
-    QString v = value;
-    v.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + v + u'\'';
-}
 
 int expandYear(int year, int digits) {
     if (digits > 2)
@@ -41,6 +36,12 @@ int expandYear(int year, int digits) {
 }
 
 } // namespace
+
+QString sqlString(const QString& value) {
+    QString v = value;
+    v.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + v + u'\'';
+}
 
 QString jetDateToIso(const QString& text) {
     static const QRegularExpression re(QStringLiteral(

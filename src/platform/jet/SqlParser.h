@@ -59,4 +59,7 @@ QString jetDateToIso(const QString& text);
 // PARAMETERS type names and the types of the program's parameter list.
 bool parameterTypeFromJet(const QString& name, ParameterType* type);
 
+// A text as an SQLite string literal: in single quotes, each quote doubled.
+QString sqlString(const QString& value);
+
 } // namespace lexo::jet

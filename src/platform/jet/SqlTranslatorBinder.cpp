@@ -415,12 +415,6 @@ QString plainPrefix(const Expr& pattern) {
     return text;
 }
 
-QString sqlText(const QString& value) {
-    QString v = value;
-    v.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + v + u'\'';
-}
-
 } // namespace
 
 // A prefix pattern on a field in the file's collation also gets the range of texts it can
@@ -439,8 +433,8 @@ QString Binder::bindLike(const Expr& e, const Scope& scope) {
     const std::optional<KeyRange> range = prefix.isEmpty() ? std::nullopt : ctx_.schema.prefixBounds(prefix);
     if (!range)
         return call;
-    return u'(' + value + QStringLiteral(" >= ") + sqlText(range->low) + QStringLiteral(" AND ") + value +
-           QStringLiteral(" < ") + sqlText(range->high) + QStringLiteral(" AND ") + call + u')';
+    return u'(' + value + QStringLiteral(" >= ") + sqlString(range->low) + QStringLiteral(" AND ") + value +
+           QStringLiteral(" < ") + sqlString(range->high) + QStringLiteral(" AND ") + call + u')';
 }
 
 namespace {
