@@ -1,5 +1,7 @@
 #include "AppController.h"
 
+#include "AppBrowserHost.h"
+
 #include "browser/EntryCopyCommands.h"
 #include "browser/WordBrowserWindow.h"
 #include "database/FileCommandsWindow.h"
@@ -9,6 +11,7 @@
 #include "editor/RunEntryEditor.h"
 #include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
+#include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
 #include "shell/HelpTopics.h"
@@ -28,6 +31,7 @@
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QMdiArea>
@@ -41,8 +45,16 @@ using shell::shared;
 using shell::window::MainWindow;
 
 AppController::AppController(shell::StartupSequence& startup)
-    : startup_(startup), window_(std::make_unique<MainWindow>()) {
+    : startup_(startup), window_(std::make_unique<MainWindow>()),
+      browserHost_(std::make_unique<AppBrowserHost>(*this)) {
     window_->installEventFilter(this);
+    // A closed collection's filter data must not be read again.
+    connect(window_.get(), &MainWindow::childWindowsUnloaded, this, [this] {
+        if (filterDialog_)
+            filterDialog_->setStore(nullptr);
+        filterStore_.reset();
+        filterStoreDb_ = nullptr;
+    });
     registerHandlers();
 }
 
@@ -53,7 +65,7 @@ void AppController::registerHandlers() {
     registry.add(QStringLiteral("CopyEntryToClipboard"), [] { browser::CopyEntryToClipboard(); });
     registry.add(QStringLiteral("CopyEntryAsRSS"), [] { browser::CopyEntryAsRSS(); });
     registry.add(QStringLiteral("frmWoerter"),
-                 [this] { browser::openWordBrowser(*window_, shared(), browserHooks()); });
+                 [this] { browser::openWordBrowser(*window_, shared(), *browserHost_); });
     registry.add(QStringLiteral("frmHistory"), [this] { showHistory(); });
     views::registerDataViews(*window_);
     trainer::TrainerHooks trainerHooks;
@@ -86,6 +98,7 @@ void AppController::registerHandlers() {
                                         });
     };
     exchangeHooks.refreshFilterLists = [this] {
+        followOpenCollection();
         if (filterDialog_) {
             filterDialog_->fillCategoryList();
             filterDialog_->fillSubjectList();
@@ -102,30 +115,10 @@ void AppController::registerHandlers() {
     window_->refreshFrame();
 }
 
-browser::WordBrowserHooks AppController::browserHooks() {
-    browser::WordBrowserHooks h;
-    h.filterState = [this] { return filterDialog().state(); };
-    h.isFilterActive = [this] { return filter::IsFilterActive(filterDialog().state()); };
-    h.resetFilter = [this] { filterDialog().resetSignalButton()->click(); };
-    h.showFilterDialog = [this] { showFilterDialog(); };
-    h.runEditor = [this] { runEntryEditor(); };
-    h.showPopup = [this](const QPoint& at) {
-        if (QMenu* menu = window_->popupMenu())
-            menu->popup(at);
-    };
-    h.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
-    h.showQuickEntry = [this] { editor::runQuickEntry(window_.get()); };
-    h.showRelink = [this] {
-        if (editor::runRelink(window_.get(), listFilter()))
-            signalActiveChild(shell::window::HiddenButton::WordList, shell::window::MouseCode::LeftDown);
-    };
-    h.showFullPicture = [this] { editor::runFullPicture(window_.get()); };
-    h.playSound = [this](const QString& file) {
-        if (!soundDevice_)
-            soundDevice_ = editor::makeSoundDevice();
-        soundDevice_->play(file);
-    };
-    return h;
+void AppController::playSound(const QString& file) {
+    if (!soundDevice_)
+        soundDevice_ = editor::makeSoundDevice();
+    soundDevice_->play(file);
 }
 
 // The entry lists of the editing windows follow the active filter, the letter and the further files.
@@ -184,10 +177,14 @@ filter::FilterDialog& AppController::filterDialog() {
     return *filterDialog_;
 }
 
-// The dialog reads the collection that is open now, and its further collections.
-void AppController::showFilterDialog(filter::FilterOpener opener) {
-    filter::FilterDialog& dialog = filterDialog();
+void AppController::followOpenCollection() {
     shell::Shared& g = shared();
+    if (g.gDB.get() == filterStoreDb_ && filterStore_)
+        return;
+    filter::FilterDialog& dialog = filterDialog();
+    dialog.setStore(nullptr);
+    filterStore_.reset();
+    filterStoreDb_ = nullptr;
     if (!g.gDB)
         return;
     try {
@@ -196,8 +193,37 @@ void AppController::showFilterDialog(filter::FilterOpener opener) {
         shell::LogError(e, QStringLiteral("frmFilter"));
         return;
     }
+    filterStoreDb_ = g.gDB.get();
     dialog.setStore(filterStore_.get());
-    dialog.showFor(opener);
+    dialog.fillCategoryList();
+    dialog.fillSubjectList();
+}
+
+// The dialog reads the collection that is open now, and its further collections.
+void AppController::showFilterDialog(filter::FilterOpener opener) {
+    if (!shared().gDB)
+        return;
+    followOpenCollection();
+    if (filterStore_)
+        filterDialog().showFor(opener);
+}
+
+void AppController::showFilterIndicator() {
+    QWidget* active = QApplication::activeWindow();
+    if (active == window_.get()) {
+        QMdiSubWindow* sub = window_->mdiArea()->activeSubWindow();
+        active = sub ? sub->widget() : nullptr;
+    }
+    if (!active)
+        return;
+    const filter::CallerWindow kind = filter::callerFromWindowName(active->objectName());
+    try {
+        followOpenCollection();
+        filter::ShowFilterIndicator(active, kind, filterDialog().state(),
+                                    [](int i) { return shared().gLabelTxt.at(i); });
+    } catch (const std::exception& e) {
+        shell::LogError(e, QStringLiteral("Module1"));
+    }
 }
 
 void AppController::showMainWindow() {
@@ -205,6 +231,8 @@ void AppController::showMainWindow() {
     const std::vector<shell::StartupProblem> problems = startup_.mainWindowLoad();
     const QString title = shared().gLabelTxt.at(shell::LabelTxt::ProgramName);
     window_->setWindowTitle(title.isEmpty() ? QStringLiteral("Lexomant") : title);
+    // The frame was built before the texts were loaded.
+    window_->applyInterfaceTexts();
     window_->setIniFilePath(startup_.iniPath());
     window_->setRecentFiles(startup_.recentFiles());
     window_->refreshFrame();

@@ -44,15 +44,13 @@ QString fontOf(const QVariant& v) {
 
 ListRequest WordBrowserWindow::request() const {
     ListRequest r;
-    if (hooks_.filterState)
-        r.filter = hooks_.filterState();
+    r.filter = host_.filterState();
     r.skipText = skipBox_->text();
     return r;
 }
 
 void WordBrowserWindow::status(const QString& text) {
-    if (hooks_.setStatusText)
-        hooks_.setStatusText(text);
+    host_.setStatusText(text);
 }
 
 void WordBrowserWindow::formInit() {
@@ -71,8 +69,7 @@ void WordBrowserWindow::formInit() {
                                       : label(BrowserLabel::ProgramName) + QLatin1Char(' ') +
                                             label(BrowserLabel::CaptionLetter) + QLatin1Char(' ') +
                                             g_.gFilterBuchstabe1 + tail);
-        if (hooks_.setEntryCommands)
-            hooks_.setEntryCommands(EntryCommands::Off, false);
+        host_.setEntryCommands(EntryCommands::Off, false);
         clearDetail();
         const PageButtons buttons = session_.formInit(request());
         countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
@@ -150,8 +147,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     showPicture();
     sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
-    if (hooks_.setEntryCommands)
-        hooks_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
+    host_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
                                 !image_.isNull());
     reportButton_->setEnabled(true);
     copyButton_->setEnabled(true);
@@ -262,11 +258,10 @@ void WordBrowserWindow::allLetters(WordListOrder order) {
 void WordBrowserWindow::skipTextChanged(const QString& text) {
     if (text.isEmpty())
         return;
-    if (hooks_.isFilterActive && hooks_.isFilterActive()) {
+    if (host_.isFilterActive()) {
         shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
                            shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
-        if (hooks_.resetFilter)
-            hooks_.resetFilter();
+        host_.resetFilter();
     }
     allLetters(WordListOrder::ByTerm);
     skipBox_->setFocus();

@@ -34,19 +34,17 @@ std::int32_t codeOf(const QPushButton* button) {
 
 void WordBrowserWindow::addEntry() {
     try {
-        if (hooks_.isFilterActive && hooks_.isFilterActive()) {
+        if (host_.isFilterActive()) {
             shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
                                shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
-            if (hooks_.resetFilter)
-                hooks_.resetFilter();
+            host_.resetFilter();
         }
         const WordLine* line = session_.lines().currentLine();
         if (!line || line->id == line->mainId || g_.gEntryEditMode == shell::EntryEditMode::NewMainEntry)
             g_.gEbene = 1;
         if (g_.gBegriff.isEmpty())
             g_.gBegriff = label(BrowserLabel::NewTermPlaceholder);
-        if (hooks_.runEditor)
-            hooks_.runEditor();
+        host_.runEntryEditor();
         if (g_.gBegriff.isEmpty())
             return;
         const shell::BusyCursor busy;
@@ -77,16 +75,14 @@ void WordBrowserWindow::editEntry() {
                                                        : shell::EntryEditMode::EditMainEntry;
         g_.gBegriff.clear();
         g_.gCancelled = false;
-        if (hooks_.runEditor)
-            hooks_.runEditor();
+        host_.runEntryEditor();
         if (g_.gCancelled || g_.gBegriff.isEmpty())
             return;
         const shell::BusyCursor busy;
         session_.reloadList();
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
-        if (hooks_.setEntryCommands)
-            hooks_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
+        host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
                                         ? EntryCommands::SubEntry
                                         : EntryCommands::MainEntry,
                                     false);
@@ -119,8 +115,7 @@ void WordBrowserWindow::deleteEntry() {
                                shell::MsgIcon::Exclamation, title, this);
             return;
         }
-        if (hooks_.closeOtherWindows)
-            hooks_.closeOtherWindows();
+        host_.closeOtherWindows(*this);
         g_.gBegriff = chosen.text;
         if (shell::showMessage(deleteQuestionText(g_.gDialogTxt, chosen.text), shell::MsgButtons::YesNo,
                                shell::MsgIcon::Question, QStringLiteral("Lexomant"), this) == 7)
@@ -130,8 +125,7 @@ void WordBrowserWindow::deleteEntry() {
             return;
         session_.removeCurrentLine();
         clearDetail();
-        if (hooks_.setEntryCommands)
-            hooks_.setEntryCommands(EntryCommands::Off, false);
+        host_.setEntryCommands(EntryCommands::Off, false);
         g_.gBegriff.clear();
         model_->refresh();
         // The count comes from the list read again, not from the lines left on this page.
@@ -206,20 +200,28 @@ void WordBrowserWindow::actionDispatchSignal() {
         dispatchAction();
         break;
     case MouseCode::LeftUp:
-        g_.gOutputMode = 1;
-        g_.gEinzelBegriff = true;
-        if (const WordLine* line = session_.lines().currentLine())
-            g_.gJumpDBName = line->file;
-        if (hooks_.showSingleReport)
-            hooks_.showSingleReport();
+        singleEntryReport();
         break;
     case MouseCode::RightUp:
-        if (hooks_.showRelink)
-            hooks_.showRelink();
+        host_.showRelink();
         break;
     default:
         break;
     }
+}
+
+// The standard reports of the entry shown; without a current line nothing opens.
+void WordBrowserWindow::singleEntryReport() {
+    g_.gOutputMode = 1;
+    const WordLine* line = session_.lines().currentLine();
+    if (!line || line->file.isEmpty()) {
+        g_.gAntwort = shell::showMessage(g_.gDialogTxt[BrowserDialog::NoEntry], shell::MsgButtons::Ok,
+                                         shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
+        return;
+    }
+    g_.gJumpDBName = line->file;
+    g_.gEinzelBegriff = true;
+    host_.showSingleEntryReport();
 }
 
 void WordBrowserWindow::wordListSignal() {
@@ -231,8 +233,7 @@ void WordBrowserWindow::wordListSignal() {
         addEntry();
         break;
     default:
-        if (hooks_.showFilterIndicator)
-            hooks_.showFilterIndicator();
+        host_.showFilterIndicator();
         break;
     }
 }

@@ -65,8 +65,8 @@ QWidget* column(QWidget* parent, std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-WordBrowserWindow::WordBrowserWindow(shell::Shared& shared, WordBrowserHooks hooks, QWidget* parent)
-    : QWidget(parent), g_(shared), hooks_(std::move(hooks)), session_(shared) {
+WordBrowserWindow::WordBrowserWindow(shell::Shared& shared, WordBrowserHost& host, QWidget* parent)
+    : QWidget(parent), g_(shared), host_(host), session_(shared) {
     setObjectName(QStringLiteral("frmWoerter"));
     model_ = std::make_unique<WordListModel>(session_.lines());
     buildControls();
@@ -254,8 +254,8 @@ void WordBrowserWindow::connectControls() {
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(session_.previousPage()); });
     connect(next_, &QPushButton::clicked, this, [this] { showPage(session_.nextPage()); });
     connect(filterButton_, &QPushButton::clicked, this, [this] {
-        if (hooks_.showFilterDialog)
-            hooks_.showFilterDialog();
+        host_.showFilterDialog();
+        host_.showFilterIndicator();
         allLetters(WordListOrder::ByTerm);
     });
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -273,8 +273,7 @@ void WordBrowserWindow::connectControls() {
             splitter_->setSizes({wanted, total - wanted});
     });
     connect(list_, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (hooks_.showPopup)
-            hooks_.showPopup(list_->viewport()->mapToGlobal(at));
+        host_.showEntryPopup(list_->viewport()->mapToGlobal(at));
     });
     connect(list_, &QListView::doubleClicked, this, [this] { editEntry(); });
     connect(skipBox_, &QLineEdit::textEdited, this, &WordBrowserWindow::skipTextChanged);
@@ -287,30 +286,20 @@ void WordBrowserWindow::connectControls() {
         applyZoom();
     });
     connect(fullPicture_, &QPushButton::clicked, this, [this] {
-        if (hooks_.showFullPicture)
-            hooks_.showFullPicture();
+        host_.showFullPicture();
     });
     connect(sound_, &QPushButton::clicked, this, [this] {
         // The name comes from the collection: only a file inside the companion folder is played.
         const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Klang);
-        if (!file.isEmpty() && hooks_.playSound)
-            hooks_.playSound(file);
+        if (!file.isEmpty())
+            host_.playSound(file);
     });
-    connect(reportButton_, &QPushButton::clicked, this, [this] {
-        g_.gOutputMode = 1;
-        g_.gEinzelBegriff = true;
-        if (hooks_.showSingleReport)
-            hooks_.showSingleReport();
-    });
+    connect(reportButton_, &QPushButton::clicked, this, &WordBrowserWindow::singleEntryReport);
     connect(copyButton_, &QPushButton::clicked, this, [] { CopyEntryToClipboard(); });
     connect(quickEntry_, &QPushButton::clicked, this, [this] {
-        if (hooks_.showQuickEntry)
-            hooks_.showQuickEntry();
+        host_.showQuickEntry();
     });
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (hooks_.showFilterIndicator)
-            hooks_.showFilterIndicator();
-    });
+    connect(timer_, &QTimer::timeout, this, [this] { host_.showFilterIndicator(); });
     // Links and attachments open through the launcher; a cross-reference jumps to its target.
     connect(urlGrid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (col == 1 && urlGrid_->item(row, col) && urlGridLinkOpens(urlGrid_->item(row, col)->text()))
@@ -391,23 +380,49 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         // The label selects the word first; the look-up runs once it has.
         QTimer::singleShot(0, this, [this] {
             const QString word = remark_->selectedText();
-            if (word.trimmed().isEmpty() || !hooks_.lookUpWord)
+            if (word.trimmed().isEmpty())
                 return;
             g_.gBegriff = word;
             g_.gMarkText = word.trimmed();
-            hooks_.lookUpWord();
+            host_.showSelectedWordLookup();
         });
     }
     return QWidget::eventFilter(watched, event);
 }
 
 WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared,
-                                   WordBrowserHooks hooks) {
-    auto* window = new WordBrowserWindow(shared, std::move(hooks));
+                                   WordBrowserHost& host) {
+    auto* window = new WordBrowserWindow(shared, host);
     QMdiSubWindow* sub = main.addChildWindow(window);
     sub->resize(main.mdiArea()->size() * 0.9);
     window->load();
+    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window, sub](QMdiSubWindow* active) {
+        if (active == sub)
+            window->activate();
+    });
+    if (main.mdiArea()->activeSubWindow() == sub)
+        window->activate();
     return window;
+}
+
+void WordBrowserWindow::activate() {
+    try {
+        repaint();
+        tabs_->setCurrentIndex(6);
+        if (!g_.gFontVon.isNull())
+            list_->setFont(QFont(g_.gFontVon.toString(), list_->font().pointSize()));
+        termLabel_->clear();
+        pronunciation_->clear();
+        termLabel_->setLayoutDirection(g_.gRightToLeftTo ? Qt::RightToLeft : Qt::LeftToRight);
+        list_->setFocus();
+        host_.showFilterIndicator();
+        if (g_.gChildWindows == 1)
+            host_.showWordListToolbar();
+        skipBox_->clear();
+        lastListKey_ = 65;
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
 }
 
 void WordBrowserWindow::load() {

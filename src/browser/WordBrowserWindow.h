@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordBrowserHooks.h"
+#include "WordBrowserHost.h"
 #include "WordBrowserSession.h"
 
 #include <QImage>
@@ -37,12 +37,15 @@ class WordListModel;
 // shows. The window only binds controls to the session, which holds the list and the entry.
 class WordBrowserWindow : public QWidget {
 public:
-    WordBrowserWindow(shell::Shared& shared, WordBrowserHooks hooks, QWidget* parent = nullptr);
+    WordBrowserWindow(shell::Shared& shared, WordBrowserHost& host, QWidget* parent = nullptr);
     ~WordBrowserWindow() override;
 
     // Load: letter captions, the first page and its first entry shown.
     void load();
     void formInit();
+    // Each time the window becomes the active child: the page tab, the skip box emptied, the
+    // filter indicator and the main window's word-list toolbar.
+    void activate();
 
     // The actions the signals and menus reach.
     void addEntry();
@@ -86,13 +89,14 @@ private:
     void jumpToEntrySignal();
     void actionDispatchSignal();
     void askToCreate();
+    void singleEntryReport();
     void status(const QString& text);
 
     ListRequest request() const;
     QString label(int position) const;
 
     shell::Shared& g_;
-    WordBrowserHooks hooks_;
+    WordBrowserHost& host_;
     WordBrowserSession session_;
     std::unique_ptr<WordListModel> model_;
 
@@ -146,6 +150,6 @@ private:
 // the main window, loaded and showing its first page. It deletes itself when closed, which
 // counts it down.
 WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared,
-                                   WordBrowserHooks hooks);
+                                   WordBrowserHost& host);
 
 } // namespace lexo::browser

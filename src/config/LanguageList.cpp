@@ -1,6 +1,6 @@
 #include "LanguageList.h"
 
-#include "database/NewCollectionSettingsDialog.h"
+#include "shell/FlagPictures.h"
 
 #include "jet/Database.h"
 #include "jet/Recordset.h"
@@ -22,7 +22,7 @@ std::vector<LanguageRow> readLanguages(jet::Database& db, const QString& appPath
         row.name = rs.value(QStringLiteral("Sprache")).toString();
         const QString flag = QFileInfo(rs.value(QStringLiteral("Flagge")).toString()).fileName();
         if (!flag.isEmpty())
-            row.flagPath = database::flagPicturePath(appPath, flag);
+            row.flagPath = shell::flagPicturePath(appPath, flag);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "OpenTexts.h"
 
 #include "shell/CenterForm.h"
+#include "shell/FlagPictures.h"
 #include "shell/HelpTopics.h"
 #include "shell/Shared.h"
 
@@ -34,7 +35,6 @@ namespace L = texts::Label;
 
 namespace {
 
-constexpr const char* kSystemFlags = "/usr/share/flags/countries/16x11/";
 constexpr const char* kHelpTopic = "html\\lexo9flf.htm";
 // The blog's first term: the date and time as "d. mmmm yyyy, hh:mm:ss (dddd)" shows them.
 constexpr const char* kBlogTermFormat = "d. MMMM yyyy, hh:mm:ss (dddd)";
@@ -65,13 +65,6 @@ protected:
 
 bool systemFontExists(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseSensitive);
-}
-
-QString flagPicturePath(const QString& appPath, const QString& flagFile) {
-    const QString own = appPath + QStringLiteral("/flags/") + flagFile;
-    if (QFileInfo::exists(own) || QFileInfo(appPath + QStringLiteral("/flags")).isDir())
-        return own;
-    return QString::fromLatin1(kSystemFlags) + flagFile;
 }
 
 NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, CollectionPrompts& prompts,
@@ -246,7 +239,7 @@ void NewCollectionSettingsDialog::fillLanguageGrids(bool selectLast) {
         for (; !rs.eof(); rs.moveNext()) {
             const QString name = rs.value(QStringLiteral("Sprache")).toString();
             const QVariant flag = rs.value(QStringLiteral("Flagge"));
-            const QIcon icon = flag.isNull() ? QIcon() : QIcon(flagPicturePath(g_.gAppPath, flag.toString()));
+            const QIcon icon = flag.isNull() ? QIcon() : QIcon(shell::flagPicturePath(g_.gAppPath, flag.toString()));
             for (QListWidget* grid : {sourceGrid_, targetGrid_})
                 new QListWidgetItem(icon, name, grid);
         }

@@ -23,9 +23,6 @@ namespace lexo::database {
 // SystemFontExists: a font of exactly this family name (case distinguished) is installed.
 bool systemFontExists(const QString& family);
 
-// The flag picture of a language: the program's flags folder, else the system's flag icons.
-QString flagPicturePath(const QString& appPath, const QString& flagFile);
-
 // firstent: the settings of a new collection, shown once right after its file was made. OK
 // writes the settings row and its companions and hands the first term back in
 // gNewDBDescription; Cancel, confirmed, has the new collection discarded.

@@ -1,6 +1,7 @@
 // Saves pictures of the word browser on a small collection: /tmp/browser_<tab>.png.
 #include "WordBrowserWindowFixture.h"
 
+#include "RecordingBrowserHost.h"
 #include "browser/WordBrowserWindow.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
         QPainter(&picture).fillRect(100, 60, 120, 100, QColor(230, 200, 60));
         picture.save(g.gMediaFolder + QStringLiteral("haus.png"));
         g.gDB->execute("UPDATE Woerterbuch SET Bild = 'haus.png' WHERE Begriff = 'Haus'");
-        WordBrowserWindow w(g, {});
+        testing::RecordingBrowserHost host;
+        WordBrowserWindow w(g, host);
         w.resize(1000, 640);
         w.show();
         w.load();

@@ -1,3 +1,4 @@
+#include "RecordingBrowserHost.h"
 #include "WordBrowserWindowFixture.h"
 
 #include "AppEnvironment.h"
@@ -34,11 +35,9 @@ TEST(WordBrowserWindowTest, LoadsTheFirstPageShowsItsFirstEntryAndJumpsOnSignal)
     Collection c;
     openSmallCollection(c);
     shell::Shared& g = shell::shared();
-    int editorRuns = 0;
-    WordBrowserHooks hooks;
-    hooks.runEditor = [&] { ++editorRuns; };
+    RecordingBrowserHost host;
     {
-        WordBrowserWindow w(g, hooks);
+        WordBrowserWindow w(g, host);
         w.resize(900, 600);
         w.load();
         ASSERT_EQ(w.session().lines().size(), 6);
@@ -56,7 +55,7 @@ TEST(WordBrowserWindowTest, LoadsTheFirstPageShowsItsFirstEntryAndJumpsOnSignal)
 
         ASSERT_TRUE(shell::window::sendHiddenButtonSignal(&w, shell::window::HiddenButton::EntryAction,
                                                           shell::window::MouseCode::LeftDown));
-        EXPECT_EQ(editorRuns, 1);
+        EXPECT_EQ(host.editorRuns, 1);
         EXPECT_EQ(g.gEntryEditMode, 3);
     }
     g.gWordRS = {};
@@ -92,7 +91,8 @@ TEST(WordBrowserWindowTest, DeleteCountsAgainAndShowsTheFirstLine) {
     openSmallCollection(c);
     shell::Shared& g = shell::shared();
     {
-        WordBrowserWindow w(g, WordBrowserHooks{});
+        RecordingBrowserHost host;
+        WordBrowserWindow w(g, host);
         w.resize(900, 600);
         w.load();
         ASSERT_TRUE(hasLabel(w, " 8 entries"));
@@ -115,11 +115,10 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
     Collection c;
     openSmallCollection(c);
     shell::Shared& g = shell::shared();
-    QStringList statuses;
-    WordBrowserHooks hooks;
-    hooks.setStatusText = [&](const QString& t) { statuses << t; };
+    RecordingBrowserHost host;
+    QStringList& statuses = host.statuses;
     {
-        WordBrowserWindow w(g, hooks);
+        WordBrowserWindow w(g, host);
         w.resize(900, 600);
         w.show();
         w.load();
@@ -192,7 +191,8 @@ TEST(WordBrowserWindowTest, PagePictureFollowsTheWidthOfThePage) {
     ASSERT_TRUE(image.save(g.gMediaFolder + "p.jpg", "JPG"));
     g.gDB->execute("UPDATE Woerterbuch SET Bild = 'p.jpg' WHERE Begriff = 'Apfel'");
     {
-        WordBrowserWindow w(g, WordBrowserHooks{});
+        RecordingBrowserHost host;
+        WordBrowserWindow w(g, host);
         w.resize(900, 600);
         w.show();
         w.load();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,20 @@ TEST_F(Header, LanguagePairCaptionsAndFiveLetterRule) {
     }
 }
 
-TEST_F(Header, FlagsFromTheProgramFolderAndMissingOnesReported) {
+// The program folder's flags first, then the system's icons; a flag in neither is reported.
+TEST_F(Header, FlagsFromTheProgramFolderThenTheSystemsAndMissingOnesReported) {
     const CollectionHeader h = read({{"UebersetzungVon", "deutsch"}, {"UebersetzungNach", "Englisch"}});
     EXPECT_EQ(h.sourceFlagFile, dir.filePath(QStringLiteral("flags/de.png")));
-    EXPECT_TRUE(h.targetFlagFile.isEmpty());
-    EXPECT_EQ(h.problems.size(), 1);
+    if (!h.targetFlagFile.isEmpty())
+        EXPECT_TRUE(QFileInfo(h.targetFlagFile).isFile()) << h.targetFlagFile.toStdString();
+
+    const QString path = dir.filePath(QStringLiteral("Missing.lxd"));
+    auto db = test::makeCollection(path, {{"UebersetzungVon", "Deutsch"}, {"UebersetzungNach", "Englisch"}});
+    db->execute("UPDATE Sprachen SET Flagge = '../nowhere.png' WHERE Sprache = 'Englisch'");
+    const CollectionHeader missing = readCollectionHeader(*db, path, dir.path(), shared().gLabelTxt);
+    EXPECT_TRUE(missing.targetFlagFile.isEmpty());
+    ASSERT_EQ(missing.problems.size(), 1);
+    EXPECT_TRUE(missing.problems[0].endsWith(QStringLiteral("/flags/nowhere.png")));
 }
 
 TEST_F(Header, SortOrderNameGivesTheCollatingOrderAndIsStaged) {

@@ -1,5 +1,6 @@
 #include "CollectionHeader.h"
 
+#include "shell/FlagPictures.h"
 #include "shell/Shared.h"
 #include "shell/TextList.h"
 
@@ -36,8 +37,7 @@ QString flagFile(jet::Database& db, const QString& language, const QString& appP
         const QString flag = text(rs, "Flagge");
         if (flag.isEmpty())
             return {};
-        // Only the file name: a value of the collection never leads out of the flags folder.
-        const QString path = appPath + QStringLiteral("/flags/") + QFileInfo(flag).fileName();
+        const QString path = flagPicturePath(appPath, flag);
         if (!QFileInfo(path).isFile()) {
             problems << QStringLiteral("Flag picture not found: %1").arg(path);
             return {};

@@ -24,6 +24,7 @@ FrameState::FrameState() {
                            FrameControl::Description, FrameControl::SourceLanguage,
                            FrameControl::TargetLanguage, FrameControl::SourceFlag, FrameControl::TargetFlag})
         controls_[c] = false;
+    buttonsEnabled_.fill(true);
 }
 
 FrameState::ItemState& FrameState::item(const QString& name) {
@@ -68,6 +69,15 @@ bool FrameState::isButtonShown(int index) const {
 void FrameState::setButtonShown(int index, bool shown) {
     if (index >= 0 && index < ToolbarButtonCount)
         buttons_[static_cast<size_t>(index)] = shown;
+}
+
+bool FrameState::isButtonEnabled(int index) const {
+    return index >= 0 && index < ToolbarButtonCount && buttonsEnabled_[static_cast<size_t>(index)];
+}
+
+void FrameState::setButtonEnabled(int index, bool enabled) {
+    if (index >= 0 && index < ToolbarButtonCount)
+        buttonsEnabled_[static_cast<size_t>(index)] = enabled;
 }
 
 void FrameState::show(std::initializer_list<const char*> names, bool visible) {
@@ -146,6 +156,23 @@ void FrameState::applyCollectionMenus(std::int16_t kind, std::int16_t openDbCoun
          true);
     if (dictionary)
         show({"mnuSep7", "mnuReport", "mnuImportPictureFiles", "mnuImportFullText"}, true);
+}
+
+void FrameState::applyEntrySelection(EntrySelection selection, bool hasPicture) {
+    const bool any = selection != EntrySelection::None;
+    const bool main = selection == EntrySelection::MainEntry;
+    for (int i = 8; i <= 11; ++i)
+        setButtonEnabled(i, any);
+    enable({"mnuEditEntry", "mnuDeleteEntry", "mnuRelinkEntry"}, any);
+    // A sub-entry has no level below it and is not printed on its own.
+    setButtonEnabled(8, main);
+    enable({"mnuNewSubEntry"}, main);
+    if (!any)
+        return;
+    enable({"mnuPrintSingleEntry", "mnuPopUpAdd", "mnuPopUpPrintEntry"}, main);
+    show({"mnuPopUpAdd", "mnuPopUpPrintEntry"}, true);
+    enable({"mnuKopieren"}, true);
+    enable({"mnuCopyPicture"}, hasPicture);
 }
 
 } // namespace lexo::shell::window

@@ -22,6 +22,9 @@ enum class FrameControl {
 
 inline constexpr int ToolbarButtonCount = 16;
 
+// What the active word browser has selected, for its entry commands.
+enum class EntrySelection { None, MainEntry, SubEntry };
+
 // The visible and enabled state of every menu item and the visibility of the toolbar and header
 // controls, with the rules that change them together. No widgets: the window mirrors it.
 class FrameState {
@@ -38,6 +41,8 @@ public:
     void setShown(FrameControl control, bool shown);
     bool isButtonShown(int index) const;
     void setButtonShown(int index, bool shown);
+    bool isButtonEnabled(int index) const;
+    void setButtonEnabled(int index, bool enabled);
 
     // The load event: the command that opens a further collection stays hidden for the run.
     void applyWindowLoad();
@@ -51,6 +56,8 @@ public:
     void resetForClosedCollection();
     // The menus of an open collection and of its kind; multiOpen enabled with further files open.
     void applyCollectionMenus(std::int16_t kind, std::int16_t openDbCount);
+    // The entry menus and toolbar buttons after a word-browser selection; None after a deletion.
+    void applyEntrySelection(EntrySelection selection, bool hasPicture);
 
 private:
     struct ItemState {
@@ -65,6 +72,7 @@ private:
     std::map<QString, ItemState> items_;
     std::map<FrameControl, bool> controls_;
     std::array<bool, ToolbarButtonCount> buttons_{};
+    std::array<bool, ToolbarButtonCount> buttonsEnabled_{};
 };
 
 } // namespace lexo::shell::window

@@ -17,7 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lexo::shell::window {
@@ -35,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(logoPicture(QSize(32, 32))));
     buildFrame();
     buildMenus();
+    applyInterfaceTexts();
     registerBuiltIns();
     frame_.applyWindowLoad();
     shared().gChildWindows = 0;
@@ -145,6 +148,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize && watched == topBar_)
         placeLogo();
+    if (event->type() == QEvent::Close && watched->property("lexoChildWindow").toBool())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
+            QTimer::singleShot(0, sub, [sub] { sub->close(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -212,6 +218,7 @@ void MainWindow::unloadChildWindows() {
     for (QWidget* w : tops)
         if (w != this && w->parentWidget() == this && !qobject_cast<QMenu*>(w))
             w->close();
+    emit childWindowsUnloaded();
 }
 
 void MainWindow::clearOpenPaths() {
@@ -226,10 +233,19 @@ void MainWindow::addOpenPath(const QString& path) {
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    connect(window, &QObject::destroyed, this, [this] {
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that closes itself takes its frame with it, so no empty frame stays behind.
+    window->installEventFilter(this);
+    window->setProperty("lexoChildWindow", true);
+    connect(window, &QObject::destroyed, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+        if (sub)
+            sub->deleteLater();
         if (!tearingDown_)
             children_.childWindowClosed();
     });
+    // A window without a size of its own opens at most of the frame's size.
+    if (!window->layout())
+        sub->resize((mdi_->viewport()->size() * 0.9).expandedTo(QSize(640, 400)));
     sub->show();
     return sub;
 }

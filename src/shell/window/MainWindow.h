@@ -50,6 +50,9 @@ public:
     void runItem(const QString& item) override;
     // Mirrors the frame state on the widgets; call after registering handlers.
     void refreshFrame();
+    // The menu captions (SetMenuCaptions) and the toolbar's tooltips and hints from the
+    // interface texts; again after the texts have been loaded.
+    void applyInterfaceTexts();
 
     // A word-list or data-view window in the frame; its closing counts it down.
     QMdiSubWindow* addChildWindow(QWidget* window);
@@ -71,6 +74,10 @@ public:
 
     // The exit command (File/Exit and the close box); runs once.
     void exitProgram();
+
+signals:
+    // Every window but the frame has been closed (closing a collection).
+    void childWindowsUnloaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -81,10 +81,6 @@ void MainWindow::buildMenus() {
             action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
         actions_[name] = action;
     }
-    SetMenuCaptions(shared().gMenuTxt, [this](const QString& item, const QString& caption) {
-        if (QAction* a = action(item))
-            a->setText(caption);
-    });
     // Menu titles with a command of their own: the overview lists ask the filter question,
     // the views reset the hint.
     connect(menus_[QStringLiteral("mnuChoice")], &QMenu::aboutToShow, this,
@@ -100,13 +96,10 @@ void MainWindow::buildToolbar(QFrame* bar) {
     auto* row = new QHBoxLayout(toolFrame_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    const Shared& g = shared();
     newWindow_ = new QToolButton(toolFrame_);
     newWindow_->setObjectName(QString::fromLatin1(NewWindowButtonItem));
     newWindow_->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
-    newWindow_->setToolTip(g.gLabelTxt[NewWindowHintLabel]);
     newWindow_->setProperty("lexoHintKey", NewWindowHintKey);
-    newWindow_->setProperty("lexoHintText", g.gLabelTxt[NewWindowHintLabel]);
     newWindow_->installEventFilter(this);
     connect(newWindow_, &QToolButton::clicked, this,
             [this] { runItem(QString::fromLatin1(NewWindowButtonItem)); });
@@ -117,14 +110,27 @@ void MainWindow::buildToolbar(QFrame* bar) {
         b->setObjectName(item);
         b->setIcon(style()->standardIcon(kButtonIcons[def.index]));
         b->setAutoRaise(true);
-        b->setToolTip(g.gLabelTxt[def.hintLabel]);
         b->setProperty("lexoHintKey", def.hintKey);
-        b->setProperty("lexoHintText", g.gLabelTxt[def.hintLabel]);
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, item] { runItem(item); });
         row->addWidget(b);
         buttons_.push_back(b);
     }
+}
+
+void MainWindow::applyInterfaceTexts() {
+    const Shared& g = shared();
+    SetMenuCaptions(g.gMenuTxt, [this](const QString& item, const QString& caption) {
+        if (QAction* a = action(item))
+            a->setText(caption);
+    });
+    auto hint = [](QToolButton* b, const QString& text) {
+        b->setToolTip(text);
+        b->setProperty("lexoHintText", text);
+    };
+    hint(newWindow_, g.gLabelTxt.at(NewWindowHintLabel));
+    for (const ToolbarButtonDef& def : toolbarButtons())
+        hint(buttons_[static_cast<size_t>(def.index)], g.gLabelTxt.at(def.hintLabel));
 }
 
 QAction* MainWindow::action(const QString& item) const {
@@ -151,7 +157,8 @@ void MainWindow::refreshFrame() {
     }
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
         buttons_[static_cast<size_t>(i)]->setVisible(frame_.isButtonShown(i));
-        buttons_[static_cast<size_t>(i)]->setEnabled(registry_.isAvailable(toolbarItem(i)));
+        buttons_[static_cast<size_t>(i)]->setEnabled(frame_.isButtonEnabled(i) &&
+                                                      registry_.isAvailable(toolbarItem(i)));
     }
     newWindow_->setVisible(frame_.isShown(FrameControl::NewWindowButton));
     newWindow_->setEnabled(registry_.isAvailable(QString::fromLatin1(NewWindowButtonItem)));
