@@ -15,6 +15,16 @@ std::optional<QString> strippedSortKey(const QString& term, const QStringList& a
     return key;
 }
 
+QStringList readArticles(jet::Database& db) {
+    QStringList articles;
+    jet::Recordset list = db.openRecordset(
+        QStringLiteral("select distinct artikel from WArtikel order by artikel;"), jet::RecordsetType::Snapshot);
+    for (; !list.eof(); list.moveNext())
+        if (!list.value(0).isNull())
+            articles << list.value(0).toString();
+    return articles;
+}
+
 void UpdateSortBegriff(jet::Database& db, std::int32_t wortId) {
     jet::Recordset entry = db.openRecordset(
         QStringLiteral(
@@ -22,12 +32,7 @@ void UpdateSortBegriff(jet::Database& db, std::int32_t wortId) {
         jet::RecordsetType::Dynaset, {{QStringLiteral("pID"), wortId}});
     if (entry.eof())
         return;
-    QStringList articles;
-    jet::Recordset list = db.openRecordset(QStringLiteral("select distinct artikel from WArtikel;"),
-                                           jet::RecordsetType::Snapshot);
-    for (; !list.eof(); list.moveNext())
-        if (!list.value(0).isNull())
-            articles << list.value(0).toString();
+    const QStringList articles = readArticles(db);
     const QString term = entry.value(QStringLiteral("Begriff")).toString();
     const std::optional<QString> key = strippedSortKey(term, articles);
     if (!key)

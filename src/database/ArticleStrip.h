@@ -17,6 +17,10 @@ namespace lexo::database {
 // trimmed; the last match wins. nullopt when none matches.
 std::optional<QString> strippedSortKey(const QString& term, const QStringList& articles);
 
+// The distinct articles of WArtikel in the collation's order, as the old engine returned a
+// distinct query: with "the" and "the old" listed, "the old" comes later and so wins.
+QStringList readArticles(jet::Database& db);
+
 // UpdateSortBegriff: writes that key into the SortBegriff of a main entry whose saved term
 // starts with an article of WArtikel. A sub-entry, an unknown id or no match keep their key.
 // Throws jet::JetError; the caller logs it.

@@ -25,9 +25,23 @@ bool ask(const shell::Shared& g, int dialogText, QWidget* parent) {
                               g.gLabelTxt[HubLabel::Title], parent) == Yes;
 }
 
+void tell(const shell::Shared& g, const QString& text, QWidget* parent) {
+    shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Information, g.gLabelTxt[HubLabel::Title],
+                       parent);
+}
+
 void tell(const shell::Shared& g, int dialogText, QWidget* parent) {
-    shell::showMessage(g.gDialogTxt[dialogText], shell::MsgButtons::Ok, shell::MsgIcon::Information,
-                       g.gLabelTxt[HubLabel::Title], parent);
+    tell(g, g.gDialogTxt[dialogText], parent);
+}
+
+// The rebuild deletes sub-entries whose main entry is gone; each is logged by its term.
+void logOrphans(const SortKeyRebuildResult& result, const QString& windowName) {
+    for (const SortKeyRebuildResult::Orphan& orphan : result.orphans)
+        shell::writeErrorLogLine(static_cast<int>(jet::ErrorCode::NoCurrentRecord),
+                                 QStringLiteral("Sub-entry '%1' deleted: its main entry %2 does not exist")
+                                     .arg(orphan.term)
+                                     .arg(orphan.parentId),
+                                 windowName);
 }
 
 // The questions and the guard every rebuild starts with; false when it is not to run.
@@ -66,9 +80,10 @@ void GenerateSortBegriff(ServicesHubSession& session, const QString& windowName,
         return;
     ServiceRun run(session);
     shell::Shared& g = session.shared();
+    SortKeyRebuildResult result;
     try {
         RebuildProgressWindow progress(activity(g, HubLabel::SortKeyActivity), session.frame());
-        const SortKeyRebuildResult result = rebuildSortKeys(*g.gDB, g.gIgnoreAtSort, progress,
+        result = rebuildSortKeys(*g.gDB, g.gIgnoreAtSort, progress,
                                                             [&g](const QString& term) { g.gBegriff = term; });
         g.gBegriff.clear();
         if (result.shortened > 0)
@@ -77,12 +92,17 @@ void GenerateSortBegriff(ServicesHubSession& session, const QString& windowName,
                                          .arg(result.shortened)
                                          .arg(kSortKeyWidth),
                                      windowName);
+        logOrphans(result, windowName);
     } catch (const std::exception& e) {
         g.gBegriff.clear();
         shell::LogError(e, windowName);
         return;
     }
-    tell(g, HubDialog::SortKeyDone, parent);
+    QString done = g.gDialogTxt[HubDialog::SortKeyDone];
+    if (result.deletedOrphans > 0)
+        done += QStringLiteral("\r\n\r\n") + g.gDialogTxt[HubDialog::OrphansDeleted] + QLatin1Char(' ') +
+                QString::number(result.deletedOrphans);
+    tell(g, done, parent);
 }
 
 } // namespace lexo::services

@@ -37,6 +37,7 @@ inline constexpr int SortKeyDone = 96;
 inline constexpr int SortKeyQuestion = 97;
 inline constexpr int TakesTime = 105;
 inline constexpr int ReportTablesDone = 151;
+inline constexpr int OrphansDeleted = 340;
 } // namespace HubDialog
 
 } // namespace lexo::services

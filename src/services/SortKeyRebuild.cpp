@@ -37,15 +37,6 @@ std::vector<SortKeyRow> readRows(jet::Database& db) {
     return rows;
 }
 
-QStringList readArticles(jet::Database& db) {
-    QStringList articles;
-    jet::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT Artikel FROM WArtikel"), jet::RecordsetType::ForwardOnly);
-    for (; !rs.eof(); rs.moveNext())
-        articles << rs.value(0).toString();
-    return articles;
-}
-
 bool isMain(const SortKeyRow& row) {
     return row.parentId && *row.parentId == row.id;
 }
@@ -58,7 +49,7 @@ public:
 
     SortKeyRebuildResult run() {
         const std::vector<SortKeyRow> rows = readRows(db_);
-        articles_ = readArticles(db_);
+        articles_ = database::readArticles(db_);
         for (const SortKeyRow& row : rows)
             keys_.insert(row.id, row.oldKey);
         result_.rows = static_cast<qint64>(rows.size());
@@ -68,11 +59,28 @@ public:
                 keyRow(row);
         for (const SortKeyRow& row : rows)
             if (!isMain(row))
-                keyRow(row);
+                pending_.insert(row.id, &row);
+        for (const SortKeyRow& row : rows)
+            if (!isMain(row))
+                keyAfterParents(row);
         return result_;
     }
 
 private:
+    // A sub-entry whose parent is itself a sub-entry not keyed yet waits for it: the chain of
+    // waiting parents is keyed from the top down.
+    void keyAfterParents(const SortKeyRow& row) {
+        std::vector<const SortKeyRow*> chain;
+        for (const SortKeyRow* r = &row; r;) {
+            if (!pending_.remove(r->id))
+                break;
+            chain.push_back(r);
+            r = r->parentId ? pending_.value(*r->parentId, nullptr) : nullptr;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            keyRow(**it);
+    }
+
     void keyRow(const SortKeyRow& row) {
         progress_.step(++done_, result_.rows);
         if (onTerm_)
@@ -107,10 +115,14 @@ private:
         if (row.ebene != 2)
             return;
         keys_.remove(row.id); // its own sub-entries become orphans in turn
-        result_.deletedOrphans +=
+        const qint64 deleted =
             db_.execute(QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE Ebene = 2 AND "
                                        "ID_Woerterbuch = pId"),
                         jet::Params{{QStringLiteral("pId"), row.id}});
+        if (deleted > 0) {
+            result_.deletedOrphans += deleted;
+            result_.orphans.push_back({row.term, row.parentId.value_or(0)});
+        }
     }
 
     void write(qint64 id, const QString& prefix, const QString& key) {
@@ -129,6 +141,7 @@ private:
     const SortKeyTermObserver& onTerm_;
     QStringList articles_;
     QHash<qint64, QString> keys_; // every row's key: rebuilt ones as written, the rest as stored
+    QHash<qint64, const SortKeyRow*> pending_; // sub-entries not keyed yet
     SortKeyRebuildResult result_;
     qint64 done_ = 0;
 };

@@ -57,3 +57,25 @@ TEST(ArticleStrip, UpdateSortBegriffRewritesMainEntriesOnly) {
     EXPECT_EQ(key(main), "Hund");
     EXPECT_EQ(key(sub), "die Leine");
 }
+
+// The old engine returned a distinct list sorted, so the longer of two articles that share a
+// start always came later and won, whatever order the rows were entered in.
+TEST(ArticleStrip, UpdateSortBegriffTakesTheArticlesInSortedOrder) {
+    const std::vector<std::vector<const char*>> orders{{"the", "the old"}, {"the old", "the"}};
+    int n = 0;
+    for (const auto& order : orders) {
+        auto db = NewLocalDB(TestCollections::newPath(QString("ArticleOrder%1.lxd").arg(++n)));
+        for (const char* a : order)
+            addRow(*db, "WArtikel", {{"Artikel", a}});
+        const qint64 id = addRow(*db, "Woerterbuch",
+                                 {{"Begriff", "the old man"}, {"SortBegriff", "the old man"}, {"Ebene", 1}});
+        db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p",
+                    {{"p", id}});
+        UpdateSortBegriff(*db, static_cast<std::int32_t>(id));
+        EXPECT_EQ(db->scalar("PARAMETERS p Long; select SortBegriff from Woerterbuch where ID_Woerterbuch = p",
+                             {{"p", id}})
+                      .toString(),
+                  "man")
+            << order.front() << " entered first";
+    }
+}

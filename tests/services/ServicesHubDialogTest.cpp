@@ -8,6 +8,9 @@
 #include "services/SearchReplaceWindow.h"
 #include "services/ServicesHubSession.h"
 
+#include "TextSupport.h"
+
+#include "shell/ProgramFolders.h"
 #include "shell/Shared.h"
 
 #include <QAbstractButton>
@@ -109,6 +112,35 @@ TEST_F(ServicesDialogs, RebuildsAskTwiceAndWriteOnlyAfterTwoYes) {
         EXPECT_TRUE(g.gBegriff.isEmpty());
         EXPECT_FALSE(session.busy());
     }
+}
+
+// Sub-entries whose main entry is gone are deleted; the closing message counts them, the log
+// names them, and a sub-entry under a sub-entry is keyed after its parent in the same run.
+TEST_F(ServicesDialogs, SortKeyRebuildReportsTheDeletedOrphansAndKeysNestedSubEntries) {
+    g.gDialogTxt = testsupport::numberedDialogTexts(400);
+    shell::Shared& logState = shell::shared();
+    const QString configBefore = logState.gAppConfigPath;
+    logState.gAppConfigPath = dir.path();
+    const qint64 sub = addEntry(*g.gDB, "Dach", house, {{"Prioritaet", 1}});
+    const qint64 subSub = addEntry(*g.gDB, "Ziegel", sub, {{"Prioritaet", 2}, {"SortBegriff", "a"}});
+    const qint64 orphan = addEntry(*g.gDB, "Keller", house, {{"Prioritaet", 3}});
+    g.gDB->execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+                   jet::Params{{"pId", orphan}});
+    {
+        ScriptedAnswers answers({QMB::Yes, QMB::Yes, QMB::Ok});
+        GenerateSortBegriff(session, "frmServices", &frame);
+        ASSERT_EQ(answers.count(), 3u);
+        EXPECT_EQ(answers.texts().at(2), "D96\r\n\r\nD340 1");
+    }
+    logState.gAppConfigPath = configBefore;
+    EXPECT_TRUE(entryValue(*g.gDB, orphan, "Begriff").isNull());
+    EXPECT_EQ(entryValue(*g.gDB, sub, "SortBegriff").toString(), "das Haus 1Dach");
+    EXPECT_EQ(entryValue(*g.gDB, subSub, "SortBegriff").toString(), "das Haus 1Dach 2Ziegel");
+    QFile log(shell::errorLogPath(dir.path()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains("'Keller'")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("frmServices"));
 }
 
 TEST_F(ServicesDialogs, ReplaceConfirmsReportsAndThenOffersBothRebuildsForTheTerm) {
