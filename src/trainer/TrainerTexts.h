@@ -37,6 +37,7 @@ inline constexpr int ExampleMode = 737;
 
 namespace TrainerDialog {
 inline constexpr int DeleteHistoryQuestion = 178;
+inline constexpr int FewerQuestions = 341;
 } // namespace TrainerDialog
 
 inline constexpr const char* kTrainerWindowName = "frmWordTrainer";

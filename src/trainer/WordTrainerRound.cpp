@@ -76,6 +76,13 @@ void WordTrainerWindow::start() {
             return;
         }
         session_ = std::move(session);
+        // The draw can reach fewer rows than asked for (never the first one; in example mode
+        // only rows with examples): the user learns it before the first question.
+        if (session_->round().questionCount() < counts->questions)
+            shell::showMessage(g_.gDialogTxt.text(TrainerDialog::FewerQuestions) +
+                                   signedNumberText(session_->round().questionCount()),
+                               shell::MsgButtons::Ok, shell::MsgIcon::Information, label(TrainerLabel::Program),
+                               this);
         option1_[0]->setChecked(true);
         showQuestion();
         fillChoices();

@@ -2,6 +2,7 @@
 #include "TrainerFixture.h"
 
 #include "AppEnvironment.h"
+#include "TextSupport.h"
 #include "WidgetSupport.h"
 
 #include "trainer/RegisterTrainer.h"
@@ -87,6 +88,29 @@ TEST_F(Window, StartRefusesMoreQuestionsThanTheSourceHas) {
     EXPECT_EQ(answerer.count(), 1);
     EXPECT_TRUE(child<QListWidget>(*w, "List3")->isHidden());
     EXPECT_EQ(historyRows(), 0);
+}
+
+// The first source row is never drawn: twelve rows give at most eleven questions, and the
+// round says so before its first question. A round that gets all it asked for says nothing.
+TEST_F(Window, ARoundWithFewerQuestionsThanAskedSaysSoAtItsStart) {
+    const auto w = open();
+    shell::shared().gDialogTxt = testsupport::numberedDialogTexts(400);
+    struct Case {
+        const char* asked;
+        int boxes;
+    };
+    for (const Case& c : {Case{"12", 1}, Case{"5", 0}}) {
+        child<QComboBox>(*w, "Combo1")->setCurrentText(c.asked);
+        child<QComboBox>(*w, "Combo2")->setCurrentText("4");
+        MessageAnswerer answerer(QMessageBox::Ok);
+        w->start();
+        ASSERT_TRUE(w->session()) << c.asked;
+        EXPECT_EQ(answerer.count(), c.boxes) << c.asked;
+        if (c.boxes)
+            EXPECT_EQ(answerer.texts().value(0), "D341 " + QString::number(w->session()->round().questionCount()));
+        EXPECT_LT(w->session()->round().questionCount(), 12);
+        EXPECT_FALSE(child<QListWidget>(*w, "List3")->isHidden());
+    }
 }
 
 TEST_F(Window, ARoundRunsToTheSummaryAndWritesTheWrongAnswerBack) {
