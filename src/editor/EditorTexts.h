@@ -53,6 +53,7 @@ inline constexpr int MeaningDelete = 170;
 inline constexpr int ExampleEmpty = 171;
 inline constexpr int AbbreviationTooLong = 193;
 inline constexpr int DiscardNewEntry = 204;
+inline constexpr int NotAPicture = 342;
 } // namespace EditorDialog
 
 } // namespace lexo::editor

@@ -289,6 +289,8 @@ void EntryDialog::onSave(SaveButton button) {
         logError(e);
         return;
     }
+    for (const jet::JetError& failed : editor_.takeStepFailures())
+        logError(failed);
     saved_ = true;
     if (next == AfterSave::Close) {
         accept();
@@ -444,6 +446,8 @@ void EntryDialog::onMove(int step) {
         logError(e);
         return;
     }
+    for (const jet::JetError& failed : editor_.takeStepFailures())
+        logError(failed);
     showRecord();
     reloadMeanings();
     onTabChanged(tabs_->currentIndex());

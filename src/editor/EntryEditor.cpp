@@ -182,17 +182,30 @@ void EntryEditor::linkParent(SaveButton button) {
     g_.gSavedParentID = record_.ID_Woerterbuch1;
 }
 
+template <typename Step> void EntryEditor::runStep(Step&& step) {
+    jet::Transaction t(*g_.gDB);
+    try {
+        step();
+        t.commit();
+    } catch (const jet::JetError& e) {
+        stepFailures_.push_back(e);
+    }
+}
+
 void EntryEditor::storeEntry(bool withHistory) {
     jet::Database& db = *g_.gDB;
     const std::int32_t id = g_.gWortID;
+    stepFailures_.clear();
     if (withHistory) {
         const bool isNew = mode() == M::NewMainEntry || mode() == M::NewNextLevelEntry;
         if (isNew || mode() == M::EditMainEntry || mode() == M::EditSubEntry)
-            addHistoryRow(db, isNew ? HistoryTable::NewEntries : HistoryTable::ChangedEntries, id, now());
+            runStep([&] {
+                addHistoryRow(db, isNew ? HistoryTable::NewEntries : HistoryTable::ChangedEntries, id, now());
+            });
     }
     g_.gBegriff = writeEntryRecord(db, record_, id, kind(), now());
-    derived_.updateWoerterbuchFlatRow(db, id);
-    writeSearchText(db, kind(), id, record_.Begriff);
+    runStep([&] { derived_.updateWoerterbuchFlatRow(db, id); });
+    runStep([&] { writeSearchText(db, kind(), id, record_.Begriff); });
     SortKeyInput key;
     key.entryId = id;
     key.term = record_.Begriff;
@@ -201,7 +214,7 @@ void EntryEditor::storeEntry(bool withHistory) {
     key.parentId = record_.ID_Woerterbuch1;
     key.priority = record_.Prioritaet;
     key.rekeySubEntries = record_.Unterbegriff && (mode() == M::EditMainEntry || mode() == M::EditSubEntry);
-    writeSortKey(db, derived_, key);
+    runStep([&] { writeSortKey(db, derived_, key); });
 }
 
 AfterSave EntryEditor::save(SaveButton button) {

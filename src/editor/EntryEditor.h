@@ -2,12 +2,15 @@
 
 #include "EntryRecord.h"
 
+#include "jet/JetError.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lexo::shell {
@@ -53,9 +56,14 @@ public:
     // The editor's entry list (the navigation order), read when first needed.
     const std::vector<std::int32_t>& entryList() const;
 
-    // The save of one button, all its rows in one transaction; on failure nothing is written
-    // and the error is thrown. Returns what comes next; a new entry has been started already.
+    // The save of one button, all its rows in one transaction; when the entry's row cannot be
+    // written nothing is written and the error is thrown. The steps after it (history, report
+    // row, search text, sort key) each succeed or fail on their own: a failed one leaves its
+    // columns as they were and is kept in stepFailures() for the window to report. Returns
+    // what comes next; a new entry has been started already.
     AfterSave save(SaveButton button);
+    // The steps that failed in the last save or move, handed over once.
+    std::vector<jet::JetError> takeStepFailures() { return std::exchange(stepFailures_, {}); }
 
     // The duplicate check of a new main entry's term: another main entry of the list with the
     // same term (without regard to case), or nullopt. Only in mode 1 with the check switched on.
@@ -85,6 +93,7 @@ private:
     void initNewRecord(AfterSave kindOfEntry);
     void linkParent(SaveButton button);
     void storeEntry(bool withHistory);
+    template <typename Step> void runStep(Step&& step);
     void startFurtherEntry(AfterSave next);
     QDateTime now() const;
 
@@ -97,6 +106,7 @@ private:
     std::vector<std::int32_t> newRows_; // rows this editor made, in the list though not yet saved
     ListFilter filter_;
     std::function<QDateTime()> clock_;
+    std::vector<jet::JetError> stepFailures_;
 };
 
 } // namespace lexo::editor

@@ -39,6 +39,8 @@ PictureChange PictureStore::load(std::int32_t entryId, const QString& sourcePath
     const auto extension = loadablePictureExtension(sourcePath);
     if (!extension)
         return PictureChange::UnknownType;
+    if (QImageReader(sourcePath).read().isNull())
+        return PictureChange::NotAPicture;
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
     const QString name = MediaFileName(dbPath_, entryId, *extension);

@@ -19,7 +19,7 @@ class Scanner;
 // ("foto.PNG" gives ".png"), or nullopt for a type that cannot be loaded ("bild.jpeg").
 std::optional<QString> loadablePictureExtension(const QString& path);
 
-enum class PictureChange { Done, UnknownType, NoPicture, Cancelled, NotWritten };
+enum class PictureChange { Done, UnknownType, NotAPicture, NoPicture, Cancelled, NotWritten };
 
 enum class PictureShowState { Shown, NoPicture, Missing, Unreadable };
 
@@ -37,7 +37,8 @@ class PictureStore {
 public:
     PictureStore(jet::Database& db, QString dbPath) : db_(db), dbPath_(std::move(dbPath)) {}
 
-    // Copies a chosen file under the name of its type.
+    // Copies a chosen file under the name of its type; a file that does not decode as a
+    // picture is refused first, so nothing is copied or written for it.
     PictureChange load(std::int32_t entryId, const QString& sourcePath, QString* bild = nullptr);
     // Writes the pasted picture as ".bmp".
     PictureChange paste(std::int32_t entryId, const QImage& picture, QString* bild = nullptr);

@@ -1,5 +1,6 @@
 #include "PictureTab.h"
 
+#include "EditorTexts.h"
 #include "Scanner.h"
 #include "TabSupport.h"
 
@@ -115,7 +116,10 @@ void PictureTab::onLoad() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {
-        store().load(entryId_, dialog.selectedFiles().first());
+        if (store().load(entryId_, dialog.selectedFiles().first()) == PictureChange::NotAPicture) {
+            dialogMessage(g_, EditorDialog::NotAPicture, shell::MsgIcon::Exclamation, this);
+            return;
+        }
         reload(entryId_);
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);

@@ -197,16 +197,27 @@ TEST_F(EditorFixture, DuplicateCheckFindsAnotherMainEntryAndSwitchesToIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ChangeHistory"), 1);
 }
 
-TEST_F(EditorFixture, FailedSaveLeavesTheFileAsItWas) {
+// The steps of a save stand on their own: a sub-entry whose main entry is gone keeps the
+// user's term, meanings, history and search text; only its key step fails, and says so.
+TEST_F(EditorFixture, ASubEntryWhoseMainEntryIsGoneIsSavedAndItsKeyStepReported) {
     const auto hund = addEntry("Hund", 1, 0);
-    g().gShownWortID = 999; // no such entry: the sub-entry key has no parent key
+    g().gShownWortID = 9999; // no such entry: the sub-entry key has no parent key
     auto& e = openEditor(M::NewNextLevelEntry, hund);
     const auto fresh = g().gWortID;
+    const QVariant keyBefore = field(fresh, "SortBegriff");
+    addMeaning(fresh, "puppy");
     e.record().Begriff = "Welpe";
-    EXPECT_THROW(e.save(SaveButton::NextLevelClose), jet::JetError);
-    EXPECT_TRUE(field(fresh, "Begriff").isNull());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM NewHistory"), 0);
-    EXPECT_TRUE(e.hasUnsavedNewRow());
+    EXPECT_EQ(e.save(SaveButton::NextLevelClose), AfterSave::Close);
+    EXPECT_EQ(field(fresh, "Begriff").toString(), "Welpe");
+    EXPECT_EQ(field(fresh, "MetaSuche").toString(), "//puppy////Welpe");
+    EXPECT_EQ(field(fresh, "SortBegriff"), keyBefore);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NewHistory"), 1);
+    EXPECT_FALSE(e.hasUnsavedNewRow());
+    const std::vector<jet::JetError> failed = e.takeStepFailures();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.front().code(), jet::ErrorCode::NoCurrentRecord);
+    EXPECT_TRUE(failed.front().message().contains("9999")) << failed.front().message().toStdString();
+    EXPECT_TRUE(e.takeStepFailures().empty());
 }
 
 TEST_F(EditorFixture, PriorityBoxTakesOnlyZeroTo255) {

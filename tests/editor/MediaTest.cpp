@@ -118,6 +118,17 @@ TEST_F(EditorFixture, PictureIsWrittenBeforeBildAndKeptWhenUndecodable) {
     ASSERT_TRUE(colourImage(5, 5).save(source, "PNG"));
     EXPECT_EQ(store.load(id, dir_.filePath("bild.jpeg")), PictureChange::UnknownType);
     EXPECT_EQ(store.bildOf(id), stem + ".bmp");
+    // A file that only bears a picture's name is refused before anything is copied or written.
+    const QString fake = dir_.filePath("fake.jpg");
+    {
+        QFile f(fake);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const qint64 scannedSize = QFileInfo(media + stem + ".jpg").size();
+    EXPECT_EQ(store.load(id, fake), PictureChange::NotAPicture);
+    EXPECT_EQ(store.bildOf(id), stem + ".bmp");
+    EXPECT_EQ(QFileInfo(media + stem + ".jpg").size(), scannedSize) << "the scanned file is not overwritten";
     ASSERT_EQ(store.load(id, source), PictureChange::Done);
     EXPECT_EQ(store.bildOf(id), stem + ".png");
 
