@@ -194,7 +194,11 @@ void EntryWriter::writeMedia(const PrintRow& row, Level level) {
             continue;
         const QString name = QString::fromLatin1(tag);
         const QString link = attachmentLink({{}, **file, {}}, attachments_);
-        if (out_.mode == Html && file == &row.bild)
+        // No link style gives no address: the picture is left out, the sound named unlinked.
+        if (out_.mode == Html && link.isEmpty()) {
+            if (file != &row.bild)
+                out_.sink->line(out_.text(**file) + QStringLiteral("<BR>"));
+        } else if (out_.mode == Html && file == &row.bild)
             out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.text(link) + QStringLiteral("\" ALT=\"") +
                             out_.text(row.begriff.value_or(QString())) + QStringLiteral("\"><BR>"));
         else if (out_.mode == Html)

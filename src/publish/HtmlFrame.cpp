@@ -60,8 +60,12 @@ void PrintHTMLHeader(const HtmlFrameData& d, FramePage page, QString& outputBase
     out.write(QStringLiteral("<a HREF=\"") + QLatin1String(kMakerWebAddress) + QStringLiteral("\"> "));
     const QString logo = GetWebPath(d.outputFolder + QLatin1Char('/') + QLatin1String(kLogoPath),
                                     WebPathKind::ProgramImage, d.web);
-    out.line(QStringLiteral("<img src=") + esc(logo) + QStringLiteral(" alt=\"") + QLatin1String(kMakerName) +
-             QStringLiteral("\"></a>"));
+    // Without a link style there is no address for the logo: the maker's name stands instead.
+    if (logo.isEmpty())
+        out.line(QLatin1String(kMakerName) + QStringLiteral("</a>"));
+    else
+        out.line(QStringLiteral("<img src=\"") + esc(logo) + QStringLiteral("\" alt=\"") +
+                 QLatin1String(kMakerName) + QStringLiteral("\"></a>"));
     out.line(index ? QStringLiteral("<H1>") : QStringLiteral("<h1>"));
     out.write(titleOf(d, TitleForm::Header));
     out.line(esc(d.kurzbeschreibung.value_or(QString()) + twelveBlanks() + d.filterCaption.trimmed() +

@@ -33,7 +33,7 @@ void writeDocumentStart(const RunSettings& s, const HtmlFrameData& frame, Output
     PrintHTMLMetaTagsAndTitle(frame, o);
     if (!s.styleSheetPath.isEmpty()) {
         const QString link =
-            GetWebPath(frame.outputFolder + QLatin1Char('/') + splitPath(s.styleSheetPath).second,
+            GetWebPath(frame.outputFolder + QStringLiteral("/Stylesheets/") + splitPath(s.styleSheetPath).second,
                        WebPathKind::StyleSheet, s.web);
         o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
                browser::xmlEscaped(link) + QStringLiteral("\">"));

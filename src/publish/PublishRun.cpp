@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,8 +36,9 @@ void writeXmlHead(const RunSettings& s, const QString& charset, const QString& f
     o.line(QStringLiteral("<?xml version=\"1.0\" encoding=\"") + browser::xmlEscaped(charset) +
            QStringLiteral("\"?>"));
     if (!s.xmlStyleSheetPath.isEmpty()) {
-        const QString link = GetWebPath(folder + QLatin1Char('/') + splitPath(s.xmlStyleSheetPath).second,
-                                        WebPathKind::StyleSheet, s.web);
+        const QString link =
+            GetWebPath(folder + QStringLiteral("/Stylesheets/") + splitPath(s.xmlStyleSheetPath).second,
+                       WebPathKind::StyleSheet, s.web);
         o.line(QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"") + browser::xmlEscaped(link) +
                QStringLiteral("\"?>"));
     }
@@ -152,9 +154,22 @@ RunResult runPublication(jet::Database& db, const RunSettings& settings, const S
                            : runSingleFile(db, settings, selection, collections, progress);
     const QString media =
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
+    const QString folder = outputNamesFor(settings.outputPath).folder;
     if (settings.mode != shell::OutputMode::DelimitedText)
-        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media,
-                                                outputNamesFor(settings.outputPath).folder);
+        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media, folder);
+    // The pages link their sheet in Stylesheets/; one chosen from elsewhere is copied there too.
+    const QString sheet = settings.mode == shell::OutputMode::Html  ? settings.styleSheetPath
+                          : settings.mode == shell::OutputMode::Xml ? settings.xmlStyleSheetPath
+                                                                    : QString();
+    if (!sheet.isEmpty() && QFileInfo(sheet).isFile()) {
+        const QString target = folder + QStringLiteral("/Stylesheets/") + QFileInfo(sheet).fileName();
+        if (QFileInfo(target).canonicalFilePath() != QFileInfo(sheet).canonicalFilePath()) {
+            QDir().mkpath(folder + QStringLiteral("/Stylesheets"));
+            QFile::remove(target);
+            if (!QFile::copy(sheet, target))
+                result.problems << QStringLiteral("%1: cannot be copied").arg(sheet);
+        }
+    }
     return result;
 }
 

@@ -1,5 +1,8 @@
 #include "WebPaths.h"
 
+#include <QStringList>
+#include <QUrl>
+
 #include <cmath>
 
 namespace lexo::publish {
@@ -11,9 +14,28 @@ std::pair<QString, QString> splitPath(const QString& path) {
     return {path.left(cut), path.mid(cut + 1)};
 }
 
+namespace {
+
+// Each segment percent-encoded for every character but the unreserved ones, so that a name
+// such as "Liste #2.htm" or "a&b.jpg" stays one path in a link.
+QString encodedSegments(const QString& path) {
+    QStringList segments = path.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        // A drive ("C:") opens a path of the absolute style and keeps its colon.
+        const bool drive = i == 0 && segments[i].size() == 2 && segments[i].at(1) == QLatin1Char(':') &&
+                           segments[i].at(0).isLetter();
+        if (!drive)
+            segments[i] = QString::fromLatin1(QUrl::toPercentEncoding(segments[i]));
+    }
+    return segments.join(QLatin1Char('/'));
+}
+
+} // namespace
+
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context) {
     using browser::LinkStyle;
-    const auto [folder, name] = splitPath(path);
+    auto [folder, name] = splitPath(path);
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString media = context.dbFileName.left(std::max<qsizetype>(0, context.dbFileName.size() - 4));
     QString relative;
     switch (kind) {
@@ -30,22 +52,24 @@ QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& 
         relative = QStringLiteral("Images/") + name;
         break;
     }
-    QString link;
     switch (context.style) {
     case LinkStyle::Relative:
-        link = relative;
-        break;
-    case LinkStyle::WebSite:
-        link = context.authorUrl + QLatin1Char('/') + relative;
-        break;
-    case LinkStyle::AbsoluteFile:
-        link = folder + QLatin1Char('/') + name;
-        break;
-    case LinkStyle::None:
-        return {};
+        return encodedSegments(relative);
+    case LinkStyle::WebSite: {
+        QString site = context.authorUrl;
+        site.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return browser::blanksAsPercent20(site) + QLatin1Char('/') + encodedSegments(relative);
     }
-    link.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return browser::PathToURL(link, context.style);
+    case LinkStyle::AbsoluteFile: {
+        QString local = folder + QLatin1Char('/') + name;
+        while (local.startsWith(QLatin1Char('/')))
+            local.remove(0, 1);
+        return QStringLiteral("file:///") + encodedSegments(local);
+    }
+    case LinkStyle::None:
+        break;
+    }
+    return {};
 }
 
 void PageNumbers::add(const QString& dbName, qint64 id) {

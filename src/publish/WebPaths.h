@@ -22,7 +22,9 @@ struct WebPathContext {
 };
 
 // GetWebPath: the link to a file (folder, "/" and name) by the link style and the kind, in
-// its published form (blanks as %20, "/" separators); "" when no style is set.
+// its published form: "/" separators, every character of the file's path but the unreserved
+// ones percent-encoded (the author's address keeps its own form, blanks as %20); "" when no
+// style is set.
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context);
 
 // The folder and the file name of a path, either separator counting.

@@ -5,7 +5,9 @@
 
 #include "jet/Database.h"
 #include "report/ReportDefinitionFile.h"
+#include "shell/TextList.h"
 
+#include <QDate>
 #include <QDir>
 
 namespace lexo::reports {
@@ -38,11 +40,49 @@ PeriodSettings periodSettings(Period period) {
     return {{true, true, true, true}, year, year};
 }
 
+namespace {
+
+constexpr int kCreatedText = 728;
+constexpr int kChangedText = 729;
+
+void showTexts(report::ReportDefinition& r, TimeStamp stamp, const shell::TextList& labels) {
+    static const QString kTextRef = QStringLiteral("@txt ");
+    for (report::ReportSection& s : r.sections)
+        for (report::ReportObject& o : s.objects) {
+            if (o.kind != report::ObjectKind::Label)
+                continue;
+            if (o.text.startsWith(kTextRef))
+                o.text = labels.at(o.text.mid(kTextRef.size()).toInt());
+            if (o.name == QLatin1String("stamp"))
+                o.text = labels.at(stamp == TimeStamp::Created ? kCreatedText : kChangedText);
+        }
+}
+
+// The calendar day is stored as ISO text; the report shows it as a date.
+report::ReportTable withCalendarDates(const report::ReportTable& rows) {
+    const int day = rows.column(QStringLiteral("full_date"));
+    if (day < 0)
+        return rows;
+    report::ReportTable out(rows.columns());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVariantList row = rows.row(r);
+        if (row[day].typeId() == QMetaType::QString) {
+            const QDate d = QDate::fromString(row[day].toString().left(10), Qt::ISODate);
+            if (d.isValid())
+                row[day] = d;
+        }
+        out.addRow(std::move(row));
+    }
+    return out;
+}
+
+} // namespace
+
 report::ReportDocument productivityReport(jet::Database& db, const QString& programFolder, Period period,
-                                          TimeStamp stamp) {
+                                          TimeStamp stamp, const shell::TextList& labels) {
     report::ReportDocument doc;
     jet::Recordset rs = db.openRecordset(productivityQuery(stamp), jet::RecordsetType::Snapshot);
-    doc.data = tableFromRecordset(rs);
+    doc.data = withCalendarDates(tableFromRecordset(rs));
     doc.definition = report::loadDefinitionFile(
         QDir(reportFolder(programFolder)).filePath(QString::fromLatin1(kProductivityReportFile)));
     report::ReportDefinition& r = doc.definition;
@@ -54,6 +94,7 @@ report::ReportDocument productivityReport(jet::Database& db, const QString& prog
         r.section(QStringLiteral("GH%1").arg(i + 2)).suppressed = settings.suppressed[i];
     r.formulaField(1) = settings.periodFormula;
     r.formulaField(2) = settings.yearFormula;
+    showTexts(r, stamp, labels);
     return doc;
 }
 

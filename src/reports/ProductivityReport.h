@@ -9,6 +9,9 @@
 namespace lexo::jet {
 class Database;
 }
+namespace lexo::shell {
+class TextList;
+}
 
 namespace lexo::reports {
 
@@ -30,9 +33,10 @@ struct PeriodSettings {
 PeriodSettings periodSettings(Period period);
 
 // The run: the rows of the query on db, the report file of the program folder's reports folder,
-// the condition formula on every object, the period's sections and formula fields. Throws
-// jet::JetError or report::ReportError.
+// the condition formula on every object, the period's sections and formula fields. The file's
+// labels "@txt n" show interface text n of labels; the label "stamp" names the time stamp.
+// Throws jet::JetError or report::ReportError.
 report::ReportDocument productivityReport(jet::Database& db, const QString& programFolder, Period period,
-                                          TimeStamp stamp);
+                                          TimeStamp stamp, const shell::TextList& labels);
 
 } // namespace lexo::reports

@@ -163,7 +163,7 @@ void addSubreports(ReportDefinition& d, const Parts& p) {
                                              p.abbreviations ? suffix : QStringLiteral("Sachgebiet")));
     }
     if (p.link) {
-        ReportObject name = field(QStringLiteral("urlName"), QStringLiteral("URLName"), 300, 3000);
+        ReportObject name = field(QStringLiteral("urlName"), QStringLiteral("URLName"), 0, 3300);
         ReportObject url = field(QStringLiteral("url"), QStringLiteral("URL"), 3400, kWidth - 3400);
         d.subreports.push_back({QString::fromLatin1(kUrlSubreport),
                                 QString::fromLatin1(kEntryKey),
@@ -219,29 +219,34 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
         d.sortFields = {by};
     }
     d.sections.push_back(band(term, SectionKind::GroupHeader, entry,
-                              {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 6000),
-                               label(QStringLiteral("termMark"), QString(), 6000)},
+                              {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 3400),
+                               label(QStringLiteral("termMark"), QString(), 3400, 100)},
                               350));
+    d.sections.back().underlayFollowing = true;
     d.sections.push_back(band(pron, SectionKind::GroupHeader, entry,
-                              {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 0, 6000),
-                               label(QStringLiteral("pronunciationMark"), QString(), 6000)}));
+                              {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800),
+                               label(QStringLiteral("pronunciationMark"), QString(), 6300, 100)}));
     addParts(d, slotNames, p, entry);
     d.sections.push_back(
         band(QStringLiteral("GH6a"), SectionKind::GroupHeader, meaning,
-             {field(QStringLiteral("meaning"), QStringLiteral("Wortbedeutung"), 400, kWidth - 400),
-              label(QStringLiteral("meaningMark"), QString(), 0, 100),
-              label(QStringLiteral("meaningNumber"), QStringLiteral("\u2022"), 100, 300)}));
+             {field(QStringLiteral("meaning"), QStringLiteral("Wortbedeutung"), 300, kWidth - 300),
+              label(QStringLiteral("meaningMark"), QString(), 0, 60),
+              label(QStringLiteral("meaningNumber"), QStringLiteral("\u2022"), 60, 220)}));
+    // A meaning's attributes and subject areas share one line under it, as do each example
+    // and its translation.
     d.sections.push_back(band(QStringLiteral("GH6b"), SectionKind::GroupHeader, meaning,
                               {field(QStringLiteral("meaningAttributes"),
-                                     abk + QStringLiteral("EigenschaftenZurWortbedeutung"), 400)}));
+                                     abk + QStringLiteral("EigenschaftenZurWortbedeutung"), 570, 4200)}));
+    d.sections.back().underlayFollowing = true;
     d.sections.push_back(band(QStringLiteral("GH6c"), SectionKind::GroupHeader, meaning,
                               {field(QStringLiteral("meaningSubjects"),
-                                     abk + QStringLiteral("SachgebieteZurWortbedeutung"), 400)}));
+                                     abk + QStringLiteral("SachgebieteZurWortbedeutung"), 4820, 4400)}));
     d.sections.push_back(band(QStringLiteral("GH6d"), SectionKind::GroupHeader, meaning,
-                              {field(QStringLiteral("examples"), QStringLiteral("Beispiele"), 600)}));
+                              {field(QStringLiteral("examples"), QStringLiteral("Beispiele"), 570, 4200)}));
+    d.sections.back().underlayFollowing = true;
     d.sections.push_back(
         band(QStringLiteral("GH6e"), SectionKind::GroupHeader, meaning,
-             {field(QStringLiteral("translations"), QStringLiteral("Beispieluebersetzungen"), 600)}));
+             {field(QStringLiteral("translations"), QStringLiteral("Beispieluebersetzungen"), 4930, 4100)}));
     d.sections.push_back(band(QStringLiteral("GF6"), SectionKind::GroupFooter, entry, {}, 200));
 }
 
@@ -250,18 +255,19 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
     const QString by = groupColumn(reportKind);
     if (reportKind == 0) {
         d.sections.push_back(band(QStringLiteral("GH1"), SectionKind::GroupHeader, entry,
-                                  {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 6000),
-                                   label(QStringLiteral("termMark"), QString(), 6000)},
+                                  {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 3400),
+                                   label(QStringLiteral("termMark"), QString(), 3400, 100)},
                                   350));
+        d.sections.back().underlayFollowing = true;
         d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
-                                  {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"))}));
+                                  {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800)}));
     } else {
         ReportObject head = field(QStringLiteral("group"), by);
         head.font.bold = true;
         d.sections.push_back(band(QStringLiteral("GH1"), SectionKind::GroupHeader, by, {head}, 400));
         d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
                                   {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 6000),
-                                   label(QStringLiteral("termMark"), QString(), 6000)},
+                                   label(QStringLiteral("termMark"), QString(), 6000, 100)},
                                   350));
         d.sortFields = {by};
     }

@@ -30,12 +30,14 @@ const QStringList& standardGeometry() {
     // Left, Top, Height, Width of elements 1 to 13 (term ... picture); 0 keeps the design size.
     static const QStringList values = [] {
         QStringList v;
-        for (int left : {0, 0, 7, 0, 0, 0, 0, 5, 7, 7, 10, 10, 120})
+        for (int left : {0, 62, 5, 0, 0, 0, 0, 60, 10, 85, 10, 87, 0})
             v << QString::number(left);
         for (int i = 0; i < 13; ++i)
             v << QStringLiteral("0");
-        for (int i = 0; i < 26; ++i)
-            v << QStringLiteral("0");
+        for (int height : {6, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 25})
+            v << QString::number(height);
+        for (int width : {60, 55, 165, 170, 170, 170, 170, 110, 73, 85, 75, 82, 25})
+            v << QString::number(width);
         return v;
     }();
     return values;
@@ -115,15 +117,18 @@ report::ReportDocument StandardReportSession::run(jet::Database& db, const Stand
                                                   const StandardReportState& state,
                                                   const QueryRewrite& rewrite) {
     connectToSubReports(db, state.dictionaryKind);
-    BereicheSetzen(slotNames, state.dictionaryKind, options.layout);
+    // The third layout keeps the report and sections of the run before; before any run it
+    // stands for layout N, so that it always has a report.
+    const ReportLayoutVariant layout =
+        options.layout == ReportLayoutVariant::Third && !current ? ReportLayoutVariant::N : options.layout;
+    BereicheSetzen(slotNames, state.dictionaryKind, layout);
 
     report::ReportDocument doc;
     doc.pictureFolder = state.mediaFolder;
     doc.data = openMainData(db, options, state, rewrite);
 
-    setReports(
-        {state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, options.layout},
-        state.programFolder);
+    setReports({state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, layout},
+               state.programFolder);
     if (!current)
         throw ReportError(ReportErrorCode::FileUnreadable, QStringLiteral("No report file for this choice"));
     doc.definition = *current;

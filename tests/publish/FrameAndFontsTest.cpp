@@ -70,7 +70,7 @@ TEST(HtmlFrame, PageHeaderLinksTheIndexAndIndexHeaderDoesNot) {
     EXPECT_EQ(base, QStringLiteral("/out/Name.htm"));
     EXPECT_EQ(indexName, QStringLiteral("Name_INDEX.HTM"));
     const QString head = QStringLiteral("<header>\r\n<a HREF=\"") + QLatin1String(kMakerWebAddress) +
-                         QStringLiteral("\"> <img src=Images/LX_logo.jpg alt=\"Lexomant\"></a>\r\n");
+                         QStringLiteral("\"> <img src=\"Images/LX_logo.jpg\" alt=\"Lexomant\"></a>\r\n");
     const QString body =
         QStringLiteral("Lexomant<BR>\r\nWords &amp; more            Filter: a  b - 27.12.2026\r\n");
     EXPECT_EQ(page.text(),

@@ -23,6 +23,7 @@ enum class ObjectKind {
     Picture,   // a picture whose file path is the value of a column
     Line,      // a horizontal line across the object's width
     Subreport, // the detail rows of a subreport that belong to the current row
+    Count,     // the number of rows of the section's group (of all rows outside a group)
 };
 
 // One object of a section; positions and sizes in twips from the section's top left corner.
@@ -67,6 +68,10 @@ struct ReportSection {
     // Takes no room when its data shows nothing: its fields are empty, its pictures have no
     // file and its subreports no rows (labels and lines alone never make it blank).
     bool suppressBlank = false;
+    // The next section prints from this one's top, beside it (a term and its pronunciation).
+    bool underlayFollowing = false;
+    // Keeps its designed height: objects placed beyond it are moved and cut to fit inside.
+    bool keepHeight = false;
     std::vector<ReportObject> objects;
 };
 

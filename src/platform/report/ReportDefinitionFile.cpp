@@ -25,12 +25,13 @@ constexpr std::array<std::pair<SectionKind, const char*>, 7> kSectionKinds{{
     {SectionKind::ReportFooter, "reportFooter"},
 }};
 
-constexpr std::array<std::pair<ObjectKind, const char*>, 5> kObjectKinds{{
+constexpr std::array<std::pair<ObjectKind, const char*>, 6> kObjectKinds{{
     {ObjectKind::Field, "field"},
     {ObjectKind::Label, "label"},
     {ObjectKind::Picture, "picture"},
     {ObjectKind::Line, "line"},
     {ObjectKind::Subreport, "subreport"},
+    {ObjectKind::Count, "count"},
 }};
 
 template <typename Kind, size_t N>
@@ -127,6 +128,10 @@ QJsonArray sectionsJson(const std::vector<ReportSection>& sections) {
             j["newPageAfter"] = true;
         if (s.suppressBlank)
             j["suppressBlank"] = true;
+        if (s.underlayFollowing)
+            j["underlayFollowing"] = true;
+        if (s.keepHeight)
+            j["keepHeight"] = true;
         a.append(j);
     }
     return a;
@@ -144,6 +149,8 @@ std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
         s.suppressed = j.value("suppress").toBool();
         s.newPageAfter = j.value("newPageAfter").toBool();
         s.suppressBlank = j.value("suppressBlank").toBool();
+        s.underlayFollowing = j.value("underlayFollowing").toBool();
+        s.keepHeight = j.value("keepHeight").toBool();
         for (const QJsonValue& o : j.value("objects").toArray())
             s.objects.push_back(objectFrom(o.toObject()));
         sections.push_back(std::move(s));

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace lexo::report {
 
@@ -72,6 +74,13 @@ ReportDocument sortedDocument(const ReportDocument& doc) {
     return sorted;
 }
 
+// What one section prints for one row: its items relative to the section's top left corner
+// and the height it takes.
+struct Block {
+    std::int32_t height = 0;
+    std::vector<LaidOutItem> items;
+};
+
 class Layouter {
 public:
     Layouter(const ReportDocument& doc, const TextMeasure& measure)
@@ -115,13 +124,18 @@ private:
     void emitGroup(SectionKind kind, int level, int row) {
         for (const ReportSection& s : def_.sections)
             if (s.kind == kind && s.groupField.compare(groupFields_[level], Qt::CaseInsensitive) == 0)
-                emitSection(s, row, {});
+                emitSection(s, row);
     }
 
     void emitKind(SectionKind kind, int row) {
         for (const ReportSection& s : def_.sections)
             if (s.kind == kind)
-                emitSection(s, row, {});
+                emitSection(s, row);
+    }
+
+    std::int32_t bodyLeft() const { return def_.page.marginLeft; }
+    std::int32_t bodyWidth() const {
+        return std::max(0, def_.page.width - def_.page.marginLeft - def_.page.marginRight);
     }
 
     std::int32_t bottomLimit() const {
@@ -140,9 +154,12 @@ private:
         pages_.push_back(std::move(page));
         y_ = def_.page.marginTop;
         bodyOnPage_ = false;
+        underlay_.reset();
         for (const ReportSection& s : def_.sections)
-            if (s.kind == SectionKind::PageHeader && !s.suppressed)
-                place(s, row, measureSection(s, row), QString());
+            if (s.kind == SectionKind::PageHeader && !s.suppressed) {
+                current_ = &s;
+                put(s, build(s, row), y_);
+            }
     }
 
     void finishPage(int row) {
@@ -150,10 +167,14 @@ private:
         for (const ReportSection& s : def_.sections) {
             if (s.kind != SectionKind::PageFooter || s.suppressed)
                 continue;
-            y_ = y;
-            place(s, row, s.height, QString());
+            // The footer's room is reserved by its designed height, so it cannot grow.
+            ReportSection fixed = s;
+            fixed.keepHeight = true;
+            current_ = &fixed;
+            put(fixed, build(fixed, row), y);
             y += s.height;
         }
+        current_ = nullptr;
     }
 
     // Blank: it has data objects and none of them shows anything; labels and lines are its
@@ -181,25 +202,40 @@ private:
                 break;
             case ObjectKind::Label:
             case ObjectKind::Line:
+            case ObjectKind::Count:
                 break;
             }
         }
         return data;
     }
 
-    void emitSection(const ReportSection& s, int row, const QString& prefix) {
+    void emitSection(const ReportSection& s, int row) {
+        const std::optional<std::pair<std::int32_t, std::int32_t>> beside = underlay_;
+        underlay_.reset();
         if (s.suppressed || (s.suppressBlank && isBlank(s, row)))
             return;
-        const std::int32_t h = measureSection(s, row);
-        if (breakPending_ || (bodyOnPage_ && y_ + h > bottomLimit())) {
+        current_ = &s;
+        const Block block = build(s, row);
+        std::int32_t top = y_;
+        bool besideUsed = false;
+        if (beside && beside->first + block.height <= bottomLimit()) {
+            top = beside->first;
+            besideUsed = true;
+        }
+        if (breakPending_ || (bodyOnPage_ && top + block.height > bottomLimit())) {
             finishPage(row);
             startPage(row);
             breakPending_ = false;
+            top = y_;
+            besideUsed = false;
         }
-        place(s, row, h, prefix);
+        put(s, block, top);
+        y_ = besideUsed ? std::max(top + block.height, beside->second) : top + block.height;
         bodyOnPage_ = true;
         if (s.newPageAfter)
             breakPending_ = true;
+        if (s.underlayFollowing)
+            underlay_ = std::make_pair(top, y_);
     }
 
     std::vector<int> subreportRows(const ReportObject& o, int row) const {
@@ -215,46 +251,45 @@ private:
         return rows;
     }
 
-    std::int32_t subreportHeight(const ReportObject& o, int row) const {
-        const SubreportDefinition* sub = def_.findSubreport(o.subreport);
-        if (!sub)
+    // The rows of the group that the current section opens or closes at row.
+    int groupCount(int row) const {
+        const ReportTable& data = doc_.data;
+        if (row < 0)
             return 0;
-        std::int32_t h = 0;
-        const std::int32_t n = std::int32_t(subreportRows(o, row).size());
-        for (const ReportSection& s : sub->sections)
-            if (!s.suppressed)
-                h += s.kind == SectionKind::Details ? s.height * n : (n > 0 ? s.height : 0);
-        return h;
+        int level = -1;
+        if (current_)
+            for (int l = 0; l < groupFields_.size(); ++l)
+                if (groupFields_[l].compare(current_->groupField, Qt::CaseInsensitive) == 0)
+                    level = l;
+        if (level < 0 || (current_->kind != SectionKind::GroupHeader && current_->kind != SectionKind::GroupFooter))
+            return data.rowCount();
+        const auto same = [&](int a, int b) {
+            for (int l = 0; l <= level; ++l)
+                if (data.value(a, groupFields_[l]) != data.value(b, groupFields_[l]))
+                    return false;
+            return true;
+        };
+        int first = row;
+        int last = row;
+        while (first > 0 && same(first - 1, row))
+            --first;
+        while (last + 1 < data.rowCount() && same(last + 1, row))
+            ++last;
+        return last - first + 1;
     }
 
-    std::int32_t objectHeight(const ReportObject& o, int row) const {
-        if (o.kind == ObjectKind::Subreport)
-            return subreportHeight(o, row);
-        if (o.kind == ObjectKind::Picture)
-            return pictureSize(o, row).height();
-        if (o.kind == ObjectKind::Field && o.canGrow)
-            return std::max(o.height, measure_(fieldText(o, row), o.font, o.width));
-        return o.height;
-    }
+    QString fieldText(const ReportObject& o, int row) const { return fieldText(o, row, doc_.data); }
 
-    std::int32_t measureSection(const ReportSection& s, int row) const {
-        std::int32_t h = s.height;
-        for (const ReportObject& o : s.objects)
-            if (!o.suppressed)
-                h = std::max(h, o.top + objectHeight(o, row));
-        return h;
-    }
-
-    QString fieldText(const ReportObject& o, int row) const {
+    QString fieldText(const ReportObject& o, int row, const ReportTable& data) const {
         if (row < 0)
             return {};
         if (o.field.startsWith(u'@')) {
             const int n = o.field.mid(1).toInt();
             if (n < 1 || n > def_.formulaFields.size())
                 return {};
-            return displayText(doc_.data.value(row, formulaColumn(def_.formulaFields[n - 1])));
+            return displayText(data.value(row, formulaColumn(def_.formulaFields[n - 1])));
         }
-        return displayText(doc_.data.value(row, o.field));
+        return displayText(data.value(row, o.field));
     }
 
     QString picturePath(const QString& value) const {
@@ -263,8 +298,7 @@ private:
         return QDir(doc_.pictureFolder).filePath(value);
     }
 
-    QSize pictureSize(const ReportObject& o, int row) const {
-        const QString path = picturePath(fieldText(o, row));
+    QSize pictureSize(const ReportObject& o, const QString& path) const {
         const QSize pixels = path.isEmpty() ? QSize() : QImageReader(path).size();
         if (!pixels.isValid())
             return QSize(o.width, o.height);
@@ -272,83 +306,113 @@ private:
                      roundHalfEven(pixels.height() * kTwipsPerPixel * o.scaleY));
     }
 
-    void place(const ReportSection& s, int row, std::int32_t height, const QString& prefix) {
-        LaidOutPage& page = pages_.back();
-        const QString name = prefix.isEmpty() ? s.name : prefix + u'/' + s.name;
-        page.sections.push_back({name, y_, height});
-        const std::int32_t x0 = def_.page.marginLeft;
+    // The section's items for a row of data (the main rows, or a subreport's), laid out from
+    // the section's top left corner; the section grows to the lowest of them unless it keeps
+    // its height. Nothing reaches past the body's width.
+    Block build(const ReportSection& s, int row, const ReportTable* rows = nullptr, const QString& name = {}) {
+        const ReportTable& data = rows ? *rows : doc_.data;
+        const QString sectionName = name.isEmpty() ? s.name : name;
+        Block block;
         for (const ReportObject& o : s.objects) {
             if (o.suppressed)
                 continue;
             LaidOutItem item;
-            item.section = name;
+            item.section = sectionName;
             item.object = o.name;
             item.font = o.font;
             item.colour = o.colour;
-            item.rect = QRect(x0 + o.left, y_ + o.top, o.width, objectHeight(o, row));
+            item.rect = QRect(o.left, o.top, o.width, o.height);
             switch (o.kind) {
             case ObjectKind::Field:
-                item.text = fieldText(o, row);
+                item.text = fieldText(o, row, data);
+                if (o.canGrow)
+                    item.rect.setHeight(std::max(o.height, measure_(item.text, o.font, o.width)));
                 break;
             case ObjectKind::Label:
                 item.text = o.text;
                 break;
+            case ObjectKind::Count:
+                item.text = rows ? QString() : QString::number(groupCount(row));
+                break;
             case ObjectKind::Picture:
                 item.kind = ItemKind::Picture;
-                item.picturePath = picturePath(fieldText(o, row));
-                item.rect.setSize(pictureSize(o, row));
+                item.picturePath = picturePath(fieldText(o, row, data));
                 if (item.picturePath.isEmpty())
                     continue;
+                item.rect.setSize(pictureSize(o, item.picturePath));
                 break;
             case ObjectKind::Line:
                 item.kind = ItemKind::Line;
                 break;
             case ObjectKind::Subreport:
-                placeSubreport(o, row, x0 + o.left, y_ + o.top, name);
+                if (!rows)
+                    addSubreport(block, o, row, sectionName);
                 continue;
             }
-            page.items.push_back(std::move(item));
+            block.items.push_back(std::move(item));
         }
-        y_ += height;
+        // Subreport rows have set their bottom already.
+        block.height = s.keepHeight ? s.height : std::max(s.height, block.height);
+        if (!s.keepHeight)
+            for (const LaidOutItem& i : block.items)
+                block.height = std::max(block.height, i.rect.bottom() + 1);
+        for (LaidOutItem& i : block.items)
+            fit(i.rect, s.keepHeight ? block.height : std::numeric_limits<std::int32_t>::max());
+        return block;
     }
 
-    void placeSubreport(const ReportObject& o, int row, std::int32_t x, std::int32_t y,
-                        const QString& owner) {
+    // Moves a box back inside the body's width (and, for a section that keeps its height,
+    // inside that height), cutting what is larger than the room.
+    void fit(QRect& r, std::int32_t height) const {
+        const std::int32_t width = bodyWidth();
+        r.setWidth(std::min(r.width(), width));
+        r.moveLeft(std::clamp(r.left(), 0, width - r.width()));
+        if (height == std::numeric_limits<std::int32_t>::max())
+            return;
+        r.setHeight(std::min(r.height(), height));
+        r.moveTop(std::clamp(r.top(), 0, height - r.height()));
+    }
+
+    // The subreport's rows that belong to the main row, one block of each of its sections per
+    // row, stacked from the object's place.
+    void addSubreport(Block& block, const ReportObject& o, int row, const QString& owner) {
         const SubreportDefinition* sub = def_.findSubreport(o.subreport);
         auto it = doc_.subreportData.find(o.subreport);
-        if (!sub || it == doc_.subreportData.end())
-            return;
-        ReportDocument inner;
-        inner.data = it->second;
-        inner.pictureFolder = doc_.pictureFolder;
         const std::vector<int> rows = subreportRows(o, row);
+        if (!sub || it == doc_.subreportData.end() || rows.empty())
+            return;
+        const std::int32_t x = std::clamp(o.left, 0, bodyWidth());
+        std::int32_t y = o.top;
         for (const ReportSection& s : sub->sections) {
             if (s.suppressed)
                 continue;
-            const bool details = s.kind == SectionKind::Details;
-            if (rows.empty())
-                continue;
-            const std::vector<int> each = details ? rows : std::vector<int>{rows.front()};
+            const std::vector<int> each =
+                s.kind == SectionKind::Details ? rows : std::vector<int>{rows.front()};
             for (int r : each) {
-                for (const ReportObject& so : s.objects) {
-                    if (so.suppressed || so.kind == ObjectKind::Subreport)
-                        continue;
-                    LaidOutItem item;
-                    item.section = owner + u'/' + sub->name + u'/' + s.name;
-                    item.object = so.name;
-                    item.font = so.font;
-                    item.colour = so.colour;
-                    item.rect = QRect(x + so.left, y + so.top, so.width, so.height);
-                    if (so.kind == ObjectKind::Line)
-                        item.kind = ItemKind::Line;
-                    else
-                        item.text = so.kind == ObjectKind::Label ? so.text
-                                                                 : displayText(inner.data.value(r, so.field));
-                    pages_.back().items.push_back(std::move(item));
+                Block inner = build(s, r, &it->second, owner + u'/' + sub->name + u'/' + s.name);
+                for (LaidOutItem& i : inner.items) {
+                    i.rect.translate(x, y);
+                    i.sectionBox = QRect(0, y, bodyWidth(), inner.height);
+                    fit(i.rect, std::numeric_limits<std::int32_t>::max());
+                    block.items.push_back(std::move(i));
                 }
-                y += s.height;
+                y += inner.height;
             }
         }
+        block.height = std::max(block.height, y);
+    }
+
+    void put(const ReportSection& s, Block block, std::int32_t top) {
+        LaidOutPage& page = pages_.back();
+        page.sections.push_back({s.name, top, block.height});
+        const QRect box(bodyLeft(), top, bodyWidth(), block.height);
+        for (LaidOutItem& i : block.items) {
+            i.rect.translate(bodyLeft(), top);
+            i.sectionBox = i.sectionBox.isNull() ? box : i.sectionBox.translated(bodyLeft(), top);
+            page.items.push_back(std::move(i));
+        }
+        if (s.kind == SectionKind::PageHeader)
+            y_ = top + block.height;
     }
 
     const ReportDocument& doc_;
@@ -359,6 +423,9 @@ private:
     std::int32_t y_ = 0;
     bool bodyOnPage_ = false;
     bool breakPending_ = false;
+    const ReportSection* current_ = nullptr;
+    // The top and bottom of a section whose follower prints beside it.
+    std::optional<std::pair<std::int32_t, std::int32_t>> underlay_;
 };
 
 } // namespace

@@ -22,6 +22,7 @@ struct LaidOutItem {
     QString picturePath;
     QString section; // the section (or "subreport/section") it came from
     QString object;
+    QRect sectionBox; // the printed box of that section (of its subreport row), in page twips
 };
 
 struct PlacedSection {
@@ -50,7 +51,9 @@ TextMeasure defaultTextMeasure();
 // groups that end and the headers of those that begin, the details; group footers and the
 // report footer at the end. A section that does not fit above the page footer starts a new
 // page; a section set to start a new page after it does so when more follows. Suppressed
-// sections and objects take no room.
+// sections and objects take no room. A section grows to hold every object placed in it (its
+// subreport rows included), unless it keeps its height, when the objects are fitted inside;
+// objects never reach past the page's margins.
 std::vector<LaidOutPage> layoutReport(const ReportDocument& document,
                                       const TextMeasure& measure = defaultTextMeasure());
 
