@@ -94,6 +94,19 @@ ReportSection band(const QString& name, SectionKind kind, const QString& group,
     return s;
 }
 
+// The head of a group of a grouped report: the group's value over a rule.
+ReportSection groupHead(const QString& name, const QString& column) {
+    ReportObject head = field(QStringLiteral("group"), column);
+    head.font.bold = true;
+    ReportObject rule;
+    rule.name = QStringLiteral("groupRule");
+    rule.kind = ObjectKind::Line;
+    rule.top = 340;
+    rule.width = kWidth;
+    rule.height = 0;
+    return band(name, SectionKind::GroupHeader, column, {head, rule}, 460);
+}
+
 ReportSection pageHeader() {
     ReportObject line;
     line.name = QStringLiteral("rule");
@@ -168,7 +181,9 @@ void addSubreports(ReportDefinition& d, const Parts& p) {
         d.subreports.push_back({QString::fromLatin1(kUrlSubreport),
                                 QString::fromLatin1(kEntryKey),
                                 QString::fromLatin1(kEntryKey),
-                                {band(QStringLiteral("D"), SectionKind::Details, {}, {url, name}, 300)}});
+                                // The footer leaves room before the next entry.
+                                {band(QStringLiteral("D"), SectionKind::Details, {}, {url, name}, 300),
+                                 band(QStringLiteral("RF"), SectionKind::ReportFooter, {}, {}, 200)}});
     }
 }
 
@@ -212,9 +227,7 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
     const QString term = reportKind == 0 ? QStringLiteral("GH1a") : QStringLiteral("GH2a");
     const QString pron = reportKind == 0 ? QStringLiteral("GH1b") : QStringLiteral("GH2b");
     if (!by.isEmpty()) {
-        ReportObject head = field(QStringLiteral("group"), by);
-        head.font.bold = true;
-        d.sections.push_back(band(QStringLiteral("GH1a"), SectionKind::GroupHeader, by, {head}, 400));
+        d.sections.push_back(groupHead(QStringLiteral("GH1a"), by));
         d.sections.push_back(band(QStringLiteral("GH1c"), SectionKind::GroupHeader, by, {}, 100));
         d.sortFields = {by};
     }
@@ -262,9 +275,7 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
         d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
                                   {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800)}));
     } else {
-        ReportObject head = field(QStringLiteral("group"), by);
-        head.font.bold = true;
-        d.sections.push_back(band(QStringLiteral("GH1"), SectionKind::GroupHeader, by, {head}, 400));
+        d.sections.push_back(groupHead(QStringLiteral("GH1"), by));
         d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
                                   {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 6000),
                                    label(QStringLiteral("termMark"), QString(), 6000, 100)},

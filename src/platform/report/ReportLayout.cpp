@@ -430,22 +430,26 @@ private:
 
 } // namespace
 
+QFont textFont(const ReportFont& font) {
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, int(font.pointSize * kTwipsPerPoint / kTextTwipsPerPixel + 0.5)));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
 TextMeasure defaultTextMeasure() {
     return [](const QString& text, const ReportFont& font, std::int32_t width) -> std::int32_t {
         const double lineHeight = font.pointSize * kTwipsPerPoint * 1.2;
         if (text.isEmpty() || width <= 0)
             return roundHalfEven(lineHeight);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QFont f(font.family);
-            f.setPointSizeF(font.pointSize);
-            f.setBold(font.bold);
-            f.setItalic(font.italic);
-            const QFontMetricsF fm(f);
-            // Points at 72 per inch: one point is 20 twips; the metrics are in pixels at 72 dpi
-            // of the font's own point size once scaled by the screen's logical resolution.
-            const double toTwips = kTwipsPerInch / fm.fontDpi();
-            const QRectF r = fm.boundingRect(QRectF(0, 0, width / toTwips, 1e6), Qt::TextWordWrap, text);
-            return roundHalfEven(std::ceil(r.height() * toTwips));
+            // A slightly narrower line, so that no device's rounding breaks it into one more line.
+            const QFontMetricsF fm(textFont(font));
+            const double widthPixels = width / kTextTwipsPerPixel * 0.96;
+            const QRectF r = fm.boundingRect(QRectF(0, 0, widthPixels, 1e7), Qt::TextWordWrap, text);
+            return roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
         }
         const double charWidth = font.pointSize * kTwipsPerPoint * 0.5;
         const double perLine = std::max(1.0, std::floor(width / charWidth));

@@ -3,6 +3,7 @@
 #include "ReportDefinition.h"
 #include "ReportDocument.h"
 
+#include <QFont>
 #include <QRect>
 
 #include <functional>
@@ -38,6 +39,12 @@ struct LaidOutPage {
     std::vector<PlacedSection> sections; // in print order
     std::vector<LaidOutItem> items;
 };
+
+// Texts are measured and drawn at one resolution, a pixel for two twips, so that a text
+// breaks into the same lines on the page as when it was measured, whatever the device.
+inline constexpr double kTextTwipsPerPixel = 2.0;
+// The font of a report font at that resolution.
+QFont textFont(const ReportFont& font);
 
 // The height in twips that a text needs in a font when wrapped to a width in twips.
 using TextMeasure =

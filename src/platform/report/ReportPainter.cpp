@@ -1,6 +1,7 @@
 #include "ReportPainter.h"
 
 #include "ReportError.h"
+#include "ReportLayout.h"
 #include "Twips.h"
 
 #include <QFont>
@@ -12,17 +13,6 @@
 namespace lexo::report {
 
 namespace {
-
-QFont qtFont(const ReportFont& f, double scale, const QPaintDevice& device) {
-    QFont font(f.family);
-    // The point size in device pixels: points are 20 twips each.
-    font.setPixelSize(std::max(1, int(f.pointSize * kTwipsPerPoint * scale + 0.5)));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    Q_UNUSED(device);
-    return font;
-}
 
 QRectF scaled(const QRect& r, double scale) {
     return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
@@ -39,9 +29,14 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
         const QRectF r = scaled(item.rect, scale);
         switch (item.kind) {
         case ItemKind::Text:
-            painter.setFont(qtFont(item.font, scale, *painter.device()));
+            // Drawn at the resolution it was measured at, then scaled to the device.
+            painter.save();
+            painter.scale(scale * kTextTwipsPerPixel, scale * kTextTwipsPerPixel);
+            painter.setFont(textFont(item.font));
             painter.setPen(item.colour);
-            painter.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text);
+            painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                             item.text);
+            painter.restore();
             break;
         case ItemKind::Picture: {
             const QImage image(item.picturePath);
