@@ -35,8 +35,9 @@ void writeDocumentStart(const RunSettings& s, const HtmlFrameData& frame, Output
         const QString link =
             GetWebPath(frame.outputFolder + QStringLiteral("/Stylesheets/") + splitPath(s.styleSheetPath).second,
                        WebPathKind::StyleSheet, s.web);
-        o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
-               browser::xmlEscaped(link) + QStringLiteral("\">"));
+        if (!link.isEmpty())
+            o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
+                   browser::xmlEscaped(link) + QStringLiteral("\">"));
     }
     o.line(QStringLiteral("</HEAD>"));
     o.line(QStringLiteral("<BODY>"));

@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -71,4 +75,54 @@ TEST(ReportPreview, OpensAtEightyFivePercentAndPagesWithinTheReport) {
     EXPECT_EQ(preview.pageIndex(), 0);
     preview.setZoom(200);
     EXPECT_EQ(preview.zoom(), 200);
+}
+
+namespace {
+
+// Whether some installed family has a glyph of its own for the character.
+bool installedFontHas(char32_t c) {
+    for (const QString& family : QFontDatabase::families())
+        if (QFontMetrics(QFont(family)).inFontUcs4(c))
+            return true;
+    return false;
+}
+
+int inkOf(const LaidOutItem& item) {
+    LaidOutPage page;
+    page.width = 1600;
+    page.height = 900;
+    page.items = {item};
+    QImage image(160, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintPage(painter, page, 0.1);
+    }
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 160;
+    return ink;
+}
+
+} // namespace
+
+TEST(PagePainting, ACharacterThatAnInstalledFontHasIsDrawnInEveryElementFont) {
+    lexo::testsupport::ensureApplication("report_tests");
+    // Latin, IPA, Greek, Cyrillic, Hebrew, Arabic, Devanagari, Thai, CJK, Hangul, symbols,
+    // a character beyond the basic plane.
+    const std::u32string sample = U"\u00e4\u0283\u014b\u0259\u02d0\u03b1\u0436\u05d0\u0639\u0939\u0e01\u6f22\ud55c"
+                                  U"\u20ac\u2192\u2713\u1403\u16a0\U0001D11E";
+    for (const char* family : {"Arial", "Times New Roman", "Courier New", "Arial Unicode MS"})
+        for (char32_t c : sample) {
+            if (!installedFontHas(c))
+                continue;
+            LaidOutItem item;
+            item.text = QString::fromUcs4(&c, 1);
+            item.rect = QRect(100, 100, 1400, 700);
+            item.font.family = QString::fromLatin1(family);
+            item.font.pointSize = 20;
+            item.colour = Qt::black;
+            EXPECT_GT(inkOf(item), 3) << family << " U+" << std::hex << std::uint32_t(c);
+        }
 }
