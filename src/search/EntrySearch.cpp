@@ -1,0 +1,106 @@
+#include "EntrySearch.h"
+
+#include "SearchQueries.h"
+
+#include "jet/Collation.h"
+#include "jet/Database.h"
+#include "jet/PrefixBounds.h"
+
+namespace lexo::search {
+
+EntrySearch::EntrySearch(std::vector<OpenCollection> collections, CollectionKind kind)
+    : collections_(std::move(collections)), kind_(kind), bounds_(collections_.size()) {}
+
+EntrySearch::~EntrySearch() = default;
+
+void readHits(jet::Database& db, const QString& sql, const jet::Params& params, int collection, int limit,
+              HitPage& page) {
+    jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, params);
+    const bool withFound = rs.hasField(QStringLiteral("Fund"));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (static_cast<int>(page.hits.size()) >= limit) {
+            page.more = true;
+            return;
+        }
+        EntryHit hit;
+        hit.id = rs.value(QStringLiteral("ID_Woerterbuch")).toInt();
+        hit.term = rs.value(QStringLiteral("Begriff")).toString();
+        hit.found = withFound ? rs.value(QStringLiteral("Fund")).toString() : hit.term;
+        hit.databaseName = rs.value(QStringLiteral("DatabaseName")).toString();
+        hit.collection = collection;
+        page.hits.push_back(std::move(hit));
+    }
+}
+
+HitPage EntrySearch::find(SearchField field, const QString& text, int limit) const {
+    HitPage page;
+    if (text.isEmpty())
+        return page;
+    const QString sql = fieldSearchSql(field, kind_);
+    const jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
+    for (const OpenCollection& c : collections_) {
+        readHits(*c.db, sql, params, c.index, limit, page);
+        if (page.more)
+            break;
+    }
+    return page;
+}
+
+qint64 EntrySearch::count(SearchField field, const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    const QString sql = fieldCountSql(field, kind_);
+    const jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
+    qint64 total = 0;
+    for (const OpenCollection& c : collections_)
+        total += c.db->scalar(sql, params).toLongLong();
+    return total;
+}
+
+struct EntrySearch::GoToQuery {
+    QString rows;
+    QString count;
+    jet::Params params;
+};
+
+// Bounds where the collation gives them, so that the sort-key index does the narrowing.
+EntrySearch::GoToQuery EntrySearch::goToQuery(std::size_t collection, const QString& prefix) const {
+    if (prefix.isEmpty())
+        return {goToAllSql(), goToAllCountSql(), {}};
+    auto& bounds = bounds_[collection];
+    if (!bounds) {
+        const QString locale = QString::fromLatin1(
+            jet::sortOrderForJetLocale(collections_[collection].db->sortOrderLocale()).icuLocale);
+        bounds = std::make_unique<jet::PrefixBounds>(locale);
+    }
+    const QString pattern = prefixPattern(prefix);
+    if (const auto range = bounds->forPrefix(prefix))
+        return {goToSql(KeyBounds::Range), goToCountSql(KeyBounds::Range),
+                jet::Params{{QStringLiteral("pLow"), range->low},
+                            {QStringLiteral("pHigh"), range->high},
+                            {QStringLiteral("pPattern"), pattern}}};
+    return {goToSql(KeyBounds::None), goToCountSql(KeyBounds::None),
+            jet::Params{{QStringLiteral("pPattern"), pattern}}};
+}
+
+HitPage EntrySearch::goTo(const QString& prefix, int limit) const {
+    HitPage page;
+    for (std::size_t i = 0; i < collections_.size(); ++i) {
+        const GoToQuery q = goToQuery(i, prefix);
+        readHits(*collections_[i].db, q.rows, q.params, collections_[i].index, limit, page);
+        if (page.more)
+            break;
+    }
+    return page;
+}
+
+qint64 EntrySearch::goToCount(const QString& prefix) const {
+    qint64 total = 0;
+    for (std::size_t i = 0; i < collections_.size(); ++i) {
+        const GoToQuery q = goToQuery(i, prefix);
+        total += collections_[i].db->scalar(q.count, q.params).toLongLong();
+    }
+    return total;
+}
+
+} // namespace lexo::search

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SearchField.h"
+
+#include <QString>
+
+namespace lexo::search {
+
+// Like patterns that match the typed text as it stands: the old engine's wildcards * ? # [ are
+// bracketed, and % _ and quotes are no wildcards there. The pattern is bound, never spliced.
+QString containsPattern(const QString& text);
+QString prefixPattern(const QString& text);
+
+// The rows of a field search, one per matching value, in the order of the entries' sort keys.
+// Columns: ID_Woerterbuch, Fund (the matching text), Begriff, DatabaseName. Parameter pPattern.
+QString fieldSearchSql(SearchField field, CollectionKind kind);
+// The number of those rows.
+QString fieldCountSql(SearchField field, CollectionKind kind);
+
+// The go-to list: entries whose sort key starts with the typed text, in sort-key order. With
+// bounds the sort-key index narrows the rows first (parameters pLow, pHigh and pPattern);
+// without, the pattern alone decides (pPattern); the empty text lists every entry.
+enum class KeyBounds { None, Range };
+QString goToSql(KeyBounds bounds);
+QString goToAllSql();
+QString goToCountSql(KeyBounds bounds);
+QString goToAllCountSql();
+
+} // namespace lexo::search
