@@ -36,10 +36,11 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
     HitPage page;
     if (text.isEmpty())
         return page;
-    const QString sql = fieldSearchSql(field, kind_);
     const jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
     for (const OpenCollection& c : collections_) {
-        readHits(*c.db, sql, params, c.index, limit, page);
+        // One row beyond what is still missing tells whether more follow.
+        const int top = limit - static_cast<int>(page.hits.size()) + 1;
+        readHits(*c.db, fieldSearchSql(field, kind_, top), params, c.index, limit, page);
         if (page.more)
             break;
     }

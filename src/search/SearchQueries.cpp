@@ -59,12 +59,15 @@ const QString kEntryColumns = QStringLiteral("w.ID_Woerterbuch, w.Begriff, w.Dat
 
 } // namespace
 
-QString fieldSearchSql(SearchField field, CollectionKind kind) {
+// The unary plus keeps the engine from walking the sort-key index: for a rare text that walk
+// reads every entry in key order, while a plain scan keeping the first rows is many times faster.
+QString fieldSearchSql(SearchField field, CollectionKind kind, int top) {
     const FieldSource s = sourceOf(field, kind);
     const QString column = QString::fromLatin1(s.column);
-    return kParameter + QStringLiteral("SELECT w.ID_Woerterbuch, ") + column + QStringLiteral(" AS Fund, ") +
-           QStringLiteral("w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
-           QStringLiteral(" WHERE ") + column + QStringLiteral(" Like pPattern ORDER BY w.SortBegriff");
+    return kParameter + QStringLiteral("SELECT TOP ") + QString::number(top) + QStringLiteral(" w.ID_Woerterbuch, ") +
+           column + QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
+           QStringLiteral(" WHERE ") + column +
+           QStringLiteral(" Like pPattern ORDER BY +w.SortBegriff, +w.ID_Woerterbuch");
 }
 
 QString fieldCountSql(SearchField field, CollectionKind kind) {

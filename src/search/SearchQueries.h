@@ -11,9 +11,10 @@ namespace lexo::search {
 QString containsPattern(const QString& text);
 QString prefixPattern(const QString& text);
 
-// The rows of a field search, one per matching value, in the order of the entries' sort keys.
-// Columns: ID_Woerterbuch, Fund (the matching text), Begriff, DatabaseName. Parameter pPattern.
-QString fieldSearchSql(SearchField field, CollectionKind kind);
+// The first rows (at most top) of a field search, one per matching value, in the order of the
+// entries' sort keys. Columns: ID_Woerterbuch, Fund (the matching text), Begriff, DatabaseName.
+// Parameter pPattern.
+QString fieldSearchSql(SearchField field, CollectionKind kind, int top);
 // The number of those rows.
 QString fieldCountSql(SearchField field, CollectionKind kind);
 
