@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "AppBrowserHost.h"
+#include "AppSearchHost.h"
 
 #include "browser/EntryCopyCommands.h"
 #include "browser/WordBrowserWindow.h"
@@ -27,6 +28,7 @@
 #include "reports/RegisterReportCommands.h"
 #include "rules/RuleCommands.h"
 #include "services/MaintenanceCommands.h"
+#include "search/SearchWindows.h"
 #include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
@@ -46,7 +48,7 @@ using shell::window::MainWindow;
 
 AppController::AppController(shell::StartupSequence& startup)
     : startup_(startup), window_(std::make_unique<MainWindow>()),
-      browserHost_(std::make_unique<AppBrowserHost>(*this)) {
+      browserHost_(std::make_unique<AppBrowserHost>(*this)), searchHost_(std::make_unique<AppSearchHost>(*this)) {
     window_->installEventFilter(this);
     // A closed collection's filter data must not be read again.
     connect(window_.get(), &MainWindow::childWindowsUnloaded, this, [this] {
@@ -67,6 +69,7 @@ void AppController::registerHandlers() {
     registry.add(QStringLiteral("frmWoerter"),
                  [this] { browser::openWordBrowser(*window_, shared(), *browserHost_); });
     registry.add(QStringLiteral("frmHistory"), [this] { showHistory(); });
+    search::registerSearchCommands(*window_, *searchHost_);
     views::registerDataViews(*window_);
     trainer::TrainerHooks trainerHooks;
     trainerHooks.filterState = [this] { return filterDialog().state(); };
@@ -133,10 +136,10 @@ editor::ListFilter AppController::listFilter() const {
     };
 }
 
-// A signal to the word browser that is the main window's active child; nothing when none is.
-void AppController::signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code) {
-    if (QMdiSubWindow* sub = window_->mdiArea()->activeSubWindow())
-        shell::window::sendHiddenButtonSignal(sub->widget(), button, code);
+// A signal to the word browser that is the main window's active child; nothing when none is. A
+// modeless list (the history) sends while it is the active window itself.
+bool AppController::signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code) {
+    return shell::window::sendHiddenButtonSignal(window_->activeChild(), button, code);
 }
 
 void AppController::showHistory() {

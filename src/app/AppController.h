@@ -33,6 +33,7 @@ class Database;
 namespace lexo::app {
 
 class AppBrowserHost;
+class AppSearchHost;
 
 // Puts the program together: the start-up steps, the main window, and the handlers each
 // subsystem offers to the main window's commands.
@@ -54,7 +55,8 @@ public:
     void showFilterIndicator();
     void runEntryEditor();
     editor::ListFilter listFilter() const;
-    void signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code);
+    // False when no word browser received it.
+    bool signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code);
     void playSound(const QString& file);
 
 protected:
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<shell::window::MainWindow> window_;
     std::shared_ptr<database::CollectionCommands> collectionCommands_;
     std::unique_ptr<AppBrowserHost> browserHost_;
+    std::unique_ptr<AppSearchHost> searchHost_;
     std::unique_ptr<filter::CollectionFilterStore> filterStore_;
     const jet::Database* filterStoreDb_ = nullptr; // the collection the store reads
     filter::FilterDialog* filterDialog_ = nullptr; // a child of the main window

@@ -26,6 +26,8 @@ void registerSearchCommands(shell::window::MainWindow& mainWindow, SearchHost& h
             *overview = new TreeViewWindow(shell::shared(), host, &mainWindow);
         (*overview)->showForMode();
     });
+    mainWindow.registry().add(QStringLiteral("frmSearchSelectedWord"),
+                              [&mainWindow, &host] { showSelectedWordLookup(&mainWindow, host); });
 }
 
 QWidget* showSelectedWordLookup(QWidget* parent, SearchHost& host) {

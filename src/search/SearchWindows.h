@@ -11,8 +11,9 @@ namespace lexo::search {
 class SearchHost;
 
 // Adds "frmSearch" and "frmTreeView" to the main window's registry. Each is one window for the
-// whole run, shown modeless in the mode the command set, and shown again while it is open. The
-// host must outlive the main window's commands.
+// whole run, shown modeless in the mode the command set, and shown again while it is open. Adds
+// "frmSearchSelectedWord", the word browser's look-up. The host must outlive the main window's
+// commands.
 void registerSearchCommands(shell::window::MainWindow& mainWindow, SearchHost& host);
 
 // Opens the look-up window for gBegriff and gMarkText, modeless; it closes itself after telling

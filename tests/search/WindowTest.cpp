@@ -3,6 +3,7 @@
 #include "AppEnvironment.h"
 #include "TextSupport.h"
 #include "WidgetSupport.h"
+#include "RecordingBrowserHost.h"
 
 #include "browser/WordBrowserWindow.h"
 #include "database/StandardRows.h"
@@ -64,7 +65,7 @@ protected:
         g.gFontNach = "DejaVu Serif";
         g.gLabelTxt = testsupport::numberedLabels(900);
         g.gDialogTxt = testsupport::numberedDialogTexts(300);
-        browser = std::make_unique<browser::WordBrowserWindow>(g, browser::WordBrowserHooks{});
+        browser = std::make_unique<browser::WordBrowserWindow>(g, browserHost);
         browser->load();
         host = std::make_unique<BrowserHost>(browser.get());
     }
@@ -76,6 +77,7 @@ protected:
     shell::Shared& g() { return shell::shared(); }
 
     fixture::Dictionary d;
+    browser::testing::RecordingBrowserHost browserHost;
     std::unique_ptr<browser::WordBrowserWindow> browser;
     std::unique_ptr<BrowserHost> host;
 };

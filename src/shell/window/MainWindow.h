@@ -42,6 +42,9 @@ public:
     ChildWindows& childWindows() { return children_; }
     CollectionCloser& closer() { return closer_; }
     QMdiArea* mdiArea() const { return mdi_; }
+    // The child window the signals go to: the active one, or the one active last while another
+    // top-level window (a modeless list) has the focus.
+    QWidget* activeChild() const;
     QMenu* popupMenu() const;
     QAction* action(const QString& item) const;
     QToolButton* toolbarButton(int index) const;
@@ -115,7 +118,6 @@ private:
     void rebuildWindowList();
     void writeIniFile();
     void placeLogo();
-    QWidget* activeChild() const;
 
     FrameState frame_;
     StatusLine status_;

@@ -1,0 +1,129 @@
+#include "StartupFixture.h"
+
+#include "RowSupport.h"
+#include "WidgetSupport.h"
+
+#include "app/AppBrowserHost.h"
+#include "app/AppController.h"
+#include "database/NewLocalDB.h"
+#include "database/StandardRows.h"
+#include "search/SearchWindow.h"
+#include "search/TreeViewWindow.h"
+#include "shell/Shared.h"
+#include "shell/SplashWindow.h"
+#include "shell/StartupSequence.h"
+#include "shell/window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace lexo;
+using lexo::shell::test::StartupTest;
+
+namespace {
+
+QWidget* visibleTopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <typename Condition> bool waitFor(Condition condition) {
+    for (int i = 0; i < 600 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+// A collection opened as the user opens it; then F3, F5, the overview items and the word
+// browser's look-up each reach their window, and a search result reaches the word browser.
+TEST_F(StartupTest, SearchWindowsFromTheirCommands) {
+    const QString path = home_.filePath("dict.lxd");
+    qint64 baum = 0;
+    {
+        auto db = database::NewLocalDB(path);
+        testsupport::addRow(*db, "Sprache", {{"ProjektTyp", 1}, {"SchriftVon", "Arial"}});
+        database::GenerateBuchstabenFilter(*db);
+        for (const char* term : {"Apfel", "Baum", "Zaun"}) {
+            const qint64 id = testsupport::addRow(*db, "Woerterbuch",
+                                                  {{"Begriff", term},
+                                                   {"SortBegriff", term},
+                                                   {"MetaSuche", term},
+                                                   {"Bemerkung", QString("Bemerkung zu ") + term},
+                                                   {"Ebene", 1},
+                                                   {"Prioritaet", 0},
+                                                   {"DatabaseName", "DICT.LXD"}});
+            testsupport::linkToMainEntry(*db, id, id);
+            if (QString(term) == "Baum")
+                baum = id;
+        }
+    }
+    shell::Shared& g = shell::shared();
+    shell::StartupSequence startup(g, folders(), sound_);
+    app::AppController controller(startup);
+    testsupport::MessageAnswerer answers(QMessageBox::No);
+    shell::SplashWindow splash(startup);
+    QObject::connect(&splash, &shell::SplashWindow::timerElapsed, &controller, [&] {
+        controller.showMainWindow();
+        splash.close();
+    });
+    splash.start();
+    shell::window::MainWindow& frame = controller.mainWindow();
+    ASSERT_TRUE(waitFor([&] { return frame.isVisible(); }));
+    frame.addRecentFile(path);
+    QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    ASSERT_TRUE(waitFor([&] { return g.gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }))
+        << g.gDBOpen << " " << answers.texts().join("|").toStdString();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    for (const char* item : {"mnuSearchEntry", "mnuGoto", "mnuViewAttributeEntry", "mnuViewFieldEntry",
+                             "mnuViewEntryCrosslinks"})
+        EXPECT_TRUE(frame.action(QString::fromLatin1(item))->isEnabled()) << item;
+
+    QTest::keyClick(&frame, Qt::Key_F3);
+    auto* search = qobject_cast<search::SearchWindow*>(visibleTopLevel("frmSearch"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->findChild<QTableWidget*>("DataGrid1")->isVisible());
+    testsupport::typeInto(search->findChild<QLineEdit*>("TextBox1"), "bau");
+    search->searchNow();
+    ASSERT_EQ(search->findChild<QTableWidget*>("DataGrid1")->rowCount(), 1);
+    EXPECT_TRUE(search->jumpToChosen());
+    EXPECT_EQ(g.gShownWortID, baum);
+    search->close();
+
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_F5);
+    ASSERT_EQ(visibleTopLevel("frmSearch"), search); // one window for the run
+    EXPECT_TRUE(search->findChild<QTableWidget*>("DataGrid2")->isVisible());
+    // The typed text stays for the go-to list.
+    QTableWidget* goTo = search->findChild<QTableWidget*>("DataGrid2");
+    ASSERT_EQ(goTo->rowCount(), 1);
+    EXPECT_EQ(goTo->item(0, 0)->text(), "Baum");
+
+    for (const char* item : {"mnuViewAttributeEntry", "mnuViewFieldEntry", "mnuViewEntryCrosslinks"}) {
+        frame.action(QString::fromLatin1(item))->trigger();
+        EXPECT_NE(visibleTopLevel("frmTreeView"), nullptr) << item;
+    }
+    EXPECT_EQ(g.gViewNo, 2);
+
+    g.gBegriff = "bemerkung";
+    g.gMarkText = "Bemerkung";
+    app::AppBrowserHost(controller).showSelectedWordLookup();
+    QWidget* lookUp = visibleTopLevel("frmSearchSelectedWord");
+    ASSERT_NE(lookUp, nullptr);
+    EXPECT_EQ(lookUp->findChild<QTableWidget*>("List2")->rowCount(), 3);
+    lookUp->close();
+    frame.closer().closeDB();
+}
+
+} // namespace
