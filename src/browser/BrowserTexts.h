@@ -5,7 +5,7 @@ namespace lexo::browser {
 // Positions of the interface texts the word browser shows.
 namespace BrowserLabel {
 inline constexpr int ProgramName = 1;
-inline constexpr int TabMeanings = 21;
+inline constexpr int TabRemark = 21;
 inline constexpr int RangeCaption = 22;
 inline constexpr int CaptionLetter = 23;
 inline constexpr int CaptionAllLetters = 24;
@@ -16,7 +16,7 @@ inline constexpr int UrlName = 366;
 inline constexpr int UrlAddress = 367;
 inline constexpr int UrlNote = 368;
 inline constexpr int EntryCount = 288;
-inline constexpr int TabAttributes = 334;
+inline constexpr int TabPicture = 334;
 inline constexpr int TabUrls = 369;
 inline constexpr int TabCrossReferences = 384;
 inline constexpr int TabAttachments = 461;

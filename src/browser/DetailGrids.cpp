@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace lexo::browser {
 
 namespace {
@@ -12,7 +14,10 @@ namespace {
 const QColor kDarkGreen(0, 128, 0);
 const QColor kDarkBlue(0, 0, 128);
 
-void prepare(QTableWidget* grid, const QStringList& headings, int rows, bool rightToLeft) {
+enum class Widths { Stretched, Even };
+
+void prepare(QTableWidget* grid, const QStringList& headings, int rows, bool rightToLeft,
+             Widths widths = Widths::Even) {
     grid->clear();
     grid->setColumnCount(static_cast<int>(headings.size()));
     grid->setHorizontalHeaderLabels(headings);
@@ -20,7 +25,22 @@ void prepare(QTableWidget* grid, const QStringList& headings, int rows, bool rig
     grid->verticalHeader()->setVisible(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    spreadColumns(grid);
+    if (widths == Widths::Stretched) {
+        spreadColumns(grid);
+        return;
+    }
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    const int n = grid->columnCount();
+    for (int c = 0; c < n; ++c)
+        grid->setColumnWidth(c, detailColumnWidthPx(grid->width(), n, grid->logicalDpiX()));
+}
+
+// The empty fixed column in front of the cross-references.
+constexpr int kFixedColumnTwips = 240;
+
+int twipsToPx(double twips, int dpi) {
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
 }
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column, const QString& text, const QString& font = {},
@@ -44,6 +64,16 @@ void linkCell(QTableWidget* grid, int row, int column, const QString& text) {
 }
 
 } // namespace
+
+std::int64_t evenColumnTwips(double widthTwips, int columns) {
+    // To the nearest twip, an exact half to the even neighbour.
+    return static_cast<std::int64_t>(std::nearbyint(widthTwips / columns));
+}
+
+int detailColumnWidthPx(int gridWidthPx, int columns, int dpi) {
+    const double widthTwips = gridWidthPx * 1440.0 / dpi;
+    return twipsToPx(static_cast<double>(evenColumnTwips(widthTwips, columns)), dpi);
+}
 
 void spreadColumns(QTableWidget* grid) {
     // The header keeps the columns even as the grid is resized or shown first.
@@ -101,18 +131,22 @@ void fillSubjectsGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptio
         cell(grid, r, 0, o.useAbbrev ? rows[r].Abkuerzung : rows[r].Sachgebiet);
 }
 
-void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label) {
+void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const GridOptions& o,
+                            const LabelLookup& label) {
     const auto& rows = e.querverweise;
-    prepare(grid, {label(384)}, static_cast<int>(rows.size()), false);
+    prepare(grid, {QString(), label(384)}, static_cast<int>(rows.size()), false);
+    // Column 0 stays the grid's narrow fixed column; the targets take the whole width.
+    grid->setColumnWidth(0, twipsToPx(kFixedColumnTwips, grid->logicalDpiX()));
+    grid->setColumnWidth(kCrossReferenceColumn, detailColumnWidthPx(grid->width(), 1, grid->logicalDpiX()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        QTableWidgetItem* item = cell(grid, r, 0, rows[r].Querverweis, {}, kDarkBlue);
+        QTableWidgetItem* item = cell(grid, r, kCrossReferenceColumn, rows[r].Querverweis, o.fontVon);
         item->setData(Qt::UserRole, rows[r].ID_WoerterbuchQV);
     }
 }
 
 void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label) {
     const auto& rows = e.urls;
-    prepare(grid, {label(366), label(367), label(368)}, static_cast<int>(rows.size()), false);
+    prepare(grid, {label(366), label(367), label(368)}, static_cast<int>(rows.size()), false, Widths::Stretched);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         cell(grid, r, 0, rows[r].URLName);
         linkCell(grid, r, 1, rows[r].URL);
@@ -130,7 +164,7 @@ bool urlGridLinkOpens(const QString& text) {
 void fillAttachmentGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label) {
     const auto& rows = e.attachments;
     prepare(grid, {QString(), QString(), label(458), label(459), label(460)}, static_cast<int>(rows.size()),
-            false);
+            false, Widths::Stretched);
     grid->setColumnHidden(0, true);
     grid->setColumnHidden(1, true);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

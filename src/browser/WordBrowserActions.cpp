@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QUrl>
 
 namespace lexo::browser {
@@ -124,6 +125,8 @@ void WordBrowserWindow::clearDetail() {
     zoom_->hide();
     fullPicture_->hide();
     sound_->hide();
+    for (QToolButton* shortcut : shortcuts_)
+        shortcut->hide();
     for (QTableWidget* grid : {examplesGrid_, meaningAttributesGrid_, meaningSubjectsGrid_, attributesGrid_,
                                subjectsGrid_, urlGrid_, crossReferenceGrid_, attachmentGrid_})
         grid->clear();
@@ -142,9 +145,10 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     fillMeaningAttributesGrid(meaningAttributesGrid_, e, options, text);
     fillMeaningSubjectsGrid(meaningSubjectsGrid_, e, options, text);
     fillUrlGrid(urlGrid_, e, text);
-    fillCrossReferenceGrid(crossReferenceGrid_, e, text);
+    fillCrossReferenceGrid(crossReferenceGrid_, e, options, text);
     fillAttachmentGrid(attachmentGrid_, e, text);
     showPicture();
+    showShortcuts();
     sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
     host_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
@@ -191,7 +195,7 @@ void WordBrowserWindow::writePage() {
     for (int i = 0; i < 6; ++i)
         s.headings[static_cast<size_t>(i)] = g_.gPrintTxt[i];
     s.mediaFolder = g_.gMediaFolder;
-    s.browserWidthPx = page_->width();
+    s.browserWidthPx = pageViewWidth();
     jet::Database& db = session_.currentDatabase();
     const QString text = currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
                                               readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);

@@ -6,6 +6,7 @@
 #include "filter/ShellFilterContext.h"
 #include "filter/SqlTemp.h"
 #include "jet/Database.h"
+#include "jet/JetError.h"
 #include "shell/EscapeSQLText.h"
 #include "shell/Shared.h"
 
@@ -158,14 +159,20 @@ bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
         words_ = filter::openThroughSqlTemp(*g_.gDB, statement_);
         count_ = words_.eof() ? 0 : 1;
     };
+    // A target the query does not return (deleted, or outside the filter) has no row to read:
+    // an error for the log, not a reason to offer a new entry.
+    auto noRow = [](std::int32_t target) {
+        return jet::JetError(jet::ErrorCode::NoCurrentRecord,
+                             QStringLiteral("The entry %1 to jump to does not exist.").arg(target));
+    };
     open(id);
     if (words_.eof())
-        return false;
+        throw noRow(id);
     if (words_.value(QStringLiteral("Ebene")).toInt() == 2) {
         id = words_.value(QStringLiteral("ID_Woerterbuch1")).toInt();
         open(id);
         if (words_.eof())
-            return false;
+            throw noRow(id);
     }
     g_.gWortID = id;
     words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));

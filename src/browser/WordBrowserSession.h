@@ -67,7 +67,8 @@ public:
     // page. False when no row has that term.
     bool lookUpTerm(const QString& text);
     // A jump from another window: the page starts at the main entry of id, which becomes
-    // gWortID. False when the rewritten query does not hold it.
+    // gWortID. Throws jet::JetError (no current row) when the rewritten query does not return
+    // the entry or its main entry; false when the found rows do not hold it.
     bool jumpTo(std::int32_t id, const ListRequest& request);
 
     // Deletes the entry of the current line from its own collection.

@@ -45,24 +45,6 @@ namespace {
 
 const QString kSource = QStringLiteral("frmWoerter");
 
-QTableWidget* grid(QWidget* parent) {
-    auto* g = new QTableWidget(parent);
-    g->verticalHeader()->setVisible(false);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
-QWidget* column(QWidget* parent, std::initializer_list<QWidget*> widgets) {
-    auto* w = new QWidget(parent);
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* child : widgets)
-        layout->addWidget(child);
-    return w;
-}
-
 } // namespace
 
 WordBrowserWindow::WordBrowserWindow(shell::Shared& shared, WordBrowserHost& host, QWidget* parent)
@@ -86,30 +68,7 @@ void WordBrowserWindow::buildControls() {
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(buildListSide());
 
-    tabs_ = new QTabWidget(splitter_);
-    examplesGrid_ = grid(tabs_);
-    meaningAttributesGrid_ = grid(tabs_);
-    meaningSubjectsGrid_ = grid(tabs_);
-    attributesGrid_ = grid(tabs_);
-    subjectsGrid_ = grid(tabs_);
-    urlGrid_ = grid(tabs_);
-    crossReferenceGrid_ = grid(tabs_);
-    attachmentGrid_ = grid(tabs_);
-    page_ = new CurrentEntryView(tabs_);
-    tabs_->addTab(buildEntryTab(), label(BrowserLabel::TabEntry));
-    tabs_->addTab(column(tabs_, {examplesGrid_, meaningAttributesGrid_, meaningSubjectsGrid_}),
-                  label(BrowserLabel::TabMeanings));
-    tabs_->addTab(column(tabs_, {attributesGrid_, subjectsGrid_}), label(BrowserLabel::TabAttributes));
-    tabs_->addTab(urlGrid_, label(BrowserLabel::TabUrls));
-    tabs_->addTab(crossReferenceGrid_, label(BrowserLabel::TabCrossReferences));
-    tabs_->addTab(attachmentGrid_, label(BrowserLabel::TabAttachments));
-    tabs_->addTab(page_, label(BrowserLabel::TabPage));
-    if (g_.gProjektTyp == 2) {
-        examplesGrid_->hide();
-        meaningAttributesGrid_->hide();
-        meaningSubjectsGrid_->hide();
-    }
-    splitter_->addWidget(tabs_);
+    splitter_->addWidget(buildDetailSide());
     splitter_->setStretchFactor(1, 2);
     layout->addWidget(splitter_, 1);
 
@@ -190,53 +149,6 @@ QWidget* WordBrowserWindow::buildLetterBar() {
     return bar;
 }
 
-QWidget* WordBrowserWindow::buildEntryTab() {
-    auto* tab = new QWidget(tabs_);
-    auto* layout = new QVBoxLayout(tab);
-    termLabel_ = new QLabel(tab);
-    QFont big = termLabel_->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    termLabel_->setFont(big);
-    QPalette red = termLabel_->palette();
-    red.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    termLabel_->setPalette(red);
-    pronunciation_ = new QLabel(tab);
-    QPalette blue = pronunciation_->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    pronunciation_->setPalette(blue);
-    entryInfo_ = new QLabel(tab);
-    remark_ = new QLabel(tab);
-    remark_->setWordWrap(true);
-    remark_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    remark_->setTextFormat(Qt::PlainText);
-    remark_->installEventFilter(this);
-    pictureArea_ = new QScrollArea(tab);
-    picture_ = new QLabel(pictureArea_);
-    pictureArea_->setWidget(picture_);
-    zoom_ = new QSlider(Qt::Horizontal, tab);
-    zoom_->setRange(1, 30);
-    zoom_->setValue(10);
-    zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
-    // A standard icon: a symbol character may be missing from the user's fonts.
-    fullPicture_ = new QPushButton(style()->standardIcon(QStyle::SP_TitleBarMaxButton), QString(), tab);
-    fullPicture_->setToolTip(label(BrowserLabel::FullPicture));
-    sound_ = new QPushButton(QStringLiteral("♪"), tab);
-    sound_->setObjectName(QStringLiteral("SSCommand9_3"));
-    auto* pictureTools = new QHBoxLayout;
-    pictureTools->addWidget(sound_);
-    pictureTools->addWidget(zoom_, 1);
-    pictureTools->addWidget(fullPicture_);
-    layout->addWidget(termLabel_);
-    layout->addWidget(pronunciation_);
-    layout->addWidget(entryInfo_);
-    layout->addWidget(remark_);
-    layout->addWidget(pictureArea_, 1);
-    layout->addLayout(pictureTools);
-    layout->addStretch(1);
-    return tab;
-}
-
 void WordBrowserWindow::buildHiddenButtons() {
     using shell::window::HiddenButton;
     command2_ = shell::window::addHiddenButton(this, HiddenButton::EntryAction);
@@ -313,7 +225,7 @@ void WordBrowserWindow::connectControls() {
             shell::window::StartBrowser(shell::window::LaunchSource::Attachment, item->text(), this);
     });
     connect(crossReferenceGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        QTableWidgetItem* item = crossReferenceGrid_->item(row, 0);
+        QTableWidgetItem* item = crossReferenceGrid_->item(row, kCrossReferenceColumn);
         if (!item || item->data(Qt::UserRole).toInt() == 0)
             return;
         g_.gWortID = item->data(Qt::UserRole).toInt();
@@ -324,6 +236,7 @@ void WordBrowserWindow::connectControls() {
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
     connect(command8_, &QPushButton::clicked, this, &WordBrowserWindow::actionDispatchSignal);
     watchHints();
+    connectDetail();
     connect(pageWidthTimer_, &QTimer::timeout, this, [this] {
         if (session_.entry().woerterbuch.ID_Woerterbuch == 0)
             return;
@@ -376,6 +289,9 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
             !session_.entry().woerterbuch.Bild.trimmed().isEmpty())
             pageWidthTimer_->start();
     }
+    // The cross-references follow a new width while their tab shows.
+    if (watched == crossReferenceGrid_ && event->type() == QEvent::Resize && tabs_->currentWidget() == watched)
+        detailTabChanged(tabs_->currentIndex());
     if (watched == remark_ && event->type() == QEvent::MouseButtonDblClick) {
         // The label selects the word first; the look-up runs once it has.
         QTimer::singleShot(0, this, [this] {

@@ -19,6 +19,7 @@ class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class QToolButton;
 
 namespace lexo::shell {
 struct Shared;
@@ -65,7 +66,18 @@ private:
     void buildControls();
     QWidget* buildListSide();
     QWidget* buildLetterBar();
+    QWidget* buildDetailSide();
+    QWidget* buildDetailHeader(QWidget* parent);
     QWidget* buildEntryTab();
+    QWidget* buildRemarkTab();
+    QWidget* buildPictureTab();
+    void connectDetail();
+    // The tab change lays out the cross-references for their new width.
+    void detailTabChanged(int index);
+    // The shortcut images of the tabs that have something to show.
+    void showShortcuts();
+    // The width the layout gives the page view, also while its tab was never shown.
+    int pageViewWidth() const;
     void buildHiddenButtons();
     void connectControls();
     void watchHints();
@@ -125,6 +137,7 @@ private:
     QPushButton* reportButton_ = nullptr; // SSCommand3
     QPushButton* copyButton_ = nullptr;   // SSCommand4
     QPushButton* quickEntry_ = nullptr;   // SSCommand5
+    std::array<QToolButton*, 5> shortcuts_{}; // Image1 to Image5: tabs 1 to 5
     QTableWidget* examplesGrid_ = nullptr;
     QTableWidget* meaningAttributesGrid_ = nullptr;
     QTableWidget* meaningSubjectsGrid_ = nullptr;

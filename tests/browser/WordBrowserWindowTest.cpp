@@ -133,7 +133,8 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(crossRefs->viewport(), &enter);
         EXPECT_TRUE(statuses.isEmpty()); // no cross-references: nothing to say
-        auto* examples = w.detailTabs()->widget(1)->findChild<QTableWidget*>();
+        auto* examples = w.detailTabs()->widget(0)->findChild<QTableWidget*>("MSHFlexGridWortbedBsp");
+        ASSERT_TRUE(examples);
         QApplication::sendEvent(examples->viewport(), &enter);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(examples->viewport(), &leave);
