@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace lexo::browser {
 
 LinkStyle PathSettings::style() const {
@@ -44,8 +46,12 @@ QString PathToURL(const QString& path, LinkStyle style) {
     return {};
 }
 
+qsizetype lastPathSeparator(const QString& path) {
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
 QString BlanksToUnderscores(QString& path) {
-    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype nameStart = lastPathSeparator(path) + 1;
     for (qsizetype i = nameStart; i < path.size(); ++i) {
         if (path.at(i) == QLatin1Char(' '))
             path[i] = QLatin1Char('_');
@@ -54,15 +60,15 @@ QString BlanksToUnderscores(QString& path) {
 }
 
 QString companionFolder(const QString& collectionPath) {
-    const QFileInfo info(collectionPath);
-    const QString suffix = info.suffix();
-    if (suffix.isEmpty())
+    const qsizetype dot = collectionPath.lastIndexOf(QLatin1Char('.'));
+    if (dot <= lastPathSeparator(collectionPath) + 1 || dot == collectionPath.size() - 1)
         return collectionPath;
-    return collectionPath.left(collectionPath.size() - suffix.size() - 1);
+    return collectionPath.left(dot);
 }
 
 QString collectionBaseName(const QString& collectionPath) {
-    return QFileInfo(companionFolder(collectionPath)).fileName();
+    const QString folder = companionFolder(collectionPath);
+    return folder.mid(lastPathSeparator(folder) + 1);
 }
 
 namespace {

@@ -23,8 +23,11 @@ struct PathSettings {
 // QUrl so that it gets three slashes, not four); "" when no style is chosen.
 QString PathToURL(const QString& path, LinkStyle style);
 
-// Replaces each blank of the file-name part (after the last "/") by "_", in path itself, and
-// returns the new text; a path without "/" is a file name as a whole.
+// Paths stored by older collections separate with "\", ours with "/": both count.
+qsizetype lastPathSeparator(const QString& path);
+
+// Replaces each blank of the file-name part (after the last "/" or "\") by "_", in path
+// itself, and returns the new text; a path without a separator is a file name as a whole.
 QString BlanksToUnderscores(QString& path);
 
 // Every blank as "%20"; nothing else is escaped.
@@ -33,7 +36,8 @@ QString blanksAsPercent20(const QString& text);
 // ("C:\Docs\x.pdf") becomes "file:///C:/Docs/x.pdf".
 QString localFileUrl(const QString& localPath);
 
-// The companion folder of a collection: its path without the extension.
+// The companion folder of a collection: its path without the extension (the part after the
+// last dot of its file name).
 QString companionFolder(const QString& collectionPath);
 // The collection's file name without its extension, which is also its companion folder's name.
 QString collectionBaseName(const QString& collectionPath);

@@ -19,19 +19,19 @@ struct FileItem {
     QString guidSuffix;
 };
 
-QString descriptionOf(EnclosureKind kind, const RssTexts& texts) {
-    switch (kind) {
-    case EnclosureKind::Picture:
+QString descriptionOf(const EnclosureRow* row, const RssTexts& texts) {
+    switch (row ? row->descriptionText : 0) {
+    case kPictureDescription:
         return texts.picture;
-    case EnclosureKind::Sound:
+    case kSoundDescription:
         return texts.sound;
-    case EnclosureKind::Video:
-        return texts.video;
-    case EnclosureKind::Text:
-        return texts.text;
-    case EnclosureKind::Document:
+    case 614:
         return texts.document;
-    case EnclosureKind::Unknown:
+    case 624:
+        return texts.video;
+    case 625:
+        return texts.text;
+    default:
         break;
     }
     return {};
@@ -55,10 +55,9 @@ QString itemText(const QString& term, const FileItem& item, const RssEntryContex
     return doc;
 }
 
-FileItem mediaItem(const EntryFile& file, const QString& description, const QString& guidSuffix,
-                   const MediaPlace& place) {
-    return {description, mediaFileUrl(file.name, place), file.size, enclosureTypeOf(file.name).mimeType,
-            guidSuffix};
+FileItem mediaItem(const EntryFile& file, const QString& description, const QString& type,
+                   const QString& guidSuffix, const MediaPlace& place) {
+    return {description, mediaFileUrl(file.name, place), file.size, type, guidSuffix};
 }
 
 } // namespace
@@ -70,17 +69,23 @@ QString writeRssFileItems(const QString& term, const RssEntryContext& context) {
     const MediaPlace place{context.collectionPath, context.channel.webAddress, context.linkStyle};
     QString doc;
     if (files.picture && !files.picture->name.trimmed().isEmpty())
-        doc += itemText(term, mediaItem(*files.picture, context.texts.picture, QStringLiteral("B"), place),
+        doc += itemText(term,
+                        mediaItem(*files.picture, context.texts.picture, pictureEnclosureType(files.picture->name),
+                                  QStringLiteral("B"), place),
                         context, TitleLine::OwnLine);
     if (files.sound && !files.sound->name.trimmed().isEmpty())
-        doc += itemText(term, mediaItem(*files.sound, context.texts.sound, QStringLiteral("K"), place),
+        doc += itemText(term,
+                        mediaItem(*files.sound, context.texts.sound, QLatin1String(kSoundEnclosureType),
+                                  QStringLiteral("K"), place),
                         context, TitleLine::OwnLine);
     int count = 0;
     for (const EntryFile& attachment : files.attachments) {
         ++count;
-        const EnclosureType type = enclosureTypeOf(attachment.name);
-        const FileItem item{descriptionOf(type.kind, context.texts), attachmentUrl(attachment.name, place),
-                            attachment.size, type.mimeType, QString::number(count) + QLatin1Char('A')};
+        const QString url = attachmentUrl(attachment.name, place);
+        // The type goes by the end of the place the item points at; an unknown ending has none.
+        const EnclosureRow* type = attachmentEnclosure(url);
+        const FileItem item{descriptionOf(type, context.texts), url, attachment.size,
+                            type ? QLatin1String(type->type) : QString(), QString::number(count) + QLatin1Char('A')};
         doc += itemText(term, item, context, TitleLine::SharedWithDescription);
     }
     return doc;

@@ -1,46 +1,12 @@
 #include "AttachmentWriter.h"
 
+#include "browser/EnclosureType.h"
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"
 
 namespace lexo::publish {
 
 namespace {
-
-struct TypeRow {
-    std::vector<const char*> endings;
-    AttachmentType type;
-};
-
-const std::vector<TypeRow>& typeTable() {
-    static const std::vector<TypeRow> rows = {
-        {{"MPG", "MP3"}, {"\"audio/mpeg\"", 613}},
-        {{"WAV"}, {"\"audio/x-wav\"", 613}},
-        {{"SND", ".AU"}, {"\"audio/basic\"", 613}},
-        {{"GIF"}, {"\"image/gif\"", 612}},
-        {{"JPEG", "JPE", "JPG"}, {"\"image/jpeg\"", 612}},
-        {{"TIFF", "TIF"}, {"\"image/tiff\"", 612}},
-        {{"ZIP"}, {"\"application/zip\"", 614}},
-        {{"PDF"}, {"\"application/pdf\"", 614}},
-        {{"PPTX", "PPT"}, {"\"application/mspowerpoint\"", 614}},
-        {{"XLSX", "XLS"}, {"\"application/msexcel\"", 614}},
-        {{"DOCX", "DOC"}, {"\"application/msword\"", 614}},
-        {{"RTF"}, {"\"application/rtf\"", 614}},
-        {{".PS", "EPS", ".AI"}, {"\"application/postscript\"", 614}},
-        {{"DXF"}, {"\"application/dxf\"", 614}},
-        {{"DWG"}, {"\"application/acad\"", 614}},
-        {{"CLASS", "DLL", "COM", "BIN", "EXE"}, {"\"application/octet-stream\"", 614}},
-        {{"XHTML", "SHTML", "HTML", "HTM"}, {"\"application/xhtml+xml\"", 614}},
-        {{"XML"}, {"\"application/xml\"", 614}},
-        {{"CAB", "SWF"}, {"\"application/x-shockwave-flash\"", 614}},
-        {{"MPEG", "MPE", "MPG"}, {"\"video/mpeg\"", 624}},
-        {{".QT", "MOV"}, {"\"video/quicktime\"", 624}},
-        {{"AVI"}, {"\"video/x-msvideo\"", 624}},
-        {{"MOVIE"}, {"\"video/x-sgi-movie\"", 624}},
-        {{"TXT"}, {"\"text/plain\"", 625}},
-    };
-    return rows;
-}
 
 void xmlAttachment(const AttachmentRow& r, const QString& link, const ElementOutput& out) {
     out.sink->line(QStringLiteral("<attachment_name> ") + out.text(r.name.value_or(QString())) +
@@ -80,7 +46,7 @@ void rssAttachment(const QString& link, int n, const AttachmentContext& c, const
                out.text(c.labelText ? c.labelText(t.descriptionText) : QString()) +
                QStringLiteral(" </description>"));
         o.line(QStringLiteral("<enclosure url=\"") + out.text(link) +
-               QStringLiteral("\" length =\"100\" type=") + QString::fromLatin1(t.quotedType) +
+               QStringLiteral("\" length =\"100\" type=") + t.quotedType +
                QStringLiteral(" />"));
     }
     o.line(QStringLiteral("<guid>") + out.text(c.authorUrl) + QLatin1Char('/') + QString::number(c.entryId) +
@@ -103,16 +69,9 @@ std::vector<AttachmentRow> readAttachments(jet::Database& db, qint64 entryId) {
 }
 
 std::vector<AttachmentType> attachmentTypesOf(const QString& link) {
-    const QString upper = link.toUpper();
     std::vector<AttachmentType> found;
-    for (const TypeRow& row : typeTable()) {
-        for (const char* ending : row.endings) {
-            if (upper.endsWith(QLatin1String(ending))) {
-                found.push_back(row.type);
-                break;
-            }
-        }
-    }
+    for (const browser::EnclosureRow* row : browser::enclosureRowsOf(link, browser::EnclosureEndings::Publishing))
+        found.push_back({QLatin1Char('"') + QLatin1String(row->type) + QLatin1Char('"'), row->descriptionText});
     return found;
 }
 

@@ -26,7 +26,7 @@ std::vector<AttachmentRow> readAttachments(jet::Database& db, qint64 entryId);
 // A row of the enclosure table of feed items: the type as written (with its quotes) and the
 // interface text of the item's description.
 struct AttachmentType {
-    const char* quotedType;
+    QString quotedType;
     int descriptionText;
 };
 // Every row whose endings match the link's end (compared in upper case), in table order.

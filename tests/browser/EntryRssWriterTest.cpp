@@ -137,7 +137,7 @@ TEST(EntryRssWriter, FileItemsWithEnclosures) {
         "<item>",
         "<title> Hund </title>",
         "<description> SoundTxt </description>",
-        "<enclosure url=\"W/Dict/D12.MP3\" length =\"99\" type=\"audio/mpeg\" />",
+        "<enclosure url=\"W/Dict/D12.MP3\" length =\"99\" type=\"audio/x-wav\" />",
         "<guid>W/12K</guid>",
         "</item>",
         "<item>",
@@ -146,8 +146,8 @@ TEST(EntryRssWriter, FileItemsWithEnclosures) {
         "<guid>W/121A</guid>",
         "</item>",
         "<item>",
-        "<title> Hund </title><description> PictureTxt </description>",
-        "<enclosure url=\"file:///docs/plan%20a.dwg\" length =\"0\" type=\"image/vnd.dwg\" />",
+        "<title> Hund </title><description> DocumentTxt </description>",
+        "<enclosure url=\"file:///docs/plan%20a.dwg\" length =\"0\" type=\"application/acad\" />",
         "<guid>W/122A</guid>",
         "</item>"};
     EXPECT_EQ(linesOf(writeRssFileItems("Hund", context)), expected);

@@ -1,6 +1,8 @@
 #include "browser/MediaUrls.h"
 #include "browser/EnclosureType.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace lexo::browser;
@@ -41,6 +43,10 @@ TEST(BlanksToUnderscores, ChangesOnlyTheFileName) {
         {"my new file.txt", "my_new_file.txt"},
         {"/my data/", "/my data/"},
         {"", ""},
+        // Old collections stored their paths with backslashes.
+        {"C:\\My Data\\New File.LXD", "C:\\My Data\\New_File.LXD"},
+        {"C:\\My Data\\", "C:\\My Data\\"},
+        {"/my data\\a b/c d", "/my data\\a b/c_d"},
     };
     for (const auto& [path, expected] : cases) {
         QString variable = path;
@@ -50,8 +56,20 @@ TEST(BlanksToUnderscores, ChangesOnlyTheFileName) {
 }
 
 TEST(MediaUrls, CompanionFolderKeepsTheCaseOfThePath) {
-    EXPECT_EQ(companionFolder("/data/Dict.LXD"), "/data/Dict");
-    EXPECT_EQ(collectionBaseName("/data/My Dict.lxd"), "My Dict");
+    const std::vector<std::tuple<QString, QString, QString>> cases{
+        {"/data/Dict.LXD", "/data/Dict", "Dict"},
+        {"/data/My Dict.lxd", "/data/My Dict", "My Dict"},
+        {"C:\\Data\\Dict.LXD", "C:\\Data\\Dict", "Dict"},
+        {"C:\\Da.ta\\Dict", "C:\\Da.ta\\Dict", "Dict"},
+        {"/da.ta/Dict", "/da.ta/Dict", "Dict"},
+    };
+    for (const auto& [path, folder, base] : cases) {
+        EXPECT_EQ(companionFolder(path), folder) << path.toStdString();
+        EXPECT_EQ(collectionBaseName(path), base) << path.toStdString();
+    }
+    // The picture of an old collection's entry is published under its base name.
+    EXPECT_EQ(mediaFileUrl("D12.JPG", {"C:\\Data\\Dict.LXD", "http://w.example", LinkStyle::WebSite}),
+              "http://w.example/Dict/D12.JPG");
 }
 
 struct AttachmentCase {
@@ -87,21 +105,42 @@ TEST(MediaUrls, PictureUrlTakesTheBaseNameFromThePath) {
               "file:///data/Dict/D12.JPG");
 }
 
-TEST(EnclosureType, ComesFromTheSuffix) {
-    const std::vector<std::tuple<QString, QString, EnclosureKind>> cases{
-        {"PIC.JPEG", "image/jpeg", EnclosureKind::Picture},
-        {"pic.tif", "image/tiff", EnclosureKind::Picture},
-        {"D12.MP3", "audio/mpeg", EnclosureKind::Sound},
-        {"a.wav", "audio/x-wav", EnclosureKind::Sound},
-        {"REPORT.PDF", "application/pdf", EnclosureKind::Document},
-        {"a.mpg", "video/mpeg", EnclosureKind::Video},
-        {"a.txt", "text/plain", EnclosureKind::Text},
-        {"a.unknownsuffix", "application/octet-stream", EnclosureKind::Unknown},
+// One table of endings for the entry feed and the publishing writers; the feed's attachment
+// takes the last matching row, the writers every matching row, and only the writers know the
+// four-letter office endings.
+TEST(EnclosureType, OneTableOfEndingsForTheFeedAndThePublishingWriters) {
+    struct Case {
+        const char* name;
+        const char* feedType; // "" when the feed gives no type
+        int feedText;
+        std::vector<const char*> publishingTypes;
+        const char* pictureType;
     };
-    for (const auto& [name, mime, kind] : cases) {
-        const EnclosureType type = enclosureTypeOf(name);
-        EXPECT_EQ(type.mimeType, mime) << name.toStdString();
-        EXPECT_EQ(type.kind, kind) << name.toStdString();
+    const std::vector<Case> cases{
+        {"PIC.JPEG", "image/jpeg", 612, {"image/jpeg"}, "image/jpeg"},
+        {"pic.tif", "image/tiff", 612, {"image/tiff"}, "image/tiff"},
+        {"PIC.PNG", "", 0, {}, ""},
+        {"D12.MP3", "audio/mpeg", 613, {"audio/mpeg"}, ""},
+        {"a.mpg", "video/mpeg", 624, {"audio/mpeg", "video/mpeg"}, ""},
+        {"REPORT.PDF", "application/pdf", 614, {"application/pdf"}, ""},
+        {"REPORT.DOCX", "", 0, {"application/msword"}, ""},
+        {"plan%20a.dwg", "application/acad", 614, {"application/acad"}, ""},
+        {"a.au", "audio/basic", 613, {"audio/basic"}, ""},
+        {"a.txt", "text/plain", 625, {"text/plain"}, ""},
+        {"a.unknownsuffix", "", 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        const EnclosureRow* feed = attachmentEnclosure(c.name);
+        EXPECT_EQ(feed ? QString::fromLatin1(feed->type) : QString(), QString::fromLatin1(c.feedType)) << c.name;
+        EXPECT_EQ(feed ? feed->descriptionText : 0, c.feedText) << c.name;
+        QStringList publishing;
+        for (const EnclosureRow* row : enclosureRowsOf(c.name, EnclosureEndings::Publishing))
+            publishing << QString::fromLatin1(row->type);
+        QStringList expected;
+        for (const char* t : c.publishingTypes)
+            expected << QString::fromLatin1(t);
+        EXPECT_EQ(publishing, expected) << c.name;
+        EXPECT_EQ(pictureEnclosureType(c.name), QString::fromLatin1(c.pictureType)) << c.name;
     }
 }
 

@@ -234,7 +234,7 @@ TEST(AttachmentWriter, TypesByEndingInUpperCase) {
     auto types = [](const char* link) {
         QStringList t;
         for (const AttachmentType& a : attachmentTypesOf(QString::fromLatin1(link)))
-            t << QString::fromLatin1(a.quotedType) + QLatin1Char(' ') + QString::number(a.descriptionText);
+            t << a.quotedType + QLatin1Char(' ') + QString::number(a.descriptionText);
         return t.join(QLatin1Char('|'));
     };
     EXPECT_EQ(types("x/clip.mpg"), QStringLiteral("\"audio/mpeg\" 613|\"video/mpeg\" 624"));
