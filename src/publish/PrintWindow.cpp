@@ -71,7 +71,8 @@ PrintWindow::PrintWindow(shell::Shared& shared, PrintWindowHooks hooks, QWidget*
     layout->addLayout(options);
     buildOptions(options);
     filterCaption_ = new QLabel;
-    filterCaption_->setObjectName(QStringLiteral("FilterCaption"));
+    // The filter indicator finds the label by this name.
+    filterCaption_->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(filterCaption_);
     auto* buttons = new QHBoxLayout;
     auto* filterButton = new QPushButton(g_.gLabelTxt.at(143));

@@ -6,6 +6,7 @@
 #include "AppEnvironment.h"
 
 #include "database/PrintFonts.h"
+#include "filter/FilterIndicator.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 #include "shell/SharedCodes.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -79,6 +81,12 @@ TEST(PrintWindow, ListsTheCharacterSetsAndFollowsTheFilter) {
     window.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
     EXPECT_TRUE(entryAttributes->isEnabled());
     EXPECT_TRUE(window.choices().entryAttributes);
+
+    // The filter indicator that the program shows when the window becomes active has its label.
+    EXPECT_NO_THROW(filter::ShowFilterIndicator(&window, filter::CallerWindow::Print, state,
+                                                [](int n) { return QString::number(n); }));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QString::number(filter::LabelTxt::NoFilter));
 }
 
 // The menu's output items open the window in their mode.
