@@ -20,7 +20,7 @@ QStringList DelimitedTextSource::tableNames(TableKind kind) const {
     return {fileName_};
 }
 
-ForeignTable DelimitedTextSource::readTable(const QString& name) const {
+QByteArray DelimitedTextSource::readFile(const QString& name) const {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
         throw ExchangeError(
@@ -30,11 +30,34 @@ ForeignTable DelimitedTextSource::readTable(const QString& name) const {
     if (!file.open(QIODevice::ReadOnly))
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    return file.readAll();
+}
+
+TextLayout DelimitedTextSource::layoutOf(const QString& name) const {
     TextLayout layout;
     layout.separator = QStringLiteral(",");
     if (const std::optional<TextLayout> described = readSchemaIni(folder_, name))
         layout = *described;
-    return tableFromText(decodeText(file.readAll(), layout.characterSet), layout);
+    return layout;
+}
+
+ForeignTable DelimitedTextSource::readTable(const QString& name) const {
+    const QByteArray bytes = readFile(name);
+    const TextLayout layout = layoutOf(name);
+    return tableFromText(readAs_ ? decodeWith(bytes, *readAs_) : decodeText(bytes, layout.characterSet),
+                         layout);
+}
+
+std::optional<DelimitedTextSource::Utf8Problem> DelimitedTextSource::declaredUtf8Problem() const {
+    if (layoutOf(fileName_).characterSet != CharacterSet::Utf8)
+        return std::nullopt;
+    const QByteArray bytes = readFile(fileName_);
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return std::nullopt;
+    const std::optional<qsizetype> bad = firstInvalidUtf8(bytes);
+    if (!bad)
+        return std::nullopt;
+    return Utf8Problem{*bad, detectEncoding(bytes).value_or(QByteArray())};
 }
 
 ForeignTable tableFromText(const QString& text, const TextLayout& layout) {

@@ -8,6 +8,7 @@
 #include "EarlierVersionCommand.h"
 #include "ExportWindow.h"
 #include "FullTextImportWindow.h"
+#include "ImportTexts.h"
 #include "ImportWizard.h"
 #include "InverseCommand.h"
 #include "ListImportDialog.h"
@@ -19,6 +20,7 @@
 #include "TextImportDialog.h"
 #include "XlsSource.h"
 
+#include "database/EntrySortKey.h"
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
 #include "shell/LogError.h"
@@ -72,6 +74,53 @@ constexpr ForeignFormat kFormats[] = {
     {15, "mnuImportExcel97", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
 };
 
+// The character sets offered when a source's own mark fails: a proposal first, if there is one,
+// then the three of the text options. Nothing when the user cancels.
+std::optional<QByteArray> askCharacterSet(const shell::Shared& g, QWidget* owner, const QString& question,
+                                          const QByteArray& proposal) {
+    QStringList items;
+    QList<QByteArray> converters;
+    if (!proposal.isEmpty() && proposal.compare("UTF-8", Qt::CaseInsensitive) != 0) {
+        items << QString::fromLatin1(proposal);
+        converters << proposal;
+    }
+    items << QStringLiteral("ANSI") << QStringLiteral("OEM") << QStringLiteral("UTF-8");
+    converters << QByteArray("windows-1252") << QByteArray("ibm-850") << QByteArray("UTF-8");
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(owner, g.gLabelTxt[1], question, items, 0, /* editable */ false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return converters.value(items.indexOf(item));
+}
+
+// A text declared UTF-8 whose bytes are not: the user says how to read it, before the run.
+std::shared_ptr<const ForeignTable> readText(shell::Shared& g, shell::window::MainWindow& window,
+                                             const QFileInfo& file) {
+    DelimitedTextSource source(file.absolutePath(), file.fileName());
+    if (const auto problem = source.declaredUtf8Problem()) {
+        const QString question = g.gDialogTxt[DialogTxt::NotUtf8] + QStringLiteral(" ") +
+                                 QString::number(problem->offset + 1) + QStringLiteral(").\n") +
+                                 g.gDialogTxt[DialogTxt::ReadAsQuestion];
+        const auto converter = askCharacterSet(g, &window, question, problem->proposal);
+        if (!converter)
+            return {};
+        source.readAs(*converter);
+    }
+    return std::make_shared<ForeignTable>(source.readTable(file.fileName()));
+}
+
+// A dBASE table that names no code page known here is read in the one the user picks.
+std::shared_ptr<const ForeignTable> readDbf(const shell::Shared& g, shell::window::MainWindow& window,
+                                            const QString& folder, const QString& table) {
+    if (DbfSource(folder).namedCodePage(table))
+        return std::make_shared<ForeignTable>(DbfSource(folder).readTable(table));
+    const auto converter = askCharacterSet(g, &window, g.gDialogTxt[DialogTxt::NoCodePageMark], {});
+    if (!converter)
+        return {};
+    return std::make_shared<ForeignTable>(DbfSource(folder, *converter).readTable(table));
+}
+
 // The rows of the chosen source: the text file itself, or the table chosen in frmListTables;
 // nothing when the user gives up on the way.
 std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::MainWindow& window,
@@ -81,8 +130,7 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
         options.exec();
         if (g.gCancelled)
             return {};
-        return std::make_shared<ForeignTable>(
-            DelimitedTextSource(file.absolutePath(), file.fileName()).readTable(file.fileName()));
+        return readText(g, window, file);
     }
     std::unique_ptr<ForeignSource> source;
     if (format.kind == SourceKind::AccessFile)
@@ -98,6 +146,8 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     const QString table = chooser.chosenTable().trimmed();
     if (table.isEmpty())
         return {};
+    if (format.kind == SourceKind::DbfFolder)
+        return readDbf(g, window, file.absolutePath(), table);
     return std::make_shared<ForeignTable>(source->readTable(table));
 }
 
@@ -116,8 +166,24 @@ std::function<void()> windowOpener(shell::window::MainWindow& window, const QStr
     };
 }
 
+// What the reader could not deliver is said before the wizard opens, so no row goes silently.
+void reportDamage(const shell::Shared& g, QWidget* owner, const ForeignTable& table) {
+    QStringList lines;
+    if (table.unreadRows > 0)
+        lines << g.gDialogTxt[DialogTxt::FileCutShort] + QStringLiteral(" ") +
+                     database::signedNumber(table.unreadRows);
+    if (!table.withheldColumns.isEmpty())
+        lines << g.gDialogTxt[DialogTxt::MemoFileMissing] + QStringLiteral(" ") + table.missingFile +
+                     QChar(13) + g.gDialogTxt[DialogTxt::ColumnsLeftEmpty] + QStringLiteral(" ") +
+                     table.withheldColumns.join(QStringLiteral(", "));
+    if (!lines.isEmpty())
+        shell::showMessage(lines.join(QChar(13)), shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                           QStringLiteral("Lexomant"), owner);
+}
+
 void showWizard(shell::Shared& g, shell::window::MainWindow& window,
                 std::shared_ptr<const ForeignTable> table) {
+    reportDamage(g, &window, *table);
     auto* wizard = new ImportWizard(g, std::move(table), windowOpener(window, QStringLiteral("frmNewKateg")),
                                     &window.statusLine(), &window);
     showModeless(wizard);

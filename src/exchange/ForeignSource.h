@@ -15,6 +15,11 @@ enum class TableKind { Tables, Views };
 struct ForeignTable {
     QStringList columns;
     std::vector<QVariantList> rows;
+    // What the reader could not deliver: rows the file promises but does not hold (a file cut
+    // short), and columns whose values are withheld because the file that holds them is missing.
+    qint64 unreadRows = 0;
+    QStringList withheldColumns;
+    QString missingFile;
 };
 
 // One foreign source as the import wizard and its run see it, whatever the format: the names of

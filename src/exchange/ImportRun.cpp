@@ -121,7 +121,8 @@ RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& 
     const auto ask = [](const QVariant& v, int number) {
         return RowCheckResult{RowCheck::Ask, {v.toString(), number}};
     };
-    if (term.isNull())
+    // A blank term would give an entry without a name: it goes the way of a Null one.
+    if (term.isNull() || trimBlanks(term.toString()).isEmpty())
         return {RowCheck::SkipSilently, {}};
     if (dictionary && second.isNull())
         return ask(term, Prompt::MeaningMissing);
@@ -147,7 +148,8 @@ RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& 
 ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const ImportRunSettings& settings,
                         ImportRunHost& host) {
     ImportOutcome outcome;
-    outcome.total = static_cast<qint64>(source.rows.size());
+    outcome.unread = source.unreadRows;
+    outcome.total = static_cast<qint64>(source.rows.size()) + source.unreadRows;
     if (settings.columns.term < 0) {
         outcome.end = ImportEnd::NoTermColumn;
         return outcome;
@@ -158,14 +160,18 @@ ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const Imp
     for (const QVariantList& values : source.rows) {
         row = std::min(row + 1, outcome.total);
         host.progress(row, outcome.total);
+        ++outcome.read;
         const RowCheckResult check = checkImportRow(values, settings);
-        if (check.check == RowCheck::SkipSilently)
+        if (check.check == RowCheck::SkipSilently) {
+            ++outcome.skippedNoTerm;
             continue;
+        }
         if (check.check == RowCheck::Ask) {
             if (host.refused(check.refusal) == RowDecision::Stop) {
                 outcome.end = ImportEnd::Stopped;
                 break;
             }
+            ++outcome.skippedRefused;
             continue;
         }
         writer.write(values);

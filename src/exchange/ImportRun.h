@@ -39,8 +39,8 @@ struct RowCheckResult {
     RowRefusal refusal;
 };
 
-// The checks in their order: a Null term skips silently; a missing meaning or URL, a value
-// longer than 250 and a double quote ask.
+// The checks in their order: a Null term, or one that is empty after trimming its blanks, skips
+// silently; a missing meaning or URL, a value longer than 250 and a double quote ask.
 RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& settings);
 
 enum class RowDecision { Skip, Stop };
@@ -65,8 +65,12 @@ enum class ImportEnd {
 
 struct ImportOutcome {
     ImportEnd end = ImportEnd::Finished;
-    qint64 total = 0;  // the source's row count, shown in the closing message
+    qint64 total = 0;  // the source's row count (with the rows it could not read)
+    qint64 read = 0;   // rows looked at before the end or the stop
     qint64 stored = 0; // new entries
+    qint64 skippedNoTerm = 0;  // Null or blank term
+    qint64 skippedRefused = 0; // Yes at a row prompt
+    qint64 unread = 0;         // rows the source promised but could not deliver
 };
 
 // Appends one main entry per accepted row, with its meaning, link or remark and the chosen

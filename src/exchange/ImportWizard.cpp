@@ -2,6 +2,7 @@
 
 #include "ForeignTableModel.h"
 #include "ImportRun.h"
+#include "ImportTexts.h"
 #include "ProgressStep.h"
 
 #include "database/EntrySortKey.h"
@@ -15,6 +16,7 @@
 #include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,8 +60,14 @@ public:
                                               QStringLiteral("Lexomant"), owner_);
         return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
     }
+    // The bar moves by whole steps; between them the event loop still runs a few times a
+    // second, so the windows repaint and stay usable without costing every row a repaint.
     void progress(qint64 row, qint64 total) override {
-        progress_->setActivity(g_.gLabelTxt[240]);
+        const int percent = total > 0 ? static_cast<int>(row * 100 / total) : 0;
+        if (percent == shownPercent_ && sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
+            return;
+        shownPercent_ = percent;
+        sinceYield_.start();
         stepProgress(*progress_, row, total);
     }
     database::FlatProgressSink& flatProgress() override { return flat_; }
@@ -68,11 +76,32 @@ public:
     }
 
 private:
+    static constexpr qint64 kYieldMs = 40;
+
     shell::Shared& g_;
     QWidget* owner_;
     database::FlatProgressWindow flat_;
     shell::window::ProgressWindow* progress_;
+    int shownPercent_ = -1;
+    QElapsedTimer sinceYield_;
 };
+
+// The closing message: the source's total as before, then what became of its rows.
+QString closingText(const shell::Shared& g, const ImportOutcome& o) {
+    const auto line = [&g](int text, qint64 n) {
+        return QString(QChar(13)) + g.gDialogTxt[text] + QStringLiteral(" ") + database::signedNumber(n);
+    };
+    QString text = g.gDialogTxt[72] + QChar(13) + g.gDialogTxt[172] + QStringLiteral(" ") +
+                   database::signedNumber(o.total);
+    text += line(DialogTxt::RowsRead, o.read) + line(DialogTxt::RowsStored, o.stored);
+    if (o.skippedNoTerm > 0)
+        text += line(DialogTxt::RowsWithoutTerm, o.skippedNoTerm);
+    if (o.skippedRefused > 0)
+        text += line(DialogTxt::RowsRefused, o.skippedRefused);
+    if (o.unread > 0)
+        text += line(DialogTxt::RowsUnread, o.unread);
+    return text;
+}
 
 } // namespace
 
@@ -328,9 +357,7 @@ void ImportWizard::runAndClose() {
         return;
     }
     endRun();
-    shell::showMessage(g_.gDialogTxt[72] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral(" ") +
-                           database::signedNumber(outcome.total),
-                       shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+    shell::showMessage(closingText(g_, outcome), shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
     close();
 }
 

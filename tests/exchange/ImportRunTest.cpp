@@ -66,6 +66,9 @@ TEST(ImportChecks, FirstFiringCheckDecidesTheRow) {
         QString value;
     } cases[] = {
         {"null term", &dict, row({QVariant(), QVariant()}), RowCheck::SkipSilently, 0, ""},
+        {"blank term", &dict, row({"   ", "m"}), RowCheck::SkipSilently, 0, ""},
+        {"empty term", &dict, row({"", QVariant()}), RowCheck::SkipSilently, 0, ""},
+        {"tab is no blank", &dict, row({"\t", "m"}), RowCheck::Accept, 0, ""},
         {"null meaning", &dict, row({"Haus", QVariant()}), RowCheck::Ask, 140, "Haus"},
         {"null url", &urls, row({"Haus", QVariant(), "n"}), RowCheck::Ask, 144, "Haus"},
         {"null url name", &urls, row({"Haus", "http://x", QVariant()}), RowCheck::Ask, 143, "Haus"},

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace lexo::exchange::DialogTxt {
+
+// gDialogTxt numbers of the import's own messages about what became of a source's rows.
+inline constexpr int RowsRead = 360;
+inline constexpr int RowsStored = 361;
+inline constexpr int RowsWithoutTerm = 362;
+inline constexpr int RowsRefused = 363;
+inline constexpr int RowsUnread = 364;
+inline constexpr int FileCutShort = 365;
+inline constexpr int MemoFileMissing = 366;
+inline constexpr int ColumnsLeftEmpty = 367;
+inline constexpr int NotUtf8 = 368;
+inline constexpr int ReadAsQuestion = 369;
+inline constexpr int UnwritableCharacters = 370;
+inline constexpr int WriteAnyway = 371;
+inline constexpr int NoCodePageMark = 372;
+
+} // namespace lexo::exchange::DialogTxt

@@ -1,0 +1,195 @@
+// Files as other programs write them (tests/exchange/data, made by make-files.py there), read
+// and imported, and compared with what an independent reader found in them (expected.json).
+#include "exchange/DbfCodePage.h"
+#include "exchange/DbfSource.h"
+#include "exchange/DelimitedTextSource.h"
+#include "exchange/ImportRun.h"
+#include "exchange/TextCodec.h"
+
+#include "ExchangeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace lexo;
+using namespace lexo::exchange;
+using namespace lexo::exchange::testing;
+
+namespace {
+
+const QString kData = QStringLiteral(LEXO_EXCHANGE_DATA);
+
+QJsonObject expected(const QString& file) {
+    static const QJsonObject all = QJsonDocument::fromJson(readFile(kData + "/expected.json")).object();
+    return all.value(file).toObject();
+}
+
+// dBASE keeps no difference between an empty text and none: both compare equal to "".
+QString shown(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+void expectSameContent(const ForeignTable& t, const QJsonObject& want) {
+    QStringList columns;
+    for (const auto& c : want.value("columns").toArray())
+        columns << c.toString();
+    EXPECT_EQ(t.columns, columns);
+    const QJsonArray rows = want.value("rows").toArray();
+    ASSERT_EQ(t.rows.size(), static_cast<std::size_t>(rows.size()));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QJsonArray values = rows.at(r).toArray();
+        ASSERT_EQ(t.rows[r].size(), values.size()) << "row " << r;
+        for (qsizetype c = 0; c < values.size(); ++c)
+            EXPECT_EQ(shown(t.rows[r][c]), values.at(c).toString()) << "row " << r << " column " << c;
+    }
+}
+
+// A folder of its own with copies of the named data files.
+struct Copies {
+    QTemporaryDir dir;
+    explicit Copies(const QStringList& files) {
+        for (const QString& f : files)
+            QFile::copy(kData + "/" + f, QDir(dir.path()).filePath(QFileInfo(f).fileName()));
+    }
+    QString path() const { return dir.path(); }
+};
+
+class QuietHost final : public ImportRunHost {
+public:
+    RowDecision refused(const RowRefusal&) override { return RowDecision::Skip; }
+    void progress(qint64, qint64) override {}
+    database::FlatProgressSink& flatProgress() override { return flat_; }
+    void flatRowFailed(const jet::JetError&) override {}
+
+private:
+    database::SilentFlatProgress flat_;
+};
+
+ImportRunSettings termAndMeaning(const Collection& c, int remark = -1) {
+    ImportRunSettings s;
+    s.columns.term = 0;
+    s.columns.second = 1;
+    s.columns.remark = remark;
+    s.dbPath = c.path;
+    s.now = QDateTime(QDate(2026, 12, 27), QTime(10, 0));
+    return s;
+}
+
+} // namespace
+
+TEST(ForeignFiles, DbaseTablesReadAsAnIndependentReaderReadsThem) {
+    // Memo texts from the .dbt and the .fpt (one longer than a block, one with a line break),
+    // texts in code pages 437 and 850, and a file cut short in its fourth record.
+    for (const char* file : {"dbase3memo.dbf", "foxmemo.dbf", "page437.dbf", "page850.dbf", "truncated.dbf"}) {
+        SCOPED_TRACE(file);
+        const ForeignTable t = DbfSource(kData).readTable(file);
+        expectSameContent(t, expected(file));
+        const qint64 promised = expected(file).value("records_in_header").toInteger(t.rows.size());
+        EXPECT_EQ(t.unreadRows, promised - static_cast<qint64>(t.rows.size()));
+        EXPECT_TRUE(t.withheldColumns.isEmpty());
+    }
+}
+
+TEST(ForeignFiles, AMemoColumnWithoutItsFileIsWithheldAndNamed) {
+    for (const auto& [table, file, column] :
+         {std::tuple{"dbase3memo.dbf", "dbase3memo.dbt", "AUTOR"}, {"foxmemo.dbf", "foxmemo.fpt", "NOTIZ"}}) {
+        Copies copy({table});
+        const ForeignTable t = DbfSource(copy.path()).readTable(table);
+        EXPECT_EQ(t.withheldColumns, QStringList{column});
+        EXPECT_EQ(t.missingFile, file);
+        const qsizetype at = t.columns.indexOf(column);
+        ASSERT_GE(at, 0);
+        for (const QVariantList& row : t.rows) {
+            EXPECT_TRUE(row[at].isNull());
+            EXPECT_FALSE(row[0].isNull());
+        }
+    }
+}
+
+TEST(ForeignFiles, ATableWithoutACodePageMarkIsReadInTheChosenFallback) {
+    Copies copy({"page850.dbf"});
+    const QString path = QDir(copy.path()).filePath("page850.dbf");
+    QByteArray bytes = readFile(path);
+    bytes[29] = 0; // no language driver
+    writeFile(path, bytes);
+    const DbfSource ansi(copy.path());
+    EXPECT_FALSE(ansi.namedCodePage("page850.dbf"));
+    EXPECT_EQ(DbfSource(copy.path(), "ibm-850").readTable("page850.dbf").rows[0][0].toString(), "Äpfel");
+    // A .cpg file beside the table names its page too.
+    writeFile(QDir(copy.path()).filePath("page850.cpg"), "850\n");
+    EXPECT_EQ(ansi.readTable("page850.dbf").rows[1][0].toString(), "Straße");
+}
+
+TEST(ForeignFiles, CodePageMarksNameTheirConverters) {
+    // The letter that each page writes with its own byte.
+    const struct {
+        const char* mark;
+        const char* converter;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"LDID/1", "ibm-437", "\x8e\xe1", "Äß"},        {"LDID/2", "ibm-850", "\x8e\xe1", "Äß"},
+        {"LDID/100", "ibm-852", "\xac", "Č"},           {"LDID/101", "ibm-866", "\x80", "А"},
+        {"LDID/200", "windows-1250", "\x8a", "Š"},      {"LDID/201", "windows-1251", "\xc0", "А"},
+        {"LDID/3", "windows-1252", "\xc4", "Ä"},        {"LDID/203", "windows-1253", "\xc1", "Α"},
+        {"LDID/202", "windows-1254", "\xde", "Ş"},      {"1251", "windows-1251", "\xc0", "А"},
+        {"CP1252", "windows-1252", "\x80", "€"},        {"ANSI 1250", "windows-1250", "\x8a", "Š"},
+        {"OEM 866", "ibm-866", "\x80", "А"},            {"UTF-8", "UTF-8", "\xc3\x84", "Ä"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const auto converter = dbfCodePage(c.mark);
+        ASSERT_TRUE(converter);
+        EXPECT_EQ(*converter, c.converter);
+        EXPECT_EQ(decodeWith(c.bytes, *converter), c.text);
+    }
+    for (const char* unknown : {"", "LDID/0", "LDID/255", "no such page"})
+        EXPECT_FALSE(dbfCodePage(unknown)) << unknown;
+}
+
+TEST(ForeignFiles, ALatinOneTextDeclaredUtf8IsFoundBeforeTheRun) {
+    DelimitedTextSource source(kData + "/latin1", "latin1.txt");
+    const auto problem = source.declaredUtf8Problem();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->offset, 16); // the Ä of the first row, after the header line and its CR LF
+    EXPECT_EQ(problem->proposal, "ISO-8859-1");
+    source.readAs(problem->proposal);
+    expectSameContent(source.readTable("latin1.txt"), expected("latin1/latin1.txt"));
+    EXPECT_FALSE(DelimitedTextSource(kData + "/blank", "blank.txt").declaredUtf8Problem());
+}
+
+TEST(ForeignFiles, BlankTermsAreSkippedAndCountedNotFatal) {
+    Collection c;
+    const ForeignTable t = DelimitedTextSource(kData + "/blank", "blank.txt").readTable("blank.txt");
+    expectSameContent(t, expected("blank/blank.txt"));
+    QuietHost host;
+    const ImportOutcome o = runImport(*c.db, t, termAndMeaning(c), host);
+    EXPECT_EQ(o.end, ImportEnd::Finished);
+    EXPECT_EQ(o.read, 4);
+    EXPECT_EQ(o.stored, 2);
+    EXPECT_EQ(o.skippedNoTerm, 2);
+    EXPECT_EQ(c.count("SELECT Count(*) FROM Woerterbuch"), 2);
+    EXPECT_EQ(c.db->scalar("SELECT Wortbedeutung FROM Wortbedeutung WHERE Wortbedeutung = 'tree'").toString(),
+              "tree");
+}
+
+TEST(ForeignFiles, MemoTextsAndTruncatedFilesImportAndAreCounted) {
+    Collection c;
+    QuietHost host;
+    // The memo column as the remark: the author, not its block number.
+    const ImportOutcome memo =
+        runImport(*c.db, DbfSource(kData).readTable("dbase3memo.dbf"), termAndMeaning(c, 2), host);
+    EXPECT_EQ(memo.stored, 4);
+    EXPECT_EQ(c.db->scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Buch'").toString(),
+              "Artymiak, Jacek");
+    const ImportOutcome cut = runImport(*c.db, DbfSource(kData).readTable("truncated.dbf"), termAndMeaning(c), host);
+    EXPECT_EQ(cut.end, ImportEnd::Finished);
+    EXPECT_EQ(cut.total, 10);
+    EXPECT_EQ(cut.read, 3);
+    EXPECT_EQ(cut.stored, 3);
+    EXPECT_EQ(cut.unread, 7);
+}
