@@ -1,14 +1,22 @@
 // Import and export of 100,000 rows: the import streams in one transaction with prepared
-// statements, the export streams the filtered query into the text file.
+// statements, the export streams the filtered query into the text file. A delimited text of
+// 200,000 rows goes through the whole import: read, run, flat refresh, once quietly and once with
+// the wizard's progress window; the reference is the same rows written by one plain INSERT each.
 #include "database/NewLocalDB.h"
+#include "exchange/DelimitedTextSource.h"
 #include "exchange/ExportRun.h"
 #include "exchange/ImportRun.h"
+#include "exchange/SchemaIni.h"
+#include "exchange/WizardRunHost.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
+#include "shell/Shared.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace lexo;
@@ -82,6 +90,82 @@ void BM_Export100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Export100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+constexpr int kTextRows = 200000;
+
+// Term;meaning lines with a header, and the schema.ini the text options write for them.
+struct TextSource {
+    QTemporaryDir dir;
+    TextSource() {
+        QFile f(dir.filePath("words.txt"));
+        f.open(QIODevice::WriteOnly);
+        QByteArray text = "Wort;Bedeutung\r\n";
+        for (int i = 0; i < kTextRows; ++i)
+            text += "Wort " + QByteArray::number(i) + ";word " + QByteArray::number(i) + "\r\n";
+        f.write(text);
+        TextLayout layout;
+        layout.fileName = "words.txt";
+        layout.characterSet = CharacterSet::Utf8;
+        writeSchemaIni(dir.path(), importSchemaLines(layout));
+    }
+};
+
+struct Target {
+    QTemporaryDir dir;
+    QString path = dir.filePath("bench.lxd");
+    std::unique_ptr<jet::Database> db = database::NewLocalDB(path);
+    Target() { db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)"); }
+};
+
+void BM_TextRows200k_Reference(benchmark::State& state) {
+    TextSource text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Target target;
+        target.db->execute("CREATE TABLE Plain (Begriff TEXT(250), Bedeutung TEXT(250))");
+        state.ResumeTiming();
+        const ForeignTable rows = DelimitedTextSource(text.dir.path(), "words.txt").readTable("words.txt");
+        jet::Transaction t(*target.db);
+        for (const QVariantList& row : rows.rows)
+            target.db->execute("PARAMETERS pA Text, pB Text; INSERT INTO Plain (Begriff, Bedeutung) VALUES (pA, pB)",
+                               {{"pA", row[0]}, {"pB", row[1]}});
+        t.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kTextRows);
+}
+BENCHMARK(BM_TextRows200k_Reference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+template <class Host>
+void textImport(benchmark::State& state, const std::function<std::unique_ptr<Host>()>& makeHost) {
+    TextSource text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Target target;
+        state.ResumeTiming();
+        const ForeignTable rows = DelimitedTextSource(text.dir.path(), "words.txt").readTable("words.txt");
+        const auto host = makeHost();
+        benchmark::DoNotOptimize(runImport(*target.db, rows, settings(target.path), *host));
+    }
+    state.SetItemsProcessed(state.iterations() * kTextRows);
+}
+
+void BM_TextImport200k_Run(benchmark::State& state) {
+    textImport<QuietHost>(state, [] { return std::make_unique<QuietHost>(); });
+}
+BENCHMARK(BM_TextImport200k_Run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// As in the program: the progress window and the event loop between rows.
+void BM_TextImport200k_Window(benchmark::State& state) {
+    textImport<WizardRunHost>(state, [] { return std::make_unique<WizardRunHost>(shell::shared(), nullptr); });
+}
+BENCHMARK(BM_TextImport200k_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -72,15 +72,24 @@ public:
              {QStringLiteral("pRemark"), remark},
              {QStringLiteral("pNow"), now_}});
         const auto id = static_cast<std::int32_t>(db_.lastInsertId());
-        db_.execute(QStringLiteral("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId "
-                                   "WHERE ID_Woerterbuch = pId"),
-                    {{QStringLiteral("pId"), id}});
+        if (!firstId_)
+            firstId_ = id;
         if (dictionary)
             writeMeaning(id, second);
         else if (s_.option == LinkImportOption::Urls)
             writeUrl(id, row, second);
         WriteChosenAssignments(db_, id, s_.assignments);
         return id;
+    }
+
+    // Each new entry is its own main entry: one statement for all of them, inside the run's
+    // transaction, instead of one per row.
+    void linkMainEntries() {
+        if (!firstId_)
+            return;
+        db_.execute(QStringLiteral("PARAMETERS pFirst Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = "
+                                   "ID_Woerterbuch WHERE ID_Woerterbuch >= pFirst AND ID_Woerterbuch1 Is Null"),
+                    {{QStringLiteral("pFirst"), *firstId_}});
     }
 
 private:
@@ -107,6 +116,7 @@ private:
     jet::Database& db_;
     const ImportRunSettings& s_;
     QString now_;
+    std::optional<std::int32_t> firstId_;
 };
 
 } // namespace
@@ -177,6 +187,7 @@ ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const Imp
         writer.write(values);
         ++outcome.stored;
     }
+    writer.linkMainEntries();
     transaction.commit();
     // The entries are stored: a failed refresh is reported, not taken for a failed import.
     if (outcome.end == ImportEnd::Finished) {

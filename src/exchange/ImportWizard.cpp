@@ -3,20 +3,17 @@
 #include "ForeignTableModel.h"
 #include "ImportRun.h"
 #include "ImportTexts.h"
-#include "ProgressStep.h"
+#include "WizardRunHost.h"
 
 #include "database/EntrySortKey.h"
-#include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
-#include "shell/window/ProgressWindow.h"
 #include "shell/window/StatusLine.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,52 +36,6 @@ void setFontName(QWidget* w, const QVariant& name) {
     f.setFamily(name.toString());
     w->setFont(f);
 }
-
-// The wizard's side of the run: the row prompts, the progress window and the flat refresh.
-class WizardRunHost final : public ImportRunHost {
-public:
-    WizardRunHost(shell::Shared& g, QWidget* owner)
-        : g_(g), owner_(owner), flat_(g, owner),
-          progress_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner)) {
-        progress_->setActivity(g.gLabelTxt[240]);
-        progress_->show();
-        shell::window::ProgressWindow::yield();
-    }
-    ~WizardRunHost() override { delete progress_; }
-    WizardRunHost(const WizardRunHost&) = delete;
-    WizardRunHost& operator=(const WizardRunHost&) = delete;
-
-    RowDecision refused(const RowRefusal& r) override {
-        const int answer = shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber],
-                                              shell::MsgButtons::YesNo, shell::MsgIcon::Information,
-                                              QStringLiteral("Lexomant"), owner_);
-        return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
-    }
-    // The bar moves by whole steps; between them the event loop still runs a few times a
-    // second, so the windows repaint and stay usable without costing every row a repaint.
-    void progress(qint64 row, qint64 total) override {
-        const int percent = total > 0 ? static_cast<int>(row * 100 / total) : 0;
-        if (percent == shownPercent_ && sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
-            return;
-        shownPercent_ = percent;
-        sinceYield_.start();
-        stepProgress(*progress_, row, total);
-    }
-    database::FlatProgressSink& flatProgress() override { return flat_; }
-    void flatRowFailed(const jet::JetError& e) override {
-        shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
-    }
-
-private:
-    static constexpr qint64 kYieldMs = 40;
-
-    shell::Shared& g_;
-    QWidget* owner_;
-    database::FlatProgressWindow flat_;
-    shell::window::ProgressWindow* progress_;
-    int shownPercent_ = -1;
-    QElapsedTimer sinceYield_;
-};
 
 // The closing message: the source's total as before, then what became of its rows.
 QString closingText(const shell::Shared& g, const ImportOutcome& o) {

@@ -66,6 +66,9 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
                            .arg(path, e.message()));
     }
     impl->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A statement inside a long transaction keeps its journal in memory; in a temporary file
+    // every row of a bulk import wrote to disk several times.
+    impl->exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     registerJetFunctions(impl->db);
     return impl;
 }

@@ -1,0 +1,44 @@
+#include "WizardRunHost.h"
+
+#include "ProgressStep.h"
+
+#include "shell/LogError.h"
+#include "shell/Messages.h"
+#include "shell/Shared.h"
+#include "shell/window/ProgressWindow.h"
+
+namespace lexo::exchange {
+
+WizardRunHost::WizardRunHost(shell::Shared& g, QWidget* owner)
+    : g_(g), owner_(owner), flat_(g, owner),
+      progress_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner)) {
+    progress_->setActivity(g.gLabelTxt[240]);
+    progress_->show();
+    shell::window::ProgressWindow::yield();
+}
+
+WizardRunHost::~WizardRunHost() {
+    delete progress_;
+}
+
+RowDecision WizardRunHost::refused(const RowRefusal& r) {
+    const int answer = shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber],
+                                          shell::MsgButtons::YesNo, shell::MsgIcon::Information,
+                                          QStringLiteral("Lexomant"), owner_);
+    return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
+}
+
+void WizardRunHost::progress(qint64 row, qint64 total) {
+    const int percent = total > 0 ? static_cast<int>(row * 100 / total) : 0;
+    if (percent == shownPercent_ && sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
+        return;
+    shownPercent_ = percent;
+    sinceYield_.start();
+    stepProgress(*progress_, row, total);
+}
+
+void WizardRunHost::flatRowFailed(const jet::JetError& e) {
+    shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
+}
+
+} // namespace lexo::exchange
