@@ -1,7 +1,9 @@
 #include "ExportRun.h"
 
 #include "ExchangeError.h"
+#include "DelimitedText.h"
 #include "ExportSinks.h"
+#include "TextCodec.h"
 
 #include "filter/SqlTemp.h"
 #include "jet/Database.h"
@@ -54,8 +56,11 @@ QString exportQueryName(CollectionKind kind) {
                                               : QStringLiteral("ExportinDBViewAlleInformationenURL2003");
 }
 
-qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                 const ExportQueryRewrite& rewrite) {
+namespace {
+
+// The kind's export query, filtered and rewritten, open on its first row.
+jet::Recordset openExportRows(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                              const ExportQueryRewrite& rewrite) {
     if (!exportFormatAvailable(target.format))
         throw ExchangeError(shell::RuntimeError::Internal,
                             QStringLiteral("This export format is not available."));
@@ -63,32 +68,58 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
     if (statement.isEmpty())
         throw ExchangeError(shell::RuntimeError::Internal,
                             QStringLiteral("The export query could not be prepared."));
+    return filter::openThroughSqlTemp(db, statement, jet::RecordsetType::ForwardOnly);
+}
 
-    const QFileInfo info(target.path);
-    TextLayout layout = target.layout;
-    layout.fileName = info.fileName();
-    writeSchemaIni(info.absolutePath(), exportSchemaLines(layout));
-
-    jet::Recordset rs = filter::openThroughSqlTemp(db, statement, jet::RecordsetType::ForwardOnly);
+// The header line and then every row, each as the values of the exported columns.
+template <class Write>
+qint64 forEachLine(jet::Recordset& rs, CollectionKind kind, Write write) {
     const QStringList columns = exportColumns(kind);
     const std::vector<int> positions = columnPositions(rs, columns);
-
-    std::unique_ptr<ExportSink> sink =
-        target.format == ExportFormat::Excel ? makeWorkbookSink(target) : makeTextSink(target);
     QVariantList values;
     for (const QString& c : columns)
         values.push_back(c);
-    sink->write(values);
+    write(values);
     qint64 rows = 0;
     for (; !rs.eof(); rs.moveNext()) {
         values.clear();
         for (int p : positions)
             values.push_back(rs.value(p));
-        sink->write(values);
+        write(values);
         ++rows;
     }
+    return rows;
+}
+
+} // namespace
+
+qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                 const ExportQueryRewrite& rewrite) {
+    jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+    const QFileInfo info(target.path);
+    TextLayout layout = target.layout;
+    layout.fileName = info.fileName();
+    writeSchemaIni(info.absolutePath(), exportSchemaLines(layout));
+
+    std::unique_ptr<ExportSink> sink =
+        target.format == ExportFormat::Excel ? makeWorkbookSink(target) : makeTextSink(target);
+    const qint64 rows = forEachLine(rs, kind, [&sink](const QVariantList& values) { sink->write(values); });
     sink->finish();
     return rows;
+}
+
+qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                            const ExportQueryRewrite& rewrite) {
+    const CharacterSet set = target.layout.characterSet;
+    if (target.format == ExportFormat::Excel || set == CharacterSet::Utf8 || set == CharacterSet::Unicode)
+        return 0;
+    jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+    const QChar separator = fieldSeparator(target.layout.separator);
+    qint64 missing = 0;
+    forEachLine(rs, kind, [&](const QVariantList& values) {
+        missing += unwritableCount(delimitedLine(values, separator, target.layout.decimalSymbol), set);
+    });
+    return missing;
 }
 
 } // namespace lexo::exchange

@@ -43,4 +43,10 @@ using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite);
 
+// How many characters of the lines the export would write its character set cannot hold (they
+// would come out as a substitute): 0 for a workbook and for UTF-8 and Unicode. Reads the same
+// rows as the export, writes nothing. Throws as runExport does.
+qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                            const ExportQueryRewrite& rewrite);
+
 } // namespace lexo::exchange

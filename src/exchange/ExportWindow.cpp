@@ -1,5 +1,8 @@
 #include "ExportWindow.h"
 
+#include "ImportTexts.h"
+
+#include "database/EntrySortKey.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
@@ -142,11 +145,14 @@ void ExportWindow::run() {
     const CollectionKind kind =
         g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
     try {
+        const ExportTarget chosen = target(exportFileName_);
+        if (!writeAllCharacters(kind, chosen))
+            return;
         {
             shell::BusyCursor busy;
             if (status_)
                 status_->setStatusText(g_.gLabelTxt[8], shell::window::StatusSuffix::Append);
-            runExport(*g_.gDB, kind, target(exportFileName_), rewrite_);
+            runExport(*g_.gDB, kind, chosen, rewrite_);
         }
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::None);
@@ -161,6 +167,24 @@ void ExportWindow::run() {
                        kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation
                                                           : shell::MsgIcon::Information,
                        g_.gLabelTxt[1], this);
+}
+
+bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& chosen) {
+    qint64 missing = 0;
+    {
+        shell::BusyCursor busy;
+        missing = unwritableCharacters(*g_.gDB, kind, chosen, rewrite_);
+    }
+    if (missing == 0)
+        return true;
+    const int answer = shell::showMessage(g_.gDialogTxt[DialogTxt::UnwritableCharacters] + QStringLiteral(" ") +
+                                              database::signedNumber(missing) + QChar(13) +
+                                              g_.gDialogTxt[DialogTxt::WriteAnyway],
+                                          shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g_.gLabelTxt[1],
+                                          this);
+    if (answer != 6 && status_)
+        status_->setStatusText({}, shell::window::StatusSuffix::None);
+    return answer == 6;
 }
 
 QString ExportWindow::closingMessage(CollectionKind kind) const {

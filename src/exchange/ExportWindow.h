@@ -44,6 +44,8 @@ public:
 private:
     void run();
     QString closingMessage(CollectionKind kind) const;
+    // Before writing: Yes when every character fits the chosen set or the user writes anyway.
+    bool writeAllCharacters(CollectionKind kind, const ExportTarget& chosen);
 
     shell::Shared& g_;
     ExportQueryRewrite rewrite_;

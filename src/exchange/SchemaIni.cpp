@@ -100,9 +100,12 @@ QStringList exportSchemaLines(const TextLayout& layout) {
 
 void writeSchemaIni(const QString& folder, const QStringList& lines) {
     QSaveFile file(QDir(folder).filePath(QStringLiteral("schema.ini")));
-    QByteArray bytes;
+    // A file name the ANSI page cannot hold ("単語.txt") would be written as substitutes and name
+    // no file: then the whole file is UTF-8 with its mark, which the reader knows.
+    const bool ansi = unwritableCount(lines.join(QString()), CharacterSet::Ansi) == 0;
+    QByteArray bytes = ansi ? QByteArray() : QByteArray("\xEF\xBB\xBF");
     for (const QString& line : lines)
-        bytes += encodeText(line, CharacterSet::Ansi) + "\r\n";
+        bytes += encodeText(line, ansi ? CharacterSet::Ansi : CharacterSet::Utf8) + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw ExchangeError(
             shell::RuntimeError::PathFileAccess,

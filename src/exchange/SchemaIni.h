@@ -26,8 +26,8 @@ QStringList importSchemaLines(const TextLayout& layout);
 // (a comma too) goes between the brackets as typed.
 QStringList exportSchemaLines(const TextLayout& layout);
 
-// Replaces folder/schema.ini as a whole with the lines, in the ANSI code page, each ended by
-// CR LF. The folder is always named by the caller, never the process's current folder.
+// Replaces folder/schema.ini as a whole with the lines, in the ANSI code page (in UTF-8 with
+// its byte-order mark when a line has characters the page lacks), each ended by CR LF. The folder is always named by the caller, never the process's current folder.
 // Throws ExchangeError when the file cannot be written.
 void writeSchemaIni(const QString& folder, const QStringList& lines);
 

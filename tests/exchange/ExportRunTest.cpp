@@ -1,4 +1,5 @@
 #include "exchange/ExportRun.h"
+#include "exchange/DelimitedTextSource.h"
 #include "exchange/ExchangeError.h"
 
 #include "ExchangeFixture.h"
@@ -100,4 +101,50 @@ TEST(ExportRun, AFailedRunLeavesAnExistingFileAlone) {
     t.target.format = ExportFormat::Paradox;
     EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
     EXPECT_EQ(readFile(t.target.path), "old");
+}
+
+TEST(ExportRun, CharactersTheSetLacksAreCountedBeforeWriting) {
+    Collection c;
+    addEntry(*c.db, QString::fromUtf8("Äpfel"), QString::fromUtf8("яблоко"));  // 6 Cyrillic letters
+    addEntry(*c.db, QString::fromUtf8("単語"), "word");                        // 2 more
+    const struct {
+        CharacterSet set;
+        ExportFormat format;
+        qint64 missing;
+    } cases[] = {
+        {CharacterSet::Ansi, ExportFormat::Text, 8}, // Ä is in the page
+        {CharacterSet::Oem, ExportFormat::Csv, 8},
+        {CharacterSet::Utf8, ExportFormat::Text, 0},
+        {CharacterSet::Unicode, ExportFormat::Text, 0},
+        {CharacterSet::Ansi, ExportFormat::Excel, 0},
+    };
+    for (const auto& k : cases) {
+        Target t("out.txt", ";", k.set);
+        t.target.format = k.format;
+        EXPECT_EQ(unwritableCharacters(*c.db, CollectionKind::Dictionary, t.target, rewrite), k.missing)
+            << static_cast<int>(k.set);
+        EXPECT_FALSE(QFile::exists(t.target.path));
+    }
+}
+
+TEST(ExportRun, AFileNameOutsideTheAnsiPageImportsAgain) {
+    Collection c;
+    addEntry(*c.db, QString::fromUtf8("Straße"), "street");
+    for (const char* name : {"単語.txt", "Wörter.txt"}) {
+        Target t(name, ";", CharacterSet::Ansi);
+        ASSERT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 1);
+        const QString fileName = QString::fromUtf8(name);
+        const auto layout = readSchemaIni(t.dir.path(), fileName);
+        ASSERT_TRUE(layout) << name;
+        EXPECT_EQ(layout->fileName, fileName);
+        EXPECT_EQ(layout->separator, ";");
+        const ForeignTable back = DelimitedTextSource(t.dir.path(), fileName).readTable(fileName);
+        ASSERT_EQ(back.rows.size(), 1u);
+        EXPECT_EQ(back.rows[0][0].toString(), QString::fromUtf8("Straße"));
+        EXPECT_EQ(back.columns.value(8), "MEANING");
+    }
+    // A name the page holds keeps schema.ini in the page, without a mark.
+    Target plain("Wörter.txt", ";", CharacterSet::Ansi);
+    runExport(*c.db, CollectionKind::Dictionary, plain.target, rewrite);
+    EXPECT_TRUE(readFile(QDir(plain.dir.path()).filePath("schema.ini")).startsWith("[W\xF6rter.txt]"));
 }
