@@ -50,6 +50,31 @@ struct TableCloser {
     void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
 };
 
+// A memo's whole text. mdbtools converts a value into a buffer of the handle's bind size and
+// cuts what is longer, so the size is set from the memo's own length (UCS-2 or compressed,
+// at most four bytes of UTF-8 per byte) for this one value.
+QVariant memoText(MdbHandle* mdb, const MdbColumn& column) {
+    if (column.cur_value_len < MDB_MEMO_OVERHEAD)
+        return {};
+    const unsigned char* at = mdb->pg_buf + column.cur_value_start;
+    const quint32 header = static_cast<quint32>(at[0]) | static_cast<quint32>(at[1]) << 8 |
+                           static_cast<quint32>(at[2]) << 16 | static_cast<quint32>(at[3]) << 24;
+    // A damaged length asks for no more than any dictionary text needs.
+    constexpr std::size_t kLongest = std::size_t{16} << 20;
+    const std::size_t length = std::min<std::size_t>(
+        header & 0x80000000U ? static_cast<std::size_t>(column.cur_value_len) : header & 0x3FFFFFFFU, kLongest);
+    const std::size_t old = mdb->bind_size;
+    mdb_set_bind_size(mdb, std::max<std::size_t>(length * 4 + 1, MDB_BIND_SIZE));
+    char* text = mdb_col_to_string(mdb, mdb->pg_buf, column.cur_value_start, column.col_type,
+                                   column.cur_value_len);
+    mdb_set_bind_size(mdb, old);
+    if (!text)
+        return {};
+    const QString value = QString::fromUtf8(text);
+    g_free(text);
+    return value.isEmpty() ? QVariant() : QVariant(value);
+}
+
 } // namespace
 
 AccessSource::AccessSource(QString path) : path_(std::move(path)) {}
@@ -76,16 +101,25 @@ ForeignTable AccessSource::readTable(const QString& name) const {
     const unsigned int columns = table->num_cols;
     std::vector<QByteArray> buffers(columns, QByteArray(MDB_BIND_SIZE, '\0'));
     std::vector<int> lengths(columns, 0);
+    std::vector<const MdbColumn*> memos(columns, nullptr);
     for (unsigned int c = 0; c < columns; ++c) {
         auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
         out.columns << QString::fromUtf8(column->name);
-        mdb_bind_column(table.get(), static_cast<int>(c) + 1, buffers[c].data(), &lengths[c]);
+        if (column->col_type == MDB_MEMO)
+            memos[c] = column;
+        else
+            mdb_bind_column(table.get(), static_cast<int>(c) + 1, buffers[c].data(), &lengths[c]);
     }
     while (mdb_fetch_row(table.get())) {
         QVariantList row;
-        for (unsigned int c = 0; c < columns; ++c)
-            row.push_back(lengths[c] > 0 ? QVariant(QString::fromUtf8(buffers[c].constData(), lengths[c]))
-                                         : QVariant());
+        row.reserve(columns);
+        for (unsigned int c = 0; c < columns; ++c) {
+            if (memos[c])
+                row.push_back(memoText(file.get(), *memos[c]));
+            else
+                row.push_back(lengths[c] > 0 ? QVariant(QString::fromUtf8(buffers[c].constData(), lengths[c]))
+                                             : QVariant());
+        }
         out.rows.push_back(std::move(row));
     }
     return out;
