@@ -28,14 +28,19 @@ test-sanitize: deps
 	cmake --build $(BUILD)-asan -j $(JOBS) --target jet_tests
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L jet
 
-# A bounded libFuzzer run over the SQL translator, seeded with the kept corpus.
+# Bounded libFuzzer runs over the SQL translator and the text and dBASE readers, seeded with
+# the kept corpus.
 test-fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXOMANT_FUZZ=ON -DLEXOMANT_BENCH=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jet_translator
-	mkdir -p $(BUILD)-fuzz/corpus
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jet_translator fuzz_exchange_delimited_text fuzz_exchange_dbf
+	mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/corpus-text $(BUILD)-fuzz/corpus-dbf
 	$(BUILD)-fuzz/fuzz/fuzz_jet_translator -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
 	  $(BUILD)-fuzz/corpus fuzz/corpus/jet_translator
+	$(BUILD)-fuzz/fuzz/fuzz_exchange_delimited_text -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
+	  -max_len=4096 $(BUILD)-fuzz/corpus-text fuzz/corpus/exchange_delimited_text
+	$(BUILD)-fuzz/fuzz/fuzz_exchange_dbf -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
+	  -max_len=8192 $(BUILD)-fuzz/corpus-dbf fuzz/corpus/exchange_dbf
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

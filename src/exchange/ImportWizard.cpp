@@ -3,6 +3,7 @@
 #include "ForeignTableModel.h"
 #include "ImportRun.h"
 #include "ImportTexts.h"
+#include "TargetPreviewModel.h"
 #include "WizardRunHost.h"
 
 #include "database/EntrySortKey.h"
@@ -107,7 +108,23 @@ ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable>
     command1_->setEnabled(false);
     applyOption();
     tabs_->setCurrentIndex(kind_ == CollectionKind::LinkCollection ? 0 : 1);
+    showTarget();
     resize(760, 520);
+}
+
+void ImportWizard::showTarget() {
+    if (!g_.gDB)
+        return;
+    try {
+        target_ = new TargetPreviewModel(*g_.gDB, kind_, this);
+    } catch (const std::exception& e) {
+        // The wizard is shown as far as it was prepared.
+        shell::LogError(e, objectName());
+        return;
+    }
+    grid2_->setModel(target_);
+    for (int c = 0; c < TargetPreviewModel::HiddenColumns && c < target_->columnCount(); ++c)
+        grid2_->setColumnHidden(c, true);
 }
 
 LinkImportOption ImportWizard::option() const {
@@ -193,10 +210,13 @@ QWidget* ImportWizard::startTab() {
     command1_ = new QPushButton(g_.gLabelTxt[349], page);
     command1_->setObjectName(QStringLiteral("Command1"));
     connect(command1_, &QPushButton::clicked, this, &ImportWizard::start);
+    grid2_ = new QTableView(page);
+    grid2_->setObjectName(QStringLiteral("DataGrid2"));
+    grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* box = new QVBoxLayout(page);
     box->addWidget(new QLabel(g_.gLabelTxt[342], page));
+    box->addWidget(grid2_, 1);
     box->addWidget(new QLabel(g_.gLabelTxt[345], page));
-    box->addStretch();
     box->addWidget(command1_, 0, Qt::AlignRight);
     return page;
 }
@@ -294,6 +314,8 @@ void ImportWizard::runAndClose() {
     s.ignoreAtSort = g_.gIgnoreAtSort;
     s.dbPath = g_.gDBPath;
     s.now = QDateTime::currentDateTime();
+    if (target_)
+        target_->release();
     // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
     beginRun(g_.gLabelTxt[241]);
     tabs_->setEnabled(false);

@@ -25,6 +25,7 @@ class StatusLine;
 namespace lexo::exchange {
 
 class ForeignTableModel;
+class TargetPreviewModel;
 
 // frmImportExternalDB: the wizard over the rows of one foreign table. Its tabs walk the user
 // through the column choices (header clicks), the attributes and subject areas, and the start of
@@ -41,6 +42,7 @@ public:
     LinkImportOption option() const;
     AssignmentChooser* chooser() const { return chooser_; }
     QPushButton* startButton() const { return command1_; }
+    QTableView* targetGrid() const { return grid2_; }
 
     // DataGrid1_HeadClick: a header click on grid 0..3.
     void headClick(int grid, int column);
@@ -57,6 +59,7 @@ private:
     void goNext(WizardTab from);
     void refreshButtons();
     void runAndClose();
+    void showTarget();
 
     shell::Shared& g_;
     CollectionKind kind_;
@@ -73,6 +76,8 @@ private:
     std::array<QPushButton*, 5> nextButtons_{}; // Command4(1), Command4(0), Command5(0..2)
     AssignmentChooser* chooser_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QTableView* grid2_ = nullptr;
+    TargetPreviewModel* target_ = nullptr;
 };
 
 } // namespace lexo::exchange

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 using namespace lexo;
@@ -153,6 +154,46 @@ TEST_F(WindowTest, WizardMapsColumnsChoosesAttributesAndRuns) {
     EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 2);
     EXPECT_EQ(count("SELECT Count(*) FROM relWoertWKat"), 2);
     EXPECT_EQ(db().scalar("SELECT Min(ID_WKategorie) FROM relWoertWKat").toLongLong(), attribute_);
+}
+
+TEST_F(WindowTest, StartTabShowsTheTargetEntriesWithoutTheirLeadingColumns) {
+    jet::Transaction entries(db());
+    for (int i = 0; i < 450; ++i) {
+        db().execute("PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+                     "Unterbegriff, DatabaseName, MetaSuche) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pTerm)",
+                     {{"pTerm", QString("Wort %1").arg(i)}});
+        db().execute("PARAMETERS pId Long; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
+                     "VALUES (pId, 'word')",
+                     {{"pId", db().lastInsertId()}});
+    }
+    entries.commit();
+    auto* wizard = new ImportWizard(shell::shared(), source(), {}, nullptr);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    QTableView* grid = wizard->targetGrid();
+    QAbstractItemModel* model = grid->model();
+    ASSERT_NE(model, nullptr);
+    const int columns = model->columnCount();
+    ASSERT_GT(columns, 12);
+    for (int c = 0; c < columns; ++c)
+        EXPECT_EQ(grid->isColumnHidden(c), c < 12) << c;
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString().section('.', -1), "Begriff");
+    // A page at first, the rest as the grid asks for it.
+    EXPECT_LT(model->rowCount(), 450);
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    EXPECT_EQ(model->rowCount(), 450);
+
+    // The run still writes with the preview open.
+    wizard->headClick(0, 0);
+    wizard->tabs()->setCurrentIndex(2);
+    wizard->headClick(1, 1);
+    {
+        MessageAnswerer yes(QMessageBox::Yes);
+        wizard->start();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 452);
 }
 
 TEST_F(WindowTest, LinkWizardShowsTabsByOption) {
