@@ -94,29 +94,28 @@ ReportSection band(const QString& name, SectionKind kind, const QString& group,
     return s;
 }
 
+// A rule across the body.
+ReportObject rule(const QString& name, std::int32_t top) {
+    ReportObject o;
+    o.name = name;
+    o.kind = ObjectKind::Line;
+    o.top = top;
+    o.width = kWidth;
+    o.height = 0;
+    return o;
+}
+
 // The head of a group of a grouped report: the group's value over a rule.
 ReportSection groupHead(const QString& name, const QString& column) {
     ReportObject head = field(QStringLiteral("group"), column);
     head.font.bold = true;
-    ReportObject rule;
-    rule.name = QStringLiteral("groupRule");
-    rule.kind = ObjectKind::Line;
-    rule.top = 340;
-    rule.width = kWidth;
-    rule.height = 0;
-    return band(name, SectionKind::GroupHeader, column, {head, rule}, 460);
+    return band(name, SectionKind::GroupHeader, column, {head, rule(QStringLiteral("groupRule"), 340)}, 460);
 }
 
 ReportSection pageHeader() {
-    ReportObject line;
-    line.name = QStringLiteral("rule");
-    line.kind = ObjectKind::Line;
-    line.top = 350;
-    line.width = kWidth;
-    line.height = 0;
     ReportObject title = label(QStringLiteral("title"), QStringLiteral("Lexomant"), 0, kWidth);
     title.font.bold = true;
-    return band(QStringLiteral("PH"), SectionKind::PageHeader, {}, {title, line}, 450);
+    return band(QStringLiteral("PH"), SectionKind::PageHeader, {}, {title, rule(QStringLiteral("rule"), 350)}, 450);
 }
 
 // What each of the five parts shows, in the main report or through a subreport.
