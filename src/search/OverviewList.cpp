@@ -13,10 +13,16 @@ const QString kAfterKey = QStringLiteral(
     " w.SortBegriff >= pKey AND (w.SortBegriff > pKey OR w.ID_Woerterbuch > pId) ");
 const QString kEntryOrder = QStringLiteral(" ORDER BY w.SortBegriff, w.ID_Woerterbuch");
 
+// Each attribute or subject area with the number of entries it is assigned to; the count walks
+// the assignment table's index on the group's id.
 QString groupListSql(OverviewMode mode) {
     if (mode == OverviewMode::Attributes)
-        return QStringLiteral("SELECT ID_WKategorie AS ID, Kategorie AS Caption FROM WKategorie ORDER BY Kategorie");
-    return QStringLiteral("SELECT ID_Sachgebiet AS ID, Sachgebiet AS Caption FROM WSachgebiet ORDER BY Sachgebiet");
+        return QStringLiteral(
+            "SELECT k.ID_WKategorie AS ID, k.Kategorie AS Caption, (SELECT Count(*) FROM relWoertWKat AS r "
+            "WHERE r.ID_WKategorie = k.ID_WKategorie) AS Members FROM WKategorie AS k ORDER BY k.Kategorie");
+    return QStringLiteral(
+        "SELECT s.ID_Sachgebiet AS ID, s.Sachgebiet AS Caption, (SELECT Count(*) FROM relWoertSachgebiet AS r "
+        "WHERE r.ID_WSachgebiet = s.ID_Sachgebiet) AS Members FROM WSachgebiet AS s ORDER BY s.Sachgebiet");
 }
 
 QString crossReferenceEntriesSql() {
@@ -90,7 +96,7 @@ NodePage OverviewList::groups(int collection, const PageKey& after, int limit) c
     jet::Recordset rs = db.openRecordset(groupListSql(mode_), jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         page.nodes.push_back({rs.value(QStringLiteral("ID")).toInt(), rs.value(QStringLiteral("Caption")).toString(),
-                              QString(), QString(), collection, false});
+                              QString(), QString(), collection, false, rs.value(QStringLiteral("Members")).toInt()});
     return page;
 }
 

@@ -22,6 +22,7 @@ struct OverviewNode {
     QString databaseName; // the entry's DatabaseName
     int collection = 0;
     bool isEntry = false; // leads to an entry (a cross-reference without target does not)
+    int members = -1;     // entries of an attribute or subject area; -1 where not counted
 };
 
 // Where a page of entries ends: the next page starts after this sort key and id.

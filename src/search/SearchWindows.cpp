@@ -26,6 +26,14 @@ void registerSearchCommands(shell::window::MainWindow& mainWindow, SearchHost& h
             *overview = new TreeViewWindow(shell::shared(), host, &mainWindow);
         (*overview)->showForMode();
     });
+    // Their rows belong to the collection that was open; they go with it.
+    QObject::connect(&mainWindow, &shell::window::MainWindow::childWindowsUnloaded, &mainWindow,
+                     [search, overview] {
+                         if (*search)
+                             (*search)->close();
+                         if (*overview)
+                             (*overview)->close();
+                     });
     mainWindow.registry().add(QStringLiteral("frmSearchSelectedWord"),
                               [&mainWindow, &host] { showSelectedWordLookup(&mainWindow, host); });
 }

@@ -51,6 +51,8 @@ QTreeWidgetItem* makeItem(const OverviewNode& n, ItemKind kind, const QString& s
     QString caption = n.caption;
     if (!n.detail.isEmpty())
         caption += QStringLiteral(" (") + n.detail + u')';
+    if (n.members >= 0)
+        caption += QStringLiteral(" (") + QString::number(n.members) + u')';
     item->setText(0, caption + suffix);
     item->setData(0, kKindRole, static_cast<int>(kind));
     item->setData(0, kIdRole, n.id);
@@ -175,7 +177,8 @@ void TreeViewWindow::fillGroups(int collection, const PageKey& after) {
         QList<QTreeWidgetItem*> items;
         for (const OverviewNode& n : page.nodes) {
             QTreeWidgetItem* item = makeItem(n, ItemKind::Group, suffix);
-            addPlaceholder(item);
+            if (n.members != 0)
+                addPlaceholder(item);
             items << item;
         }
         if (page.next)

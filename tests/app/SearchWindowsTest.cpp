@@ -123,7 +123,10 @@ TEST_F(StartupTest, SearchWindowsFromTheirCommands) {
     ASSERT_NE(lookUp, nullptr);
     EXPECT_EQ(lookUp->findChild<QTableWidget*>("List2")->rowCount(), 3);
     lookUp->close();
+    // Closing the collection takes the lists of its rows with it.
     frame.closer().closeDB();
+    EXPECT_EQ(visibleTopLevel("frmTreeView"), nullptr);
+    EXPECT_EQ(visibleTopLevel("frmSearch"), nullptr);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ TEST(OverviewList, GroupsOfEachMode) {
             for (const OverviewNode& m : members.nodes)
                 EXPECT_TRUE(m.isEntry);
         }
+        for (std::size_t i = 0; i < groups.nodes.size(); ++i)
+            EXPECT_EQ(groups.nodes[i].members,
+                      e.mode == OverviewMode::CrossReferences ? -1 : static_cast<int>(e.members[i].size()));
         // Attributes and subject areas lead to no entry; an entry with cross-references does.
         EXPECT_EQ(groups.nodes.front().isEntry, e.mode == OverviewMode::CrossReferences);
     }

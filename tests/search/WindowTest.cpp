@@ -213,8 +213,8 @@ TEST_F(SearchWindows, OverviewGroupsAndJumps) {
         qint64 target;
         QString caption;
     };
-    const std::vector<Case> cases = {{0, "Substantiv", "Baum", d.baum, "L873"},
-                                     {1, "Natur", "der Hund", d.hund, "L874"},
+    const std::vector<Case> cases = {{0, "Substantiv (1)", "Baum", d.baum, "L873"},
+                                     {1, "Natur (1)", "der Hund", d.hund, "L874"},
                                      {2, "Hausboot", "Haus", d.haus, "L875"}};
     TreeViewWindow w(g(), *host);
     for (const Case& c : cases) {
@@ -227,6 +227,10 @@ TEST_F(SearchWindows, OverviewGroupsAndJumps) {
             if (tree->topLevelItem(i)->text(0) == c.group)
                 group = tree->topLevelItem(i);
         ASSERT_NE(group, nullptr) << c.group.toStdString();
+        // A group without entries does not open.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0).endsWith(" (0)"))
+                EXPECT_EQ(tree->topLevelItem(i)->childCount(), 0);
         group->setExpanded(true);
         ASSERT_EQ(group->childCount(), 1);
         EXPECT_EQ(group->child(0)->text(0), c.member);
