@@ -97,6 +97,21 @@ TEST_F(RunFixture, OptionsReachThePictureThePageBreakAndThePageHeader) {
     EXPECT_EQ(report::layoutReport(doc).size(), 2u); // a page per entry
 }
 
+// The third layout keeps the report and sections of the run before; the first run has layout N's.
+TEST_F(RunFixture, TheThirdLayoutHasAReportFromTheFirstRunOn) {
+    StandardReportOptions options;
+    options.layout = ReportLayoutVariant::Third;
+    EXPECT_EQ(session.run(*c.db, options, state, plainOrder()).definition.name, "lexomantreport1N.rpt");
+    EXPECT_EQ(session.slotNames[0], "GH5b");
+    options.layout = ReportLayoutVariant::B;
+    session.run(*c.db, options, state, plainOrder());
+    options.layout = ReportLayoutVariant::Third; // no file of its own: the report of the run before stays
+    const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    EXPECT_EQ(doc.definition.name, "lexomantreport1B.rpt");
+    EXPECT_EQ(session.slotNames[0], "GH3");
+    EXPECT_EQ(texts(report::layoutReport(doc), "term"), QStringList({"Apfel", "Baum"}));
+}
+
 TEST_F(RunFixture, FailuresEndTheRun) {
     StandardReportOptions options;
     options.pictureScale = "";
