@@ -184,3 +184,51 @@ TEST(ReportLayout, ABlankSectionTakesNoRoomWhenItSaysSo) {
     const LaidOutPage page = layoutReport(doc).front();
     EXPECT_EQ(sectionNames(page), QStringList({"PH", "RH", "D", "GF1", "GH1", "D", "GF1", "PF"}));
 }
+
+TEST(ReportLayout, ASectionTallerThanAPageGoesOnOverTheNextPagesBetweenItsRows) {
+    ReportDocument doc = document(2);
+    ReportObject sub;
+    sub.name = "urls";
+    sub.kind = ObjectKind::Subreport;
+    sub.subreport = "Urls";
+    sub.top = 300;
+    doc.definition.section("D").objects.push_back(sub);
+    doc.definition.subreports.push_back(
+        {"Urls", "Begriff", "Term", {section("D", SectionKind::Details, 400, {}, {field("url", "Url")})}});
+    ReportTable rows({"Term", "Url"});
+    for (int i = 0; i < 60; ++i)
+        rows.addRow({"term0", QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0'))});
+    rows.addRow({"term1", "last"});
+    doc.subreportData["Urls"] = rows;
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_GE(pages.size(), 3u);
+    const int bottom = 12000 - 1000 - 600;
+    QStringList urls;
+    for (const LaidOutPage& page : pages)
+        for (const LaidOutItem& i : page.items) {
+            if (i.section == "PF")
+                continue;
+            EXPECT_GE(i.rect.top(), 1000) << i.text.toStdString();
+            EXPECT_LE(i.rect.top() + i.rect.height(), bottom) << i.text.toStdString();
+            if (i.object == "url")
+                urls << i.text;
+        }
+    QStringList expected;
+    for (int i = 0; i < 60; ++i)
+        expected << QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0'));
+    expected << "last";
+    EXPECT_EQ(urls, expected); // in reading order, page by page
+    EXPECT_NE(item(pages[0], "term", "term0"), nullptr);
+    EXPECT_NE(item(pages[0], "url", "u00"), nullptr);
+
+    // Starting low on a page whose room holds none of its rows, it starts on the next page.
+    doc.definition.section("GH1").height = 8400;
+    const std::vector<LaidOutPage> low = layoutReport(doc);
+    for (const LaidOutPage& page : low)
+        for (const LaidOutItem& i : page.items)
+            if (i.section != "PF")
+                EXPECT_LE(i.rect.top() + i.rect.height(), bottom) << i.text.toStdString();
+    EXPECT_NE(item(low[0], "letter", "A"), nullptr);
+    EXPECT_NE(item(low[1], "term", "term0"), nullptr);
+    EXPECT_NE(item(low[1], "url", "u00"), nullptr);
+}

@@ -160,6 +160,7 @@ private:
                 current_ = &s;
                 put(s, build(s, row), y_);
             }
+        bodyTop_ = y_;
     }
 
     void finishPage(int row) {
@@ -222,15 +223,17 @@ private:
             top = beside->first;
             besideUsed = true;
         }
-        if (breakPending_ || (bodyOnPage_ && top + block.height > bottomLimit())) {
+        // One taller than a whole page starts where it is and goes on over the next pages.
+        const bool fitsAPage = block.height <= bottomLimit() - bodyTop_;
+        if (breakPending_ || (bodyOnPage_ && fitsAPage && top + block.height > bottomLimit())) {
             finishPage(row);
             startPage(row);
             breakPending_ = false;
             top = y_;
             besideUsed = false;
         }
-        put(s, block, top);
-        y_ = besideUsed ? std::max(top + block.height, beside->second) : top + block.height;
+        const std::int32_t bottom = putAcrossPages(s, block, top, row);
+        y_ = besideUsed ? std::max(bottom, beside->second) : bottom;
         bodyOnPage_ = true;
         if (s.newPageAfter)
             breakPending_ = true;
@@ -402,6 +405,55 @@ private:
         block.height = std::max(block.height, y);
     }
 
+    // A section taller than the room left goes on over the next pages, cut between its items
+    // (an item is never cut); returns where it ends.
+    std::int32_t putAcrossPages(const ReportSection& s, Block block, std::int32_t top, int row) {
+        while (top + block.height > bottomLimit()) {
+            std::int32_t cut = bottomLimit() - top;
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const LaidOutItem& i : block.items)
+                    if (i.rect.top() < cut && i.rect.top() + i.rect.height() > cut) {
+                        cut = i.rect.top();
+                        moved = true;
+                    }
+            }
+            if (std::none_of(block.items.begin(), block.items.end(),
+                             [cut](const LaidOutItem& i) { return i.rect.top() < cut; }))
+                cut = 0;
+            if (cut <= 0 && top > bodyTop_) { // not even its first item fits here
+                finishPage(row);
+                startPage(row);
+                top = y_;
+                continue;
+            }
+            if (cut <= 0) // an item taller than the page: it is drawn as it is
+                break;
+            Block first;
+            Block rest;
+            first.height = cut;
+            rest.height = block.height - cut;
+            for (LaidOutItem& i : block.items) {
+                const bool above = i.rect.top() < cut;
+                if (!above) {
+                    i.rect.translate(0, -cut);
+                    i.sectionBox.translate(0, -cut);
+                }
+                if (!i.sectionBox.isNull())
+                    i.sectionBox &= QRect(0, 0, bodyWidth(), above ? first.height : rest.height);
+                (above ? first : rest).items.push_back(std::move(i));
+            }
+            put(s, std::move(first), top);
+            finishPage(row);
+            startPage(row);
+            top = y_;
+            block = std::move(rest);
+        }
+        const std::int32_t bottom = top + block.height;
+        put(s, std::move(block), top);
+        return bottom;
+    }
+
     void put(const ReportSection& s, Block block, std::int32_t top) {
         LaidOutPage& page = pages_.back();
         page.sections.push_back({s.name, top, block.height});
@@ -421,6 +473,7 @@ private:
     QStringList groupFields_;
     std::vector<LaidOutPage> pages_;
     std::int32_t y_ = 0;
+    std::int32_t bodyTop_ = 0; // below the page header
     bool bodyOnPage_ = false;
     bool breakPending_ = false;
     const ReportSection* current_ = nullptr;
