@@ -7,6 +7,8 @@
 #include "app/AppController.h"
 #include "database/NewLocalDB.h"
 #include "database/StandardRows.h"
+#include "filter/FilterDialog.h"
+#include "filter/FilterState.h"
 #include "search/SearchWindow.h"
 #include "search/TreeViewWindow.h"
 #include "shell/Shared.h"
@@ -22,6 +24,9 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 using namespace lexo;
 using lexo::shell::test::StartupTest;
@@ -41,49 +46,78 @@ template <typename Condition> bool waitFor(Condition condition) {
     return condition();
 }
 
-// A collection opened as the user opens it; then F3, F5, the overview items and the word
-// browser's look-up each reach their window, and a search result reaches the word browser.
-TEST_F(StartupTest, SearchWindowsFromTheirCommands) {
-    const QString path = home_.filePath("dict.lxd");
-    qint64 baum = 0;
-    {
-        auto db = database::NewLocalDB(path);
-        testsupport::addRow(*db, "Sprache", {{"ProjektTyp", 1}, {"SchriftVon", "Arial"}});
-        database::GenerateBuchstabenFilter(*db);
-        for (const char* term : {"Apfel", "Baum", "Zaun"}) {
-            const qint64 id = testsupport::addRow(*db, "Woerterbuch",
-                                                  {{"Begriff", term},
-                                                   {"SortBegriff", term},
-                                                   {"MetaSuche", term},
-                                                   {"Bemerkung", QString("Bemerkung zu ") + term},
-                                                   {"Ebene", 1},
-                                                   {"Prioritaet", 0},
-                                                   {"DatabaseName", "DICT.LXD"}});
-            testsupport::linkToMainEntry(*db, id, id);
-            if (QString(term) == "Baum")
-                baum = id;
-        }
+// The program as a new user starts it, with a small collection opened from the recent files.
+class SearchCommands : public StartupTest {
+protected:
+    void TearDown() override {
+        if (controller)
+            controller->mainWindow().closer().closeDB();
+        answers.reset();
+        controller.reset();
+        startup.reset();
+        StartupTest::TearDown();
     }
+
+    void startAndOpen() {
+        const QString path = home_.filePath("dict.lxd");
+        {
+            auto db = database::NewLocalDB(path);
+            testsupport::addRow(*db, "Sprache", {{"ProjektTyp", 1}, {"SchriftVon", "Arial"}});
+            database::GenerateBuchstabenFilter(*db);
+            for (const char* term : {"Apfel", "Baum", "Zaun"}) {
+                const qint64 id = testsupport::addRow(*db, "Woerterbuch",
+                                                      {{"Begriff", term},
+                                                       {"SortBegriff", term},
+                                                       {"MetaSuche", term},
+                                                       {"Bemerkung", QString("Bemerkung zu ") + term},
+                                                       {"Ebene", 1},
+                                                       {"Prioritaet", 0},
+                                                       {"DatabaseName", "DICT.LXD"}});
+                testsupport::linkToMainEntry(*db, id, id);
+                if (QString(term) == "Baum")
+                    baum = id;
+            }
+        }
+        startup = std::make_unique<shell::StartupSequence>(g(), folders(), sound_);
+        controller = std::make_unique<app::AppController>(*startup);
+        answers.emplace(QMessageBox::No);
+        shell::SplashWindow splash(*startup);
+        QObject::connect(&splash, &shell::SplashWindow::timerElapsed, controller.get(), [&] {
+            controller->showMainWindow();
+            splash.close();
+        });
+        splash.start();
+        shell::window::MainWindow& frame = controller->mainWindow();
+        ASSERT_TRUE(waitFor([&] { return frame.isVisible(); }));
+        frame.addRecentFile(path);
+        QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
+        ASSERT_NE(recent, nullptr);
+        recent->trigger();
+        ASSERT_TRUE(waitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }))
+            << answers->texts().join("|").toStdString();
+        activateFrame();
+    }
+
+    void activateFrame() {
+        controller->mainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&controller->mainWindow()));
+    }
+
+    shell::Shared& g() { return shell::shared(); }
+
+    std::unique_ptr<shell::StartupSequence> startup;
+    std::unique_ptr<app::AppController> controller;
+    std::optional<testsupport::MessageAnswerer> answers;
+    qint64 baum = 0;
+};
+
+// F3, F5, the overview items and the word browser's look-up each reach their window, and a
+// search result reaches the word browser.
+TEST_F(SearchCommands, EachWindowFromItsCommand) {
+    ASSERT_NO_FATAL_FAILURE(startAndOpen());
     shell::Shared& g = shell::shared();
-    shell::StartupSequence startup(g, folders(), sound_);
-    app::AppController controller(startup);
-    testsupport::MessageAnswerer answers(QMessageBox::No);
-    shell::SplashWindow splash(startup);
-    QObject::connect(&splash, &shell::SplashWindow::timerElapsed, &controller, [&] {
-        controller.showMainWindow();
-        splash.close();
-    });
-    splash.start();
-    shell::window::MainWindow& frame = controller.mainWindow();
-    ASSERT_TRUE(waitFor([&] { return frame.isVisible(); }));
-    frame.addRecentFile(path);
-    QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
-    ASSERT_NE(recent, nullptr);
-    recent->trigger();
-    ASSERT_TRUE(waitFor([&] { return g.gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }))
-        << g.gDBOpen << " " << answers.texts().join("|").toStdString();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    shell::window::MainWindow& frame = controller->mainWindow();
+    app::AppController& controller = *this->controller;
 
     for (const char* item : {"mnuSearchEntry", "mnuGoto", "mnuViewAttributeEntry", "mnuViewFieldEntry",
                              "mnuViewEntryCrosslinks"})
@@ -100,8 +134,7 @@ TEST_F(StartupTest, SearchWindowsFromTheirCommands) {
     EXPECT_EQ(g.gShownWortID, baum);
     search->close();
 
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    activateFrame();
     QTest::keyClick(&frame, Qt::Key_F5);
     ASSERT_EQ(visibleTopLevel("frmSearch"), search); // one window for the run
     EXPECT_TRUE(search->findChild<QTableWidget*>("DataGrid2")->isVisible());
@@ -127,6 +160,30 @@ TEST_F(StartupTest, SearchWindowsFromTheirCommands) {
     frame.closer().closeDB();
     EXPECT_EQ(visibleTopLevel("frmTreeView"), nullptr);
     EXPECT_EQ(visibleTopLevel("frmSearch"), nullptr);
+}
+
+// Under an active filter the search asks first: No opens nothing, Yes resets the filter and
+// opens the window.
+TEST_F(SearchCommands, ActiveFilterIsAskedAboutFirst) {
+    ASSERT_NO_FATAL_FAILURE(startAndOpen());
+    shell::window::MainWindow& frame = controller->mainWindow();
+    filter::FilterDialog& dialog = controller->filterDialog();
+    auto* fromDate = dialog.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(fromDate, nullptr);
+    fromDate->setText("01.01.2026");
+    ASSERT_TRUE(filter::IsFilterActive(dialog.state()));
+
+    answers.emplace(QMessageBox::No);
+    QTest::keyClick(&frame, Qt::Key_F3);
+    EXPECT_EQ(answers->count(), 1);
+    EXPECT_EQ(visibleTopLevel("frmSearch"), nullptr);
+
+    answers.emplace(QMessageBox::Yes);
+    activateFrame();
+    QTest::keyClick(&frame, Qt::Key_F5);
+    EXPECT_EQ(answers->count(), 1);
+    EXPECT_FALSE(filter::IsFilterActive(dialog.state()));
+    EXPECT_NE(visibleTopLevel("frmSearch"), nullptr);
 }
 
 } // namespace
