@@ -30,7 +30,7 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmSearch");
 constexpr int kScreenRows = 200; // rows listed; the count tells the rest
-constexpr int kPauseMs = 40;     // after the last key, before the search runs
+constexpr int kPauseMs = 30;     // after the last key, before the search runs
 
 CollectionKind kindOf(const shell::Shared& g) { return collectionKindOf(g.gProjektTyp); }
 
