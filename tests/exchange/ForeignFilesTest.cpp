@@ -1,6 +1,7 @@
 // Files as other programs write them (tests/exchange/data, made by make-files.py there), read
 // and imported, and compared with what an independent reader found in them (expected.json).
 #include "exchange/DbfCodePage.h"
+#include "exchange/DbfMemo.h"
 #include "exchange/DbfSource.h"
 #include "exchange/DelimitedTextSource.h"
 #include "exchange/ImportRun.h"
@@ -192,4 +193,47 @@ TEST(ForeignFiles, MemoTextsAndTruncatedFilesImportAndAreCounted) {
     EXPECT_EQ(cut.read, 3);
     EXPECT_EQ(cut.stored, 3);
     EXPECT_EQ(cut.unread, 7);
+}
+
+TEST(ForeignFiles, MemoBlocksOfEachLayoutAndDamagedOnes) {
+    // dBASE III: 512-byte blocks, the text ended by 0x1A.
+    QByteArray dbt3(1024, '\0');
+    dbt3.replace(512, 9, "Haus\x1A\x1A\0\0\0", 9);
+    // dBASE IV: blocks of the header's size (64 here), each led by FF FF 08 00 and the length
+    // with those eight bytes; the second memo claims more than the file holds.
+    QByteArray dbt4(192, '\0');
+    dbt4[20] = 64;
+    dbt4.replace(64, 12, QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00" "Baum", 12));
+    dbt4.replace(128, 12, QByteArray("\xFF\xFF\x08\x00\xFF\xFF\x00\x00" "Rest", 12));
+    // FoxPro: big-endian header and memo lengths, 64-byte blocks.
+    QByteArray fpt(192, '\0');
+    fpt[7] = 64;
+    fpt.replace(64, 15, QByteArray("\x00\x00\x00\x01\x00\x00\x00\x07" "Straße", 15));
+    fpt.replace(128, 8, QByteArray("\x00\x00\x00\x01\x7F\xFF\xFF\xFF", 8));
+    const struct {
+        const char* name;
+        DbfMemo memo;
+        quint32 block;
+        QByteArray text;
+    } cases[] = {
+        {"dBASE III", DbfMemo(dbt3, DbfMemo::Layout::Dbt), 1, "Haus"},
+        {"dBASE III block 0", DbfMemo(dbt3, DbfMemo::Layout::Dbt), 0, ""},
+        {"dBASE III past the end", DbfMemo(dbt3, DbfMemo::Layout::Dbt), 9, ""},
+        {"dBASE IV", DbfMemo(dbt4, DbfMemo::Layout::Dbt), 1, "Baum"},
+        {"dBASE IV length past the end", DbfMemo(dbt4, DbfMemo::Layout::Dbt), 2,
+         QByteArray("Rest") + QByteArray(52, '\0')},
+        {"FoxPro", DbfMemo(fpt, DbfMemo::Layout::Fpt), 1, "Straße"},
+        {"FoxPro length past the end", DbfMemo(fpt, DbfMemo::Layout::Fpt), 2, QByteArray(56, '\0')},
+        {"FoxPro huge block", DbfMemo(fpt, DbfMemo::Layout::Fpt), 0xFFFFFFFF, ""},
+        {"empty file", DbfMemo({}, DbfMemo::Layout::Fpt), 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.memo.text(c.block), c.text) << c.name;
+
+    for (const auto& [field, block] : {std::pair<QByteArray, quint32>{"         2", 2},
+                                       {"0000000017", 17},
+                                       {"          ", 0},
+                                       {QByteArray("\x05\x01\x00\x00", 4), 261},
+                                       {"   x7     ", 0}})
+        EXPECT_EQ(memoBlockNumber(field), block) << field.toHex().constData();
 }
