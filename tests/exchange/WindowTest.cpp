@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +238,34 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
     answer.clear();
     w.exportNow();
     EXPECT_TRUE(w.exportFileName().isEmpty());
+}
+
+TEST_F(WindowTest, ExportToAnAnsiPageAsksBeforeWritingWhatItCannotHold) {
+    db().execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche) "
+                 "VALUES ('дом', 'дом', 1, 1, 0, 'x')");
+    QTemporaryDir dir;
+    const QString answer = QDir(dir.path()).filePath("out.txt");
+    const auto rewrite = [](const QString& sql) {
+        return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
+    };
+    ExportWindow w(
+        shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
+        nullptr);
+    w.findChild<QComboBox*>("Combo1")->setCurrentIndex(0); // ANSI
+    {
+        MessageAnswerer no(QMessageBox::No);
+        w.exportNow();
+        ASSERT_EQ(no.count(), 1);
+        EXPECT_TRUE(no.texts().front().contains(" 3")) << no.texts().front().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(answer));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("schema.ini")));
+    {
+        MessageAnswerer yes(QMessageBox::Yes); // the warning, then the closing message
+        w.exportNow();
+        EXPECT_EQ(yes.count(), 2);
+    }
+    EXPECT_TRUE(QFile::exists(answer));
 }
 
 TEST_F(WindowTest, CollectionImportCouplesItsBoxesAndCopiesTheEntries) {
