@@ -70,6 +70,22 @@ void BM_ForwardOnlyRecordset(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The same walk with the typed reads that callers walking many rows use.
+void BM_ForwardOnlyTypedReads(benchmark::State& state) {
+    Database& db = *fixture().db;
+    for (auto _ : state) {
+        qint64 sum = 0;
+        Recordset rs = db.openRecordset("SELECT ID, Begriff, Zahl FROM Wort", RecordsetType::ForwardOnly);
+        while (!rs.eof()) {
+            sum += rs.int64Value(0);
+            sum += rs.textValue(1).size() + rs.int64Value(2);
+            rs.moveNext();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void BM_RawPreparedInserts(benchmark::State& state) {
     Database& db = *fixture().db;
     sqlite3* h = db.handle();
@@ -124,6 +140,7 @@ void BM_CachedTranslationLookup(benchmark::State& state) {
 
 BENCHMARK(BM_RawStepLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForwardOnlyRecordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForwardOnlyTypedReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPreparedInserts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNewUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedTranslationLookup)->Unit(benchmark::kNanosecond);

@@ -297,3 +297,66 @@ TEST_F(RecordsetTest, OutlivingItsDatabaseIsAnError) {
 }
 
 } // namespace
+
+namespace {
+
+// The typed reads give what the boxed value gives, for every kind of stored value, whether the
+// row is read straight from the statement (forward only), from the kept rows, or from an edit.
+class TypedReadTest : public DatabaseFixture {};
+
+TEST_F(TypedReadTest, TypedReadsAnswerAsTheBoxedValue) {
+    db->execute("CREATE TABLE Werte (ID COUNTER, T TEXT(50), N LONG, D DATETIME, R DOUBLE, CONSTRAINT pk "
+                "PRIMARY KEY (ID))");
+    db->setFieldProperty("Werte", "T", "AllowZeroLength", true);
+    const struct {
+        QVariant t, n, d, r;
+    } rows[] = {
+        {QVariant(), QVariant(), QVariant(), QVariant()},
+        {QString(""), 0, QDateTime(QDate(2026, 12, 27), QTime(22, 5, 9)), 0.1},
+        {QString("12abc"), qint64(9007199254740993), QDate(1899, 12, 30), 1.0},
+        {QString("9223372036854775807"), qint64(-4611686018427387904), QDate(2000, 2, 29), -2.5e17},
+        {QString("  42 "), -1, QDateTime(QDate(1970, 1, 1), QTime(0, 0)), 3.75},
+        {QString::fromUtf8("Ä\xC3\x9F\xE2\x82\xAC"), 2147483647, QVariant(), 1e-9},
+    };
+    for (const auto& r : rows)
+        db->execute("INSERT INTO Werte (T, N, D, R) VALUES (pT, pN, pD, pR)",
+                    {{"pT", r.t}, {"pN", r.n}, {"pD", r.d}, {"pR", r.r}});
+    // Besides the stored columns, expressions: text as number, number as text, a date function.
+    const QString sql = "SELECT T, N, D, R, N & '', Val(T), T & 'x', Year(D) FROM Werte ORDER BY ID";
+    auto check = [](const Recordset& rs, const QString& where) {
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QVariant boxed = rs.value(i);
+            SCOPED_TRACE((where + " field %1: %2").arg(i).arg(boxed.toString()).toStdString());
+            EXPECT_EQ(rs.isNull(i), boxed.isNull());
+            EXPECT_EQ(rs.int64Value(i), boxed.toLongLong());
+            EXPECT_EQ(rs.textValue(i), boxed.toString());
+            EXPECT_EQ(rs.textValue(i).isNull(), boxed.toString().isNull());
+        }
+    };
+    for (const RecordsetType type : {RecordsetType::ForwardOnly, RecordsetType::Snapshot}) {
+        int n = 0;
+        for (Recordset rs = db->openRecordset(sql, type); !rs.eof(); rs.moveNext())
+            check(rs, QStringLiteral("type %1 row %2").arg(int(type)).arg(n++));
+        EXPECT_EQ(n, int(std::size(rows)));
+    }
+    Recordset edit = db->openRecordset("Werte", RecordsetType::Dynaset);
+    edit.edit();
+    edit.setValue("T", QString("7 Zwerge"));
+    check(edit, "edit");
+    edit.cancelUpdate();
+}
+
+TEST_F(TypedReadTest, TypedReadsKeepTheErrorsOfValue) {
+    db->execute("CREATE TABLE Werte (ID COUNTER, T TEXT(5))");
+    db->execute("INSERT INTO Werte (T) VALUES ('a')");
+    Recordset rs = db->openRecordset("SELECT T FROM Werte", RecordsetType::ForwardOnly);
+    EXPECT_EQ(errorOf([&] { rs.textValue(1); }), ErrorCode::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.int64Value(-1); }), ErrorCode::ItemNotFound);
+    rs.moveNext();
+    EXPECT_EQ(errorOf([&] { rs.textValue(0); }), ErrorCode::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.isNull(0); }), ErrorCode::NoCurrentRecord);
+    rs.close();
+    EXPECT_EQ(errorOf([&] { rs.int64Value(0); }), ErrorCode::Generic);
+}
+
+} // namespace

@@ -424,10 +424,15 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 namespace {
-Recordset::Impl& open(const std::unique_ptr<Recordset::Impl>& impl) {
-    if (!impl)
-        throw JetError(ErrorCode::Generic, QStringLiteral("Object invalid or no longer set: the recordset is closed."));
-    impl->requireOpen();
+[[noreturn]] void throwClosed() {
+    throw JetError(ErrorCode::Generic, QStringLiteral("Object invalid or no longer set: the recordset is closed."));
+}
+
+inline Recordset::Impl& open(const std::unique_ptr<Recordset::Impl>& impl) {
+    if (!impl) [[unlikely]]
+        throwClosed();
+    if (!impl->db) [[unlikely]]
+        impl->requireOpen();
     return *impl;
 }
 } // namespace
@@ -615,6 +620,49 @@ QVariant Recordset::value(const QString& name) const {
 }
 
 QVariant Recordset::value(int index) const { return open(impl_).valueAt(index); }
+
+// Typed reads look at the column's value once; a value that is not of the asked type takes
+// the boxed value's conversion, so both reads give the same answer.
+bool Recordset::isNull(int index) const {
+    const Impl& rs = open(impl_);
+    if (const int c = rs.liveColumn(index); c >= 0)
+        return sqlite3_value_type(sqlite3_column_value(rs.statement.get(), c)) == SQLITE_NULL;
+    return rs.valueAt(index).isNull();
+}
+
+qint64 Recordset::int64Value(int index) const {
+    const Impl& rs = open(impl_);
+    if (const int c = rs.liveColumn(index); c >= 0) {
+        sqlite3_value* v = sqlite3_column_value(rs.statement.get(), c);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            return sqlite3_value_int64(v);
+        case SQLITE_NULL:
+            return 0;
+        default:
+            return rs.statement.column(c).toLongLong();
+        }
+    }
+    return rs.valueAt(index).toLongLong();
+}
+
+QString Recordset::textValue(int index) const {
+    const Impl& rs = open(impl_);
+    if (const int c = rs.liveColumn(index); c >= 0) {
+        sqlite3_value* v = sqlite3_column_value(rs.statement.get(), c);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return text ? QString::fromUtf8(text, sqlite3_value_bytes(v)) : QString();
+        }
+        case SQLITE_NULL:
+            return QString();
+        default:
+            return rs.statement.column(c).toString();
+        }
+    }
+    return rs.valueAt(index).toString();
+}
 
 void Recordset::setValue(const QString& name, const QVariant& value) {
     Impl& rs = open(impl_);

@@ -74,6 +74,11 @@ public:
     // bare names where unique. Throws ErrorCode::ItemNotFound for an unknown name.
     QVariant value(const QString& name) const;
     QVariant value(int index) const;
+    // Typed reads for callers that walk many rows: the same answers as value(index).isNull(),
+    // .toLongLong() and .toString(), read straight from the statement where the row is its own.
+    bool isNull(int index) const;
+    qint64 int64Value(int index) const;
+    QString textValue(int index) const;
     void setValue(const QString& name, const QVariant& value);
     void setValue(int index, const QVariant& value);
 

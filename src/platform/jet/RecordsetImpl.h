@@ -111,6 +111,15 @@ struct Recordset::Impl {
     int fieldIndex(const QString& name) const;
     int requireField(const QString& name) const;
     QVariant valueAt(int index) const;
+    // The statement column of a field whose current value is the statement's own (a forward-only
+    // row outside an edit), -1 otherwise.
+    int liveColumn(int index) const {
+        return type == RecordsetType::ForwardOnly && mode == EditMode::None && !bof && !eof && !onDeleted &&
+                       index >= 0 &&
+                       index < int(resultColumn.size())
+                   ? resultColumn[std::size_t(index)]
+                   : -1;
+    }
     void refresh(Row& row) const;
 
     // Finds and Seek (RecordsetFind.cpp).

@@ -233,16 +233,20 @@ QString Statement::columnName(int index) const {
 }
 
 QVariant Statement::column(int index) const {
-    switch (sqlite3_column_type(stmt_, index)) {
+    // One look-up of the column's value serves its type and its contents.
+    sqlite3_value* v = sqlite3_column_value(stmt_, index);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, index)));
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, index));
-    case SQLITE_TEXT:
-        return QVariant(columnText(index));
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QVariant(text ? QString::fromUtf8(text, sqlite3_value_bytes(v)) : QString());
+    }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, index)));
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
+        return QVariant(QByteArray(data, sqlite3_value_bytes(v)));
     }
     default:
         return QVariant();
