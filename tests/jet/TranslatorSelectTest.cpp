@@ -152,6 +152,25 @@ const QueryCase kQueryCases[] = {
     {"FunctionsStayCalls", "SELECT datevalue(DateTimeStamp) FROM Woerterbuch WHERE ID_Woerterbuch = 1", {},
      {"2023-01-05"}, {"Expr1000"}},
     {"ExportView1RightJoinsAndDistinctRow", "SELECT Count(*) AS n FROM ExportView1", {}, {"9"}, {}},
+    // A parenthesised outer join written flat where that keeps the rows, kept nested where it would
+    // not: an inner condition that does not name the inner join's first table.
+    {"NestedOuterJoinOnAnEquality",
+     "SELECT Woerterbuch.Begriff, WKategorie.Kategorie, relWoertWKat.KategorieWert FROM Woerterbuch LEFT JOIN"
+     " (WKategorie RIGHT JOIN relWoertWKat ON WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie)"
+     " ON Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch"
+     " ORDER BY Woerterbuch.ID_Woerterbuch, relWoertWKat.KategorieWert",
+     {}, {"Apfel|Nomen|f", "Apfel|Obst|x", "Apfelbaum|~|~", "Birne|Nomen|f", "Zwetschge|~|~"}, {}},
+    {"NestedOuterJoinOnAConstant",
+     "SELECT Woerterbuch.Begriff, WKategorie.Kategorie FROM Woerterbuch LEFT JOIN"
+     " (relWoertWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = 2)"
+     " ON Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch ORDER BY Woerterbuch.ID_Woerterbuch",
+     {}, {"Apfel|Obst", "Apfel|Obst", "Apfelbaum|~", "Birne|Obst", "Zwetschge|~"}, {}},
+    {"NestedOuterJoinOuterConditionNamesTheOptionalTable",
+     "SELECT Woerterbuch.Begriff, relWoertWKat.KategorieWert FROM Woerterbuch LEFT JOIN"
+     " (relWoertWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = relWoertWKat.ID_WKategorie)"
+     " ON Woerterbuch.ID_Woerterbuch = relWoertWKat.ID_Woerterbuch AND WKategorie.Kategorie = 'Obst'"
+     " ORDER BY Woerterbuch.ID_Woerterbuch",
+     {}, {"Apfel|x", "Apfelbaum|~", "Birne|~", "Zwetschge|~"}, {}},
     {"SavedQueryInlinedWithItsParameters",
      "SELECT ExportView2.Begriff, ExportView2.ExportView1.Kategorie FROM ExportView2"
      " WHERE exportview2.wkategorie.kategorie = 'Obst' AND ExportView2.Beispiel = [sBsp]",

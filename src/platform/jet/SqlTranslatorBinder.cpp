@@ -249,13 +249,83 @@ QString Binder::emitFrom(const FromNode& node, Scope& scope) {
         }
         return sql;
     }
-    const QString inner = emitFrom(second, scope);
+    const bool unnest = canUnnestOuterJoin(node, second, scope);
+    const QString inner = unnest ? QString() : emitFrom(second, scope);
     for (const FromNode* leaf : leaves) {
         Source& s = sourceOf(*leaf, scope);
         s.rowidSql.clear();
         s.updatableTable.clear();
     }
+    if (unnest) {
+        // A LEFT JOIN (B LEFT JOIN C ON b = c) ON a = b is (A LEFT JOIN B ON a = b) LEFT JOIN C
+        // ON b = c, which SQLite plans without copying the inner join first. The tables keep
+        // the row ids hidden, so DISTINCTROW and updates read them as before.
+        const bool innerRight = second.join == JoinType::Right;
+        const FromNode& b = innerRight ? *second.right : *second.left;
+        const FromNode& c = innerRight ? *second.left : *second.right;
+        return sql + keyword + sourceOf(b, scope).fromSql + QStringLiteral(" ON ") + bindExpr(*node.on, scope) +
+               QStringLiteral(" LEFT JOIN ") + sourceOf(c, scope).fromSql + QStringLiteral(" ON ") +
+               bindExpr(*second.on, scope);
+    }
     return sql + keyword + u'(' + inner + QStringLiteral(") ON ") + bindExpr(*node.on, scope);
+}
+
+bool Binder::refersOnlyTo(const Expr& e, const Scope& scope, const std::vector<const Source*>& sources) {
+    if (e.select)
+        return false;
+    if (e.kind == ExprKind::Name) {
+        const Source* src = nullptr;
+        int col = -1;
+        return findColumn(e, scope, &src, &col) && std::find(sources.begin(), sources.end(), src) != sources.end();
+    }
+    for (const ExprPtr& a : e.args) {
+        if (a && !refersOnlyTo(*a, scope, sources))
+            return false;
+    }
+    return true;
+}
+
+// The outer join of a table or join with a parenthesised outer join of two tables can be
+// written flat when the inner condition names only its two tables and rejects a missing
+// preserved row (an equality on one of its fields), and the outer condition does not name the
+// inner join's optional table.
+bool Binder::canUnnestOuterJoin(const FromNode& node, const FromNode& second, Scope& scope) {
+    if (node.join == JoinType::Inner || second.kind != FromNode::Kind::Join || second.join == JoinType::Inner ||
+        !node.on || !second.on || second.left->kind == FromNode::Kind::Join ||
+        second.right->kind == FromNode::Kind::Join)
+        return false;
+    const bool innerRight = second.join == JoinType::Right;
+    const Source* b = &sourceOf(innerRight ? *second.right : *second.left, scope);
+    const Source* c = &sourceOf(innerRight ? *second.left : *second.right, scope);
+    if (!refersOnlyTo(*second.on, scope, {b, c}))
+        return false;
+    std::vector<const Source*> outer;
+    for (const Source& s : scope.sources) {
+        if (&s != c)
+            outer.push_back(&s);
+    }
+    if (!refersOnlyTo(*node.on, scope, outer))
+        return false;
+    // Some term of the inner condition's AND chain is an equality naming a field of b.
+    std::vector<const Expr*> terms{second.on.get()};
+    while (!terms.empty()) {
+        const Expr* t = terms.back();
+        terms.pop_back();
+        if (t->kind != ExprKind::Binary || t->args.size() != 2)
+            continue;
+        if (t->text == QLatin1String("AND")) {
+            terms.push_back(t->args[0].get());
+            terms.push_back(t->args[1].get());
+            continue;
+        }
+        if (t->text != QLatin1String("="))
+            continue;
+        for (const ExprPtr& side : t->args) {
+            if (side->kind == ExprKind::Name && refersOnlyTo(*side, scope, {b}))
+                return true;
+        }
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

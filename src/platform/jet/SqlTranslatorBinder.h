@@ -116,6 +116,8 @@ private:
     QString orderByCompound(const ast::SelectStmt& stmt, const CoreResult& first);
     void collectSources(const ast::FromNode& node, Scope& scope, const QString& schemaAlias);
     QString emitFrom(const ast::FromNode& node, Scope& scope);
+    bool refersOnlyTo(const ast::Expr& e, const Scope& scope, const std::vector<const Source*>& sources);
+    bool canUnnestOuterJoin(const ast::FromNode& node, const ast::FromNode& second, Scope& scope);
     Source& sourceOf(const ast::FromNode& node, Scope& scope);
     Source bindTable(const ast::FromNode& node, const QString& schemaAlias);
     Source bindSavedQuery(const ast::FromNode& node, const QString& text, const QString& schemaAlias);
