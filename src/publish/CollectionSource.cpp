@@ -34,4 +34,18 @@ jet::Database& CollectionSource::forName(const QString& dbName) {
     return current_;
 }
 
+RelatedRows& CollectionSource::relatedRows(const QString& dbName) {
+    jet::Database& db = forName(dbName);
+    auto& slot = related_[&db];
+    if (!slot)
+        slot = std::make_unique<RelatedRows>(db, reads_);
+    return *slot;
+}
+
+void CollectionSource::setRelatedReads(RelatedReads reads) {
+    if (reads != reads_)
+        related_.clear();
+    reads_ = reads;
+}
+
 } // namespace lexo::publish

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RelatedRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,16 @@ public:
     // The collection whose full path or file name equals the name (without regard to case);
     // the open collection when none does.
     jet::Database& forName(const QString& dbName);
+    // The related rows of that collection, read as setRelatedReads says (whole tables unless told).
+    RelatedRows& relatedRows(const QString& dbName);
+    void setRelatedReads(RelatedReads reads);
 
 private:
     jet::Database& current_;
     QStringList further_;
     std::map<QString, std::unique_ptr<jet::Database>> opened_;
+    RelatedReads reads_ = RelatedReads::WholeTables;
+    std::map<const jet::Database*, std::unique_ptr<RelatedRows>> related_;
 };
 
 } // namespace lexo::publish

@@ -38,42 +38,6 @@ std::vector<EntryRows> meaningsOf(const EntryRows& rows) {
     return meanings;
 }
 
-struct UrlRow {
-    QString name;
-    QString url;
-    QString note;
-    int rating = 0;
-};
-
-struct CrossReference {
-    QString text;
-    qint64 target = 0;
-};
-
-std::vector<UrlRow> readUrls(jet::Database& db, qint64 entryId) {
-    std::vector<UrlRow> rows;
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral(
-            "PARAMETERS pId Long; SELECT URLName, URL, URLNotiz, Rating FROM URL WHERE ID_Woerterbuch = pId "
-            "ORDER BY ID_URL"),
-        jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pId"), entryId}});
-    for (; !rs.eof(); rs.moveNext())
-        rows.push_back(
-            {rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt()});
-    return rows;
-}
-
-std::vector<CrossReference> readCrossReferences(jet::Database& db, qint64 entryId) {
-    std::vector<CrossReference> rows;
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("PARAMETERS pId Long; SELECT Querverweis, ID_WoerterbuchQV FROM Querverweis "
-                       "WHERE ID_Woerterbuch = pId ORDER BY ID_Querverweis"),
-        jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pId"), entryId}});
-    for (; !rs.eof(); rs.moveNext())
-        rows.push_back({rs.value(0).toString(), rs.value(1).toLongLong()});
-    return rows;
-}
-
 } // namespace
 
 EntryWriter::EntryWriter(EntryOptions options, EntryTexts texts, CollectionSource& collections,
@@ -131,7 +95,7 @@ void EntryWriter::writeEntry(const EntryRows& rows, Level level) {
         AttachmentContext c = attachments_;
         c.term = first.begriff.value_or(QString());
         c.entryId = first.id;
-        writeAttachments(readAttachments(collections_.forName(first.dbName), first.id), c, out_);
+        writeAttachments(collections_.relatedRows(first.dbName).attachments(first.id), c, out_);
     }
 }
 
@@ -236,13 +200,13 @@ void EntryWriter::writeMeaning(const EntryRows& meaningRows, int number, Level l
         writeEntryList(EntryList::MeaningSubjects, listLevel, meaningRows, options_.naming,
                        texts_.meaningSubjects, out_);
     if (options_.examples && options_.projektTyp == 1)
-        writeExamples(readExamples(collections_.forName(row.dbName), *row.meaningId),
+        writeExamples(collections_.relatedRows(row.dbName).examples(*row.meaningId),
                       level == Level::Main ? ExampleLevel::MainEntry : ExampleLevel::SubEntry,
                       texts_.examples, out_);
 }
 
 void EntryWriter::writeUrls(const PrintRow& row, Level level) {
-    for (const UrlRow& u : readUrls(collections_.forName(row.dbName), row.id)) {
+    for (const UrlRow& u : collections_.relatedRows(row.dbName).urls(row.id)) {
         switch (out_.mode) {
         case PrinterOrPreview:
             PrintString(*out_.surface, *out_.fonts, u.name + QStringLiteral(": ") + u.url, 10,
@@ -283,7 +247,7 @@ QString EntryWriter::ratingImages(int rating) const {
 }
 
 void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
-    const std::vector<CrossReference> refs = readCrossReferences(collections_.forName(row.dbName), row.id);
+    const std::vector<CrossReference> refs = collections_.relatedRows(row.dbName).crossReferences(row.id);
     if (refs.empty())
         return;
     if (out_.mode == Html) {
@@ -335,7 +299,7 @@ void EntryWriter::writeRssItem(const EntryRows& rows) {
         AttachmentContext c = attachments_;
         c.term = first.begriff.value_or(QString());
         c.entryId = first.id;
-        writeAttachments(readAttachments(collections_.forName(first.dbName), first.id), c, out_);
+        writeAttachments(collections_.relatedRows(first.dbName).attachments(first.id), c, out_);
     }
 }
 

@@ -80,8 +80,8 @@ PageNumbers pageNumbersOf(jet::Database& db, const PrintSelection& selection, co
         return pages;
     const PrintColumns c = PrintColumns::of(rs);
     for (; !rs.eof(); rs.moveNext()) {
-        if (letters.passes(rs.value(c.begriff).toString()))
-            pages.add(rs.value(c.dbName).toString(), rs.value(c.id).toLongLong());
+        if (letters.passes(rs.textValue(c.begriff)))
+            pages.add(rs.textValue(c.dbName), rs.int64Value(c.id));
     }
     return pages;
 }

@@ -22,10 +22,9 @@ int columnOf(const QStringList& names, const QString& wanted) {
 }
 
 OptText textAt(const jet::Recordset& rs, int column) {
-    const QVariant v = rs.value(column);
-    if (v.isNull())
+    if (rs.isNull(column))
         return std::nullopt;
-    return v.toString();
+    return rs.textValue(column);
 }
 
 } // namespace
@@ -66,19 +65,18 @@ PrintColumns PrintColumns::of(const jet::Recordset& rs) {
 
 PrintRow readPrintRow(const jet::Recordset& rs, const PrintColumns& c) {
     PrintRow r;
-    r.id = rs.value(c.id).toLongLong();
-    r.id1 = rs.value(c.id1).toLongLong();
-    r.prioritaet = rs.value(c.prioritaet).toLongLong();
-    r.dbName = rs.value(c.dbName).toString().toUpper();
+    r.id = rs.int64Value(c.id);
+    r.id1 = rs.int64Value(c.id1);
+    r.prioritaet = rs.int64Value(c.prioritaet);
+    r.dbName = rs.textValue(c.dbName).toUpper();
     r.begriff = textAt(rs, c.begriff);
     r.aussprache = textAt(rs, c.aussprache);
     r.bemerkung = textAt(rs, c.bemerkung);
     r.bild = textAt(rs, c.bild);
     r.klang = textAt(rs, c.klang);
     r.created = rs.value(c.created).toDateTime();
-    const QVariant meaning = rs.value(c.meaningId);
-    if (!meaning.isNull())
-        r.meaningId = meaning.toLongLong();
+    if (!rs.isNull(c.meaningId))
+        r.meaningId = rs.int64Value(c.meaningId);
     r.wortbedeutung = textAt(rs, c.wortbedeutung);
     r.kategorie = textAt(rs, c.kategorie);
     r.kategorieWert = textAt(rs, c.kategorieWert);

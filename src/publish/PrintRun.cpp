@@ -13,6 +13,8 @@ RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionReque
                    CollectionSource& collections, const ElementFonts& fonts, QPagedPaintDevice& device,
                    const RunProgress& progress) {
     PrintSelection sel = PrintSelectbyLetter(db, request);
+    // One entry asks its own rows; a run over many reads each related table once.
+    collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     PainterSurface surface(device);
     if (s.printTitle) {
         const QString title = s.frame.programName;

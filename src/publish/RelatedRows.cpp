@@ -1,0 +1,112 @@
+#include "RelatedRows.h"
+
+#include "jet/Database.h"
+
+namespace lexo::publish {
+
+namespace {
+
+OptText optionalText(const jet::Recordset& rs, int column) {
+    if (rs.isNull(column))
+        return std::nullopt;
+    return rs.textValue(column);
+}
+
+UrlRow urlRow(const jet::Recordset& rs, int first) {
+    return {rs.textValue(first), rs.textValue(first + 1), rs.textValue(first + 2), rs.value(first + 3).toInt()};
+}
+
+CrossReference crossReference(const jet::Recordset& rs, int first) {
+    return {rs.textValue(first), rs.int64Value(first + 1)};
+}
+
+AttachmentRow attachmentRow(const jet::Recordset& rs, int first) {
+    return {optionalText(rs, first), optionalText(rs, first + 1), optionalText(rs, first + 2)};
+}
+
+ExampleRow exampleRow(const jet::Recordset& rs, int first) {
+    return {optionalText(rs, first), optionalText(rs, first + 1)};
+}
+
+// The rows of one owner: the statement reads the row's fields from column 0 on.
+template <class Row, class Read>
+std::vector<Row> ownRows(jet::Database& db, const QString& sql, const jet::Params& params, Read read) {
+    std::vector<Row> rows;
+    for (jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, params); !rs.eof();
+         rs.moveNext())
+        rows.push_back(read(rs, 0));
+    return rows;
+}
+
+// A whole table by owner: the statement reads the owner in column 0, then the row's fields.
+template <class Row, class Read>
+QHash<qint64, std::vector<Row>> rowsByOwner(jet::Database& db, const QString& sql, Read read) {
+    QHash<qint64, std::vector<Row>> byOwner;
+    jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.isNull(0))
+            byOwner[rs.int64Value(0)].push_back(read(rs, 1));
+    return byOwner;
+}
+
+template <class Row, class Read>
+std::vector<Row> ownerRows(std::optional<QHash<qint64, std::vector<Row>>>& cache, jet::Database& db,
+                           const QString& tableSql, qint64 owner, Read read) {
+    if (!cache)
+        cache = rowsByOwner<Row>(db, tableSql, read);
+    return cache->value(owner);
+}
+
+jet::Params entryParam(qint64 entryId) { return {{QStringLiteral("pId"), entryId}}; }
+
+} // namespace
+
+RelatedRows::RelatedRows(jet::Database& db, RelatedReads reads) : db_(db), reads_(reads) {}
+
+std::vector<UrlRow> RelatedRows::urls(qint64 entryId) {
+    if (reads_ == RelatedReads::PerEntry)
+        return ownRows<UrlRow>(db_,
+                               QStringLiteral("PARAMETERS pId Long; SELECT URLName, URL, URLNotiz, Rating FROM URL "
+                                              "WHERE ID_Woerterbuch = pId ORDER BY ID_URL"),
+                               entryParam(entryId), urlRow);
+    return ownerRows(urls_, db_,
+                     QStringLiteral("SELECT ID_Woerterbuch, URLName, URL, URLNotiz, Rating FROM URL "
+                                    "ORDER BY ID_Woerterbuch, ID_URL"),
+                     entryId, urlRow);
+}
+
+std::vector<CrossReference> RelatedRows::crossReferences(qint64 entryId) {
+    if (reads_ == RelatedReads::PerEntry)
+        return ownRows<CrossReference>(
+            db_,
+            QStringLiteral("PARAMETERS pId Long; SELECT Querverweis, ID_WoerterbuchQV FROM Querverweis "
+                           "WHERE ID_Woerterbuch = pId ORDER BY ID_Querverweis"),
+            entryParam(entryId), crossReference);
+    return ownerRows(crossReferences_, db_,
+                     QStringLiteral("SELECT ID_Woerterbuch, Querverweis, ID_WoerterbuchQV FROM Querverweis "
+                                    "ORDER BY ID_Woerterbuch, ID_Querverweis"),
+                     entryId, crossReference);
+}
+
+std::vector<AttachmentRow> RelatedRows::attachments(qint64 entryId) {
+    if (reads_ == RelatedReads::PerEntry)
+        return readAttachments(db_, entryId);
+    return ownerRows(attachments_, db_,
+                     QStringLiteral("SELECT ID_Woerterbuch, AttachmentName, Attachment, AttachmentNotiz "
+                                    "FROM Attachment ORDER BY ID_Woerterbuch, ID_Attachment"),
+                     entryId, attachmentRow);
+}
+
+std::vector<ExampleRow> RelatedRows::examples(qint64 meaningId) {
+    if (reads_ == RelatedReads::PerEntry)
+        return readExamples(db_, meaningId);
+    // As WortbedBspParam reads them: the examples of meanings that exist, in the order they were made.
+    return ownerRows(examples_, db_,
+                     QStringLiteral("SELECT WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, "
+                                    "WortBedBsp.Beispieluebersetzung FROM Wortbedeutung INNER JOIN WortBedBsp "
+                                    "ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung "
+                                    "ORDER BY WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
+                     meaningId, exampleRow);
+}
+
+} // namespace lexo::publish
