@@ -34,21 +34,31 @@ jet::Database& collection() {
     return *c.db;
 }
 
-void firstScreen(benchmark::State& state, const char* view) {
+void firstScreen(benchmark::State& state, const char* view, views::ViewReading reading) {
     jet::Database& db = collection();
     for (auto _ : state) {
-        views::ViewRowModel model(db, QString::fromLatin1(view));
+        views::ViewRowModel model(db, QString::fromLatin1(view), reading);
         model.fetchMore();
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
 
 // View 7, all information: outer joins over ExportView1.
-void BM_AllInformationFirstScreen(benchmark::State& state) { firstScreen(state, "ViewAlleInformationen"); }
+void BM_AllInformationFirstScreen(benchmark::State& state) {
+    firstScreen(state, "ViewAlleInformationen", views::ViewReading::ByEntryRange);
+}
 BENCHMARK(BM_AllInformationFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same view read in one pass, as before it was read by entry ranges.
+void BM_AllInformationWholeQueryFirstScreen(benchmark::State& state) {
+    firstScreen(state, "ViewAlleInformationen", views::ViewReading::WholeQuery);
+}
+BENCHMARK(BM_AllInformationWholeQueryFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // View 6, entries with their meanings: a plain join, for comparison.
-void BM_EntryMeaningFirstScreen(benchmark::State& state) { firstScreen(state, "ViewBegriffWortbedeutung"); }
+void BM_EntryMeaningFirstScreen(benchmark::State& state) {
+    firstScreen(state, "ViewBegriffWortbedeutung", views::ViewReading::WholeQuery);
+}
 BENCHMARK(BM_EntryMeaningFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

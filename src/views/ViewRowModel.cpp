@@ -4,38 +4,20 @@
 
 namespace lexo::views {
 
-ViewRowModel::ViewRowModel(jet::Database& db, QString source, QObject* parent)
-    : QAbstractTableModel(parent), db_(db), source_(std::move(source)) {
-    openReader();
+ViewRowModel::ViewRowModel(jet::Database& db, QString source, ViewReading reading, QObject* parent)
+    : QAbstractTableModel(parent), reader_(db, std::move(source), reading) {
     fields_ = reader_.fieldNames();
     captions_ = fields_;
 }
 
-void ViewRowModel::openReader() {
-    reader_ = db_.openRecordset(source_, jet::RecordsetType::ForwardOnly);
-    // Skip what was read before the reader was last closed.
-    for (std::size_t i = 0; i < rows_.size() && !reader_.eof(); ++i)
-        reader_.moveNext();
-    exhausted_ = reader_.eof();
-}
-
-void ViewRowModel::closeReader() {
-    reader_.close();
-}
+void ViewRowModel::closeReader() { reader_.close(); }
 
 std::vector<std::vector<QVariant>> ViewRowModel::readPage() {
-    if (!reader_.isOpen())
-        openReader();
     std::vector<std::vector<QVariant>> page;
-    const int columns = static_cast<int>(fields_.size());
-    while (!reader_.eof() && static_cast<int>(page.size()) < kPageSize) {
-        std::vector<QVariant> values(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c)
-            values[static_cast<std::size_t>(c)] = reader_.value(c);
-        page.push_back(std::move(values));
-        reader_.moveNext();
-    }
-    exhausted_ = reader_.eof();
+    std::vector<QVariant> values;
+    while (static_cast<int>(page.size()) < kPageSize && reader_.next(values))
+        page.push_back(values);
+    exhausted_ = reader_.atEnd();
     if (exhausted_)
         closeReader();
     return page;
@@ -51,7 +33,7 @@ ViewRow ViewRowModel::row(int row) const {
 
 void ViewRowModel::refresh() {
     beginResetModel();
-    closeReader();
+    reader_.restart();
     rows_.clear();
     exhausted_ = false;
     endResetModel();

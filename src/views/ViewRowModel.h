@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewRow.h"
+#include "ViewRowSource.h"
 
 #include "jet/Recordset.h"
 
@@ -25,7 +26,8 @@ public:
     // Accepts or refuses the edited row; column is the edited field's number.
     using RowWriter = std::function<bool(const ViewRow& edited, int column)>;
 
-    ViewRowModel(jet::Database& db, QString source, QObject* parent = nullptr);
+    ViewRowModel(jet::Database& db, QString source, ViewReading reading = ViewReading::WholeQuery,
+                 QObject* parent = nullptr);
 
     void setEditable(bool editable) { editable_ = editable; }
     void setRowWriter(RowWriter writer) { writer_ = std::move(writer); }
@@ -48,16 +50,13 @@ public:
     void fetchMore(const QModelIndex& parent = {}) override;
 
 private:
-    void openReader();
     void closeReader();
     std::vector<std::vector<QVariant>> readPage();
 
-    jet::Database& db_;
-    QString source_;
     QStringList fields_;
     QStringList captions_;
     std::vector<std::vector<QVariant>> rows_;
-    jet::Recordset reader_; // kept open between pages; closed before every write
+    ViewRowSource reader_; // kept open between pages; closed before every write
     bool exhausted_ = false;
     bool editable_ = false;
     RowWriter writer_;
