@@ -124,6 +124,31 @@ void BM_LetterCountOnly(benchmark::State& state) {
                       "woerterbuch WHERE (SortBegriff like 'M*' or ebene = 2)) AS W"));
 }
 
+// The skip box with a term no entry has, though many begin with it: the list rebuilt for the
+// typed text, then Enter.
+void BM_SkipBoxMissingTerm(benchmark::State& state) {
+    collection();
+    browser::WordBrowserSession s(shell::shared());
+    for (auto _ : state) {
+        browser::ListRequest r = request();
+        r.skipText = QStringLiteral("a");
+        s.formInit(r);
+        benchmark::DoNotOptimize(s.lookUpTerm(r.skipText));
+    }
+}
+
+// The same with a term that is there, far down its list.
+void BM_SkipBoxPresentTerm(benchmark::State& state) {
+    collection();
+    browser::WordBrowserSession s(shell::shared());
+    for (auto _ : state) {
+        browser::ListRequest r = request();
+        r.skipText = QStringLiteral("a99970");
+        s.formInit(r);
+        benchmark::DoNotOptimize(s.lookUpTerm(r.skipText));
+    }
+}
+
 void BM_SelectRichEntry(benchmark::State& state) {
     Collection& c = collection();
     shell::Shared& g = shell::shared();
@@ -144,6 +169,8 @@ BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 BENCHMARK(BM_NextPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LetterClick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LetterCountOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkipBoxMissingTerm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SkipBoxPresentTerm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SelectRichEntry)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {

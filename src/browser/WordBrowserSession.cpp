@@ -5,6 +5,7 @@
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
 #include "filter/SqlTemp.h"
+#include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/JetError.h"
 #include "shell/EscapeSQLText.h"
@@ -132,9 +133,26 @@ Selection WordBrowserSession::select(int index) {
     return result;
 }
 
+// The list holds only entries of the open collection and the further ones it reads; a term
+// none of their entries has is not there, and the index on the term says so at once.
+bool WordBrowserSession::termIsInCollections(const QString& text) const {
+    const jet::Params term{{QStringLiteral("pBegriff"), text}};
+    const QString find =
+        QStringLiteral("PARAMETERS pBegriff Text; SELECT TOP 1 ID_Woerterbuch FROM Woerterbuch%1 WHERE Begriff = pBegriff");
+    if (!g_.gDB->scalar(find.arg(QString()), term).isNull())
+        return true;
+    for (const QString& path : contextFor(request_).furtherCollections) {
+        if (!g_.gDB->scalar(find.arg(QLatin1String(" IN ") + filter::sqlTextLiteral(path)), term).isNull())
+            return true;
+    }
+    return false;
+}
+
 bool WordBrowserSession::lookUpTerm(const QString& text) {
+    if (count_ == 0 || !termIsInCollections(text))
+        return false;
     ownList();
-    if (!words_.isOpen() || count_ == 0)
+    if (!words_.isOpen())
         return false;
     words_.findFirst(QStringLiteral("begriff = '") + shell::EscapeSQLText(text) + QLatin1Char('\''));
     if (words_.noMatch())

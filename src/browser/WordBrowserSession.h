@@ -89,6 +89,7 @@ public:
 private:
     filter::FilterContext contextFor(const ListRequest& request) const;
     LetterSet letters() const;
+    bool termIsInCollections(const QString& text) const;
     PageButtons build();
     void placeAfterLastLine();
     // The list just built becomes the shared word recordset (the picture window and the

@@ -192,6 +192,26 @@ TEST_F(SessionFixture, TheCurrentLineReadsItsOwnCollection) {
     g.gDBs[0].reset();
 }
 
+// The skip box finds a term that only a further collection of the list holds, and answers for a
+// term no collection holds without reading the list.
+TEST_F(SessionFixture, LookUpReadsTheFurtherCollectionsOfTheList) {
+    Collection further;
+    addEntry(*further.db, "Weg");
+    g.gDBs[0] = std::move(further.db);
+    g.gOpenDBCount = 2;
+    WordBrowserSession s(g);
+    s.formInit(request("3"));
+    EXPECT_EQ(s.count(), 12);
+    EXPECT_TRUE(s.lookUpTerm("WEG"));
+    EXPECT_FALSE(s.lookUpTerm("Pfad"));
+    EXPECT_TRUE(s.lookUpTerm("zaun3"));
+    ASSERT_FALSE(s.lines().empty());
+    EXPECT_EQ(s.lines().at(0).text, "Zaun3");
+    g.gOpenDBCount = 0;
+    g.gWordRS = {};
+    g.gDBs[0].reset();
+}
+
 TEST(BrowserMessagesTest, QuestionsFrameTheirTexts) {
     std::vector<shell::DialogTxtItem> items(100);
     items[79].Text = "Create";
