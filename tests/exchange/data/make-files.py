@@ -9,11 +9,11 @@ here = os.path.dirname(os.path.abspath(__file__))
 os.chdir(here)
 expected = {}
 
-def dbf_table(name, spec, kind, codepage, rows):
+def dbf_table(name, fields, kind, codepage, rows):
     for ext in ('.dbf', '.dbt', '.fpt'):
         if os.path.exists(name + ext):
             os.remove(name + ext)
-    t = dbf.Table(name, spec, dbf_type=kind, codepage=codepage)
+    t = dbf.Table(name, fields, dbf_type=kind, codepage=codepage)
     t.open(dbf.READ_WRITE)
     for r in rows:
         t.append(r)
