@@ -64,7 +64,9 @@ TEST_P(LiteralText, MatchesTheCharactersThemselves) {
     const LiteralCase& c = GetParam();
     EXPECT_EQ(termsOf(search.find(c.field, c.text, 50).hits), c.terms) << c.text.toStdString();
     EXPECT_EQ(search.count(c.field, c.text), c.terms.size());
-    EXPECT_EQ(termsOf(search.goTo(c.text, 50).hits).size() <= c.terms.size(), true);
+    // The go-to list reads the text as literally: only sort keys that start with it.
+    for (const EntryHit& h : search.goTo(c.text, 50).hits)
+        EXPECT_TRUE(h.term.startsWith(c.text, Qt::CaseInsensitive)) << h.term.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
