@@ -80,6 +80,7 @@ void WordBrowserWindow::formInit() {
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }
+    noteCollectionState();
 }
 
 void WordBrowserWindow::showPage(const PageButtons& buttons) {
@@ -87,6 +88,7 @@ void WordBrowserWindow::showPage(const PageButtons& buttons) {
     previous_->setEnabled(buttons.previousEnabled);
     next_->setEnabled(buttons.nextEnabled);
     rangePanel_->setText(session_.rangeText(label(BrowserLabel::RangeCaption)));
+    noteCollectionState();
 }
 
 void WordBrowserWindow::makeCurrent(int row) {
@@ -111,6 +113,7 @@ void WordBrowserWindow::selectLine(int index) {
         clearDetail();
         shell::LogError(e, kSource);
     }
+    noteCollectionState();
     status(QString());
 }
 

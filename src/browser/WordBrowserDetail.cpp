@@ -106,6 +106,7 @@ QWidget* WordBrowserWindow::buildDetailHeader(QWidget* parent) {
     sound_ = new QPushButton(QStringLiteral("♪"), header);
     sound_->setObjectName(QStringLiteral("SSCommand9_3"));
     entryInfo_ = new QLabel(header);
+    entryInfo_->setTextFormat(Qt::PlainText);
     row->addWidget(zoom_);
     row->addWidget(fullPicture_);
     row->addWidget(sound_);
@@ -117,6 +118,7 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     auto* tab = new QWidget(tabs_);
     auto* layout = new QVBoxLayout(tab);
     termLabel_ = new QLabel(tab);
+    termLabel_->setTextFormat(Qt::PlainText);
     QFont big = termLabel_->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -125,6 +127,7 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     red.setColor(QPalette::WindowText, QColor(128, 0, 0));
     termLabel_->setPalette(red);
     pronunciation_ = new QLabel(tab);
+    pronunciation_->setTextFormat(Qt::PlainText);
     QPalette blue = pronunciation_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     pronunciation_->setPalette(blue);

@@ -63,6 +63,7 @@ void WordBrowserWindow::addEntry() {
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }
+    noteCollectionState();
 }
 
 void WordBrowserWindow::editEntry() {
@@ -70,7 +71,8 @@ void WordBrowserWindow::editEntry() {
         const WordLine* line = session_.lines().currentLine();
         if (!line)
             return;
-        g_.gWortID = line->id;
+        const std::int32_t edited = line->id;
+        g_.gWortID = edited;
         g_.gEntryEditMode = isSubEntryLine(line->text) ? shell::EntryEditMode::EditSubEntry
                                                        : shell::EntryEditMode::EditMainEntry;
         g_.gBegriff.clear();
@@ -79,16 +81,21 @@ void WordBrowserWindow::editEntry() {
         if (g_.gCancelled || g_.gBegriff.isEmpty())
             return;
         const shell::BusyCursor busy;
+        if (g_.gSavedWortID != edited) {
+            // The editor went on to new entries after this one: the line is not theirs to take.
+            formInit();
+            return;
+        }
         session_.reloadList();
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
-        host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
-                                        ? EntryCommands::SubEntry
-                                        : EntryCommands::MainEntry,
-                                    false);
+        host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text) ? EntryCommands::SubEntry
+                                                                                     : EntryCommands::MainEntry,
+                               !image_.isNull());
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }
+    noteCollectionState();
 }
 
 void WordBrowserWindow::deleteEntry() {
@@ -143,6 +150,7 @@ void WordBrowserWindow::deleteEntry() {
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }
+    noteCollectionState();
 }
 
 void WordBrowserWindow::dispatchAction() {
@@ -210,11 +218,12 @@ void WordBrowserWindow::actionDispatchSignal() {
     }
 }
 
-// The standard reports of the entry shown; without a current line nothing opens.
+// The standard reports of the entry shown; without a current line nothing opens. An entry
+// whose file name was never stored is still an entry.
 void WordBrowserWindow::singleEntryReport() {
     g_.gOutputMode = 1;
     const WordLine* line = session_.lines().currentLine();
-    if (!line || line->file.isEmpty()) {
+    if (!line) {
         g_.gAntwort = shell::showMessage(g_.gDialogTxt[BrowserDialog::NoEntry], shell::MsgButtons::Ok,
                                          shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
         return;

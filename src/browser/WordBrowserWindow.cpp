@@ -16,6 +16,7 @@
 #include "shell/window/Launcher.h"
 #include "shell/window/MainWindow.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,6 +88,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     filterLabel_ = new QLabel(side);
+    filterLabel_->setTextFormat(Qt::PlainText);
     filterLabel_->setObjectName(QStringLiteral("Label1")); // the filter indicator sets it by name
     filterButton_ = new QPushButton(QStringLiteral("…"), side);
     filterButton_->setObjectName(QStringLiteral("SSCommand2"));
@@ -109,15 +111,18 @@ QWidget* WordBrowserWindow::buildListSide() {
     previous_ = new QPushButton(QStringLiteral("<"), side);
     next_ = new QPushButton(QStringLiteral(">"), side);
     rangePanel_ = new QLabel(side);
+    rangePanel_->setTextFormat(Qt::PlainText);
     rangePanel_->setAlignment(Qt::AlignCenter);
     paging->addWidget(previous_);
     paging->addWidget(rangePanel_, 1);
     paging->addWidget(next_);
     layout->addLayout(paging);
     countLabel_ = new QLabel(side);
+    countLabel_->setTextFormat(Qt::PlainText);
     layout->addWidget(countLabel_);
     auto* tools = new QHBoxLayout;
     reportButton_ = new QPushButton(QStringLiteral("R"), side);
+    reportButton_->setObjectName(QStringLiteral("SSCommand3"));
     reportButton_->setToolTip(label(BrowserLabel::ReportTip));
     copyButton_ = new QPushButton(QStringLiteral("C"), side);
     copyButton_->setToolTip(label(BrowserLabel::CopyTip));
@@ -210,6 +215,8 @@ void WordBrowserWindow::connectControls() {
     connect(copyButton_, &QPushButton::clicked, this, [] { CopyEntryToClipboard(); });
     connect(quickEntry_, &QPushButton::clicked, this, [this] {
         host_.showQuickEntry();
+        // The quick entries show at the next rebuild of the list, not at once.
+        noteCollectionState();
     });
     connect(timer_, &QTimer::timeout, this, [this] { host_.showFilterIndicator(); });
     // Links and attachments open through the launcher; a cross-reference jumps to its target.
@@ -304,6 +311,39 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WordBrowserWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Back from another window, which may have changed or deleted entries of the collection.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &WordBrowserWindow::refreshIfChanged);
+}
+
+std::int64_t WordBrowserWindow::collectionChanges() const {
+    return g_.gDB ? g_.gDB->scalar(QStringLiteral("SELECT total_changes()")).toLongLong() : -1;
+}
+
+void WordBrowserWindow::noteCollectionState() {
+    try {
+        changeMark_ = collectionChanges();
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
+}
+
+void WordBrowserWindow::refreshIfChanged() {
+    // A modal window still open, the editor among them, hands its changes back itself.
+    if (QApplication::activeModalWidget() || !g_.gDB)
+        return;
+    try {
+        if (collectionChanges() == changeMark_)
+            return;
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+        return;
+    }
+    formInit();
 }
 
 WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Shared& shared,

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QLabel;
@@ -61,6 +62,7 @@ public:
 protected:
     // Enter edits and Delete deletes the current line of the word list.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -101,6 +103,11 @@ private:
     void jumpToEntrySignal();
     void actionDispatchSignal();
     void askToCreate();
+    // What other windows changed shows: the list is built again when the collection's rows
+    // changed since the browser last built or patched it.
+    std::int64_t collectionChanges() const;
+    void noteCollectionState();
+    void refreshIfChanged();
     void singleEntryReport();
     void status(const QString& text);
 
@@ -157,6 +164,7 @@ private:
     QImage image_;
     double pictureZoom_ = 1.0;
     int lastListKey_ = 65;
+    std::int64_t changeMark_ = -1;
 };
 
 // ShowWordInstance's window: one more word browser on the open collection as a child window of

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -173,6 +174,165 @@ TEST(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
         QApplication::sendEvent(files->viewport(), &over);
         EXPECT_TRUE(file->font().bold());
         EXPECT_EQ(files->viewport()->cursor().shape(), Qt::WhatsThisCursor);
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+QStringList listedTerms(WordBrowserWindow& w) {
+    QStringList terms;
+    for (int i = 0; i < w.session().lines().size(); ++i)
+        terms << w.session().lines().at(i).text;
+    return terms;
+}
+
+// Each activation: the page tab, the skip box emptied, the indicator, and the main window's
+// word-list toolbar while this is the one child window.
+TEST(WordBrowserWindowTest, ActivationShowsThePageTheIndicatorAndTheToolbar) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    RecordingBrowserHost host;
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.load();
+        w.detailTabs()->setCurrentIndex(1);
+        w.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("Ha"));
+        for (int children : {1, 2}) {
+            host.calls.clear();
+            const int indicator = host.indicatorShown;
+            g.gChildWindows = children;
+            w.activate();
+            EXPECT_EQ(w.detailTabs()->currentIndex(), 6);
+            EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Text3"))->text().isEmpty());
+            EXPECT_EQ(host.indicatorShown, indicator + 1);
+            EXPECT_EQ(host.calls.contains("showWordListToolbar"), children == 1) << children;
+        }
+    }
+    g.gChildWindows = 0;
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+// The entry commands follow the line: a sub-entry has no level below it; a picture can be copied.
+TEST(WordBrowserWindowTest, EntryCommandsFollowTheSelectedLine) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(g.gMediaFolder + "b.png"));
+    g.gDB->execute("UPDATE Woerterbuch SET Bild = 'b.png' WHERE Begriff = 'Baum'");
+    RecordingBrowserHost host;
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.load();
+        const QStringList terms = listedTerms(w);
+        selectRow(w, int(terms.indexOf("Baum")));
+        ASSERT_FALSE(host.entryCommands.empty());
+        EXPECT_EQ(host.entryCommands.back(), std::make_pair(EntryCommands::MainEntry, true));
+        selectRow(w, int(terms.indexOf("Haus   ->")));
+        const QStringList expanded = listedTerms(w);
+        selectRow(w, int(expanded.indexOf("--- Dach")));
+        EXPECT_EQ(host.entryCommands.back(), std::make_pair(EntryCommands::SubEntry, false));
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+// "R" and the print menus open the reports of the shown entry alone; the double-clicked word
+// of the remark is looked up.
+TEST(WordBrowserWindowTest, ReportButtonAndRemarkDoubleClickReachTheirWindows) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    RecordingBrowserHost host;
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.show();
+        w.load();
+        selectRow(w, int(listedTerms(w).indexOf("Haus   ->")));
+        g.gEinzelBegriff = false;
+        g.gOutputMode = 3;
+        w.findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+        EXPECT_EQ(host.calls.count("showSingleEntryReport"), 1);
+        EXPECT_TRUE(g.gEinzelBegriff);
+        EXPECT_EQ(g.gOutputMode, 1);
+        EXPECT_EQ(g.gJumpDBName, w.session().lines().currentLine()->file);
+        ASSERT_TRUE(shell::window::sendHiddenButtonSignal(&w, shell::window::HiddenButton::ActionDispatch,
+                                                          shell::window::MouseCode::LeftUp));
+        EXPECT_EQ(host.calls.count("showSingleEntryReport"), 2);
+
+        w.detailTabs()->setCurrentIndex(0);
+        auto* remark = w.findChild<QLabel*>(QStringLiteral("Text2"));
+        ASSERT_TRUE(remark);
+        ASSERT_EQ(remark->text(), QString::fromUtf8("Ein Gebäude"));
+        QTest::mouseDClick(remark, Qt::LeftButton, {}, QPoint(4, remark->height() / 2));
+        QTest::qWait(50);
+        EXPECT_EQ(host.calls.count("showSelectedWordLookup"), 1);
+        EXPECT_EQ(g.gMarkText, "Ein");
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+// Back in the browser after another window deleted an entry, the list no longer shows it; the
+// browser's own work does not make it build the list again.
+TEST(WordBrowserWindowTest, ChangesOfOtherWindowsShowWhenTheBrowserIsActiveAgain) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    RecordingBrowserHost host;
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.show();
+        w.load();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        selectRow(w, 2);
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(&w, &activation);
+        QTest::qWait(20);
+        EXPECT_EQ(w.session().lines().current(), 2); // nothing changed: the line stays
+        g.gDB->execute("DELETE FROM Woerterbuch WHERE Begriff = 'Esel'");
+        QApplication::sendEvent(&w, &activation);
+        QTest::qWait(20);
+        EXPECT_FALSE(listedTerms(w).contains("Esel"));
+        EXPECT_TRUE(hasLabel(w, " 7 entries"));
+    }
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
+// An edit that the editor followed with a new entry ("save and new", then "save and close"):
+// the edited line keeps its entry and the new one is listed too.
+TEST(WordBrowserWindowTest, EditFollowedByANewEntryKeepsTheEditedLine) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    RecordingBrowserHost host;
+    host.editor = [&] {
+        const qint64 id = addEntry(*g.gDB, "Birne");
+        g.gBegriff = "Birne";
+        g.gWortID = int(id);
+        g.gSavedWortID = int(id);
+        g.gEbene = 1;
+    };
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.load();
+        selectRow(w, int(listedTerms(w).indexOf("Baum")));
+        ASSERT_TRUE(shell::window::sendHiddenButtonSignal(&w, shell::window::HiddenButton::EntryAction,
+                                                          shell::window::MouseCode::LeftDown));
+        ASSERT_EQ(host.editorRuns, 1);
+        const QStringList terms = listedTerms(w);
+        EXPECT_TRUE(terms.contains("Baum")) << terms.join('|').toStdString();
+        EXPECT_TRUE(terms.contains("Birne")) << terms.join('|').toStdString();
     }
     g.gWordRS = {};
     g.gDB.reset();
