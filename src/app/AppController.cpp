@@ -212,9 +212,10 @@ void AppController::showFilterDialog(filter::FilterOpener opener) {
 }
 
 void AppController::showFilterIndicator() {
+    // The frame's current child stands for the frame, also while no window has the focus.
     QWidget* active = QApplication::activeWindow();
-    if (active == window_.get()) {
-        QMdiSubWindow* sub = window_->mdiArea()->activeSubWindow();
+    if (!active || active == window_.get()) {
+        QMdiSubWindow* sub = window_->mdiArea()->currentSubWindow();
         active = sub ? sub->widget() : nullptr;
     }
     if (!active)

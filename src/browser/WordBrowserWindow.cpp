@@ -299,6 +299,9 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     // The cross-references follow a new width while their tab shows.
     if (watched == crossReferenceGrid_ && event->type() == QEvent::Resize && tabs_->currentWidget() == watched)
         detailTabChanged(tabs_->currentIndex());
+    // Back from another window, which may have changed or deleted entries of the collection.
+    if (watched == window() && watched != this && event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &WordBrowserWindow::refreshIfChanged);
     if (watched == remark_ && event->type() == QEvent::MouseButtonDblClick) {
         // The label selects the word first; the look-up runs once it has.
         QTimer::singleShot(0, this, [this] {
@@ -311,13 +314,6 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
         });
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void WordBrowserWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Back from another window, which may have changed or deleted entries of the collection.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &WordBrowserWindow::refreshIfChanged);
 }
 
 std::int64_t WordBrowserWindow::collectionChanges() const {
@@ -382,6 +378,9 @@ void WordBrowserWindow::activate() {
 }
 
 void WordBrowserWindow::load() {
+    // The frame's activation tells the browser that the user is back from another window.
+    if (window() != this)
+        window()->installEventFilter(this);
     if (g_.gDB) {
         try {
             const std::array<QString, 26> captions = letterCaptions(*g_.gDB);

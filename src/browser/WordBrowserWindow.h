@@ -62,7 +62,6 @@ public:
 protected:
     // Enter edits and Delete deletes the current line of the word list.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();

@@ -42,6 +42,9 @@ public:
     void layoutGrids();
     // Re-reads the rows and lays the grids out again.
     void refreshRows();
+    // The grids are placed by hand, so the window says the size it opens with.
+    QSize sizeHint() const override { return {900, 560}; }
+    QSize minimumSizeHint() const override { return {480, 300}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -287,19 +288,21 @@ TEST(WordBrowserWindowTest, ChangesOfOtherWindowsShowWhenTheBrowserIsActiveAgain
     shell::Shared& g = shell::shared();
     RecordingBrowserHost host;
     {
-        WordBrowserWindow w(g, host);
-        w.resize(900, 600);
-        w.show();
+        QWidget frame;
+        auto* layout = new QVBoxLayout(&frame);
+        auto* browser = new WordBrowserWindow(g, host);
+        layout->addWidget(browser);
+        WordBrowserWindow& w = *browser;
+        frame.resize(900, 600);
+        frame.show();
         w.load();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         selectRow(w, 2);
-        QEvent activation(QEvent::ActivationChange);
-        QApplication::sendEvent(&w, &activation);
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&frame, &activation);
         QTest::qWait(20);
         EXPECT_EQ(w.session().lines().current(), 2); // nothing changed: the line stays
         g.gDB->execute("DELETE FROM Woerterbuch WHERE Begriff = 'Esel'");
-        QApplication::sendEvent(&w, &activation);
+        QApplication::sendEvent(&frame, &activation);
         QTest::qWait(20);
         EXPECT_FALSE(listedTerms(w).contains("Esel"));
         EXPECT_TRUE(hasLabel(w, " 7 entries"));

@@ -1,0 +1,93 @@
+#include "MainRoadFixture.h"
+
+#include "database/CollectionKindDialog.h"
+#include "database/NewCollectionSettingsDialog.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace lexo::app::test {
+
+using testsupport::typeInto;
+
+namespace {
+
+int rowOf(const QListWidget& list, const QString& text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->text() == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void MainRoad::SetUp() {
+    testsupport::ensureApplication("app_road_tests");
+    ASSERT_TRUE(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
+    // The build tree's program folder, as the program finds it beside its executable.
+    startup_ = std::make_unique<shell::StartupSequence>(
+        shell::shared(), shell::standardProgramFolders(QStringLiteral(LEXOMANT_PROGRAM_EXE_DIR)), sound_);
+    // The splash window's load, then the main window's, as the program runs them.
+    const std::vector<shell::StartupProblem> problems = startup_->splashLoad();
+    ASSERT_TRUE(problems.empty()) << problems.front().text.toStdString();
+    controller_ = std::make_unique<AppController>(*startup_);
+    controller_->showMainWindow();
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+}
+
+void MainRoad::TearDown() {
+    if (controller_)
+        main().closer().closeDB();
+    controller_.reset();
+    startup_.reset();
+}
+
+void MainRoad::createDictionary() {
+    ModalScript script;
+    script.expect(QStringLiteral("frmChooseDBType"), [](QWidget& w) {
+        QTest::mouseClick(static_cast<database::CollectionKindDialog&>(w).panel(1), Qt::LeftButton);
+    });
+    const QString path = collectionPath();
+    script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
+        auto& files = static_cast<QFileDialog&>(w);
+        files.selectFile(path);
+        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    });
+    script.expect(QStringLiteral("firstent"), [](QWidget& w) {
+        auto& settings = static_cast<database::NewCollectionSettingsDialog&>(w);
+        // The fonts come preselected: the user only names the first term and the languages.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GE(settings.fontList(i)->currentRow(), 0) << "font list " << i;
+        QTest::keyClicks(settings.termBox(), QStringLiteral("Haus"));
+        w.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Fachwörter am Bau"));
+        settings.sourceLanguages()->setCurrentRow(rowOf(*settings.sourceLanguages(), QStringLiteral("Deutsch")));
+        settings.targetLanguages()->setCurrentRow(
+            rowOf(*settings.targetLanguages(), QStringLiteral("Englisch (Großbritannien)")));
+        QTest::mouseClick(settings.okButton(), Qt::LeftButton);
+    });
+    script.expect(QStringLiteral("frmEintrag"), [](QWidget& w) {
+        for (const char* meaning : {"house", "home"}) {
+            typeInto(w.findChild<QLineEdit*>(QStringLiteral("TextBox2")), QString::fromLatin1(meaning));
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SSCommand16")), Qt::LeftButton);
+        }
+        w.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Ein Gebäude mit Dach"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
+    });
+    main().runItem(QStringLiteral("mnuNew"));
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    // The one message on the way: the pronunciation's default font is not installed here.
+    for (const QString& text : script.unexpectedMessages())
+        EXPECT_TRUE(text.contains(QStringLiteral("Arial Unicode MS"))) << text.toStdString();
+}
+
+} // namespace lexo::app::test

@@ -1,0 +1,112 @@
+#pragma once
+
+// The real program objects (the controller, the main window, the installed resource database)
+// for a new user with a temporary home, and a script that answers the modal windows a user
+// meets on the way.
+#include "AppSupport.h"
+#include "WidgetSupport.h"
+
+#include "app/AppController.h"
+#include "shell/ProgramFolders.h"
+#include "shell/Shared.h"
+#include "shell/SoundOutputProbe.h"
+#include "shell/StartupSequence.h"
+#include "shell/window/MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <memory>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+namespace lexo::app::test {
+
+class NoSound : public shell::SoundOutputProbe {
+public:
+    bool hasOutputDevice() const override { return false; }
+};
+
+// Acts on the modal windows as they come up, in order: each step names the window it expects
+// (its object name, or its class for the file dialog). A message box that no step expects is
+// answered Yes (or OK) and kept, so a test can say there was none.
+class ModalScript {
+public:
+    using Action = std::function<void(QWidget&)>;
+
+    ModalScript() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
+        timer_.start(30);
+    }
+    void expect(const QString& window, Action act) { steps_.push_back({window, std::move(act)}); }
+    bool done() const { return steps_.empty(); }
+    const QStringList& unexpectedMessages() const { return messages_; }
+
+private:
+    struct Step {
+        QString window;
+        Action act;
+    };
+    static bool matches(const QWidget& w, const QString& name) {
+        return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()) == name;
+    }
+    void step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled_)
+            return;
+        // An action may open a further modal window: it runs outside the poll, so that the poll
+        // goes on in the nested event loop.
+        handled_ = modal;
+        if (!steps_.empty() && matches(*modal, steps_.front().window)) {
+            auto act = std::make_shared<Action>(std::move(steps_.front().act));
+            steps_.pop_front();
+            QTimer::singleShot(0, modal, [act, modal] { (*act)(*modal); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages_ << box->text();
+            QTimer::singleShot(0, box, [box] {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                (yes ? yes : ok ? ok : box->buttons().constFirst())->click();
+            });
+        }
+    }
+
+    std::deque<Step> steps_;
+    QStringList messages_;
+    QPointer<QWidget> handled_; // the modal window acted on last
+    QTimer timer_;
+};
+
+class MainRoad : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    shell::window::MainWindow& main() { return controller_->mainWindow(); }
+    // File/New: a dictionary through the kind and settings dialogs, and its first entry with
+    // two meanings and a remark, saved.
+    void createDictionary();
+    QString collectionPath() const { return home_.path() + QStringLiteral("/Woerter.LXD"); }
+
+    QTemporaryDir home_;
+    NoSound sound_;
+    std::unique_ptr<shell::StartupSequence> startup_;
+    std::unique_ptr<AppController> controller_;
+};
+
+} // namespace lexo::app::test

@@ -1,0 +1,252 @@
+#include "MainRoadFixture.h"
+
+#include "browser/WordBrowserWindow.h"
+#include "shell/MenuCaptions.h"
+#include "shell/window/CommandTable.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            return b;
+    return nullptr;
+}
+
+QStringList listedTerms(browser::WordBrowserWindow& w) {
+    QStringList terms;
+    for (int i = 0; i < w.session().lines().size(); ++i)
+        terms << w.session().lines().at(i).text;
+    return terms;
+}
+
+QString fileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString errorLog() {
+    return fileText(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant_Error_Log.TXT"));
+}
+
+TEST_F(MainRoad, MenusAndToolbarCarryTheirTextsFromTheStart) {
+    const shell::Shared& g = shell::shared();
+    ASSERT_GT(g.gMenuTxt.size(), 142);
+    for (const shell::MenuCaption& c : shell::menuCaptionTable()) {
+        QAction* a = main().action(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a) << c.item;
+        EXPECT_EQ(a->text(), g.gMenuTxt[c.entry]) << c.item;
+    }
+    for (const shell::window::ToolbarButtonDef& b : shell::window::toolbarButtons()) {
+        EXPECT_FALSE(g.gLabelTxt[b.hintLabel].isEmpty()) << b.index;
+        EXPECT_EQ(main().toolbarButton(b.index)->toolTip(), g.gLabelTxt[b.hintLabel]) << b.index;
+    }
+}
+
+TEST_F(MainRoad, NewDictionaryShowsItsFirstEntryToolbarDescriptionAndFlags) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    ASSERT_TRUE(g.gDB);
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
+    const QString page = fileText(g.gMediaFolder + QStringLiteral("CurrentEntry.HTM"));
+    EXPECT_TRUE(page.contains(QStringLiteral("house")) && page.contains(QStringLiteral("home"))) << page.toStdString();
+
+    EXPECT_TRUE(main().findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible());
+    for (int i = 0; i < shell::window::ToolbarButtonCount; ++i)
+        EXPECT_TRUE(main().toolbarButton(i)->isVisible()) << i;
+    EXPECT_TRUE(main().findChild<QToolButton*>(QStringLiteral("SSCommand1"))->isVisible());
+    auto* description = main().findChild<QLabel*>(QStringLiteral("Label4"));
+    EXPECT_TRUE(description->isVisible());
+    EXPECT_EQ(description->text(), QStringLiteral("Fachwörter am Bau"));
+    for (const char* flag : {"Image1", "Image3"}) {
+        auto* picture = main().findChild<QLabel*>(QLatin1String(flag));
+        EXPECT_TRUE(picture->isVisible()) << flag;
+        EXPECT_FALSE(picture->pixmap().isNull()) << flag;
+    }
+    EXPECT_FALSE(errorLog().contains(QStringLiteral("Flag"))) << errorLog().toStdString();
+    // With a current main entry the entry commands and the copy are on.
+    for (const char* item : {"mnuKopieren", "mnuNewSubEntry", "mnuEditEntry", "mnuPrintSingleEntry"})
+        EXPECT_TRUE(main().action(QString::fromLatin1(item))->isEnabled()) << item;
+    EXPECT_TRUE(main().toolbarButton(8)->isEnabled());
+}
+
+TEST_F(MainRoad, FilterByAttributeShowsTheIndicatorUntilReset) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    const shell::Shared& g = shell::shared();
+    auto* indicator = browser->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_TRUE(indicator);
+    auto* filterButton = browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"));
+    int attributes = 0;
+    int subjects = 0;
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [&](QWidget& w) {
+            auto* list = w.findChild<QListWidget*>(QStringLiteral("Combo2"));
+            attributes = list->count();
+            subjects = w.findChild<QListWidget*>(QStringLiteral("Combo3"))->count();
+            if (list->count() > 0)
+                list->item(0)->setSelected(true);
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        filterButton->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_GT(attributes, 0);
+    EXPECT_GT(subjects, 0);
+    EXPECT_EQ(indicator->text(), g.gLabelTxt[29]);
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [](QWidget& w) {
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+            if (w.isVisible())
+                static_cast<QDialog&>(w).accept();
+        });
+        filterButton->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(indicator->text(), g.gLabelTxt[28]);
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
+}
+
+TEST_F(MainRoad, DataViewsCloseWithTheirFramesAndASixthWindowIsRefused) {
+    createDictionary();
+    const shell::Shared& g = shell::shared();
+    QMdiArea* area = main().mdiArea();
+    main().runItem(QStringLiteral("mnuViewGeneral"));
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    EXPECT_EQ(g.gChildWindows, 2);
+    QMdiSubWindow* view = area->subWindowList().last();
+    EXPECT_GE(view->width(), 300);
+    EXPECT_GE(view->height(), 200);
+    QTest::mouseClick(view->widget()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(area->subWindowList().size(), 1) << "no empty frame stays";
+    EXPECT_EQ(g.gChildWindows, 1);
+
+    for (int i = 0; i < 4; ++i)
+        main().runItem(QStringLiteral("mnuViewEntriesMeanings"));
+    EXPECT_EQ(area->subWindowList().size(), 5);
+    for (QMdiSubWindow* sub : area->subWindowList())
+        EXPECT_GE(sub->height(), 150) << "a frame of its own size, not a collapsed one";
+    ModalScript script;
+    main().runItem(QStringLiteral("mnuViewEntriesMeanings"));
+    QTest::qWait(50);
+    ASSERT_EQ(script.unexpectedMessages().size(), 1);
+    EXPECT_EQ(script.unexpectedMessages().front(), g.gDialogTxt.text(62));
+    EXPECT_EQ(area->subWindowList().size(), 5);
+    EXPECT_EQ(g.gChildWindows, 5);
+}
+
+TEST_F(MainRoad, ReportButtonOpensTheSingleEntryReportsAndADoubleClickLooksUp) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    g.gEinzelBegriff = false;
+    browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+    QTest::qWait(100);
+    QWidget* reports = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmStandardReports") && w->isVisible())
+            reports = w;
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(g.gEinzelBegriff);
+    reports->close();
+
+    const QString lookUp = QStringLiteral("frmSearchSelectedWord");
+    int lookUps = 0;
+    if (!main().registry().has(lookUp))
+        main().registry().add(lookUp, [&] { ++lookUps; });
+    browser->detailTabs()->setCurrentIndex(0);
+    auto* remark = browser->findChild<QLabel*>(QStringLiteral("Text2"));
+    ASSERT_TRUE(remark);
+    ASSERT_EQ(remark->text(), QStringLiteral("Ein Gebäude mit Dach"));
+    QTest::mouseDClick(remark, Qt::LeftButton, {}, QPoint(4, remark->height() / 2));
+    QTest::qWait(100);
+    bool shown = lookUps == 1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown = shown || (w->objectName() == lookUp && w->isVisible());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(g.gMarkText, QStringLiteral("Ein"));
+}
+
+TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    // A second entry, so the collection keeps one.
+    g.gDB->execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, ID_Woerterbuch1) "
+                                  "VALUES ('Dach', 'Dach', 1, 0)"));
+    browser->formInit();
+    ASSERT_EQ(listedTerms(*browser).size(), 2);
+    // Deletion by date: the entries made since yesterday go, which is the first one alone (the
+    // second has no date).
+    main().registry().call(QStringLiteral("frmDeleteEntries"));
+    QWidget* deletion = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("frmDeleteEntries"))
+            deletion = w;
+    ASSERT_TRUE(deletion);
+    deletion->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(deletion));
+    deletion->findChild<QRadioButton*>(QStringLiteral("Option1_0"))->setChecked(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    deletion->findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1_0"))->setDateTime(now.addDays(-1));
+    deletion->findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1_1"))->setDateTime(now.addDays(1));
+    {
+        ModalScript script; // the question answered Yes, then the count
+        deletion->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        for (int waited = 0; waited < 3000 && script.unexpectedMessages().size() < 2; waited += 20)
+            QTest::qWait(20);
+        EXPECT_EQ(script.unexpectedMessages().size(), 2) << script.unexpectedMessages().join(" / ").toStdString();
+    }
+    ASSERT_EQ(g.gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Haus'")).toInt(), 0);
+    // The window has closed: the user is back in the frame, and the browser with it.
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QTest::qWait(100);
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
+}
+
+TEST_F(MainRoad, ACollectionClosedOpensAgainFromTheRecentList) {
+    createDictionary();
+    main().runItem(QStringLiteral("mnuClose"));
+    QTest::qWait(50);
+    ASSERT_FALSE(shell::shared().gDB);
+    EXPECT_EQ(main().mdiArea()->subWindowList().size(), 0);
+    QAction* recent = main().findChild<QAction*>(QStringLiteral("mnuFilearray(1)"));
+    ASSERT_TRUE(recent);
+    EXPECT_TRUE(recent->isEnabled());
+    recent->trigger();
+    QTest::qWait(100);
+    ASSERT_TRUE(shell::shared().gDB);
+    EXPECT_EQ(QFileInfo(shell::shared().gDBPath).fileName(), QStringLiteral("Woerter.LXD"));
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
+}
+
+} // namespace
