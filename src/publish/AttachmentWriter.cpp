@@ -46,8 +46,7 @@ void rssAttachment(const QString& link, int n, const AttachmentContext& c, const
                out.text(c.labelText ? c.labelText(t.descriptionText) : QString()) +
                QStringLiteral(" </description>"));
         o.line(QStringLiteral("<enclosure url=\"") + out.text(link) +
-               QStringLiteral("\" length =\"100\" type=") + t.quotedType +
-               QStringLiteral(" />"));
+               QStringLiteral("\" length =\"100\" type=") + t.quotedType + QStringLiteral(" />"));
     }
     o.line(QStringLiteral("<guid>") + out.text(c.authorUrl) + QLatin1Char('/') + QString::number(c.entryId) +
            QString::number(n) + QStringLiteral("A</guid>"));
@@ -70,8 +69,10 @@ std::vector<AttachmentRow> readAttachments(jet::Database& db, qint64 entryId) {
 
 std::vector<AttachmentType> attachmentTypesOf(const QString& link) {
     std::vector<AttachmentType> found;
-    for (const browser::EnclosureRow* row : browser::enclosureRowsOf(link, browser::EnclosureEndings::Publishing))
-        found.push_back({QLatin1Char('"') + QLatin1String(row->type) + QLatin1Char('"'), row->descriptionText});
+    for (const browser::EnclosureRow* row :
+         browser::enclosureRowsOf(link, browser::EnclosureEndings::Publishing))
+        found.push_back(
+            {QLatin1Char('"') + QLatin1String(row->type) + QLatin1Char('"'), row->descriptionText});
     return found;
 }
 
@@ -81,7 +82,18 @@ QString attachmentLink(const AttachmentRow& row, const AttachmentContext& contex
         return GetWebPath(context.mediaFolderPath + QLatin1Char('/') + file, WebPathKind::Media, context.web);
     QString path = file;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return browser::PathToURL(path, context.web.style);
+    // A file elsewhere is linked where it is, its name encoded as every published name is.
+    switch (context.web.style) {
+    case browser::LinkStyle::AbsoluteFile:
+        return QStringLiteral("file:///") +
+               percentEncodedPath(path.startsWith(QLatin1Char('/')) ? path.mid(1) : path);
+    case browser::LinkStyle::Relative:
+    case browser::LinkStyle::WebSite:
+        return percentEncodedPath(path);
+    case browser::LinkStyle::None:
+        break;
+    }
+    return {};
 }
 
 void writeAttachments(const std::vector<AttachmentRow>& rows, const AttachmentContext& context,

@@ -32,9 +32,9 @@ void writeDocumentStart(const RunSettings& s, const HtmlFrameData& frame, Output
     o.line(QStringLiteral("<HEAD>"));
     PrintHTMLMetaTagsAndTitle(frame, o);
     if (!s.styleSheetPath.isEmpty()) {
-        const QString link =
-            GetWebPath(frame.outputFolder + QStringLiteral("/Stylesheets/") + splitPath(s.styleSheetPath).second,
-                       WebPathKind::StyleSheet, s.web);
+        const QString link = GetWebPath(frame.outputFolder + QStringLiteral("/Stylesheets/") +
+                                            splitPath(s.styleSheetPath).second,
+                                        WebPathKind::StyleSheet, s.web);
         if (!link.isEmpty())
             o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
                    browser::xmlEscaped(link) + QStringLiteral("\">"));

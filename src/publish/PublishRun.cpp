@@ -158,7 +158,8 @@ RunResult runPublication(jet::Database& db, const RunSettings& settings, const S
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
     const QString folder = outputNamesFor(settings.outputPath).folder;
     if (settings.mode != shell::OutputMode::DelimitedText)
-        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media, folder);
+        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media,
+                                                folder);
     // The pages link their sheet in Stylesheets/; one chosen from elsewhere is copied there too.
     const QString sheet = settings.mode == shell::OutputMode::Html  ? settings.styleSheetPath
                           : settings.mode == shell::OutputMode::Xml ? settings.xmlStyleSheetPath

@@ -14,11 +14,7 @@ std::pair<QString, QString> splitPath(const QString& path) {
     return {path.left(cut), path.mid(cut + 1)};
 }
 
-namespace {
-
-// Each segment percent-encoded for every character but the unreserved ones, so that a name
-// such as "Liste #2.htm" or "a&b.jpg" stays one path in a link.
-QString encodedSegments(const QString& path) {
+QString percentEncodedPath(const QString& path) {
     QStringList segments = path.split(QLatin1Char('/'));
     for (qsizetype i = 0; i < segments.size(); ++i) {
         // A drive ("C:") opens a path of the absolute style and keeps its colon.
@@ -29,8 +25,6 @@ QString encodedSegments(const QString& path) {
     }
     return segments.join(QLatin1Char('/'));
 }
-
-} // namespace
 
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context) {
     using browser::LinkStyle;
@@ -54,17 +48,17 @@ QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& 
     }
     switch (context.style) {
     case LinkStyle::Relative:
-        return encodedSegments(relative);
+        return percentEncodedPath(relative);
     case LinkStyle::WebSite: {
         QString site = context.authorUrl;
         site.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return browser::blanksAsPercent20(site) + QLatin1Char('/') + encodedSegments(relative);
+        return browser::blanksAsPercent20(site) + QLatin1Char('/') + percentEncodedPath(relative);
     }
     case LinkStyle::AbsoluteFile: {
         QString local = folder + QLatin1Char('/') + name;
         while (local.startsWith(QLatin1Char('/')))
             local.remove(0, 1);
-        return QStringLiteral("file:///") + encodedSegments(local);
+        return QStringLiteral("file:///") + percentEncodedPath(local);
     }
     case LinkStyle::None:
         break;

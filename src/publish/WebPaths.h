@@ -27,6 +27,10 @@ struct WebPathContext {
 // style is set.
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context);
 
+// A "/"-separated path with each segment percent-encoded for every character but the
+// unreserved ones (a drive "C:" at its start kept), so that "Liste #2.htm" stays one name.
+QString percentEncodedPath(const QString& path);
+
 // The folder and the file name of a path, either separator counting.
 std::pair<QString, QString> splitPath(const QString& path);
 

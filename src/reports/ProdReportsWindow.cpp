@@ -126,7 +126,8 @@ void ProdReportsWindow::runReport() {
         const QString last = hooks_.lastOpenPath ? hooks_.lastOpenPath() : QString();
         if (!last.isEmpty())
             g.gDBPath = last;
-        const report::ReportDocument doc = productivityReport(*g.gDB, g.gAppPath, period(), timeStamp(), g.gLabelTxt);
+        const report::ReportDocument doc =
+            productivityReport(*g.gDB, g.gAppPath, period(), timeStamp(), g.gLabelTxt);
         showInPreview(*preview_, doc);
         tabs_->setCurrentIndex(1);
     } catch (const std::exception& e) {

@@ -115,7 +115,8 @@ ReportSection groupHead(const QString& name, const QString& column) {
 ReportSection pageHeader() {
     ReportObject title = label(QStringLiteral("title"), QStringLiteral("Lexomant"), 0, kWidth);
     title.font.bold = true;
-    return band(QStringLiteral("PH"), SectionKind::PageHeader, {}, {title, rule(QStringLiteral("rule"), 350)}, 450);
+    return band(QStringLiteral("PH"), SectionKind::PageHeader, {}, {title, rule(QStringLiteral("rule"), 350)},
+                450);
 }
 
 // What each of the five parts shows, in the main report or through a subreport.
@@ -235,9 +236,10 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
                                label(QStringLiteral("termMark"), QString(), 3400, 100)},
                               350));
     d.sections.back().underlayFollowing = true;
-    d.sections.push_back(band(pron, SectionKind::GroupHeader, entry,
-                              {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800),
-                               label(QStringLiteral("pronunciationMark"), QString(), 6300, 100)}));
+    d.sections.push_back(
+        band(pron, SectionKind::GroupHeader, entry,
+             {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800),
+              label(QStringLiteral("pronunciationMark"), QString(), 6300, 100)}));
     addParts(d, slotNames, p, entry);
     d.sections.push_back(
         band(QStringLiteral("GH6a"), SectionKind::GroupHeader, meaning,
@@ -271,8 +273,9 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
                                    label(QStringLiteral("termMark"), QString(), 3400, 100)},
                                   350));
         d.sections.back().underlayFollowing = true;
-        d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
-                                  {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800)}));
+        d.sections.push_back(
+            band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
+                 {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800)}));
     } else {
         d.sections.push_back(groupHead(QStringLiteral("GH1"), by));
         d.sections.push_back(band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,

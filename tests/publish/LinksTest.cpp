@@ -48,14 +48,17 @@ struct LinksFixture : ::testing::Test {
         touch(c.dir.filePath("dict/100% ton;1+2.wav"));
         touch(c.dir.filePath("dict/Anhang ?.pdf"));
         jet::Database& db = *c.db;
-        const qint64 apfel = addEntry(db, QStringLiteral("Apfel"), 0,
-                                      {{"Bild", "a #b&c.jpg"}, {"Klang", "100% ton;1+2.wav"}});
+        const qint64 apfel =
+            addEntry(db, QStringLiteral("Apfel"), 0, {{"Bild", "a #b&c.jpg"}, {"Klang", "100% ton;1+2.wav"}});
         const qint64 birne = addEntry(db, QStringLiteral("Birne"));
         const qint64 citrus = addEntry(db, QStringLiteral("Citrus"));
         addEntry(db, QStringLiteral("Apfelbaum"), apfel);
-        addRow(db, "Attachment", {{"ID_Woerterbuch", apfel}, {"AttachmentName", "A"}, {"Attachment", "Anhang ?.pdf"}});
-        addRow(db, "URL", {{"ID_Woerterbuch", birne}, {"URLName", "X"}, {"URL", "http://x.org"}, {"Rating", 2}});
-        addRow(db, "Querverweis", {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
+        addRow(db, "Attachment",
+               {{"ID_Woerterbuch", apfel}, {"AttachmentName", "A"}, {"Attachment", "Anhang ?.pdf"}});
+        addRow(db, "URL",
+               {{"ID_Woerterbuch", birne}, {"URLName", "X"}, {"URL", "http://x.org"}, {"Rating", 2}});
+        addRow(db, "Querverweis",
+               {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
     }
 
     RunSettings settings(std::int16_t mode, const QString& file, LinkStyle style) {
@@ -157,8 +160,9 @@ TEST_F(LinksFixture, EveryLinkOfEachStyleReachesAWrittenOrCopiedFile) {
 // has not got, and no page names an empty style sheet.
 TEST_F(LinksFixture, WithoutALinkStyleNoPictureOrStyleSheetHasAnEmptySource) {
     run(settings(Mode::Html, QStringLiteral("Liste #2.htm"), LinkStyle::None));
-    static const QRegularExpression emptyOrBare(QStringLiteral("(?:src\\s*=\\s*(?:\"\"|[^\"\\s>]))|stylesheet.*href=\"\""),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression emptyOrBare(
+        QStringLiteral("(?:src\\s*=\\s*(?:\"\"|[^\"\\s>]))|stylesheet.*href=\"\""),
+        QRegularExpression::CaseInsensitiveOption);
     int pages = 0;
     for (const QString& name : QDir(out).entryList({QStringLiteral("*.HTM")}, QDir::Files)) {
         ++pages;

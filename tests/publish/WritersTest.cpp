@@ -249,6 +249,8 @@ TEST(AttachmentWriter, LinkOfBareNameAndOfPath) {
     EXPECT_EQ(attachmentLink({{}, QStringLiteral("a b.pdf"), {}}, c), QStringLiteral("DICT/a%20b.pdf"));
     EXPECT_EQ(attachmentLink({{}, QStringLiteral("C:\\Docs\\a.pdf"), {}}, c),
               QStringLiteral("C:/Docs/a.pdf"));
+    EXPECT_EQ(attachmentLink({{}, QStringLiteral("C:\\My Docs\\Liste #2.pdf"), {}}, c),
+              QStringLiteral("C:/My%20Docs/Liste%20%232.pdf"));
 }
 
 TEST(AttachmentWriter, RssItemsCountTheirRows) {

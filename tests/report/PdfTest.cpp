@@ -111,8 +111,9 @@ TEST(PagePainting, ACharacterThatAnInstalledFontHasIsDrawnInEveryElementFont) {
     lexo::testsupport::ensureApplication("report_tests");
     // Latin, IPA, Greek, Cyrillic, Hebrew, Arabic, Devanagari, Thai, CJK, Hangul, symbols,
     // a character beyond the basic plane.
-    const std::u32string sample = U"\u00e4\u0283\u014b\u0259\u02d0\u03b1\u0436\u05d0\u0639\u0939\u0e01\u6f22\ud55c"
-                                  U"\u20ac\u2192\u2713\u1403\u16a0\U0001D11E";
+    const std::u32string sample =
+        U"\u00e4\u0283\u014b\u0259\u02d0\u03b1\u0436\u05d0\u0639\u0939\u0e01\u6f22\ud55c"
+        U"\u20ac\u2192\u2713\u1403\u16a0\U0001D11E";
     for (const char* family : {"Arial", "Times New Roman", "Courier New", "Arial Unicode MS"})
         for (char32_t c : sample) {
             if (!installedFontHas(c))

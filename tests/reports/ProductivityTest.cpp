@@ -62,7 +62,8 @@ QStringList headerLines(const std::vector<report::LaidOutPage>& pages) {
             QStringList parts;
             QString count;
             for (const report::LaidOutItem& i : page.items)
-                if (i.rect.top() >= s.top && i.rect.top() < s.top + s.height && i.kind == report::ItemKind::Text) {
+                if (i.rect.top() >= s.top && i.rect.top() < s.top + s.height &&
+                    i.kind == report::ItemKind::Text) {
                     if (i.object == QLatin1String("count"))
                         count = i.text;
                     else
@@ -118,10 +119,11 @@ TEST(Productivity, EachPeriodCountsItsEntriesNewestFirstWithATotal) {
     const std::vector<Case> cases{
         {Period::Year, {"GH1 2026 | 4", "GH1 2025 | 1", "RF text964 | 5"}},
         {Period::Quarter,
-         {"GH1 2026 | 4", "GH2 text962 4 2026 | 4", "GH1 2025 | 1", "GH2 text962 2 2025 | 1", "RF text964 | 5"}},
-        {Period::Month,
-         {"GH1 2026 | 4", "GH3 Dezember 2026 | 3", "GH3 November 2026 | 1", "GH1 2025 | 1", "GH3 Juni 2025 | 1",
+         {"GH1 2026 | 4", "GH2 text962 4 2026 | 4", "GH1 2025 | 1", "GH2 text962 2 2025 | 1",
           "RF text964 | 5"}},
+        {Period::Month,
+         {"GH1 2026 | 4", "GH3 Dezember 2026 | 3", "GH3 November 2026 | 1", "GH1 2025 | 1",
+          "GH3 Juni 2025 | 1", "RF text964 | 5"}},
         {Period::Week,
          {"GH1 2026 | 4", "GH3 Dezember 2026 | 3", "GH4 text963 49 2026 | 3", "GH3 November 2026 | 1",
           "GH4 text963 45 2026 | 1", "GH1 2025 | 1", "GH3 Juni 2025 | 1", "GH4 text963 23 2025 | 1",

@@ -45,8 +45,9 @@ QueryRewrite sortedByTerm() {
         QString s = sql.trimmed();
         if (s.endsWith(u';'))
             s.chop(1);
-        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive) ? s
-                                                                          : s + QStringLiteral(" order by Sortbegriff");
+        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)
+                   ? s
+                   : s + QStringLiteral(" order by Sortbegriff");
     };
 }
 
@@ -62,50 +63,63 @@ struct PagesFixture : ::testing::Test {
         QImage picture(90, 60, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         picture.save(media + "/p.png");
-        const qint64 noun = addRow(*c.db, "WKategorie", {{"Kategorie", "Substantiv"}, {"Abkuerzung", "subst."}});
+        const qint64 noun =
+            addRow(*c.db, "WKategorie", {{"Kategorie", "Substantiv"}, {"Abkuerzung", "subst."}});
         const qint64 rare = addRow(*c.db, "WKategorie", {{"Kategorie", "selten"}, {"Abkuerzung", "selt."}});
         const qint64 bot = addRow(*c.db, "WSachgebiet", {{"Sachgebiet", "Botanik"}, {"Abkuerzung", "bot."}});
-        const qint64 tech = addRow(*c.db, "WSachgebiet", {{"Sachgebiet", "Technik"}, {"Abkuerzung", "tech."}});
+        const qint64 tech =
+            addRow(*c.db, "WSachgebiet", {{"Sachgebiet", "Technik"}, {"Abkuerzung", "tech."}});
         std::vector<qint64> ids;
         for (int k = 1; k <= kEntries; ++k) {
             const QString m = QStringLiteral("#%1").arg(k, 2, 10, QLatin1Char('0'));
             const qint64 id = addEntry(*c.db, QStringLiteral("Term %1").arg(m));
             ids.push_back(id);
-            c.db->execute("PARAMETERS pId Long, pA Text, pB Text, pP Text; UPDATE Woerterbuch SET Aussprache = "
-                          "pA, Bemerkung = pB, Bild = pP WHERE ID_Woerterbuch = pId",
-                          jet::Params{{"pId", id},
-                                      {"pA", QStringLiteral("[pr %1]").arg(m)},
-                                      {"pB", QStringLiteral("Note %1 ").arg(m).repeated(k % 3 == 0 ? 30 : 1)},
-                                      {"pP", k % 4 == 1 ? QVariant(QStringLiteral("p.png")) : QVariant()}});
-            addRow(*c.db, "relWoertWKat", {{"ID_Woerterbuch", id}, {"ID_WKategorie", k % 2 ? noun : rare},
-                                           {"KategorieWert", QStringLiteral("val %1").arg(m)}});
-            addRow(*c.db, "relWoertSachgebiet", {{"ID_Woerterbuch", id}, {"ID_WSachgebiet", k % 3 ? bot : tech}});
+            c.db->execute(
+                "PARAMETERS pId Long, pA Text, pB Text, pP Text; UPDATE Woerterbuch SET Aussprache = "
+                "pA, Bemerkung = pB, Bild = pP WHERE ID_Woerterbuch = pId",
+                jet::Params{{"pId", id},
+                            {"pA", QStringLiteral("[pr %1]").arg(m)},
+                            {"pB", QStringLiteral("Note %1 ").arg(m).repeated(k % 3 == 0 ? 30 : 1)},
+                            {"pP", k % 4 == 1 ? QVariant(QStringLiteral("p.png")) : QVariant()}});
+            addRow(*c.db, "relWoertWKat",
+                   {{"ID_Woerterbuch", id},
+                    {"ID_WKategorie", k % 2 ? noun : rare},
+                    {"KategorieWert", QStringLiteral("val %1").arg(m)}});
+            addRow(*c.db, "relWoertSachgebiet",
+                   {{"ID_Woerterbuch", id}, {"ID_WSachgebiet", k % 3 ? bot : tech}});
             for (const char* part : {"a", "b"}) {
                 const qint64 meaning = addMeaning(*c.db, id, QStringLiteral("Mean %1%2").arg(m, part));
-                addRow(*c.db, "WortBedBsp", {{"ID_Wortbedeutung", meaning},
-                                             {"Beispiel", QStringLiteral("Ex %1%2").arg(m, part)},
-                                             {"Beispieluebersetzung", QStringLiteral("Tr %1%2").arg(m, part)}});
-                addRow(*c.db, "relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", rare},
-                                                 {"KategorieWert", QStringLiteral("mv %1").arg(m)}});
-                addRow(*c.db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", meaning}, {"ID_Sachgebiet", tech}});
+                addRow(*c.db, "WortBedBsp",
+                       {{"ID_Wortbedeutung", meaning},
+                        {"Beispiel", QStringLiteral("Ex %1%2").arg(m, part)},
+                        {"Beispieluebersetzung", QStringLiteral("Tr %1%2").arg(m, part)}});
+                addRow(*c.db, "relWortbedWKat",
+                       {{"ID_Wortbedeutung", meaning},
+                        {"ID_WKategorie", rare},
+                        {"KategorieWert", QStringLiteral("mv %1").arg(m)}});
+                addRow(*c.db, "relWortbedSachgebiet",
+                       {{"ID_Wortbedeutung", meaning}, {"ID_Sachgebiet", tech}});
             }
             for (int u = 1; u <= 3; ++u)
-                addRow(*c.db, "URL", {{"ID_Woerterbuch", id},
-                                      {"URLName", QStringLiteral("Link %1.%2").arg(m).arg(u)},
-                                      {"URL", QStringLiteral("http://site.org/%1/%2").arg(m).arg(u)}});
+                addRow(*c.db, "URL",
+                       {{"ID_Woerterbuch", id},
+                        {"URLName", QStringLiteral("Link %1.%2").arg(m).arg(u)},
+                        {"URL", QStringLiteral("http://site.org/%1/%2").arg(m).arg(u)}});
         }
         for (std::size_t i = 0; i + 1 < ids.size(); ++i)
-            addRow(*c.db, "Querverweis", {{"ID_Woerterbuch", ids[i]},
-                                          {"ID_WoerterbuchQV", ids[i + 1]},
-                                          {"Querverweis", QStringLiteral("Ziel %1").arg(i + 2)}});
+            addRow(*c.db, "Querverweis",
+                   {{"ID_Woerterbuch", ids[i]},
+                    {"ID_WoerterbuchQV", ids[i + 1]},
+                    {"Querverweis", QStringLiteral("Ziel %1").arg(i + 2)}});
         addRow(*c.db, "Sprache", {{"ProjektTyp", 1}, {"SchriftVon", "Arial"}});
         database::SilentFlatProgress progress;
-        database::BuildFlatTables(*c.db, database::FlatBuildMode::Full, progress, [](const jet::JetError&) {});
+        database::BuildFlatTables(*c.db, database::FlatBuildMode::Full, progress,
+                                  [](const jet::JetError&) {});
         c.db->execute("DELETE FROM StandardReports");
         int n = 0;
         for (const QString& v : shippedGeometry())
-            addRow(*c.db, "StandardReports", {{"Objekt", "E"}, {"Eigenschaft", QString::number(++n)},
-                                              {"Eigenschaftswert", v.toInt()}});
+            addRow(*c.db, "StandardReports",
+                   {{"Objekt", "E"}, {"Eigenschaft", QString::number(++n)}, {"Eigenschaftswert", v.toInt()}});
     }
 };
 

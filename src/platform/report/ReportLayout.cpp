@@ -264,7 +264,8 @@ private:
             for (int l = 0; l < groupFields_.size(); ++l)
                 if (groupFields_[l].compare(current_->groupField, Qt::CaseInsensitive) == 0)
                     level = l;
-        if (level < 0 || (current_->kind != SectionKind::GroupHeader && current_->kind != SectionKind::GroupFooter))
+        if (level < 0 ||
+            (current_->kind != SectionKind::GroupHeader && current_->kind != SectionKind::GroupFooter))
             return data.rowCount();
         const auto same = [&](int a, int b) {
             for (int l = 0; l <= level; ++l)
@@ -312,7 +313,8 @@ private:
     // The section's items for a row of data (the main rows, or a subreport's), laid out from
     // the section's top left corner; the section grows to the lowest of them unless it keeps
     // its height. Nothing reaches past the body's width.
-    Block build(const ReportSection& s, int row, const ReportTable* rows = nullptr, const QString& name = {}) {
+    Block build(const ReportSection& s, int row, const ReportTable* rows = nullptr,
+                const QString& name = {}) {
         const ReportTable& data = rows ? *rows : doc_.data;
         const QString sectionName = name.isEmpty() ? s.name : name;
         Block block;

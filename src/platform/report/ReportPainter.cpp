@@ -34,8 +34,8 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             painter.scale(scale * kTextTwipsPerPixel, scale * kTextTwipsPerPixel);
             painter.setFont(textFont(item.font));
             painter.setPen(item.colour);
-            painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                             item.text);
+            painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel),
+                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text);
             painter.restore();
             break;
         case ItemKind::Picture: {
