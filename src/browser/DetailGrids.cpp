@@ -1,5 +1,7 @@
 #include "DetailGrids.h"
 
+#include "filter/SqlText.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
@@ -45,7 +47,8 @@ int twipsToPx(double twips, int dpi) {
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column, const QString& text, const QString& font = {},
                        const QColor& colour = {}) {
-    auto* item = new QTableWidgetItem(text);
+    // Blanks around a stored value are not shown; tabs and line breaks are.
+    auto* item = new QTableWidgetItem(filter::trimBlanks(text));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (!font.isEmpty())
         item->setFont(QFont(font));

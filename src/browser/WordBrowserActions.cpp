@@ -9,6 +9,7 @@
 #include "LetterEquivalents.h"
 #include "WordListModel.h"
 
+#include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
 #include "shell/LogError.h"
@@ -178,7 +179,7 @@ void WordBrowserWindow::showEntryText(const editor::STWOERTERBUCH& w) {
     if (w.InBearbeitung)
         info += QStringLiteral("\r\n") + label(BrowserLabel::InWork);
     entryInfo_->setText(info);
-    remark_->setText(w.Bemerkung.trimmed().isEmpty() ? QString() : w.Bemerkung);
+    remark_->setText(filter::trimBlanks(w.Bemerkung).isEmpty() ? QString() : w.Bemerkung);
 }
 
 void WordBrowserWindow::writePage() {
@@ -265,13 +266,48 @@ void WordBrowserWindow::allLetters(WordListOrder order) {
 void WordBrowserWindow::skipTextChanged(const QString& text) {
     if (text.isEmpty())
         return;
-    if (host_.isFilterActive()) {
-        shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
-                           shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
-        host_.resetFilter();
-    }
+    resetActiveFilter();
     allLetters(WordListOrder::ByTerm);
     skipBox_->setFocus();
+}
+
+void WordBrowserWindow::resetActiveFilter() {
+    if (!host_.isFilterActive())
+        return;
+    g_.gAntwort = shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
+                                     shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
+    host_.resetFilter();
+}
+
+void WordBrowserWindow::crossReferenceClicked(int row) {
+    const auto& references = session_.entry().querverweise;
+    if (references.empty() || row < 0 || row >= static_cast<int>(references.size()))
+        return;
+    crossReferenceGrid_->setCurrentCell(row, kCrossReferenceColumn);
+    const QTableWidgetItem* item = crossReferenceGrid_->item(row, kCrossReferenceColumn);
+    if (!item || item->text().isEmpty())
+        return;
+    try {
+        g_.gWortID = references[static_cast<size_t>(row)].ID_WoerterbuchQV;
+        // The filter goes whether or not the target would pass it, and the letter and the
+        // skip text go with it.
+        resetActiveFilter();
+        g_.gAllLetters = true;
+        skipBox_->clear();
+        skipTextChanged(skipBox_->text());
+        for (QString* letter : {&g_.gFilterBuchstabe1, &g_.gFilterBuchstabe2, &g_.gFilterBuchstabe3,
+                                &g_.gFilterBuchstabe4, &g_.gFilterBuchstabe5, &g_.gFilterBuchstabe6})
+            letter->clear();
+        // A target that is gone ends the jump quietly.
+        const std::optional<bool> subEntry = session_.jumpTargetIsSubEntry(g_.gWortID, request());
+        if (!subEntry)
+            return;
+        g_.gEntryEditMode = *subEntry ? shell::EntryEditMode::EditSubEntry : shell::EntryEditMode::EditMainEntry;
+        shell::window::sendHiddenButtonSignal(this, shell::window::HiddenButton::JumpToEntry,
+                                              shell::window::MouseCode::RightDown);
+    } catch (const std::exception& e) {
+        shell::LogError(e, kSource);
+    }
 }
 
 void WordBrowserWindow::checkIfEntryExists() {

@@ -6,6 +6,7 @@
 #include "CurrentEntryView.h"
 #include "DetailGrids.h"
 
+#include "filter/SqlText.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -142,6 +143,7 @@ QWidget* WordBrowserWindow::buildEntryTab() {
     layout->addLayout(pair(meaningAttributesGrid_, meaningSubjectsGrid_), 1);
     layout->addStretch(1);
     if (links) {
+        pronunciation_->hide();
         examplesGrid_->hide();
         meaningAttributesGrid_->hide();
         meaningSubjectsGrid_->hide();
@@ -197,8 +199,8 @@ void WordBrowserWindow::detailTabChanged(int index) {
 
 void WordBrowserWindow::showShortcuts() {
     const CurrentEntry& e = session_.entry();
-    const std::array<bool, 5> has{!e.woerterbuch.Bemerkung.trimmed().isEmpty(),
-                                  !e.woerterbuch.Bild.trimmed().isEmpty(), !e.urls.empty(),
+    const std::array<bool, 5> has{!filter::trimBlanks(e.woerterbuch.Bemerkung).isEmpty(),
+                                  !filter::trimBlanks(e.woerterbuch.Bild).isEmpty(), !e.urls.empty(),
                                   !e.querverweise.empty(), !e.attachments.empty()};
     for (size_t i = 0; i < shortcuts_.size(); ++i)
         shortcuts_[i]->setVisible(has[i]);

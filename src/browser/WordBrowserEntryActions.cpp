@@ -34,11 +34,7 @@ std::int32_t codeOf(const QPushButton* button) {
 
 void WordBrowserWindow::addEntry() {
     try {
-        if (host_.isFilterActive()) {
-            shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
-                               shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
-            host_.resetFilter();
-        }
+        resetActiveFilter();
         const WordLine* line = session_.lines().currentLine();
         if (!line || line->id == line->mainId || g_.gEntryEditMode == shell::EntryEditMode::NewMainEntry)
             g_.gEbene = 1;

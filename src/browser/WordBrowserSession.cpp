@@ -166,17 +166,31 @@ bool WordBrowserSession::lookUpTerm(const QString& text) {
     return true;
 }
 
+void WordBrowserSession::openEntry(std::int32_t id, const filter::FilterContext& context) {
+    const QString sql =
+        QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") + idText(id);
+    statement_ = filter::rewriteQuery(sql, context).statement;
+    words_ = filter::openThroughSqlTemp(*g_.gDB, statement_);
+    count_ = words_.eof() ? 0 : 1;
+}
+
+std::optional<bool> WordBrowserSession::jumpTargetIsSubEntry(std::int32_t id, const ListRequest& request) {
+    request_ = request;
+    openEntry(id, contextFor(request));
+    if (words_.eof())
+        return std::nullopt;
+    words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));
+    if (words_.noMatch())
+        return std::nullopt;
+    // Compared as text, as the rows of a further collection may carry the id in either type.
+    return words_.value(QStringLiteral("woerterbuch.id_woerterbuch")).toString() !=
+           words_.value(QStringLiteral("id_woerterbuch1")).toString();
+}
+
 bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     const filter::FilterContext context = contextFor(request);
     request_ = request;
-    auto open = [&](std::int32_t target) {
-        const QString sql =
-            QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
-            idText(target);
-        statement_ = filter::rewriteQuery(sql, context).statement;
-        words_ = filter::openThroughSqlTemp(*g_.gDB, statement_);
-        count_ = words_.eof() ? 0 : 1;
-    };
+    auto open = [&](std::int32_t target) { openEntry(target, context); };
     // A target the query does not return (deleted, or outside the filter) has no row to read:
     // an error for the log, not a reason to offer a new entry.
     auto noRow = [](std::int32_t target) {

@@ -70,6 +70,9 @@ public:
     // gWortID. Throws jet::JetError (no current row) when the rewritten query does not return
     // the entry or its main entry; false when the found rows do not hold it.
     bool jumpTo(std::int32_t id, const ListRequest& request);
+    // Before a cross-reference jump: whether the rewritten query returns the target, and then
+    // whether it is a sub-entry. Nothing when the target is gone or filtered out.
+    std::optional<bool> jumpTargetIsSubEntry(std::int32_t id, const ListRequest& request);
 
     // Deletes the entry of the current line from its own collection.
     DeleteRefusal deleteCurrent();
@@ -96,6 +99,8 @@ private:
     // filtered copy read it); the window opens its own again only when it pages on.
     void handOverList();
     jet::Recordset& ownList();
+    // The one-entry query of a jump, through the filter, as the window's word recordset.
+    void openEntry(std::int32_t id, const filter::FilterContext& context);
 
     shell::Shared& g_;
     WordLines lines_;

@@ -45,6 +45,7 @@ namespace lexo::browser {
 namespace {
 
 const QString kSource = QStringLiteral("frmWoerter");
+constexpr int kUrlTab = 3;
 
 } // namespace
 
@@ -231,13 +232,8 @@ void WordBrowserWindow::connectControls() {
         if (col == kAttachmentFileColumn && item && !item->text().trimmed().isEmpty())
             shell::window::StartBrowser(shell::window::LaunchSource::Attachment, item->text(), this);
     });
-    connect(crossReferenceGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        QTableWidgetItem* item = crossReferenceGrid_->item(row, kCrossReferenceColumn);
-        if (!item || item->data(Qt::UserRole).toInt() == 0)
-            return;
-        g_.gWortID = item->data(Qt::UserRole).toInt();
-        skipToEntry();
-    });
+    connect(crossReferenceGrid_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { crossReferenceClicked(row); });
     connect(command2_, &QPushButton::clicked, this, &WordBrowserWindow::entryActionSignal);
     connect(command3_, &QPushButton::clicked, this, &WordBrowserWindow::wordListSignal);
     connect(command6_, &QPushButton::clicked, this, &WordBrowserWindow::jumpToEntrySignal);
@@ -381,6 +377,10 @@ void WordBrowserWindow::load() {
     // The frame's activation tells the browser that the user is back from another window.
     if (window() != this)
         window()->installEventFilter(this);
+    // A dictionary has no links tab but has the quick entry; a link collection keeps both tabs.
+    const bool dictionary = g_.gProjektTyp == 1;
+    tabs_->setTabEnabled(kUrlTab, !dictionary);
+    quickEntry_->setVisible(dictionary);
     if (g_.gDB) {
         try {
             const std::array<QString, 26> captions = letterCaptions(*g_.gDB);

@@ -96,6 +96,9 @@ private:
     void letterClicked(int index);
     void allLetters(WordListOrder order);
     void skipTextChanged(const QString& text);
+    // Warns that the active filter goes, then resets it; nothing without an active filter.
+    void resetActiveFilter();
+    void crossReferenceClicked(int row);
     void dispatchAction();
     void entryActionSignal();
     void wordListSignal();

@@ -1,5 +1,6 @@
-// The detail side of the word browser: its tabs and shortcuts, the widths of its grids, the
-// current-entry page of a tab never shown, and a jump to an entry that is gone.
+// The detail side of the word browser: its tabs and shortcuts by collection kind, the widths and
+// texts of its grids, the current-entry page of a tab never shown, the cross-reference jump, the
+// activation, and a jump to an entry that is gone.
 #include "RecordingBrowserHost.h"
 #include "WidgetSupport.h"
 #include "WordBrowserWindowFixture.h"
@@ -7,12 +8,14 @@
 #include "browser/DetailGrids.h"
 #include "browser/WordBrowserWindow.h"
 #include "shell/ProgramFolders.h"
+#include "shell/SharedCodes.h"
 #include "shell/window/HiddenButtonSignal.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,6 +35,16 @@ qint64 idOf(const char* term) {
         .gDB->scalar("PARAMETERS p Text; SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = p", {{"p", term}})
         .toLongLong();
 }
+
+// A filter dialog whose reset clears its criteria, as the real one does.
+class ResettingHost : public RecordingBrowserHost {
+public:
+    void resetFilter() override {
+        RecordingBrowserHost::resetFilter();
+        state = {};
+        filterActive = false;
+    }
+};
 
 // The small collection with a cross-reference from Haus to Baum, in a shown window on Haus.
 class DetailWindow : public ::testing::Test {
@@ -63,9 +76,25 @@ protected:
 
     Collection c;
     shell::Shared& g = shell::shared();
-    RecordingBrowserHost host;
+    ResettingHost host;
     std::unique_ptr<WordBrowserWindow> w;
 };
+
+void addCrossReference(const char* from, const char* to, const char* text) {
+    shell::shared().gDB->execute(
+        "PARAMETERS pA Long, pB Long, pT Text; INSERT INTO Querverweis (ID_Woerterbuch, ID_WoerterbuchQV, "
+        "Querverweis) VALUES (pA, pB, pT)",
+        {{"pA", idOf(from)}, {"pB", idOf(to)}, {"pT", text}});
+}
+
+// One left click on a cross-reference row, with its tab showing.
+void clickCrossReference(WordBrowserWindow& w, int row) {
+    w.detailTabs()->setCurrentIndex(4);
+    auto* refs = w.findChild<QTableWidget*>("MSHFlexGridQuerverweise");
+    ASSERT_NE(refs->item(row, kCrossReferenceColumn), nullptr);
+    QTest::mouseClick(refs->viewport(), Qt::LeftButton, {},
+                      refs->visualItemRect(refs->item(row, kCrossReferenceColumn)).center());
+}
 
 TEST_F(DetailWindow, TabsHoldWhatTheirCaptionsSayAndTheShortcutsChooseThem) {
     select("Haus");
@@ -97,6 +126,136 @@ TEST_F(DetailWindow, TabsHoldWhatTheirCaptionsSayAndTheShortcutsChooseThem) {
     select("Apfel");
     for (int n = 1; n <= 5; ++n)
         EXPECT_TRUE(shortcut(n)->isHidden()) << "Image" << n;
+}
+
+TEST_F(DetailWindow, ADictionaryHasNoLinksTabALinkCollectionNoPronunciationOrMeanings) {
+    struct Case {
+        std::int16_t kind;
+        bool linksTab, quickEntry, pronunciation, meanings;
+    };
+    for (const Case& k : {Case{1, false, true, true, true}, Case{2, true, false, false, false}}) {
+        g.gProjektTyp = k.kind;
+        w = std::make_unique<WordBrowserWindow>(g, host);
+        w->show();
+        w->load();
+        QTabWidget* tabs = w->detailTabs();
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            EXPECT_EQ(tabs->isTabEnabled(tab), tab != 3 || k.linksTab) << "kind " << k.kind << " tab " << tab;
+        bool quick = false;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "Quick entry")
+                quick = !b->isHidden();
+        EXPECT_EQ(quick, k.quickEntry) << "kind " << k.kind;
+        select("Haus");
+        QStringList shown;
+        for (QLabel* l : tabs->widget(0)->findChildren<QLabel*>())
+            if (!l->isHidden())
+                shown << l->text();
+        EXPECT_EQ(shown.contains("haʊs"), k.pronunciation) << "kind " << k.kind << shown.join('|').toStdString();
+        for (const char* name : {"MSHFlexGridWortbedBsp", "MSHFlexGridWortbedWKat", "MSHFlexGridWortbedSachgebiet"})
+            EXPECT_EQ(!grid(name)->isHidden(), k.meanings) << "kind " << k.kind << " " << name;
+    }
+}
+
+TEST_F(DetailWindow, OneClickOnACrossReferenceResetsFilterAndLettersThenJumps) {
+    addCrossReference("Haus", "Dach", "Dach");
+    select("Haus");
+    // A filter Baum does not pass, a letter and a skip text: all go before the jump.
+    host.state.setChecked(filter::FilterCheck::Picture, true);
+    host.filterActive = true;
+    g.gAllLetters = false;
+    g.gFilterBuchstabe1 = "H";
+    g.gFilterBuchstabe2 = " ";
+    auto* skip = w->findChild<QLineEdit*>("Text3");
+    skip->setText("Ha");
+    {
+        testsupport::MessageAnswerer answerer(QMessageBox::Ok);
+        clickCrossReference(*w, 0);
+        EXPECT_EQ(answerer.count(), 1);
+    }
+    EXPECT_TRUE(host.calls.contains("resetFilter"));
+    EXPECT_TRUE(g.gAllLetters);
+    for (const QString* letter : {&g.gFilterBuchstabe1, &g.gFilterBuchstabe2, &g.gFilterBuchstabe6})
+        EXPECT_TRUE(letter->isEmpty());
+    EXPECT_TRUE(skip->text().isEmpty());
+    EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Baum");
+    EXPECT_EQ(g.gEntryEditMode, shell::EntryEditMode::EditMainEntry);
+    EXPECT_EQ(w->detailTabs()->currentIndex(), 6);
+
+    // Without a filter no warning; a sub-entry target is one to edit as such, and the list
+    // shows its main entry.
+    w->formInit();
+    select("Haus");
+    {
+        testsupport::MessageAnswerer answerer(QMessageBox::Ok);
+        clickCrossReference(*w, 1);
+        EXPECT_EQ(answerer.count(), 0);
+    }
+    EXPECT_EQ(g.gEntryEditMode, shell::EntryEditMode::EditSubEntry);
+    EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Haus");
+}
+
+TEST_F(DetailWindow, ACrossReferenceToADeletedEntryEndsQuietlyWithTheLettersOff) {
+    g.gDB->execute("DELETE FROM Woerterbuch WHERE Begriff = 'Baum'");
+    select("Haus");
+    g.gAllLetters = false;
+    g.gFilterBuchstabe1 = "H";
+    auto* skip = w->findChild<QLineEdit*>("Text3");
+    skip->setText("Ha");
+    testsupport::MessageAnswerer answerer(QMessageBox::No);
+    clickCrossReference(*w, 0);
+    QTest::qWait(60);
+    EXPECT_EQ(answerer.count(), 0);
+    EXPECT_TRUE(g.gAllLetters);
+    EXPECT_TRUE(g.gFilterBuchstabe1.isEmpty());
+    EXPECT_TRUE(skip->text().isEmpty());
+    EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Haus");
+    EXPECT_EQ(host.editorRuns, 0);
+}
+
+TEST_F(DetailWindow, CellsAndTheRemarkLoseOnlyTheirBlanks) {
+    g.gDB->execute("UPDATE Wortbedeutung SET Wortbedeutung = '  house  '");
+    g.gDB->execute("UPDATE WortBedBsp SET Beispiel = '	das Haus ', Beispieluebersetzung = '   '");
+    addCrossReference("Haus", "Zaun", "   ");
+    struct Case {
+        const char* remark;
+        const char* shown;
+    };
+    for (const Case& r : {Case{"   ", ""}, Case{"	", "	"}, Case{" Ein Bau ", " Ein Bau "}}) {
+        g.gDB->execute("PARAMETERS p Text; UPDATE Woerterbuch SET Bemerkung = p WHERE Begriff = 'Haus'",
+                       {{"p", r.remark}});
+        select("Apfel");
+        select("Haus");
+        EXPECT_EQ(w->findChild<QLabel*>("Text2")->text(), r.shown) << "remark '" << r.remark << "'";
+        EXPECT_EQ(shortcut(1)->isHidden(), QString(r.shown).isEmpty()) << "remark '" << r.remark << "'";
+    }
+    QTableWidget* examples = grid("MSHFlexGridWortbedBsp");
+    EXPECT_EQ(examples->item(0, 0)->text(), "house");
+    EXPECT_EQ(examples->item(0, 1)->text(), "	das Haus");
+    EXPECT_EQ(examples->item(0, 2)->text(), "");
+    // A cross-reference of blanks is an empty cell (sorted first): clicking it jumps nowhere.
+    QTableWidget* refs = grid("MSHFlexGridQuerverweise");
+    ASSERT_EQ(refs->rowCount(), 2);
+    EXPECT_EQ(refs->item(0, kCrossReferenceColumn)->text(), "");
+    EXPECT_EQ(refs->item(1, kCrossReferenceColumn)->text(), "Baum");
+    clickCrossReference(*w, 0);
+    EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Haus");
+    EXPECT_NE(w->detailTabs()->currentIndex(), 6);
+}
+
+TEST_F(DetailWindow, ActivationShowsThePageTabAndEmptiesTermSkipBoxAndLabels) {
+    select("Haus");
+    auto* skip = w->findChild<QLineEdit*>("Text3");
+    skip->setText("Ha");
+    const int indicator = host.indicatorShown;
+    w->activate();
+    EXPECT_EQ(w->detailTabs()->currentIndex(), 6);
+    EXPECT_TRUE(skip->text().isEmpty());
+    EXPECT_GT(host.indicatorShown, indicator);
+    // The term and pronunciation labels are emptied; the entry stays shown on its page.
+    for (QLabel* l : w->detailTabs()->widget(0)->findChildren<QLabel*>())
+        EXPECT_TRUE(l->text().isEmpty()) << l->text().toStdString();
+    EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Haus");
 }
 
 TEST(DetailGridsTest, ColumnWidthsAreWholeTwipsWithHalvesToEven) {
