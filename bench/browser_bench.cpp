@@ -124,30 +124,23 @@ void BM_LetterCountOnly(benchmark::State& state) {
                       "woerterbuch WHERE (SortBegriff like 'M*' or ebene = 2)) AS W"));
 }
 
-// The skip box with a term no entry has, though many begin with it: the list rebuilt for the
-// typed text, then Enter.
-void BM_SkipBoxMissingTerm(benchmark::State& state) {
+// The skip box: the list rebuilt for the typed text, then Enter.
+void skipBox(benchmark::State& state, const QString& term) {
     collection();
     browser::WordBrowserSession s(shell::shared());
     for (auto _ : state) {
         browser::ListRequest r = request();
-        r.skipText = QStringLiteral("a");
+        r.skipText = term;
         s.formInit(r);
         benchmark::DoNotOptimize(s.lookUpTerm(r.skipText));
     }
 }
 
-// The same with a term that is there, far down its list.
-void BM_SkipBoxPresentTerm(benchmark::State& state) {
-    collection();
-    browser::WordBrowserSession s(shell::shared());
-    for (auto _ : state) {
-        browser::ListRequest r = request();
-        r.skipText = QStringLiteral("a99970");
-        s.formInit(r);
-        benchmark::DoNotOptimize(s.lookUpTerm(r.skipText));
-    }
-}
+// A term no entry has, though many begin with it.
+void BM_SkipBoxMissingTerm(benchmark::State& state) { skipBox(state, QStringLiteral("a")); }
+
+// A term that is there, far down its list.
+void BM_SkipBoxPresentTerm(benchmark::State& state) { skipBox(state, QStringLiteral("a99970")); }
 
 void BM_SelectRichEntry(benchmark::State& state) {
     Collection& c = collection();

@@ -57,34 +57,42 @@ std::vector<Row> ownerRows(std::optional<QHash<qint64, std::vector<Row>>>& cache
     return cache->value(owner);
 }
 
-jet::Params entryParam(qint64 entryId) { return {{QStringLiteral("pId"), entryId}}; }
+// A table of rows of an entry: its fields, read in the order of its key.
+struct EntryTable {
+    const char* fields;
+    const char* table;
+    const char* key;
+};
+
+template <class Row, class Read>
+std::vector<Row> entryRows(jet::Database& db, RelatedReads reads,
+                           std::optional<QHash<qint64, std::vector<Row>>>& cache, const EntryTable& t,
+                           qint64 entryId, Read read) {
+    const QString fields = QString::fromLatin1(t.fields);
+    const QString table = QString::fromLatin1(t.table);
+    const QString key = QString::fromLatin1(t.key);
+    if (reads == RelatedReads::PerEntry)
+        return ownRows<Row>(db,
+                            QStringLiteral("PARAMETERS pId Long; SELECT %1 FROM %2 WHERE ID_Woerterbuch = pId "
+                                           "ORDER BY %3")
+                                .arg(fields, table, key),
+                            {{QStringLiteral("pId"), entryId}}, read);
+    return ownerRows(cache, db,
+                     QStringLiteral("SELECT ID_Woerterbuch, %1 FROM %2 ORDER BY ID_Woerterbuch, %3")
+                         .arg(fields, table, key),
+                     entryId, read);
+}
 
 } // namespace
 
 RelatedRows::RelatedRows(jet::Database& db, RelatedReads reads) : db_(db), reads_(reads) {}
 
 std::vector<UrlRow> RelatedRows::urls(qint64 entryId) {
-    if (reads_ == RelatedReads::PerEntry)
-        return ownRows<UrlRow>(db_,
-                               QStringLiteral("PARAMETERS pId Long; SELECT URLName, URL, URLNotiz, Rating FROM URL "
-                                              "WHERE ID_Woerterbuch = pId ORDER BY ID_URL"),
-                               entryParam(entryId), urlRow);
-    return ownerRows(urls_, db_,
-                     QStringLiteral("SELECT ID_Woerterbuch, URLName, URL, URLNotiz, Rating FROM URL "
-                                    "ORDER BY ID_Woerterbuch, ID_URL"),
-                     entryId, urlRow);
+    return entryRows(db_, reads_, urls_, {"URLName, URL, URLNotiz, Rating", "URL", "ID_URL"}, entryId, urlRow);
 }
 
 std::vector<CrossReference> RelatedRows::crossReferences(qint64 entryId) {
-    if (reads_ == RelatedReads::PerEntry)
-        return ownRows<CrossReference>(
-            db_,
-            QStringLiteral("PARAMETERS pId Long; SELECT Querverweis, ID_WoerterbuchQV FROM Querverweis "
-                           "WHERE ID_Woerterbuch = pId ORDER BY ID_Querverweis"),
-            entryParam(entryId), crossReference);
-    return ownerRows(crossReferences_, db_,
-                     QStringLiteral("SELECT ID_Woerterbuch, Querverweis, ID_WoerterbuchQV FROM Querverweis "
-                                    "ORDER BY ID_Woerterbuch, ID_Querverweis"),
+    return entryRows(db_, reads_, crossReferences_, {"Querverweis, ID_WoerterbuchQV", "Querverweis", "ID_Querverweis"},
                      entryId, crossReference);
 }
 
