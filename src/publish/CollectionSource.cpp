@@ -42,6 +42,18 @@ RelatedRows& CollectionSource::relatedRows(const QString& dbName) {
     return *slot;
 }
 
+bool CollectionSource::anySubEntries() {
+    const QString probe = QStringLiteral(
+        "SELECT TOP 1 ID_Woerterbuch FROM Woerterbuch WHERE ID_Woerterbuch <> ID_Woerterbuch1");
+    if (!current_.scalar(probe).isNull())
+        return true;
+    for (const QString& path : further_) {
+        if (!forName(path).scalar(probe).isNull())
+            return true;
+    }
+    return false;
+}
+
 void CollectionSource::setRelatedReads(RelatedReads reads) {
     if (reads != reads_)
         related_.clear();

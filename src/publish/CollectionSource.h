@@ -28,6 +28,8 @@ public:
     // The related rows of that collection, read as setRelatedReads says (whole tables unless told).
     RelatedRows& relatedRows(const QString& dbName);
     void setRelatedReads(RelatedReads reads);
+    // Whether an entry of the open or a further collection stands below another entry.
+    bool anySubEntries();
 
 private:
     jet::Database& current_;

@@ -12,7 +12,9 @@ namespace lexo::publish {
 RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionRequest& request,
                    CollectionSource& collections, const ElementFonts& fonts, QPagedPaintDevice& device,
                    const RunProgress& progress) {
-    PrintSelection sel = PrintSelectbyLetter(db, request);
+    SelectionRequest runRequest = request;
+    runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
+    PrintSelection sel = PrintSelectbyLetter(db, runRequest);
     // One entry asks its own rows; a run over many reads each related table once.
     collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     PainterSurface surface(device);

@@ -53,7 +53,8 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
     if (sub.isEmpty())
         throw jet::JetError(jet::ErrorCode::SyntaxError,
                             QStringLiteral("The sub-entry selection cannot be filtered"));
-    s.subEntries = readSubEntries(db, sub);
+    if (request.anySubEntries)
+        s.subEntries = readSubEntries(db, sub);
     return s;
 }
 

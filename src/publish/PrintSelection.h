@@ -24,6 +24,9 @@ struct SelectionRequest {
     qint64 shownEntryId = 0;  // gShownWortID
     // ApplyFilterToSQL for the print window: the filter and the further open collections.
     std::function<QString(const QString&)> rewrite;
+    // False when no collection of the run holds a sub-entry: the sub-entry selection, empty
+    // then, is not read.
+    bool anySubEntries = true;
 };
 
 // The sub-entries of a main entry, by (upper-case collection name, main entry id), each

@@ -148,7 +148,9 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
 
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
                          CollectionSource& collections, const RunProgress& progress) {
-    PrintSelection selection = PrintSelectbyLetter(db, request);
+    SelectionRequest runRequest = request;
+    runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
+    PrintSelection selection = PrintSelectbyLetter(db, runRequest);
     // One entry asks its own rows; a run over many reads each related table once.
     collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     RunResult result = settings.mode == shell::OutputMode::Html

@@ -200,6 +200,33 @@ TEST_F(PublishFixture, FurtherCollectionRowsReadTheirOwnFile) {
     EXPECT_TRUE(read("Both_1.HTM").contains(QStringLiteral("<H2>Banane</H2>")));
 }
 
+// The sub-entries are read whenever one collection of the run holds any, here only the further
+// one; with none anywhere the run writes its main entries alone.
+TEST_F(PublishFixture, SubEntriesOfAFurtherCollectionAloneAreWritten) {
+    c.db->execute("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch, Ebene = 1");
+    Collection other;
+    const lexo::testsupport::Row file{{"DatabaseName", other.path.toUpper()}};
+    const qint64 tor = addEntry(*other.db, QStringLiteral("Tor"), 0, file);
+    const qint64 bogen = addEntry(*other.db, QStringLiteral("Torbogen"), tor, file);
+    other.db.reset();
+
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = {other.path};
+    SelectionRequest request;
+    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    CollectionSource collections(*c.db, {other.path});
+    EXPECT_EQ(runPublication(*c.db, settings(Mode::DelimitedText, "sub.txt"), request, collections).entries, 5);
+    EXPECT_TRUE(read("sub.txt").contains(QStringLiteral("Torbogen^object_secondlevel^ %1~").arg(tor)));
+
+    auto again = jet::Database::open(other.path);
+    again->execute("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId", {{"pId", bogen}});
+    again.reset();
+    CollectionSource none(*c.db, {other.path});
+    EXPECT_EQ(runPublication(*c.db, settings(Mode::DelimitedText, "none.txt"), request, none).entries, 5);
+    EXPECT_FALSE(read("none.txt").contains(QStringLiteral("secondlevel")));
+}
+
 TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
     run(settings(Mode::Rss, "dict.rss"));
     const QString rss = read("dict.rss");
