@@ -2,6 +2,7 @@
 
 #include "AppBrowserHost.h"
 #include "AppSearchHost.h"
+#include "AppTrainerHost.h"
 
 #include "browser/EntryCopyCommands.h"
 #include "browser/WordBrowserWindow.h"
@@ -48,7 +49,8 @@ using shell::window::MainWindow;
 
 AppController::AppController(shell::StartupSequence& startup)
     : startup_(startup), window_(std::make_unique<MainWindow>()),
-      browserHost_(std::make_unique<AppBrowserHost>(*this)), searchHost_(std::make_unique<AppSearchHost>(*this)) {
+      browserHost_(std::make_unique<AppBrowserHost>(*this)), searchHost_(std::make_unique<AppSearchHost>(*this)),
+      trainerHost_(std::make_unique<AppTrainerHost>(*this)) {
     window_->installEventFilter(this);
     // A closed collection's filter data must not be read again.
     connect(window_.get(), &MainWindow::childWindowsUnloaded, this, [this] {
@@ -60,7 +62,10 @@ AppController::AppController(shell::StartupSequence& startup)
     registerHandlers();
 }
 
-AppController::~AppController() = default;
+AppController::~AppController() {
+    // The windows go before the hosts they call.
+    window_.reset();
+}
 
 void AppController::registerHandlers() {
     auto& registry = window_->registry();
@@ -71,13 +76,7 @@ void AppController::registerHandlers() {
     registry.add(QStringLiteral("frmHistory"), [this] { showHistory(); });
     search::registerSearchCommands(*window_, *searchHost_);
     views::registerDataViews(*window_);
-    trainer::TrainerHooks trainerHooks;
-    trainerHooks.filterState = [this] { return filterDialog().state(); };
-    trainerHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::WordTrainer); };
-    trainerHooks.showStatusHint = [this](std::int16_t key, const QString& text) {
-        window_->statusLine().showStatusHint(key, text);
-    };
-    trainer::registerTrainerCommands(*window_, std::move(trainerHooks));
+    trainer::registerTrainerCommands(*window_, *trainerHost_);
     rules::registerRuleCommands(*window_);
     services::registerServicesHubCommands(*window_);
     services::registerMaintenanceCommands(*window_);

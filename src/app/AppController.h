@@ -34,6 +34,7 @@ namespace lexo::app {
 
 class AppBrowserHost;
 class AppSearchHost;
+class AppTrainerHost;
 
 // Puts the program together: the start-up steps, the main window, and the handlers each
 // subsystem offers to the main window's commands.
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<database::CollectionCommands> collectionCommands_;
     std::unique_ptr<AppBrowserHost> browserHost_;
     std::unique_ptr<AppSearchHost> searchHost_;
+    std::unique_ptr<AppTrainerHost> trainerHost_;
     std::unique_ptr<filter::CollectionFilterStore> filterStore_;
     const jet::Database* filterStoreDb_ = nullptr; // the collection the store reads
     filter::FilterDialog* filterDialog_ = nullptr; // a child of the main window

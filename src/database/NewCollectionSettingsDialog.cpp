@@ -269,8 +269,10 @@ void NewCollectionSettingsDialog::preselectInstalledFonts() {
     const QString family = QFontInfo(QFont(defaultFont())).family();
     for (QListWidget* list : fontLists_) {
         const QList<QListWidgetItem*> found = list->findItems(family, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.constFirst());
+        if (found.isEmpty())
+            continue;
+        list->setCurrentItem(found.constFirst());
+        list->scrollToItem(found.constFirst());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrainerHooks.h"
+#include "TrainerHost.h"
 
 namespace lexo::shell::window {
 class MainWindow;
@@ -9,8 +9,7 @@ class MainWindow;
 namespace lexo::trainer {
 
 // Adds "frmWordTrainer" to the main window's registry: the one trainer window, shown modeless
-// and shown again while it is open. Without hooks the trainer reads the filter dialog that is
-// a child of the main window (when one exists) and shows hints in the main window's status line.
-void registerTrainerCommands(shell::window::MainWindow& mainWindow, TrainerHooks hooks = {});
+// and shown again while it is open. The host must outlive the main window's registry.
+void registerTrainerCommands(shell::window::MainWindow& mainWindow, TrainerHost& host);
 
 } // namespace lexo::trainer

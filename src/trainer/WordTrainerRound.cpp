@@ -42,7 +42,7 @@ void WordTrainerWindow::start() {
         label1_->clear();
         if (!g_.gDB)
             return;
-        const filter::FilterState state = hooks_.filterState ? hooks_.filterState() : filter::FilterState{};
+        const filter::FilterState state = host_.filterState();
         const SourceKind kind =
             chooseSourceKind(state, g_.gFilterKategorie, g_.gFilterSachgebiet,
                              label(TrainerLabel::AllAttributes), label(TrainerLabel::AllSubjects));

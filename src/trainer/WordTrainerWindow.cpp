@@ -56,9 +56,9 @@ std::int16_t mouseButtonState(Qt::MouseButtons buttons) {
 
 } // namespace
 
-WordTrainerWindow::WordTrainerWindow(shell::Shared& shared, TrainerHooks hooks,
+WordTrainerWindow::WordTrainerWindow(shell::Shared& shared, TrainerHost& host,
                                      std::unique_ptr<RandomSource> random, QWidget* parent)
-    : QWidget(parent, Qt::Window), g_(shared), hooks_(std::move(hooks)), random_(std::move(random)) {
+    : QWidget(parent, Qt::Window), g_(shared), host_(host), random_(std::move(random)) {
     setObjectName(kPlace);
     ssTab1_ = named(new QTabWidget(this), "SSTab1");
     ssTab1_->addTab(buildTrainingTab(), QString());
@@ -235,7 +235,7 @@ void WordTrainerWindow::load() {
 }
 
 void WordTrainerWindow::updateFilterIndicator() {
-    const filter::FilterState state = hooks_.filterState ? hooks_.filterState() : filter::FilterState{};
+    const filter::FilterState state = host_.filterState();
     try {
         filter::ShowFilterIndicator(this, filter::CallerWindow::WordTrainer, state,
                                     [this](int i) { return label(i); });
@@ -281,8 +281,7 @@ void WordTrainerWindow::deleteHistory() {
 }
 
 void WordTrainerWindow::showFilter() {
-    if (hooks_.showFilterDialog)
-        hooks_.showFilterDialog();
+    host_.showFilterDialog();
     update();
     updateFilterIndicator();
 }
@@ -336,9 +335,9 @@ bool WordTrainerWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ssCommand2_ && event->type() == QEvent::MouseMove && hooks_.showStatusHint) {
+    if (watched == ssCommand2_ && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        hooks_.showStatusHint(static_cast<std::int16_t>(30 + mouseButtonState(move->buttons())),
+        host_.showStatusHint(static_cast<std::int16_t>(30 + mouseButtonState(move->buttons())),
                               label(TrainerLabel::FilterHint));
     }
     return QWidget::eventFilter(watched, event);

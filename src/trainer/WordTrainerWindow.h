@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RandomSource.h"
-#include "TrainerHooks.h"
+#include "TrainerHost.h"
 #include "TrainerSession.h"
 
 #include "filter/FilterContext.h"
@@ -37,7 +37,7 @@ class WordTrainerWindow : public QWidget {
     Q_OBJECT
 
 public:
-    WordTrainerWindow(shell::Shared& shared, TrainerHooks hooks, std::unique_ptr<RandomSource> random,
+    WordTrainerWindow(shell::Shared& shared, TrainerHost& host, std::unique_ptr<RandomSource> random,
                       QWidget* parent = nullptr);
     ~WordTrainerWindow() override;
 
@@ -73,7 +73,7 @@ private:
     TrainingMode mode() const;
 
     shell::Shared& g_;
-    TrainerHooks hooks_;
+    TrainerHost& host_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TrainerSession> session_;
 

@@ -207,7 +207,7 @@ protected:
         addHistory();
         shell::shared().gAppPath = kResources;
         shell::shared().gDB = std::move(db_);
-        window_ = std::make_unique<WordTrainerWindow>(shell::shared(), TrainerHooks{},
+        window_ = std::make_unique<WordTrainerWindow>(shell::shared(), host_,
                                                       std::make_unique<fixture::SeededRandom>(3));
         tabs_ = window_->findChild<QTabWidget*>("SSTab1");
         list_ = window_->findChild<QComboBox*>("Combo3");
@@ -225,6 +225,7 @@ protected:
     }
     std::string shownTerms() const { return joined(textsOf(viewer_->pages(), "D", "Begriff")); }
 
+    fixture::QuietHost host_;
     std::unique_ptr<WordTrainerWindow> window_;
     QTabWidget* tabs_ = nullptr;
     QComboBox* list_ = nullptr;

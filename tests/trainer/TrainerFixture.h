@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+#include "trainer/TrainerHost.h"
+
+#include <QStringList>
+
 namespace lexo::trainer::fixture {
 
 // The same numbers after every reseed, so that a draw can be repeated.
@@ -32,6 +36,16 @@ private:
 TrainingRows termRows(int count);
 
 // A new collection in a temporary folder, with helpers for the rows the trainer reads.
+// The other windows as the trainer meets them: no filter, and the hints it would show kept.
+class QuietHost : public TrainerHost {
+public:
+    filter::FilterState filterState() override { return {}; }
+    void showFilterDialog() override { ++filterDialogs; }
+    void showStatusHint(std::int16_t, const QString& text) override { hints << text; }
+    int filterDialogs = 0;
+    QStringList hints;
+};
+
 class TrainerCollection : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
 // Not a test: saves pictures of the trainer window in its settings state, during a round and,
 // given a program folder with the report definitions, on its reports tab, for a look by eye.
 // Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv] [resources]
+#include "TrainerFixture.h"
 #include "RowSupport.h"
 
 #include "trainer/RandomSource.h"
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         testsupport::addRow(*g.gDB, QStringLiteral("Wortbedeutung"),
                             {{"ID_Woerterbuch", id}, {"Wortbedeutung", meanings[i]}});
     }
-    trainer::WordTrainerWindow window(g, {}, std::make_unique<trainer::ClockRandom>());
+    trainer::fixture::QuietHost host;
+    trainer::WordTrainerWindow window(g, host, std::make_unique<trainer::ClockRandom>());
     window.resize(640, 560);
     window.show();
     app.processEvents();

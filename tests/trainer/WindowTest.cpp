@@ -46,10 +46,11 @@ protected:
                        QStringLiteral("word%1").arg(i));
     }
     void TearDown() override { shell::shared().gDB.reset(); }
+    fixture::QuietHost host_;
 
     std::unique_ptr<WordTrainerWindow> open() {
         shell::shared().gDB = std::move(db_);
-        return std::make_unique<WordTrainerWindow>(shell::shared(), TrainerHooks{},
+        return std::make_unique<WordTrainerWindow>(shell::shared(), host_,
                                                    std::make_unique<fixture::SeededRandom>(12));
     }
 };
@@ -161,7 +162,7 @@ TEST_F(Window, ARoundRunsToTheSummaryAndWritesTheWrongAnswerBack) {
 TEST_F(Window, TheMenuCommandOpensOneWindowAndShowsItAgain) {
     shell::shared().gDB = std::move(db_);
     shell::window::MainWindow frame;
-    registerTrainerCommands(frame);
+    registerTrainerCommands(frame, host_);
     ASSERT_TRUE(frame.registry().call("frmWordTrainer"));
     const auto opened = frame.findChildren<WordTrainerWindow*>();
     ASSERT_EQ(opened.size(), 1);
