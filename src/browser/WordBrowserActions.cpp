@@ -143,6 +143,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
         showEntryText(e.woerterbuch);
     GridOptions options{g_.gUseAbbrev, g_.gRightToLeftTo, fontOf(g_.gFontVon), fontOf(g_.gFontNach)};
     const LabelLookup text = [this](int position) { return label(position); };
+    layOutEntryTab();
     fillAttributesGrid(attributesGrid_, e, options, text);
     fillSubjectsGrid(subjectsGrid_, e, options, text);
     fillMeaningExamplesGrid(examplesGrid_, e, options, text);

@@ -206,6 +206,17 @@ void WordBrowserWindow::showShortcuts() {
         shortcuts_[i]->setVisible(has[i]);
 }
 
+void WordBrowserWindow::layOutEntryTab() {
+    // The tab widget lays out only the page that shows; a hidden page keeps an old size.
+    QWidget* page = tabs_->widget(0);
+    QWidget* stack = page->parentWidget();
+    if (page->isVisible() || !stack)
+        return;
+    page->setGeometry(stack->contentsRect());
+    if (page->layout())
+        page->layout()->activate();
+}
+
 int WordBrowserWindow::pageViewWidth() const {
     // The pages of a tab widget share one stack; a page never shown has no geometry yet, but
     // the stack's area is what the layout will give it.

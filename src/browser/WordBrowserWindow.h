@@ -77,6 +77,8 @@ private:
     void detailTabChanged(int index);
     // The shortcut images of the tabs that have something to show.
     void showShortcuts();
+    // The entry tab laid out to the tab area while another tab shows, so its grids have their width.
+    void layOutEntryTab();
     // The width the layout gives the page view, also while its tab was never shown.
     int pageViewWidth() const;
     void buildHiddenButtons();

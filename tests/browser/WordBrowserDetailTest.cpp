@@ -297,6 +297,21 @@ TEST_F(DetailWindow, GridColumnsShareTheGridsWholeWidthAndCrossReferencesFollowT
     EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn), detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
 }
 
+TEST_F(DetailWindow, GridsOfAHiddenEntryTabTakeTheWidthItsLayoutGives) {
+    w->activate();
+    ASSERT_EQ(w->detailTabs()->currentIndex(), 6);
+    w->resize(1400, 650);
+    QTest::qWait(50);
+    select("Haus");
+    w->detailTabs()->setCurrentIndex(0);
+    QTest::qWait(50);
+    for (const auto& [name, columns] : std::vector<std::pair<const char*, int>>{
+             {"MSHFlexGridKategorien", 2}, {"MSHFlexGridWortbedBsp", 3}, {"MSHFlexGridWortbedSachgebiet", 2}}) {
+        QTableWidget* g = grid(name);
+        EXPECT_EQ(g->columnWidth(0), detailColumnWidthPx(g->width(), columns, g->logicalDpiX())) << name;
+    }
+}
+
 QString pageText(const QString& folder) {
     QFile f(folder + "CurrentEntry.HTM");
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
