@@ -59,6 +59,23 @@ const LaidOutItem* item(const LaidOutPage& page, const QString& object, const QS
     return it == page.items.end() ? nullptr : &*it;
 }
 
+// Puts a subreport of one field, in details rows of 400 twips, into the section "D", tied to
+// the main rows by their term; returns the subreport's empty table of rows.
+ReportTable addSubreport(ReportDocument& doc, const QString& name, const QString& column, int top) {
+    ReportObject sub;
+    sub.name = name.toLower();
+    sub.kind = ObjectKind::Subreport;
+    sub.subreport = name;
+    sub.top = top;
+    doc.definition.section("D").objects.push_back(sub);
+    doc.definition.subreports.push_back(
+        {name,
+         "Begriff",
+         "Term",
+         {section("D", SectionKind::Details, 400, {}, {field(column.toLower(), column)})}});
+    return ReportTable({"Term", column});
+}
+
 } // namespace
 
 TEST(ReportLayout, GroupsOpenAndCloseAroundTheirRows) {
@@ -126,15 +143,7 @@ TEST(ReportLayout, NoRowsGivesOnePageWithoutGroupsOrDetails) {
 
 TEST(ReportLayout, SubreportRowsOfTheCurrentRowGrowTheirSection) {
     ReportDocument doc = document(2);
-    ReportObject sub;
-    sub.name = "attributes";
-    sub.kind = ObjectKind::Subreport;
-    sub.subreport = "Attr";
-    sub.top = 100;
-    doc.definition.section("D").objects.push_back(sub);
-    doc.definition.subreports.push_back(
-        {"Attr", "Begriff", "Term", {section("D", SectionKind::Details, 400, {}, {field("name", "Name")})}});
-    ReportTable rows({"Term", "Name"});
+    ReportTable rows = addSubreport(doc, "Attr", "Name", 100);
     rows.addRow({"term0", "noun"});
     rows.addRow({"term0", "rare"});
     rows.addRow({"term0", "old"});
@@ -187,15 +196,7 @@ TEST(ReportLayout, ABlankSectionTakesNoRoomWhenItSaysSo) {
 
 TEST(ReportLayout, ASectionTallerThanAPageGoesOnOverTheNextPagesBetweenItsRows) {
     ReportDocument doc = document(2);
-    ReportObject sub;
-    sub.name = "urls";
-    sub.kind = ObjectKind::Subreport;
-    sub.subreport = "Urls";
-    sub.top = 300;
-    doc.definition.section("D").objects.push_back(sub);
-    doc.definition.subreports.push_back(
-        {"Urls", "Begriff", "Term", {section("D", SectionKind::Details, 400, {}, {field("url", "Url")})}});
-    ReportTable rows({"Term", "Url"});
+    ReportTable rows = addSubreport(doc, "Urls", "Url", 300);
     for (int i = 0; i < 60; ++i)
         rows.addRow({"term0", QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0'))});
     rows.addRow({"term1", "last"});

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace lexo::reports::testing {
@@ -45,6 +46,19 @@ struct Collection : testsupport::TempCollection {
                    {{"Objekt", "E"}, {"Eigenschaft", "P"}, {"Eigenschaftswert", k <= 13 ? k : 0}});
     }
 };
+
+// The rewriting as the filter would do it with no criteria and all letters: the query ordered
+// by the sort key unless it is ordered already.
+inline std::function<QString(const QString&)> orderedBySortKey() {
+    return [](const QString& sql) {
+        QString s = sql.trimmed();
+        if (s.endsWith(u';'))
+            s.chop(1);
+        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)
+                   ? s
+                   : s + QStringLiteral(" order by Sortbegriff");
+    };
+}
 
 // The texts of one report object on the laid-out pages, in page order.
 inline QStringList texts(const std::vector<report::LaidOutPage>& pages, const QString& object) {

@@ -22,18 +22,6 @@ using namespace lexo::reports::testing;
 
 namespace {
 
-// The rewriting as the filter would do it with no criteria and all letters.
-QueryRewrite plainOrder() {
-    return [](const QString& sql) {
-        QString s = sql.trimmed();
-        if (s.endsWith(u';'))
-            s.chop(1);
-        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)
-                   ? s
-                   : s + QStringLiteral(" order by Sortbegriff");
-    };
-}
-
 struct RunFixture : ::testing::Test {
     Collection c;
     StandardReportSession session;
@@ -54,7 +42,7 @@ struct RunFixture : ::testing::Test {
 
 TEST_F(RunFixture, EntriesReportLaysOutEveryEntryInSortOrderWithItsMeanings) {
     StandardReportOptions options;
-    const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    const report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
     EXPECT_EQ(doc.definition.name, "lexomantreport1N.rpt");
     const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
     EXPECT_EQ(texts(pages, "term"), QStringList({"Apfel", "Baum"}));
@@ -86,7 +74,7 @@ TEST_F(RunFixture, OptionsReachThePictureThePageBreakAndThePageHeader) {
     options.newPageAfterGroup = true;
     options.pageHeader = false;
     options.layout = ReportLayoutVariant::B;
-    report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
     const report::ReportObject& picture = report::objectAt(doc.definition.section("GH3"), 1);
     EXPECT_EQ(picture.kind, report::ObjectKind::Picture);
     EXPECT_DOUBLE_EQ(picture.scaleX, 2.0);
@@ -101,12 +89,12 @@ TEST_F(RunFixture, OptionsReachThePictureThePageBreakAndThePageHeader) {
 TEST_F(RunFixture, TheThirdLayoutHasAReportFromTheFirstRunOn) {
     StandardReportOptions options;
     options.layout = ReportLayoutVariant::Third;
-    EXPECT_EQ(session.run(*c.db, options, state, plainOrder()).definition.name, "lexomantreport1N.rpt");
+    EXPECT_EQ(session.run(*c.db, options, state, orderedBySortKey()).definition.name, "lexomantreport1N.rpt");
     EXPECT_EQ(session.slotNames[0], "GH5b");
     options.layout = ReportLayoutVariant::B;
-    session.run(*c.db, options, state, plainOrder());
+    session.run(*c.db, options, state, orderedBySortKey());
     options.layout = ReportLayoutVariant::Third; // no file of its own: the report of the run before stays
-    const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+    const report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
     EXPECT_EQ(doc.definition.name, "lexomantreport1B.rpt");
     EXPECT_EQ(session.slotNames[0], "GH3");
     EXPECT_EQ(texts(report::layoutReport(doc), "term"), QStringList({"Apfel", "Baum"}));
@@ -115,7 +103,7 @@ TEST_F(RunFixture, TheThirdLayoutHasAReportFromTheFirstRunOn) {
 TEST_F(RunFixture, FailuresEndTheRun) {
     StandardReportOptions options;
     options.pictureScale = "";
-    EXPECT_THROW(session.run(*c.db, options, state, plainOrder()), report::ReportError);
+    EXPECT_THROW(session.run(*c.db, options, state, orderedBySortKey()), report::ReportError);
     options.pictureScale = "30";
     EXPECT_THROW(session.run(*c.db, options, state, [](const QString&) { return QString(); }), SilentRunEnd);
 }
@@ -127,7 +115,7 @@ TEST(StandardReportRun, AShortGeometryTableIsCompletedFromTheStandardValues) {
     session.geometry = LoadReportAttributes(*c.db);
     ASSERT_EQ(session.geometry.size(), 20);
     addEntry(*c.db, "Haus");
-    EXPECT_NO_THROW(session.run(*c.db, {}, {}, plainOrder()));
+    EXPECT_NO_THROW(session.run(*c.db, {}, {}, orderedBySortKey()));
     EXPECT_EQ(completeGeometry(session.geometry).size(), 52);
 }
 
@@ -181,7 +169,7 @@ TEST_F(RunFixture, SubreportsListTheRowsOfTheirOwnEntry) {
     options.subreports = true;
     for (bool abbreviations : {false, true}) {
         state.abbreviations = abbreviations;
-        const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+        const report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
         const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
         QStringList shown;
         for (const auto& item : pages.front().items)
@@ -201,7 +189,7 @@ TEST_F(RunFixture, ALinkCollectionShowsItsUrlsUnderEachEntry) {
         StandardReportOptions options;
         options.reportKind = kind;
         options.parts[1] = options.parts[6] = options.parts[7] = options.parts[8] = options.parts[9] = false;
-        const report::ReportDocument doc = session.run(*c.db, options, state, plainOrder());
+        const report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
         EXPECT_EQ(doc.definition.section("D").objects.front().conditionFormula, "Chr(9)");
         if (kind != 0)
             continue; // the grouped reports list only entries that have their group's rows

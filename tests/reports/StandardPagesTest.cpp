@@ -40,17 +40,6 @@ QStringList shippedGeometry() {
     return values;
 }
 
-QueryRewrite sortedByTerm() {
-    return [](const QString& sql) {
-        QString s = sql.trimmed();
-        if (s.endsWith(u';'))
-            s.chop(1);
-        return s.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)
-                   ? s
-                   : s + QStringLiteral(" order by Sortbegriff");
-    };
-}
-
 // Entries whose every text but the term names its entry as "#k": a meaning or two with
 // examples, attributes and subject areas, a long note, cross-references, URLs, a picture.
 struct PagesFixture : ::testing::Test {
@@ -175,7 +164,7 @@ TEST_F(PagesFixture, EveryStandardReportKeepsEachObjectInItsSectionAndEachRowWit
         options.reportKind = choice.reportKind;
         options.subreports = choice.subreports;
         options.layout = choice.layout;
-        const report::ReportDocument doc = session.run(*c.db, options, state, sortedByTerm());
+        const report::ReportDocument doc = session.run(*c.db, options, state, orderedBySortKey());
         const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
         const report::PageSetup& page = doc.definition.page;
         const QRect body(page.marginLeft, page.marginTop, page.width - page.marginLeft - page.marginRight,
