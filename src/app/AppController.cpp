@@ -20,6 +20,7 @@
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/ShellError.h"
 #include "shell/StartupSequence.h"
 #include "shell/TextPositions.h"
 #include "shell/window/HiddenButtonSignal.h"
@@ -112,6 +113,12 @@ void AppController::registerHandlers() {
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
     hooks.editFirstEntry = [this] { runEntryEditor(); };
     hooks.loadConfiguration = [this] { window_->registry().call(QStringLiteral("LoadConfiguration")); };
+    // A command the main window offers must not lose a step for want of its window.
+    const QStringList unwired = database::missingFrameHooks(hooks);
+    if (!unwired.isEmpty())
+        shell::writeErrorLogLine(shell::RuntimeError::Internal,
+                                 QStringLiteral("Collection commands without: ") + unwired.join(QStringLiteral(", ")),
+                                 QStringLiteral("frmMDI"));
     collectionCommands_ = database::wireCollectionCommands(*window_, hooks);
     database::registerCollectionFileCommands(*window_);
     window_->refreshFrame();

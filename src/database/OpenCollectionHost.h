@@ -52,7 +52,8 @@ public:
     virtual void yield() {}
 };
 
-// What the commands ask of the main window. Every hook may be left unset; it then does nothing.
+// What the commands ask of the main window. The program sets every hook and checks at start-up
+// that it has (missingFrameHooks); a test's hook left unset does nothing.
 struct CollectionFrameHooks {
     std::function<void()> closeDB;          // CloseDB of the open collection
     std::function<void()> unloadChildForms; // every window but the main window
@@ -72,6 +73,31 @@ struct CollectionFrameHooks {
     std::function<void(const QString&)> showProgress;
     std::function<void()> hideProgress;
 };
+
+// The names of the hooks left unset, in the order of the struct.
+inline QStringList missingFrameHooks(const CollectionFrameHooks& h) {
+    QStringList missing;
+    const auto check = [&missing](bool set, const char* name) {
+        if (!set)
+            missing << QString::fromLatin1(name);
+    };
+    check(bool(h.closeDB), "closeDB");
+    check(bool(h.unloadChildForms), "unloadChildForms");
+    check(bool(h.setCaption), "setCaption");
+    check(bool(h.openPaths), "openPaths");
+    check(bool(h.clearOpenPaths), "clearOpenPaths");
+    check(bool(h.addOpenPath), "addOpenPath");
+    check(bool(h.removeLastOpenPath), "removeLastOpenPath");
+    check(bool(h.updateMenu), "updateMenu");
+    check(bool(h.showDBHeader), "showDBHeader");
+    check(bool(h.loadConfiguration), "loadConfiguration");
+    check(bool(h.showWordInstance), "showWordInstance");
+    check(bool(h.editFirstEntry), "editFirstEntry");
+    check(bool(h.fillViewerDefaults), "fillViewerDefaults");
+    check(bool(h.showProgress), "showProgress");
+    check(bool(h.hideProgress), "hideProgress");
+    return missing;
+}
 
 // Shows the progress window for the life of a scope.
 class ProgressScope {

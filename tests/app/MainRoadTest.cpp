@@ -47,6 +47,8 @@ QString errorLog() {
 
 TEST_F(MainRoad, MenusAndToolbarCarryTheirTextsFromTheStart) {
     const shell::Shared& g = shell::shared();
+    // The start-up check of the wiring found every piece.
+    EXPECT_FALSE(errorLog().contains(QStringLiteral("without"))) << errorLog().toStdString();
     ASSERT_GT(g.gMenuTxt.size(), 142);
     for (const shell::MenuCaption& c : shell::menuCaptionTable()) {
         QAction* a = main().action(QString::fromLatin1(c.item));
