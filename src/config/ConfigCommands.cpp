@@ -10,6 +10,7 @@
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
+#include "shell/ShellError.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/StatusLine.h"
 
@@ -99,6 +100,8 @@ ConfigDialogEnv environment(MainWindow& w) {
         return ok ? std::optional(text) : std::nullopt;
     };
     env.showHelp = [](const QString& topic) { shell::ShowHelpTopic(topic); };
+    // No window of the program shows the floating tooltip window, so there is none to hide.
+    env.hideToolTip = [] {};
     return env;
 }
 
@@ -115,6 +118,12 @@ ConfigDialog* loadConfiguration(MainWindow& w, const ConfigDialogEnv& env) {
 
 void registerConfigCommands(MainWindow& w) {
     const ConfigDialogEnv env = environment(w);
+    // The dialog must not lose a step for want of its window.
+    const QStringList unwired = missingConfigHooks(env);
+    if (!unwired.isEmpty())
+        shell::writeErrorLogLine(shell::RuntimeError::Internal,
+                                 QStringLiteral("Configuration dialog without: ") + unwired.join(QStringLiteral(", ")),
+                                 QStringLiteral("frmConfig"));
     w.registry().add(QStringLiteral("LoadConfiguration"), [&w, env] { loadConfiguration(w, env); });
     w.registry().add(QStringLiteral("frmConfig"), [&w, env] {
         ConfigDialog* dialog = loadedDialog(w);

@@ -5,6 +5,7 @@
 #include "shell/Messages.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <exception>
@@ -13,8 +14,9 @@
 
 namespace lexo::config {
 
-// What the configuration dialog asks of the rest of the program. Every hook may be left
-// unset; it then does nothing (a question then answers No, a chooser Cancel).
+// What the configuration dialog asks of the rest of the program. The program sets every hook
+// and checks at start-up that it has (missingConfigHooks); a test's hook left unset does
+// nothing (a question then answers No, a chooser Cancel).
 struct ConfigDialogEnv {
     std::function<void()> showDBHeader;     // the main window's header of the open collection
     std::function<void()> reportAttributes; // frmReportAttributes for gActionCode, modal
@@ -30,5 +32,28 @@ struct ConfigDialogEnv {
     std::function<std::optional<QString>(const QString& prompt, const QString& title)> askText;
     std::function<void(const QString& topic)> showHelp;
 };
+
+// The names of the hooks left unset, in the order of the struct.
+inline QStringList missingConfigHooks(const ConfigDialogEnv& e) {
+    QStringList missing;
+    const auto check = [&missing](bool set, const char* name) {
+        if (!set)
+            missing << QString::fromLatin1(name);
+    };
+    check(bool(e.showDBHeader), "showDBHeader");
+    check(bool(e.reportAttributes), "reportAttributes");
+    check(bool(e.soundInfo), "soundInfo");
+    check(bool(e.resetFilter), "resetFilter");
+    check(bool(e.setStatusText), "setStatusText");
+    check(bool(e.hideToolTip), "hideToolTip");
+    check(bool(e.message), "message");
+    check(bool(e.logError), "logError");
+    check(bool(e.chooseFont), "chooseFont");
+    check(bool(e.chooseFile), "chooseFile");
+    check(bool(e.chooseFolder), "chooseFolder");
+    check(bool(e.askText), "askText");
+    check(bool(e.showHelp), "showHelp");
+    return missing;
+}
 
 } // namespace lexo::config
