@@ -33,6 +33,35 @@ protected:
     ChildWindows children{g, frame, ui, status};
 };
 
+// The entry commands after a selection: a sub-entry has no level below it and no print of its
+// own; the picture copy follows the picture; a deletion leaves the entry commands off.
+TEST(EntrySelectionRules, EntryCommandsFollowTheSelectedLine) {
+    struct Case {
+        EntrySelection selection;
+        bool picture;
+        bool subEntryCommands; // new sub-entry, print entry
+        bool entryCommands;    // edit, delete, relink
+    };
+    for (const Case& c : {Case{EntrySelection::MainEntry, true, true, true},
+                          Case{EntrySelection::SubEntry, false, false, true},
+                          Case{EntrySelection::None, false, false, false}}) {
+        FrameState frame;
+        frame.applyEntrySelection(EntrySelection::MainEntry, false);
+        frame.applyEntrySelection(c.selection, c.picture);
+        const int row = static_cast<int>(c.selection);
+        EXPECT_EQ(frame.isButtonEnabled(8), c.subEntryCommands) << row;
+        EXPECT_EQ(frame.isEnabled(QStringLiteral("mnuNewSubEntry")), c.subEntryCommands) << row;
+        for (int button : {9, 10, 11})
+            EXPECT_EQ(frame.isButtonEnabled(button), c.entryCommands) << row << " " << button;
+        EXPECT_EQ(frame.isEnabled(QStringLiteral("mnuEditEntry")), c.entryCommands) << row;
+        if (c.selection == EntrySelection::None)
+            continue;
+        EXPECT_EQ(frame.isEnabled(QStringLiteral("mnuPrintSingleEntry")), c.subEntryCommands) << row;
+        EXPECT_TRUE(frame.isEnabled(QStringLiteral("mnuKopieren"))) << row;
+        EXPECT_EQ(frame.isEnabled(QStringLiteral("mnuCopyPicture")), c.picture) << row;
+    }
+}
+
 TEST_F(FrameRules, StatusTextSkipsRepeatsAndUsesDefaultAndSuffix) {
     status.setStatusText(QString(), StatusSuffix::Append); // empty after empty: nothing
     EXPECT_TRUE(ui.statusCaptions.isEmpty());
