@@ -341,6 +341,33 @@ TEST(WordBrowserWindowTest, EditFollowedByANewEntryKeepsTheEditedLine) {
     g.gDB.reset();
 }
 
+// A user's term and pronunciation are shown as typed, never read as markup.
+TEST(WordBrowserWindowTest, TermAndPronunciationShowAsPlainText) {
+    Collection c;
+    openSmallCollection(c);
+    shell::Shared& g = shell::shared();
+    g.gDB->execute("UPDATE Woerterbuch SET Begriff = '<b>Fett</b>', Aussprache = '<i>fɛt</i>' "
+                   "WHERE Begriff = 'Apfel'");
+    g.gStil1 = true;
+    RecordingBrowserHost host;
+    {
+        WordBrowserWindow w(g, host);
+        w.resize(900, 600);
+        w.load();
+        selectRow(w, int(listedTerms(w).indexOf("<b>Fett</b>")));
+        int shown = 0;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == "<b>Fett</b>" || l->text() == QString::fromUtf8("<i>fɛt</i>")) {
+                ++shown;
+                EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+            }
+        EXPECT_EQ(shown, 2);
+    }
+    g.gStil1 = false;
+    g.gWordRS = {};
+    g.gDB.reset();
+}
+
 QString pageText(const QString& folder) {
     QFile f(folder + "CurrentEntry.HTM");
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
