@@ -69,9 +69,13 @@ CrossReferenceAdd CrossReferenceStore::add(std::int32_t entryId, const QString& 
         return CrossReferenceAdd::Duplicate;
     jet::Transaction t(db_);
     insertReference(db_, entryId, target.id, target.term);
-    if (reverse == ReverseReference::Write && findReference(db_, target.id, entryId) == 0)
+    const bool writeBack = reverse == ReverseReference::Write && findReference(db_, target.id, entryId) == 0;
+    if (writeBack)
         insertReference(db_, target.id, entryId, editedTerm);
     derived_.updateWoerterbuchFlatRow(db_, entryId);
+    // The target's flat row lists its own references, the one just written back among them.
+    if (writeBack && target.id != entryId)
+        derived_.updateWoerterbuchFlatRow(db_, target.id);
     t.commit();
     return CrossReferenceAdd::Added;
 }
@@ -80,9 +84,12 @@ void CrossReferenceStore::remove(std::int32_t entryId, std::int32_t targetId) {
     jet::Transaction t(db_);
     if (const auto forward = findReference(db_, entryId, targetId))
         deleteReference(db_, forward);
-    if (const auto back = findReference(db_, targetId, entryId))
+    const auto back = findReference(db_, targetId, entryId);
+    if (back != 0)
         deleteReference(db_, back);
     derived_.updateWoerterbuchFlatRow(db_, entryId);
+    if (back != 0 && targetId != entryId)
+        derived_.updateWoerterbuchFlatRow(db_, targetId);
     t.commit();
 }
 

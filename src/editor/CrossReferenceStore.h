@@ -29,7 +29,8 @@ struct CandidateRow {
 enum class ReverseReference { Skip, Write };
 enum class CrossReferenceAdd { Added, NoTerm, Duplicate };
 
-// The cross-references of an entry, written at once; each change refreshes the entry's flat row.
+// The cross-references of an entry, written at once; each change refreshes the flat row of the
+// entry and, when a reverse reference was written or removed, that of the target.
 class CrossReferenceStore {
 public:
     CrossReferenceStore(jet::Database& db, DerivedData& derived) : db_(db), derived_(derived) {}

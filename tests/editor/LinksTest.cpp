@@ -73,6 +73,26 @@ TEST_F(LinksTest, CrossReferencesWithAndWithoutTheReverseRowAndTheirRemoval) {
     store.remove(haus, dach); // nothing left: no error
 }
 
+TEST_F(LinksTest, TheTargetsFlatRowFollowsItsReverseReference) {
+    const auto haus = addEntry("Haus", 1, 0);
+    const auto dach = addEntry("Dach", 1, 0);
+    const auto flatRefs = [&](std::int32_t entry) {
+        return db()
+            .scalar(QStringLiteral("SELECT Querverweise FROM WoerterbuchFlat WHERE ID_Woerterbuch = pE"),
+                    {{"pE", entry}})
+            .toString();
+    };
+    CrossReferenceStore store(db(), *derived_);
+    ASSERT_EQ(store.add(dach, "Dach", {haus, haus, "Haus"}, ReverseReference::Write),
+              CrossReferenceAdd::Added);
+    EXPECT_TRUE(flatRefs(dach).contains("Haus"));
+    EXPECT_TRUE(flatRefs(haus).contains("Dach")) << "the entry's page reads the flat row";
+
+    store.remove(dach, haus);
+    EXPECT_FALSE(flatRefs(dach).contains("Haus"));
+    EXPECT_FALSE(flatRefs(haus).contains("Dach")) << "the removed reverse row leaves the flat row too";
+}
+
 TEST_F(LinksTest, UrlRulesRatingsAndWhichSchemesOpen) {
     struct Case {
         const char* text;
