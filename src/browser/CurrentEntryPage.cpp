@@ -25,6 +25,11 @@ bool blank(const QString& s) {
     return s.trimmed().isEmpty();
 }
 
+// The user's text shows as typed: "<b>", "&" or a quote in an entry is text, not markup.
+QString html(const QString& s) {
+    return s.toHtmlEscaped();
+}
+
 // The page as a sequence of writes, each with or without a line end.
 class PageText {
 public:
@@ -63,7 +68,7 @@ void writeTerm(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& 
     p.line(QStringLiteral("<H1>"));
     p.fontOpening(s.fontVon);
     if (!blank(w.Begriff))
-        p.part(w.Begriff);
+        p.part(html(w.Begriff));
     p.line(QStringLiteral("</FONT>"));
     p.line(QStringLiteral("</H1>"));
     p.neutralFont();
@@ -74,7 +79,7 @@ void writePronunciation(PageText& p, const editor::STWOERTERBUCH& w, const PageS
     p.line(QStringLiteral("color=#0000FF Face=") + kQuote + s.fontLautschrift + kQuote + QLatin1Char('>'));
     p.line(QStringLiteral("<EM>"));
     if (!blank(w.Aussprache))
-        p.part(QStringLiteral(" [") + w.Aussprache + QLatin1Char(']'));
+        p.part(QStringLiteral(" [") + html(w.Aussprache) + QLatin1Char(']'));
     p.line(QStringLiteral("<BR>"));
     p.line(QStringLiteral("</EM>"));
     p.line(QStringLiteral("</FONT>"));
@@ -87,9 +92,9 @@ void writeEntrySections(PageText& p, const STWOERTERBUCHFLAT& f, const PageSetti
     const QString& attributes = s.useAbbrev ? f.AbkEigenschaftenZumBegriff : f.EigenschaftenZumBegriff;
     const QString& subjects = s.useAbbrev ? f.AbkSachgebieteZumBegriff : f.SachgebieteZumBegriff;
     if (!blank(attributes))
-        p.section(s.headings[0], attributes);
+        p.section(s.headings[0], html(attributes));
     if (!blank(subjects))
-        p.section(s.headings[1], subjects);
+        p.section(s.headings[1], html(subjects));
 }
 
 void writeMeaningSections(PageText& p, std::int32_t meaningId,
@@ -101,24 +106,25 @@ void writeMeaningSections(PageText& p, std::int32_t meaningId,
         const std::optional<QString>& subjects = s.useAbbrev ? row.subjectsAbbrev : row.subjects;
         if (attributes && !blank(*attributes)) {
             p.neutralFont();
-            p.section(s.headings[2], *attributes);
+            p.section(s.headings[2], html(*attributes));
         }
         if (subjects && !blank(*subjects)) {
             p.neutralFont();
-            p.section(s.headings[3], *subjects);
+            p.section(s.headings[3], html(*subjects));
         }
     }
 }
 
 void writeMeaningRow(PageText& p, const PageMeaningRow& row, const QString& prefix, const PageSettings& s) {
     const bool nullExample = !row.example || !row.translation;
-    const QString b = row.example.value_or(QString());
-    const QString t = row.translation.value_or(QString());
+    const QString b = html(row.example.value_or(QString()));
+    const QString t = html(row.translation.value_or(QString()));
+    const QString meaning = html(row.meaning);
     if (nullExample || (blank(b) && blank(t))) {
         p.line(QStringLiteral("<H2>"));
         p.part(prefix);
         p.fontOpening(s.fontNach);
-        p.line(row.meaning);
+        p.line(meaning);
         p.line(QStringLiteral("</FONT>"));
         p.line(QStringLiteral("</H2>"));
         p.neutralFont();
@@ -126,7 +132,7 @@ void writeMeaningRow(PageText& p, const PageMeaningRow& row, const QString& pref
         p.line(QStringLiteral("<H2>"));
         p.part(prefix);
         p.fontOpening(s.fontNach);
-        p.part(row.meaning);
+        p.part(meaning);
         p.line(QStringLiteral("</FONT>"));
         p.fontOpening(kNeutralFont);
         p.part(QStringLiteral(": "));
@@ -142,7 +148,7 @@ void writeMeaningRow(PageText& p, const PageMeaningRow& row, const QString& pref
         p.line(QStringLiteral("<H2>"));
         p.part(prefix);
         p.fontOpening(s.fontNach);
-        p.part(row.meaning);
+        p.part(meaning);
         p.line(QStringLiteral("</FONT>"));
         p.neutralFont();
         p.line(QStringLiteral(": "));
@@ -186,7 +192,7 @@ void writeRemark(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings
         return;
     p.line(QStringLiteral("<H6>"));
     p.fontOpening(s.fontBemerkung);
-    QString remark = w.Bemerkung;
+    QString remark = html(w.Bemerkung);
     p.line(remark.replace(QLatin1Char('\n'), QStringLiteral("<BR>")));
     p.line(QStringLiteral("</FONT>"));
     p.neutralFont();
@@ -216,10 +222,10 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
     for (const STURL& u : urls) {
         p.line(QStringLiteral("<H5>"));
         if (s.showUrlSeparate)
-            p.line(u.URLName);
+            p.line(html(u.URLName));
         else
-            p.line(QStringLiteral("<A HREF=") + u.URL + QStringLiteral("><H5>") +
-                   (blank(u.URLName) ? u.URL : u.URLName) + QStringLiteral("</A>"));
+            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QStringLiteral("><H5>") +
+                   html(blank(u.URLName) ? u.URL : u.URLName) + QStringLiteral("</A>"));
         if (s.showRating && u.Rating >= 1 && u.Rating <= 5) {
             const QString star = QStringLiteral("<IMG SRC=") + kQuote + s.appPath +
                                  QStringLiteral("/Images/Rating.gif") + kQuote + QLatin1Char('>');
@@ -227,11 +233,11 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
         }
         p.line(QStringLiteral("</H5>"));
         if (s.showUrlSeparate)
-            p.line(QStringLiteral("<A HREF=") + u.URL + QLatin1Char('>') + u.URL +
+            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QLatin1Char('>') + html(u.URL) +
                    QStringLiteral("</A><BR>"));
         p.line(QStringLiteral("<H5>"));
         if (!blank(u.URLNotiz))
-            p.part(u.URLNotiz + QStringLiteral("<BR>"));
+            p.part(html(u.URLNotiz) + QStringLiteral("<BR>"));
         p.line(QStringLiteral("</H5>"));
     }
 }
@@ -292,7 +298,7 @@ QString currentEntryPageText(const CurrentEntry& entry, const std::vector<PageMe
         writeLinks(p, entry.urls, s);
     if (entry.flat.ID_Woerterbuch > 0 && !entry.flat.Querverweise.isEmpty()) {
         p.line(QStringLiteral("<H4>"));
-        p.line(s.headings[4] + QLatin1Char(' ') + entry.flat.Querverweise);
+        p.line(s.headings[4] + QLatin1Char(' ') + html(entry.flat.Querverweise));
         p.line(QStringLiteral("</H4>"));
     }
     p.line(QStringLiteral("</BODY>"));

@@ -100,6 +100,41 @@ TEST(CurrentEntryPageTest, WritesThePageByteForByte) {
     EXPECT_EQ(bytes.toStdString(), expected.toStdString());
 }
 
+// The user's text is text on the page: markup, ampersands and quotes in any field show as typed.
+TEST(CurrentEntryPageTest, ShowsTheUsersMarkupAsText) {
+    const QString hostile = QStringLiteral("<b>Fett</b> & \"x\" <img src=x>");
+    const QString escaped = QStringLiteral("&lt;b&gt;Fett&lt;/b&gt; &amp; &quot;x&quot; &lt;img src=x&gt;");
+    CurrentEntry entry;
+    entry.woerterbuch.ID_Woerterbuch = 1;
+    entry.woerterbuch.Begriff = hostile;
+    entry.woerterbuch.Aussprache = hostile;
+    entry.woerterbuch.Bemerkung = hostile;
+    entry.flat.ID_Woerterbuch = 1;
+    entry.flat.EigenschaftenZumBegriff = hostile;
+    entry.flat.Querverweise = hostile;
+    STURL url;
+    url.URLName = hostile;
+    url.URL = QStringLiteral("http://example.org/?a=1&b=\"2\"");
+    url.URLNotiz = hostile;
+    entry.urls.push_back(url);
+    PageMeaningRow meaning;
+    meaning.meaningId = 7;
+    meaning.meaning = hostile;
+    meaning.example = hostile;
+    meaning.translation = hostile;
+    for (int kind : {1, 2}) {
+        PageSettings s = settings(QString());
+        s.projektTyp = kind;
+        const QString page = currentEntryPageText(entry, {meaning}, {}, s);
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(page.contains(QStringLiteral("<b>Fett"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("<img src=x>")));
+        EXPECT_TRUE(page.contains(escaped));
+        if (kind == 2)
+            EXPECT_TRUE(page.contains(QStringLiteral("HREF=\"http://example.org/?a=1&amp;b=&quot;2&quot;\"")));
+    }
+}
+
 TEST(CurrentEntryReaderTest, ReadsNullsAsEmptyAndTheRowsOfEachList) {
     PageFixture f;
     fill(f);
