@@ -25,6 +25,17 @@ const QString kMeaningUpdate = QStringLiteral(
     " AbkEigenschaftenZurWortbedeutung = pText2, SachgebieteZurWortbedeutung = pText3,"
     " AbkSachgebieteZurWortbedeutung = pText4, Beispiele = pText5, Beispieluebersetzungen = pText6"
     " WHERE ID_WortbedeutungFlat = pKey;");
+const QString kEntryEmptyRange = QStringLiteral(
+    "PARAMETERS pFrom Long, pTo Long; INSERT INTO WoerterbuchFlat (ID_Woerterbuch, SachgebieteZumBegriff,"
+    " AbkSachgebieteZumBegriff, EigenschaftenZumBegriff, AbkEigenschaftenZumBegriff, Querverweise, URLs)"
+    " SELECT ID_Woerterbuch, '', '', '', '', '', '' FROM Woerterbuch"
+    " WHERE ID_Woerterbuch BETWEEN pFrom AND pTo ORDER BY ID_Woerterbuch;");
+const QString kMeaningEmptyRange = QStringLiteral(
+    "PARAMETERS pFrom Long, pTo Long; INSERT INTO WortbedeutungFlat (ID_Wortbedeutung,"
+    " EigenschaftenZurWortbedeutung, AbkEigenschaftenZurWortbedeutung, SachgebieteZurWortbedeutung,"
+    " AbkSachgebieteZurWortbedeutung, Beispiele, Beispieluebersetzungen)"
+    " SELECT ID_Wortbedeutung, '', '', '', '', '', '' FROM Wortbedeutung"
+    " WHERE ID_Wortbedeutung BETWEEN pFrom AND pTo ORDER BY ID_Wortbedeutung;");
 
 const QString kEntryFirstKey =
     QStringLiteral("SELECT Min(ID_WoerterbuchFlat) FROM WoerterbuchFlat WHERE ID_Woerterbuch = pID;");
@@ -81,6 +92,11 @@ void FlatRowWriter::write(const WortbedeutungFlatRow& row, std::optional<qint64>
     db_.execute(key ? kMeaningUpdate : kMeaningInsert,
                 rowParams(row.idWortbedeutung, key, row.eigenschaften, row.abkEigenschaften, row.sachgebiete,
                           row.abkSachgebiete, row.beispiele, row.uebersetzungen));
+}
+
+void FlatRowWriter::writeEmpty(FlatTable table, std::int32_t from, std::int32_t to) {
+    db_.execute(table == FlatTable::Entries ? kEntryEmptyRange : kMeaningEmptyRange,
+                {{QStringLiteral("pFrom"), from}, {QStringLiteral("pTo"), to}});
 }
 
 } // namespace lexo::database

@@ -29,6 +29,9 @@ public:
     // key: the row to rewrite, or nullopt to add one.
     void write(const WoerterbuchFlatRow& row, std::optional<qint64> key);
     void write(const WortbedeutungFlatRow& row, std::optional<qint64> key);
+    // New rows with every text empty for the ids from..to, all of which must exist, in
+    // ascending order: one statement for a run of rows without anything to list.
+    void writeEmpty(FlatTable table, std::int32_t from, std::int32_t to);
 
 private:
     jet::Database& db_;

@@ -72,6 +72,70 @@ void reportRowError(const FlatRowErrorHandler& onRowError, const jet::JetError& 
         onRowError(e);
 }
 
+bool isEmpty(const WoerterbuchFlatRow& r) {
+    return r.sachgebiete.isEmpty() && r.abkSachgebiete.isEmpty() && r.eigenschaften.isEmpty() &&
+           r.abkEigenschaften.isEmpty() && r.querverweise.isEmpty() && r.urls.isEmpty();
+}
+bool isEmpty(const WortbedeutungFlatRow& r) {
+    return r.eigenschaften.isEmpty() && r.abkEigenschaften.isEmpty() && r.sachgebiete.isEmpty() &&
+           r.abkSachgebiete.isEmpty() && r.beispiele.isEmpty() && r.uebersetzungen.isEmpty();
+}
+
+// New rows with nothing to list and consecutive ids (fresh imports are mostly that) go in as
+// one statement per run; a run that fails is written row by row, so each refused row is
+// reported as before.
+template <typename Row>
+class EmptyRun {
+public:
+    EmptyRun(FlatRowWriter& writer, FlatTable table, const FlatRowErrorHandler& onRowError)
+        : writer_(writer), table_(table), onRowError_(onRowError) {}
+
+    void add(std::int32_t id) {
+        if (count_ > 0 && (id != last_ + 1 || count_ >= kLongest))
+            flush();
+        if (count_ == 0)
+            first_ = id;
+        last_ = id;
+        ++count_;
+    }
+
+    void flush() {
+        if (count_ == 0)
+            return;
+        const std::int32_t first = first_;
+        const std::int32_t last = last_;
+        count_ = 0;
+        try {
+            writer_.writeEmpty(table_, first, last);
+            return;
+        } catch (const jet::JetError&) {
+        }
+        for (std::int32_t id = first; id <= last; ++id) {
+            Row row;
+            idOf(row) = id;
+            try {
+                writer_.write(row, std::nullopt);
+            } catch (const jet::JetError& e) {
+                reportRowError(onRowError_, e);
+            }
+        }
+    }
+
+private:
+    // Keeps the progress steady: the rows of a run are written in one go.
+    static constexpr int kLongest = 2000;
+
+    static std::int32_t& idOf(WoerterbuchFlatRow& r) { return r.idWoerterbuch; }
+    static std::int32_t& idOf(WortbedeutungFlatRow& r) { return r.idWortbedeutung; }
+
+    FlatRowWriter& writer_;
+    FlatTable table_;
+    const FlatRowErrorHandler& onRowError_;
+    std::int32_t first_ = 0;
+    std::int32_t last_ = 0;
+    int count_ = 0;
+};
+
 template <typename Source>
 void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full, FlatProgressSink& progress,
                  const FlatRowErrorHandler& onRowError) {
@@ -80,6 +144,8 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
     const QHash<std::int32_t, qint64> keys =
         full ? QHash<std::int32_t, qint64>() : writer.firstRowKeys(table);
     Source source(db, FlatScope::all());
+    using Row = decltype(source.rowFor(0));
+    EmptyRun<Row> empty(writer, table, onRowError);
     qint64 done = 0;
     for (const std::int32_t id : plan.ids) {
         progress.step(++done, plan.total);
@@ -87,12 +153,18 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
             throw BuildCancelled{};
         const auto row = source.rowFor(id);
         const auto key = keys.find(id);
+        if (key == keys.end() && isEmpty(row)) {
+            empty.add(id);
+            continue;
+        }
+        empty.flush();
         try {
             writer.write(row, key == keys.end() ? std::nullopt : std::optional<qint64>(*key));
         } catch (const jet::JetError& e) {
             reportRowError(onRowError, e);
         }
     }
+    empty.flush();
 }
 
 // One table's build inside the caller's transaction; true when its query had rows.

@@ -152,6 +152,54 @@ TEST_F(FlatBuildTest, ACollectionWithoutEntriesIsEmptiedWithoutProgressOrStamp) 
     EXPECT_EQ(readReportStamp(*db), lexo::jet::parseJetDate(QStringLiteral("2026-12-05 00:00:00")));
 }
 
+// Entries and meanings with nothing to list, among others and with gaps in their ids: each
+// gets one row of zero-length texts, in the order of the ids, and a second build adds none.
+TEST_F(FlatBuildTest, RowsWithNothingToListGetZeroLengthTextsInTheOrderOfTheirIds) {
+    const auto bare = [this](const QString& term) {
+        const qint64 id = addRow(*db, "Woerterbuch", {{"Begriff", term}, {"SortBegriff", term}, {"Ebene", 1},
+                                                      {"DateTimeStampLastChange", "2026-12-10 10:00:00"}});
+        addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", id}, {"Wortbedeutung", term}});
+        return id;
+    };
+    std::vector<qint64> expected{changed, unchanged};
+    for (const char* term : {"a", "b", "gone", "c"})
+        expected.push_back(bare(QString::fromLatin1(term)));
+    db->execute(QStringLiteral("DELETE FROM Woerterbuch WHERE Begriff = 'gone'"));
+    expected.erase(expected.begin() + 4);
+    const qint64 middle = addEntry("Mitte", "2026-12-10 10:00:00");
+    expected.push_back(middle);
+    expected.push_back(bare(QStringLiteral("d")));
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<qint64> ids;
+        auto rs = db->openRecordset(QStringLiteral(
+            "SELECT ID_Woerterbuch, SachgebieteZumBegriff, AbkSachgebieteZumBegriff, EigenschaftenZumBegriff,"
+            " AbkEigenschaftenZumBegriff, Querverweise, URLs FROM WoerterbuchFlat ORDER BY ID_WoerterbuchFlat"));
+        for (; !rs.eof(); rs.moveNext()) {
+            ids.push_back(rs.value(0).toLongLong());
+            const bool listed = ids.back() == changed || ids.back() == unchanged || ids.back() == middle;
+            for (int c = 1; c <= 6; ++c) {
+                EXPECT_FALSE(rs.value(c).isNull()) << ids.back() << " column " << c;
+                if (!listed)
+                    EXPECT_EQ(rs.value(c).toString(), QString()) << ids.back() << " column " << c;
+            }
+        }
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(rows("WortbedeutungFlat"), qint64(expected.size()));
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT Count(*) FROM WortbedeutungFlat WHERE Beispiele = ''"))
+                      .toLongLong(),
+                  qint64(expected.size()) - 3);
+    };
+    ASSERT_EQ(build(FlatBuildMode::Full), FlatBuildOutcome::Built);
+    check("full");
+    expected.push_back(bare(QStringLiteral("e")));
+    setStamp(QStringLiteral("2026-12-05 00:00:00"));
+    ASSERT_EQ(build(FlatBuildMode::Delta), FlatBuildOutcome::Built);
+    check("delta");
+    EXPECT_EQ(rowErrors, 0);
+}
+
 TEST(FlatProgressPercent, IsTheFractionOfTheQueryRows) {
     EXPECT_FLOAT_EQ(flatProgressPercent(3, 8), 37.5f);
     EXPECT_FLOAT_EQ(flatProgressPercent(8, 8), 100.0f);
