@@ -10,7 +10,9 @@ packages=(
   famfamfam-flag-png libsane-dev
   libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
   libsqliteodbc
-  fonts-liberation2 fonts-dejavu-core
+  libfontconfig-dev
+  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  qt6-translations-l10n
   xvfb xauth
 )
 

@@ -6,6 +6,7 @@
 #include "shell/FlagPictures.h"
 #include "shell/HelpTopics.h"
 #include "shell/Shared.h"
+#include "shell/SystemFonts.h"
 
 #include "jet/Database.h"
 #include "jet/Recordset.h"
@@ -46,6 +47,12 @@ QString defaultFont() {
     return QString::fromLatin1(kDefaultUnicodeFont);
 }
 
+// The stored default where the desktop has it or a metric-compatible face; otherwise an installed
+// family with the Latin letters and IPA, so that the defaults are accepted as they stand.
+QString preselectedFont() {
+    return shell::availableOrCovering(defaultFont());
+}
+
 // Enter in the term box moves on to the source languages.
 class TermBox : public QLineEdit {
 public:
@@ -63,10 +70,6 @@ protected:
 };
 
 } // namespace
-
-bool systemFontExists(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseSensitive);
-}
 
 NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, CollectionPrompts& prompts,
                                                          std::function<bool()> discard, QWidget* parent)
@@ -109,11 +112,13 @@ NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, Colle
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
 
+    const QString preselected = preselectedFont();
     for (QString& f : fonts_)
-        f = defaultFont();
-    g_.gFontVon = g_.gFontNach = g_.gFontBemerkung = defaultFont();
+        f = preselected;
+    g_.gFontVon = g_.gFontNach = g_.gFontBemerkung = preselected;
     for (int i = 0; i < 3; ++i)
-        fontLabels_[i]->setText(fontLabelPrefix(i) + defaultFont());
+        fontLabels_[i]->setText(fontLabelPrefix(i) + preselected);
+    term_->setFont(QFont(preselected));
     if (g_.gBlog) {
         g_.gDateFormat = QString::fromLatin1(kBlogDateFormat);
         term_->setText(
@@ -135,7 +140,6 @@ void NewCollectionSettingsDialog::buildFirstPage(QWidget* page) {
     prompt_->setObjectName(QStringLiteral("Label1"));
     auto* term = new TermBox(termFrame);
     term->setObjectName(QStringLiteral("Text1"));
-    term->setFont(QFont(defaultFont()));
     term->setToolTip(g_.gLabelTxt[L::TermTip]);
     term_ = term;
     connect(term_, &QLineEdit::textChanged, this,
@@ -254,10 +258,11 @@ void NewCollectionSettingsDialog::fillLanguageGrids(bool selectLast) {
 
 void NewCollectionSettingsDialog::fillFontLists() {
     const QStringList families = QFontDatabase::families();
-    for (QListWidget* list : fontLists_) {
+    for (int i = 0; i < 3; ++i) {
+        QListWidget* list = fontLists_[i];
         const QSignalBlocker block(list);
         list->addItems(families);
-        list->setCurrentRow(-1);
+        list->setCurrentRow(int(families.indexOf(fonts_[i])));
     }
 }
 
@@ -295,7 +300,7 @@ void NewCollectionSettingsDialog::fontChosen(int list) {
 
 bool NewCollectionSettingsDialog::fontsAvailable() {
     const QString s = defaultFont();
-    if (systemFontExists(s))
+    if (shell::fontAvailable(s))
         return true;
     for (int i = 0; i < 3; ++i) {
         if (i == TargetFont && !dictionary_)
@@ -323,8 +328,8 @@ NewCollectionSettings NewCollectionSettingsDialog::enteredSettings() {
     in.fontNach = fonts_[TargetFont];
     in.fontBemerkung = fonts_[RemarkFont];
     const QString s = defaultFont();
-    in.fontLautschrift = s;
-    if (!systemFontExists(s)) {
+    in.fontLautschrift = preselectedFont();
+    if (!shell::fontAvailable(in.fontLautschrift)) {
         if (dictionary_)
             ui_.message(g_.gDialogTxt[D::FontPrefix] + QLatin1Char(' ') + s + QLatin1Char(' ') +
                             g_.gDialogTxt[D::FontMissingSuffix],

@@ -20,9 +20,6 @@ struct Shared;
 
 namespace lexo::database {
 
-// SystemFontExists: a font of exactly this family name (case distinguished) is installed.
-bool systemFontExists(const QString& family);
-
 // firstent: the settings of a new collection, shown once right after its file was made. OK
 // writes the settings row and its companions and hands the first term back in
 // gNewDBDescription; Cancel, confirmed, has the new collection discarded.

@@ -4,6 +4,9 @@
 #include "database/NewCollectionSettingsDialog.h"
 #include "database/NewLocalDB.h"
 
+#include "shell/SystemFonts.h"
+
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,4 +113,23 @@ TEST(SettingsDialog, EachKindPanelSetsBothKindAndBlog) {
     CollectionKindDialog cancelled(g);
     QTest::mouseClick(cancelled.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_FALSE(cancelled.choice());
+}
+
+// A new user keeps the preselected fonts: the dialog accepts them as they stand and stores
+// names the desktop can draw, with a pronunciation font that has the IPA characters.
+TEST(SettingsDialog, ThePreselectedFontsAreAcceptedWithoutAChoice) {
+    DialogSession s(lexo::shell::DictionaryKind::Dictionary);
+    QTest::keyClicks(s.dialog->termBox(), "Haus");
+    QTest::mouseClick(s.dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.prompts.messages.isEmpty()) << s.prompts.messages.join('\n').toStdString();
+    EXPECT_EQ(s.dialog->result(), QDialog::Accepted);
+    for (const char* field : {"SchriftVon", "SchriftNach", "SchriftBemerkung", "Lautschrift"}) {
+        const QString font = s.g.gDB->scalar(QStringLiteral("select %1 from Sprache").arg(field)).toString();
+        EXPECT_TRUE(lexo::shell::fontAvailable(font)) << field << ": " << font.toStdString();
+    }
+    const QString phonetic = s.g.gDB->scalar("select Lautschrift from Sprache").toString();
+    EXPECT_EQ(phonetic, lexo::shell::availableOrCovering("Arial Unicode MS"));
+    const QFontMetrics metrics{QFont(phonetic)};
+    for (const char32_t c : QStringLiteral("ʃəŋ").toUcs4())
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << phonetic.toStdString();
 }
