@@ -1,5 +1,6 @@
 #include "AppController.h"
 
+#include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Shared.h"
 #include "shell/SoundOutputProbe.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Lexomant"));
 
     using namespace lexo::shell;
+    applyInterfaceLanguage(app, UILanguage::German);
     const SystemSoundOutputProbe sound;
     StartupSequence startup(shared(), standardProgramFolders(QCoreApplication::applicationDirPath()), sound);
     lexo::app::AppController controller(startup);

@@ -12,6 +12,7 @@
 #include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -173,7 +174,7 @@ void WordBrowserWindow::showEntryText(const editor::STWOERTERBUCH& w) {
     }
     g_.gEbene = w.Ebene;
     g_.gBegriff = w.Begriff;
-    const QString date = w.DateTimeStamp.date().toString(QStringLiteral("dd/MM/yy"));
+    const QString date = shell::shownDate(w.DateTimeStamp.date());
     QString info = label(BrowserLabel::CreatedOn) + QLatin1Char(' ') + date;
     if (g_.gOpenDBCount > 1)
         info += QStringLiteral("\r\n ") + label(BrowserLabel::CollectionOf) + QLatin1Char(' ') + g_.gDBPath;
