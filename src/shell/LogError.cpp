@@ -1,5 +1,6 @@
 #include "LogError.h"
 
+#include "DatabaseErrorText.h"
 #include "ErrorLog.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
@@ -50,8 +51,17 @@ void LogError(int number, const QString& text, const QString& source) {
     showMessage(errorMessageText(number, text));
 }
 
+// The log keeps the engine's text for whoever reads it later; the user reads the program's words.
 void LogError(const jet::JetError& error, const QString& source) {
-    LogError(error.number(), error.message(), source);
+    if (isSilentError(error.number()))
+        return;
+    writeErrorLogLine(error.number(), error.message(), source);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    QString text = databaseErrorText(error, shared().gDialogTxt);
+    if (text.isEmpty())
+        text = error.message(); // the texts are not loaded yet
+    showMessage(errorMessageText(error.number(), text));
 }
 
 void LogError(const ShellError& error, const QString& source) {

@@ -20,8 +20,11 @@ bool isRuleProperty(const QString& name) {
            name.compare(QLatin1String("Required"), Qt::CaseInsensitive) == 0;
 }
 
-QString raise(ErrorCode code, const QString& table, const QString& field, const QString& condition) {
-    const QString marker = QStringLiteral("jet-rule:%1:%2.%3").arg(int(code)).arg(table, field);
+QString raise(ErrorCode code, const QString& table, const QString& field, const QString& condition,
+              int limit = 0) {
+    QString marker = QStringLiteral("jet-rule:%1:%2.%3").arg(int(code)).arg(table, field);
+    if (limit > 0)
+        marker += QStringLiteral(":%1").arg(limit);
     return QStringLiteral(" SELECT RAISE(ABORT, %1) WHERE %2;").arg(quoteLiteral(marker), condition);
 }
 
@@ -107,7 +110,7 @@ void FieldRules::syncTable(const QString& table) {
                               QStringLiteral("typeof(NEW.%1) = 'text' AND length(NEW.%1) = 0").arg(f));
             if (const int n = c.declaredLength(); n > 0 && c.checkedLength == 0)
                 body += raise(ErrorCode::ValueTooLong, info->name, c.name,
-                              QStringLiteral("length(NEW.%1) > %2").arg(f).arg(n));
+                              QStringLiteral("length(NEW.%1) > %2").arg(f).arg(n), n);
             if (body.isEmpty())
                 continue;
             const QString base = QStringLiteral("__jet_rule:%1:%2:").arg(info->name, c.name);

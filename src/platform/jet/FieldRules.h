@@ -13,7 +13,7 @@ class StatementCache;
 // Field properties (table __jet_field_props) and the rules of Jet that some of them carry,
 // enforced by triggers since SQLite cannot add a CHECK to an existing table:
 // AllowZeroLength (False unless set, on every text field), Required, and the size of TEXT(n).
-// A trigger raises "jet-rule:<error number>:<table>.<field>", which the error mapping turns into
+// A trigger raises "jet-rule:<error number>:<table>.<field>[:<size>]", which the error mapping turns into
 // the named code.
 class FieldRules {
 public:

@@ -6,4 +6,10 @@ JetError::JetError(ErrorCode code, const QString& message, const QString& sql, i
     : std::runtime_error(message.toStdString()), code_(code), message_(message), sql_(sql),
       position_(position) {}
 
+JetError& JetError::withField(const QString& field, int limit) {
+    field_ = field;
+    limit_ = limit;
+    return *this;
+}
+
 } // namespace lexo::jet

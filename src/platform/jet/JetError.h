@@ -41,12 +41,19 @@ public:
     QString message() const { return message_; }
     QString sql() const { return sql_; }
     int position() const { return position_; }
+    // The field a rule refused ("Table.Field", or the field alone when the engine gave no table)
+    // and, for a text too long, the field's size; empty and 0 when not known.
+    QString field() const { return field_; }
+    int limit() const { return limit_; }
+    JetError& withField(const QString& field, int limit = 0);
 
 private:
     ErrorCode code_;
     QString message_;
     QString sql_;
     int position_;
+    QString field_;
+    int limit_ = 0;
 };
 
 } // namespace lexo::jet

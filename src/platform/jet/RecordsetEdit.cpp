@@ -65,7 +65,8 @@ void Recordset::Impl::setValue(int index, const QVariant& value) {
     if (maxLength[i] > 0 && value.typeId() == QMetaType::QString && value.toString().size() > maxLength[i])
         throw JetError(ErrorCode::ValueTooLong,
                        QStringLiteral("The field '%1.%2' is too small to accept the amount of data you attempted to add.")
-                           .arg(base->name, base->columns[std::size_t(baseColumn[i])].name));
+                           .arg(base->name, base->columns[std::size_t(baseColumn[i])].name))
+            .withField(base->name + u'.' + base->columns[std::size_t(baseColumn[i])].name, maxLength[i]);
     buffer[i] = value;
     changed[i] = true;
 }

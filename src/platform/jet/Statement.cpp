@@ -29,14 +29,27 @@ namespace {
 struct RuleMarker {
     ErrorCode code;
     QString field;
+    int limit;
 };
 
 std::optional<RuleMarker> ruleMarker(const QString& message) {
-    static const QRegularExpression re(QStringLiteral("jet-rule:(\\d+):([^'\"]*)"));
+    static const QRegularExpression re(QStringLiteral("jet-rule:(\\d+):([^'\":]*)(?::(\\d+))?"));
     const auto m = re.match(message);
     if (!m.hasMatch())
         return std::nullopt;
-    return RuleMarker{static_cast<ErrorCode>(m.captured(1).toInt()), m.captured(2)};
+    return RuleMarker{static_cast<ErrorCode>(m.captured(1).toInt()), m.captured(2), m.captured(3).toInt()};
+}
+
+// The field and size an engine constraint names: "CHECK constraint failed: length("Begriff") <= 250",
+// "NOT NULL constraint failed: Woerterbuch.Begriff", "UNIQUE constraint failed: T.a, T.b".
+std::pair<QString, int> constraintField(const QString& message) {
+    static const QRegularExpression check(QStringLiteral("length\\(\"?([^\")]+)\"?\\)\\s*<=\\s*(\\d+)"));
+    if (const auto m = check.match(message); m.hasMatch())
+        return {m.captured(1), m.captured(2).toInt()};
+    static const QRegularExpression named(QStringLiteral("constraint failed: ([^,\\s]+)"));
+    if (const auto m = named.match(message); m.hasMatch())
+        return {m.captured(1), 0};
+    return {};
 }
 
 QString ruleMessage(ErrorCode code, const QString& field) {
@@ -103,8 +116,10 @@ void throwSqliteError(sqlite3* db, int rc, const QString& sql) {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int offset = db ? sqlite3_error_offset(db) : -1;
     if (const auto marker = ruleMarker(message))
-        throw JetError(marker->code, ruleMessage(marker->code, marker->field), sql, offset);
-    throw JetError(codeFor(extended, message), message, sql, offset);
+        throw JetError(marker->code, ruleMessage(marker->code, marker->field), sql, offset)
+            .withField(marker->field, marker->limit);
+    const auto [field, limit] = constraintField(message);
+    throw JetError(codeFor(extended, message), message, sql, offset).withField(field, limit);
 }
 
 void checkSqlite(sqlite3* db, int rc, const QString& sql) {
