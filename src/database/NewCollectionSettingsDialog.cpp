@@ -1,6 +1,7 @@
 #include "NewCollectionSettingsDialog.h"
 
 #include "OpenTexts.h"
+#include "TableCatalogue.h"
 
 #include "shell/CenterForm.h"
 #include "shell/FlagPictures.h"
@@ -140,6 +141,7 @@ void NewCollectionSettingsDialog::buildFirstPage(QWidget* page) {
     prompt_->setObjectName(QStringLiteral("Label1"));
     auto* term = new TermBox(termFrame);
     term->setObjectName(QStringLiteral("Text1"));
+    term->setMaxLength(textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff")));
     term->setToolTip(g_.gLabelTxt[L::TermTip]);
     term_ = term;
     connect(term_, &QLineEdit::textChanged, this,

@@ -249,4 +249,19 @@ const std::vector<TableDef>& collectionTables() {
     return tables;
 }
 
+int textFieldSize(const QString& table, const QString& field) {
+    for (const TableDef& t : collectionTables()) {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldDef& f : t.fields) {
+            if (f.name.compare(field, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!f.type.startsWith(QLatin1String("TEXT("), Qt::CaseInsensitive))
+                return 0;
+            return f.type.mid(5, f.type.size() - 6).toInt();
+        }
+    }
+    return 0;
+}
+
 } // namespace lexo::database

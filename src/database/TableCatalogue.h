@@ -31,4 +31,9 @@ struct TableDef {
 // The 35 tables of a collection file, in creation order.
 const std::vector<TableDef>& collectionTables();
 
+// The size n of a TEXT(n) field of a collection table (names without regard to case); 0 for
+// any other field and for a name that is not in the catalogue. Boxes that edit the field take
+// no more characters than this.
+int textFieldSize(const QString& table, const QString& field);
+
 } // namespace lexo::database

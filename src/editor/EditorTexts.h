@@ -46,6 +46,7 @@ inline constexpr int OnlyRowOutro = 86;
 inline constexpr int TermExists = 65;
 inline constexpr int AttributeListDelete = 120;
 inline constexpr int SubjectListDelete = 121;
+inline constexpr int EmptyTerm = 161;
 inline constexpr int ExampleAdded = 167;
 inline constexpr int ExampleDeleted = 168;
 inline constexpr int ExampleChanged = 169;

@@ -8,6 +8,7 @@
 
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
+#include "database/TableCatalogue.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -117,12 +118,14 @@ void EntryDialog::buildEntryTab() {
     grid->addWidget(namedLabel(QStringLiteral("Label1"), frame));
     term_ = new QLineEdit(frame);
     term_->setObjectName(QStringLiteral("TextBox1"));
+    term_->setMaxLength(database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff")));
     term_->installEventFilter(this);
     grid->addWidget(term_);
     auto* row = new QHBoxLayout;
     row->addWidget(namedLabel(QStringLiteral("Label2"), frame));
     pronunciation_ = new QLineEdit(frame);
     pronunciation_->setObjectName(QStringLiteral("TextBox4"));
+    pronunciation_->setMaxLength(database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Aussprache")));
     row->addWidget(pronunciation_);
     priorityLabel_ = namedLabel(QStringLiteral("Label8"), frame);
     row->addWidget(priorityLabel_);
@@ -164,8 +167,10 @@ void EntryDialog::buildEntryTab() {
     auto* addRow = new QHBoxLayout;
     newMeaning_ = new QLineEdit(meanings);
     newMeaning_->setObjectName(QStringLiteral("TextBox2"));
+    newMeaning_->setMaxLength(database::textFieldSize(QStringLiteral("Wortbedeutung"), QStringLiteral("Wortbedeutung")));
     addMeaning_ = namedButton(QStringLiteral("SSCommand16"), meanings);
     addMeaning_->setText(QStringLiteral("+"));
+    addMeaning_->installEventFilter(this);
     addRow->addWidget(newMeaning_);
     addRow->addWidget(addMeaning_);
     ml->addLayout(addRow);

@@ -272,6 +272,12 @@ void EntryDialog::onTermEnter() {
 }
 
 void EntryDialog::onSave(SaveButton button) {
+    // Refused before anything is written: the engine would only report an empty field.
+    if (term_->text().trimmed().isEmpty()) {
+        message(EditorDialog::EmptyTerm, int(shell::MsgButtons::Ok), int(shell::MsgIcon::Exclamation));
+        term_->setFocus();
+        return;
+    }
     if (priority_->isVisible()) {
         const auto p = EntryEditor::parsePriority(priority_->text());
         if (!p) {
@@ -362,6 +368,14 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             onTermEnter();
+            return true;
+        }
+    }
+    if (watched == addMeaning_ && event->type() == QEvent::KeyPress) {
+        // The editor's buttons are no default buttons, so Enter on "+" is taken here.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            addMeaning_->click();
             return true;
         }
     }

@@ -82,6 +82,8 @@ QuickEntryResult storeQuickEntries(jet::Database& db, DerivedData& derived,
             result.rows.push_back(QuickRowStatus::Failed);
             const auto* jetError = dynamic_cast<const jet::JetError*>(&e);
             result.errorText = jetError ? jetError->message() : QString::fromLocal8Bit(e.what());
+            if (jetError)
+                result.databaseError = *jetError;
             break;
         }
     }

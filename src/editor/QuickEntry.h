@@ -1,10 +1,13 @@
 #pragma once
 
+#include "jet/JetError.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lexo::jet {
@@ -30,6 +33,7 @@ enum class QuickRowStatus { Empty, Skipped, Stored, Failed };
 struct QuickEntryResult {
     std::vector<QuickRowStatus> rows; // one per row handled; the store stops at a failed row
     QString errorText;                // why the failed row was not written
+    std::optional<jet::JetError> databaseError; // the database layer's error, when it was one
     int storedCount() const;
 };
 

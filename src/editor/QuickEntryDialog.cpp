@@ -5,6 +5,7 @@
 
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
+#include "database/TableCatalogue.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -46,6 +47,7 @@ QuickEntryDialog::QuickEntryDialog(shell::Shared& g, DerivedData& derived, QWidg
         for (int c = 0; c < 4; ++c) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("TextBox%1_%2").arg(c + 1).arg(r));
+            box->setMaxLength(database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff")));
             if (dictionary) {
                 QFont font = box->font();
                 font.setFamily((c == 0 ? g_.gFontVon : g_.gFontNach).toString());
@@ -145,7 +147,10 @@ void QuickEntryDialog::onStore() {
             for (auto& column : boxes_)
                 column[r]->clear();
     if (!result.rows.empty() && result.rows.back() == QuickRowStatus::Failed) {
-        shell::LogError(0, result.errorText, kWindow);
+        if (result.databaseError)
+            shell::LogError(*result.databaseError, kWindow);
+        else
+            shell::LogError(0, result.errorText, kWindow);
         return;
     }
     result_->setText(signedNumber(result.storedCount()) + QLatin1Char(' ') + g_.gLabelTxt[774]);

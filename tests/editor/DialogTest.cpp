@@ -285,3 +285,38 @@ TEST_F(DialogTest, ExampleGridEditsThroughItsModelWithTheirMessages) {
     QApplication::sendEvent(grid, &enter);
     EXPECT_EQ(status, "L657") << "the grid hint while the meaning has examples";
 }
+
+// Keys as the user gives them: Enter in the meaning box moves on to "+", Enter on "+" adds the
+// meaning; the term box takes no more than the field holds; an empty term is refused before
+// anything is written.
+TEST_F(DialogTest, MeaningByEnterTermLimitAndEmptyTermRefused) {
+    MessageAnswerer ok(QMessageBox::Ok);
+    g().gEntryEditMode = M::NewMainEntry;
+    editor::EntryDialog dialog(g(), *derived_);
+    ASSERT_TRUE(dialog.activateForShowing());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    const auto id = g().gWortID;
+    auto* meaning = child<QLineEdit>(dialog, "TextBox2");
+    auto* plus = child<QPushButton>(dialog, "SSCommand16");
+    meaning->setFocus();
+    QTest::keyClicks(meaning, "dog");
+    QTest::keyClick(meaning, Qt::Key_Return);
+    EXPECT_TRUE(plus->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Wortbedeutung"), 0) << "Enter in the box only moves on";
+    QTest::keyClick(plus, Qt::Key_Return);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Wortbedeutung WHERE Wortbedeutung = 'dog'"), 1);
+
+    auto* term = child<QLineEdit>(dialog, "TextBox1");
+    term->selectAll();
+    QTest::keyClicks(term, QString(260, QLatin1Char('x')));
+    EXPECT_EQ(term->text().size(), 250);
+    term->clear();
+    QTest::keyClicks(term, "   ");
+    const auto before = field(id, "Begriff");
+    QTest::mouseClick(child<QPushButton>(dialog, "Command1_2"), Qt::LeftButton);
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(ok.texts().value(0), g().gDialogTxt[161]);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(field(id, "Begriff"), before) << "nothing written";
+}
