@@ -1,5 +1,6 @@
 #include "DataViewWindow.h"
 
+#include "SizedCellDelegate.h"
 #include "ViewRowModel.h"
 #include "ViewWriteBack.h"
 
@@ -116,8 +117,11 @@ void DataViewWindow::load() {
             std::make_unique<ViewWriteBack>(*g_.gDB, *view_, WriteBackSettings{g_.gIgnoreAtSort, g_.gDBPath});
         model_->setRowWriter([this](const ViewRow& row, int column) { return writeRow(row, column); });
         QItemSelectionModel* selection = nullptr;
+        auto* sized = new SizedCellDelegate(
+            [this](int column) { return writtenFieldSize(*view_, model_->fields().value(column)); }, this);
         for (QTableView* grid : grids_) {
             grid->setModel(model_);
+            grid->setItemDelegate(sized);
             if (selection)
                 grid->setSelectionModel(selection);
             else

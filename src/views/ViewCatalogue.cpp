@@ -1,5 +1,6 @@
 #include "ViewCatalogue.h"
 
+#include "database/TableCatalogue.h"
 #include "shell/SharedCodes.h"
 
 #include <array>
@@ -136,6 +137,13 @@ const ViewDefinition* viewDefinition(std::int16_t viewNo, std::int16_t projektTy
         if (view.number == viewNo)
             return &view;
     return nullptr;
+}
+
+int writtenFieldSize(const ViewDefinition& view, const QString& field) {
+    for (const TableWrite& w : view.writes)
+        if (w.fields.contains(field, Qt::CaseInsensitive))
+            return database::textFieldSize(w.table, field);
+    return 0;
 }
 
 } // namespace lexo::views

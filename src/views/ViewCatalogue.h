@@ -32,6 +32,9 @@ struct ViewDefinition {
 // for a number outside 1..10 and for view 7 of another kind.
 const ViewDefinition* viewDefinition(std::int16_t viewNo, std::int16_t projektTyp);
 
+// The size of a TEXT(n) field the view writes back (0 for any other field or one it does not write).
+int writtenFieldSize(const ViewDefinition& view, const QString& field);
+
 // Label positions of the texts the views show.
 namespace ViewTxt {
 inline constexpr int Cancel = 54;

@@ -1,13 +1,16 @@
 #include "ViewFixture.h"
 
 #include "views/DataViewWindow.h"
+#include "views/GridLayout.h"
 #include "views/ViewRowModel.h"
 #include "views/ViewWriteBack.h"
 
 #include "shell/Shared.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace lexo::views;
 
@@ -192,4 +195,33 @@ TEST_F(ViewFixture, ModelFetchesRowsOnDemand) {
         terms << model.row(r).value("Begriff").toString();
     terms.removeDuplicates();
     EXPECT_EQ(terms.size(), total);
+}
+
+// The cell editor of a grid takes no more characters than the field it writes back holds.
+TEST_F(ViewFixture, CellEditorsTakeNoMoreThanTheirField) {
+    DataViewWindow window(lexo::shell::shared(), 6);
+    window.show();
+    struct Case {
+        const char* field;
+        int size;
+    };
+    for (const Case c : {Case{"Begriff", 250}, Case{"Wortbedeutung", 250}}) {
+        const int column = columnOf(*window.model(), c.field);
+        ASSERT_GE(column, 0) << c.field;
+        QTableView* grid = nullptr;
+        for (int i = 0; i < lexo::views::kGridCount && !grid; ++i)
+            if (!window.grid(i)->isHidden() && !window.grid(i)->isColumnHidden(column))
+                grid = window.grid(i);
+        ASSERT_TRUE(grid) << c.field;
+        const QModelIndex cell = window.model()->index(rowOf(*window.model(), "Baum"), column);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor) << c.field;
+        EXPECT_EQ(editor->maxLength(), c.size) << c.field;
+        editor->selectAll();
+        QTest::keyClicks(editor, QString(c.size + 5, QLatin1Char('y')));
+        EXPECT_EQ(editor->text().size(), c.size) << c.field;
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
