@@ -2,6 +2,7 @@
 
 #include "WordLine.h"
 
+#include "filter/CountKeyRule.h"
 #include "jet/Recordset.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ WordLine wordLineFromRow(const jet::Recordset& rs) {
 void WordListPaging::reset(const QString& pageSizeText) {
     pageNo_ = 1;
     pageOffset_ = 0;
-    pageRows_ = leadingNumber(pageSizeText) + 1;
+    pageRows_ = filter::pageSizeOf(pageSizeText) + 1;
 }
 
 PageButtons WordListPaging::buildPage(jet::Recordset& rs, const LetterSet& letters,

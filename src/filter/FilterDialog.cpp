@@ -1,5 +1,7 @@
 #include "filter/FilterDialog.h"
 
+#include "filter/CountBoxGuard.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,9 +199,11 @@ void FilterDialog::connectControls() {
             [this](const QDate& d) { text1_->setText(d.toString(QStringLiteral("dd.MM.yyyy"))); });
     connect(picker2_, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { text2_->setText(d.toString(QStringLiteral("dd.MM.yyyy"))); });
-    for (QObject* o : {static_cast<QObject*>(combo1_), static_cast<QObject*>(combo1_->lineEdit()),
-                       static_cast<QObject*>(combo4_), static_cast<QObject*>(combo4_->lineEdit()),
-                       static_cast<QObject*>(text1_), static_cast<QObject*>(text2_)})
+    // The count boxes let editing keys work and refuse letters; an empty page size means 50.
+    const auto warnKey = [this] { warn(DialogTxt::BadPageSizeKey); };
+    new CountBoxGuard(combo1_, QString::fromLatin1(kDefaultPageSize), EditingKeys::Allowed, warnKey);
+    new CountBoxGuard(combo4_, QString::fromLatin1(kNoStartRecord), EditingKeys::Allowed, warnKey);
+    for (QObject* o : {static_cast<QObject*>(text1_), static_cast<QObject*>(text2_)})
         o->installEventFilter(this);
 }
 

@@ -83,7 +83,6 @@ private:
     QCheckBox* check(FilterCheck which) const { return checks_[static_cast<int>(which) - 1]; }
     void updatePartner(FilterCheck which);
     void restorePairs();
-    bool handleCountKey(QComboBox* box, int key, const QString& resetText);
     bool checkDateOnLeave(QLineEdit* box);
     void setPickersToday();
     void emitSharedTexts();

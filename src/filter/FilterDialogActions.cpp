@@ -1,6 +1,5 @@
 #include "filter/FilterDialog.h"
 
-#include "filter/CountKeyRule.h"
 #include "filter/FilterDates.h"
 #include "filter/FilterError.h"
 #include "filter/FilterStore.h"
@@ -306,25 +305,6 @@ void FilterDialog::help() {
         env_.showHelp(QStringLiteral("html/lexo9f5e.htm"));
 }
 
-bool FilterDialog::handleCountKey(QComboBox* box, int key, const QString& resetText) {
-    switch (countKeyVerdict(key, box->currentText())) {
-    case CountKeyVerdict::Pass:
-        return false;
-    case CountKeyVerdict::Swallow:
-        return true;
-    case CountKeyVerdict::RefuseReset:
-        warn(DialogTxt::BadPageSizeKey);
-        box->setEditText(resetText);
-        break;
-    case CountKeyVerdict::RefuseEmpty:
-        warn(DialogTxt::BadPageSizeKey);
-        box->setEditText(QString());
-        break;
-    }
-    box->setFocus();
-    return true;
-}
-
 bool FilterDialog::checkDateOnLeave(QLineEdit* box) {
     if (inMessage_ || box->text().isEmpty() || parseTypedDate(box->text()))
         return false;
@@ -335,13 +315,6 @@ bool FilterDialog::checkDateOnLeave(QLineEdit* box) {
 }
 
 bool FilterDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == combo1_ || watched == combo1_->lineEdit())
-            return handleCountKey(combo1_, key, QString::fromLatin1(kDefaultPageSize));
-        if (watched == combo4_ || watched == combo4_->lineEdit())
-            return handleCountKey(combo4_, key, QString::fromLatin1(kNoStartRecord));
-    }
     if (event->type() == QEvent::FocusOut && (watched == text1_ || watched == text2_))
         checkDateOnLeave(static_cast<QLineEdit*>(watched));
     return QDialog::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include "ReportWindowSupport.h"
 
 #include "filter/CallerWindow.h"
+#include "filter/CountBoxGuard.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
@@ -74,8 +75,8 @@ StandardReportsWindow::StandardReportsWindow(ReportHooks hooks, QWidget* parent)
     });
     connect(command4_, &QPushButton::clicked, this, &StandardReportsWindow::openConfiguration);
     connect(ssCommand1_, &QToolButton::clicked, this, &StandardReportsWindow::openFilter);
-    combo1_->installEventFilter(this);
-    combo1_->lineEdit()->installEventFilter(this);
+    // Every key and paste that reaches the scale box, on the box or its line edit, meets the rule.
+    new filter::CountBoxGuard(combo1_, QStringLiteral("10"), filter::EditingKeys::Refused, [this] { warn(32); });
     ssCommand1_->installEventFilter(this);
 }
 
@@ -339,30 +340,8 @@ void StandardReportsWindow::openConfiguration() {
     }
 }
 
-void StandardReportsWindow::scaleKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9 && !(modifiers & Qt::KeypadModifier);
-    if (digit) {
-        if (combo1_->currentText().size() >= 4) {
-            warn(32);
-            combo1_->setEditText(QString());
-            combo1_->setFocus();
-        }
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return;
-    warn(32);
-    combo1_->setEditText(QStringLiteral("10"));
-    combo1_->setFocus();
-}
-
 bool StandardReportsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == combo1_ || watched == combo1_->lineEdit()) && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The line edit passes its keys on to the box: test each key once.
-        if (watched == combo1_->lineEdit())
-            scaleKey(key->key(), key->modifiers());
-    } else if (watched == ssCommand1_ && event->type() == QEvent::MouseMove && hooks_.showStatusHint) {
+    if (watched == ssCommand1_ && event->type() == QEvent::MouseMove && hooks_.showStatusHint) {
         const auto* move = static_cast<QMouseEvent*>(event);
         hooks_.showStatusHint(std::int16_t(30 + int(move->buttons())), label(44));
     }

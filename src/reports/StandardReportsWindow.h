@@ -63,8 +63,6 @@ private:
     void loadGeometry();
     void assignLetter();
     void showIndicator();
-    // The picture-scale box's key rule; never cancels the key.
-    void scaleKey(int key, Qt::KeyboardModifiers modifiers);
     QString label(int index) const;
     void warn(int dialogText);
 

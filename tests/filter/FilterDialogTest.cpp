@@ -141,6 +141,39 @@ TEST_F(FilterDialogTest, LeavingADateBoxWithNoDateEmptiesIt) {
     dialog->hide();
 }
 
+// Keys on the page-size box itself: editing keys work, letters are still refused.
+TEST_F(FilterDialogTest, PageSizeLetsEditingKeysWorkAndRefusesLetters) {
+    auto* combo = child<QComboBox>("Combo1");
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    struct Case {
+        const char* start;
+        std::vector<Key> keys;
+        const char* shown;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"50", {{Qt::Key_Backspace, {}}}, "5", 0},
+        {"50", {{Qt::Key_Backspace, {}}, {Qt::Key_Backspace, {}}}, "", 0},
+        {"50", {{Qt::Key_Left, {}}, {Qt::Key_7, {}}}, "570", 0},
+        {"50", {{Qt::Key_Home, {}}, {Qt::Key_Delete, {}}}, "0", 0},
+        {"50", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_8, {}}}, "8", 0},
+        {"50", {{Qt::Key_X, {}}}, "50", 1},
+        {"20", {{Qt::Key_Q, {}}}, "50", 1},
+        {"5000", {{Qt::Key_1, {}}}, "1", 1},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        combo->setEditText(QString::fromLatin1(c.start));
+        for (const Key& k : c.keys)
+            QTest::keyClick(combo, k.key, k.modifiers);
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.shown)) << c.start;
+        EXPECT_EQ(messages.size(), c.warnings) << c.start;
+    }
+}
+
 TEST_F(FilterDialogTest, PageSizeTakesDigitsOnly) {
     auto* combo = child<QComboBox>("Combo1");
     QTest::keyClick(combo, Qt::Key_X);

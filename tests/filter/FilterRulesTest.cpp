@@ -76,6 +76,18 @@ TEST(CountKeyRuleTest, DigitsOnlyUpToFour) {
     EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50"), CountKeyVerdict::RefuseReset);
     EXPECT_EQ(countKeyVerdict(Qt::Key_Return, "50"), CountKeyVerdict::Swallow);
     EXPECT_EQ(countKeyVerdict(Qt::Key_Tab, "50"), CountKeyVerdict::Pass);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_Backspace, "50"), CountKeyVerdict::RefuseReset);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_Backspace, "50", EditingKeys::Allowed), CountKeyVerdict::Pass);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50", EditingKeys::Allowed), CountKeyVerdict::RefuseReset);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50", EditingKeys::Allowed, Qt::ControlModifier), CountKeyVerdict::Pass);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_V, "50", EditingKeys::Refused, Qt::ControlModifier), CountKeyVerdict::Paste);
+    EXPECT_EQ(pasteVerdict("12", "50", 0), CountKeyVerdict::Pass);
+    EXPECT_EQ(pasteVerdict("123", "50", 0), CountKeyVerdict::RefuseEmpty);
+    EXPECT_EQ(pasteVerdict("123", "50", 2), CountKeyVerdict::Pass);
+    EXPECT_EQ(pasteVerdict("1a", "", 0), CountKeyVerdict::RefuseReset);
+    for (const auto& [text, size] : std::vector<std::pair<QString, int>>{
+             {"", 50}, {"0", 50}, {"000", 50}, {"20", 20}, {"1000", 1000}, {"5x", 5}})
+        EXPECT_EQ(pageSizeOf(text), size) << text.toStdString();
 }
 
 TEST(FilterIndicatorTest, OnlyTheWindowsWithALabel) {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,48 @@ TEST_F(WindowFixture, ThePictureScaleBoxWarnsOnKeysThatAreNoDigits) {
     QTest::keyClick(edit, Qt::Key_5);
     EXPECT_EQ(answers.answered, 2);
     EXPECT_EQ(w.scaleBox()->currentText(), "5"); // emptied, then the key itself
+}
+
+// Keys and pastes as they reach the combo box itself (not its line edit): each meets the rule,
+// and a refused key leaves the reset text alone, so a run never meets a scale that is no number.
+TEST_F(WindowFixture, ThePictureScaleRuleHoldsForKeysAndPastesOnTheBox) {
+    StandardReportsWindow w({});
+    w.show();
+    w.load();
+    QComboBox* box = w.scaleBox();
+    struct Case {
+        const char* start;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* clipboard;
+        const char* shown;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"30", Qt::Key_A, Qt::NoModifier, nullptr, "10", 1},
+        {"30", Qt::Key_5, Qt::NoModifier, nullptr, "305", 0},
+        {"1000", Qt::Key_5, Qt::NoModifier, nullptr, "5", 1},
+        {"30", Qt::Key_Return, Qt::NoModifier, nullptr, "30", 0},
+        {"30", Qt::Key_Backspace, Qt::NoModifier, nullptr, "10", 1},
+        {"30", Qt::Key_Shift, Qt::ShiftModifier, nullptr, "30", 0},
+        {"30", Qt::Key_V, Qt::ControlModifier, "abc", "10", 1},
+        {"30", Qt::Key_V, Qt::ControlModifier, "25", "3025", 0},
+        {"300", Qt::Key_V, Qt::ControlModifier, "25", "25", 1},
+    };
+    for (const Case& c : cases) {
+        MessageAnswerer answers;
+        box->setEditText(QString::fromLatin1(c.start));
+        if (c.clipboard)
+            QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        QTest::keyClick(box, c.key, c.modifiers);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.shown)) << c.start << " key " << c.key;
+        EXPECT_EQ(answers.answered, c.warnings) << c.start << " key " << c.key;
+    }
+    // A paste by mouse or menu goes round the keys: the box still holds digits only.
+    box->setEditText("30");
+    QApplication::clipboard()->setText("x");
+    box->lineEdit()->paste();
+    EXPECT_EQ(box->currentText(), "30");
 }
 
 TEST_F(WindowFixture, TheGeometryDialogEditsOneElement) {
