@@ -1,6 +1,7 @@
 #include "ConfigCommands.h"
 
 #include "ConfigDialog.h"
+#include "FontSizeEntry.h"
 
 #include "editor/EntryEditingWindows.h"
 #include "filter/CollectionFilterStore.h"
@@ -73,10 +74,11 @@ ConfigDialogEnv environment(MainWindow& w) {
     env.chooseFont = [parent, memory](const QString& preset) -> std::optional<ChosenFont> {
         QFont start = memory->font;
         start.setFamily(preset);
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, start, parent);
-        if (!ok)
+        QFontDialog dialog(start, parent);
+        acceptHalfSizes(dialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        const QFont font = chosenFont(dialog);
         const QColor colour = QColorDialog::getColor(memory->colour, parent);
         if (!colour.isValid())
             return std::nullopt;
