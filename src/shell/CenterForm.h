@@ -13,7 +13,12 @@ namespace lexo::shell {
 // is larger than the screen.
 QPoint centeredPosition(const QRect& screen, const QSize& window);
 
-// Moves a top-level window there, on the screen it is on (or the primary screen).
+// Fits a top-level window into the free area of its screen (no smaller than its minimum size)
+// and moves it to the centred position, never above or left of the free area.
+void placeWhole(QWidget& window);
+
+// Places the window whole and centred on the screen it is on (or the primary screen); a window
+// not yet shown is placed again when it is first shown, on the size its layout gave it.
 void CenterForm(QWidget& window);
 
 } // namespace lexo::shell
