@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,7 +126,6 @@ NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, Colle
     }
     fillLanguageGrids(false);
     fillFontLists();
-    preselectInstalledFonts();
     resize(760, 560);
     shell::CenterForm(*this);
     term_->setFocus();
@@ -265,21 +263,6 @@ void NewCollectionSettingsDialog::fillFontLists() {
         const QSignalBlocker block(list);
         list->addItems(families);
         list->setCurrentRow(int(families.indexOf(fonts_[i])));
-    }
-}
-
-// Where the default font is not installed, the family fontconfig puts in its place is chosen,
-// so that OK needs no font picked by hand.
-void NewCollectionSettingsDialog::preselectInstalledFonts() {
-    if (systemFontExists(defaultFont()))
-        return;
-    const QString family = QFontInfo(QFont(defaultFont())).family();
-    for (QListWidget* list : fontLists_) {
-        const QList<QListWidgetItem*> found = list->findItems(family, Qt::MatchExactly);
-        if (found.isEmpty())
-            continue;
-        list->setCurrentItem(found.constFirst());
-        list->scrollToItem(found.constFirst());
     }
 }
 

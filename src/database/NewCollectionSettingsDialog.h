@@ -47,7 +47,6 @@ private:
     void buildSecondPage(QWidget* page);
     void fillLanguageGrids(bool selectLast);
     void fillFontLists();
-    void preselectInstalledFonts();
     void fontChosen(int list);
     QString fontLabelPrefix(int list) const;
     bool fontsAvailable();
