@@ -84,22 +84,26 @@ void EntryDialog::applyModeLayout() {
 
     const int captions[] = {EditorLabel::SaveNextLevelClose, EditorLabel::SaveSameLevel,
                             EditorLabel::SaveClose, EditorLabel::SaveNextLevelNext};
-    for (int i = 0; i < 4; ++i) {
-        saveButtons_[i]->setText(label(captions[i]));
-        saveButtons_[i]->setVisible(true);
-    }
+    // Each button is shown or hidden once: showing all four first would widen the window to
+    // hold them, and hiding some afterwards does not narrow it again.
+    bool shown[4] = {true, true, true, true};
+    int texts[4] = {captions[0], captions[1], captions[2], captions[3]};
     if (m == M::NewMainEntry || m == M::EditMainEntry) {
-        saveButtons_[0]->hide();
-        saveButtons_[3]->hide();
-        saveButtons_[1]->setText(label(EditorLabel::SaveAndNewMain));
+        shown[0] = shown[3] = false;
+        texts[1] = EditorLabel::SaveAndNewMain;
     } else if (m == M::EditSubEntry) {
-        saveButtons_[0]->hide();
-        saveButtons_[2]->hide();
-        saveButtons_[3]->hide();
-        saveButtons_[1]->setText(label(EditorLabel::SaveSubEntry));
+        shown[0] = shown[2] = shown[3] = false;
+        texts[1] = EditorLabel::SaveSubEntry;
     } else if (m == M::NewNextLevelEntry) {
-        saveButtons_[1]->hide();
-        saveButtons_[2]->hide();
+        shown[1] = shown[2] = false;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!shown[i])
+            saveButtons_[i]->hide();
+    for (int i = 0; i < 4; ++i) {
+        saveButtons_[i]->setText(label(texts[i]));
+        if (shown[i])
+            saveButtons_[i]->show();
     }
     const bool navigation = m == M::EditMainEntry;
     previous_->setEnabled(navigation);

@@ -7,6 +7,7 @@
 #include "editor/EntryDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,12 +26,29 @@ protected:
     bool onSmallScreen_ = false;
 };
 
+namespace {
+
+// The German interface texts, whose lengths decide the widths of buttons and tabs.
+shell::TextList germanLabels() {
+    QFile f(QStringLiteral(LEXO_RESOURCE_SOURCES "/texts/labelTxt.tsv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList texts;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (int i = 1; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            texts << lines[i].section(u'\t', 1, 1);
+    return shell::TextList(texts);
+}
+
+} // namespace
+
 // Opened, and again after "save and new entry" with a long term and meaning, on every tab: the
 // editor stays whole on the screen.
 TEST_F(EditorPlacementTest, TheEditorStaysWholeAfterSaveAndNewEntry) {
     if (!onSmallScreen_)
         GTEST_SKIP() << "the application was made on another screen";
     testsupport::MessageAnswerer ok(QMessageBox::Ok);
+    g().gLabelTxt = germanLabels();
     g().gEntryEditMode = M::NewMainEntry;
     editor::EntryDialog dialog(g(), *derived_);
     ASSERT_TRUE(dialog.activateForShowing());
