@@ -23,10 +23,7 @@ TEST(ConfigPlacement, TheConfigurationDialogOpensWholeOnASmallScreen) {
         dialog.load();
         dialog.show();
         QApplication::processEvents();
-        EXPECT_TRUE(lexo::testsupport::opensWhole(dialog)) << "kind " << kind;
-        const QRect free = dialog.screen()->availableGeometry();
-        const QRect frame = dialog.frameGeometry();
-        EXPECT_NEAR(frame.left() - free.left(), free.right() - frame.right(), 2) << "centred across";
+        EXPECT_TRUE(lexo::testsupport::opensWholeAndCentred(dialog)) << "kind " << kind;
         dialog.hide();
     }
 }

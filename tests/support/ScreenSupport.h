@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace lexo::testsupport {
@@ -44,6 +46,21 @@ inline ::testing::AssertionResult opensWhole(const QWidget& window) {
            << window.objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " size "
            << frame.width() << "x" << frame.height() << " (minimum " << window.minimumSizeHint().width() << "x"
            << window.minimumSizeHint().height() << ") outside " << free.width() << "x" << free.height();
+}
+
+// Whole, and centred across the free area.
+inline ::testing::AssertionResult opensWholeAndCentred(const QWidget& window) {
+    ::testing::AssertionResult whole = opensWhole(window);
+    if (!whole)
+        return whole;
+    const QRect free = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int left = frame.left() - free.left();
+    const int right = free.right() - frame.right();
+    if (std::abs(left - right) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << window.objectName().toStdString() << " not centred: " << left
+                                         << " left, " << right << " right";
 }
 
 } // namespace lexo::testsupport
