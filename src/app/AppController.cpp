@@ -48,6 +48,19 @@ namespace lexo::app {
 using shell::shared;
 using shell::window::MainWindow;
 
+namespace {
+
+// A command the main window offers must not lose a step for want of its window.
+void logUnwired(const char* what, const QStringList& unwired) {
+    if (!unwired.isEmpty())
+        shell::writeErrorLogLine(shell::RuntimeError::Internal,
+                                 QString::fromLatin1(what) + QStringLiteral(" without: ") +
+                                     unwired.join(QStringLiteral(", ")),
+                                 QStringLiteral("frmMDI"));
+}
+
+} // namespace
+
 AppController::AppController(shell::StartupSequence& startup)
     : startup_(startup), window_(std::make_unique<MainWindow>()),
       browserHost_(std::make_unique<AppBrowserHost>(*this)), searchHost_(std::make_unique<AppSearchHost>(*this)),
@@ -84,11 +97,13 @@ void AppController::registerHandlers() {
     config::registerConfigCommands(*window_);
     reports::ReportHooks reportHooks = reports::mainWindowReportHooks(*window_);
     reportHooks.filterDialog = [this] { return &filterDialog(); };
+    logUnwired("Report windows", reports::missingReportHooks(reportHooks));
     reports::registerReportCommands(*window_, std::move(reportHooks));
     publish::PrintWindowHooks printHooks;
     printHooks.filterState = [this] { return filterDialog().state(); };
     printHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::Print); };
     printHooks.setStatusText = [this](const QString& text) { window_->statusLine().setStatusText(text); };
+    logUnwired("Print window", publish::missingPrintWindowHooks(printHooks));
     publish::registerPublishCommands(*window_, std::move(printHooks));
     exchange::ExchangeHooks exchangeHooks;
     // The export reads the entries as the word list shows them: the dialog's criteria and the letter.
@@ -107,18 +122,14 @@ void AppController::registerHandlers() {
             filterDialog_->fillSubjectList();
         }
     };
+    logUnwired("Exchange windows", exchange::missingExchangeHooks(exchangeHooks));
     exchange::registerExchangeCommands(*window_, std::move(exchangeHooks));
     window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
     hooks.editFirstEntry = [this] { runEntryEditor(); };
     hooks.loadConfiguration = [this] { window_->registry().call(QStringLiteral("LoadConfiguration")); };
-    // A command the main window offers must not lose a step for want of its window.
-    const QStringList unwired = database::missingFrameHooks(hooks);
-    if (!unwired.isEmpty())
-        shell::writeErrorLogLine(shell::RuntimeError::Internal,
-                                 QStringLiteral("Collection commands without: ") + unwired.join(QStringLiteral(", ")),
-                                 QStringLiteral("frmMDI"));
+    logUnwired("Collection commands", database::missingFrameHooks(hooks));
     collectionCommands_ = database::wireCollectionCommands(*window_, hooks);
     database::registerCollectionFileCommands(*window_);
     window_->refreshFrame();

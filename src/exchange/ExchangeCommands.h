@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/HookCheck.h"
+
 #include "ExportRun.h"
 
 #include <functional>
@@ -18,6 +20,11 @@ struct ExchangeHooks {
     // FillFilterCategoryList and FillFilterSubjectList: refills the filter dialog's pick lists.
     std::function<void()> refreshFilterLists;
 };
+
+// The hooks left unset, by name.
+inline QStringList missingExchangeHooks(const ExchangeHooks& h) {
+    return shell::missingHooks({{"rewrite", bool(h.rewrite)}, {"refreshFilterLists", bool(h.refreshFilterLists)}});
+}
 
 // Adds the import and export windows to the main window's registry: the foreign imports of
 // delimited text, Access, dBASE, Paradox, FoxPro, Excel 97 and ODBC sources ("mnuImportTextFormat",

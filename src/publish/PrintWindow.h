@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/HookCheck.h"
+
 #include "PrintSession.h"
 
 #include <QDialog>
@@ -21,6 +23,13 @@ struct PrintWindowHooks {
     std::function<void()> showFilterDialog;           // opens it modally
     std::function<void(const QString&)> setStatusText;
 };
+
+// The hooks left unset, by name.
+inline QStringList missingPrintWindowHooks(const PrintWindowHooks& h) {
+    return shell::missingHooks({{"filterState", bool(h.filterState)},
+                                {"showFilterDialog", bool(h.showFilterDialog)},
+                                {"setStatusText", bool(h.setStatusText)}});
+}
 
 // frmPrint: letter buttons, print-all, the content options, pages and character set, printer
 // or preview; each letter button starts a run in the output mode the menu chose.

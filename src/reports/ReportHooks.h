@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/HookCheck.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,5 +23,16 @@ struct ReportHooks {
     std::function<void()> resetHint;  // default status text, no hint key, tooltip window hidden
     std::function<void()> showConfig; // the configuration dialog, modal
 };
+
+// The hooks left unset, by name.
+inline QStringList missingReportHooks(const ReportHooks& h) {
+    return shell::missingHooks({{"filterDialog", bool(h.filterDialog)},
+                                {"lastOpenPath", bool(h.lastOpenPath)},
+                                {"currentOpenPath", bool(h.currentOpenPath)},
+                                {"setStatusText", bool(h.setStatusText)},
+                                {"showStatusHint", bool(h.showStatusHint)},
+                                {"resetHint", bool(h.resetHint)},
+                                {"showConfig", bool(h.showConfig)}});
+}
 
 } // namespace lexo::reports
