@@ -251,4 +251,28 @@ TEST_F(MainRoad, ACollectionClosedOpensAgainFromTheRecentList) {
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
 }
 
+// File/Exit with a collection whose last backup is long past: the backup question, its Yes
+// reaching the backup dialog, then the INI file naming the collection and the collection closed.
+TEST_F(MainRoad, ExitOffersTheBackupAndWritesTheIniFile) {
+    createDictionary();
+    shell::shared().gDB->execute(QStringLiteral("UPDATE Sprache SET LastDBSave = '2000-01-01'"));
+    QFile::remove(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant2023.ini"));
+    ModalScript script;
+    script.expect(QStringLiteral("QMessageBox"), [](QWidget& w) {
+        static_cast<QMessageBox&>(w).button(QMessageBox::Yes)->click();
+    });
+    bool backupShown = false;
+    script.expect(QStringLiteral("frmBackup"), [&backupShown](QWidget& w) {
+        backupShown = true;
+        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    main().runItem(QStringLiteral("mnuExit"));
+    QTest::qWait(50);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(backupShown);
+    EXPECT_FALSE(shell::shared().gDB);
+    EXPECT_TRUE(fileText(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant2023.ini"))
+                    .contains(QStringLiteral("Woerter.LXD")));
+}
+
 } // namespace
