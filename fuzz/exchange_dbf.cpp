@@ -4,23 +4,14 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 
+#include "FuzzFiles.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir dir;
@@ -32,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool foxPro = !table.isEmpty() && static_cast<quint8>(table.at(0)) == 0xF5;
     QDir(dir.path()).remove("t.dbt");
     QDir(dir.path()).remove("t.fpt");
-    put(QDir(dir.path()).filePath("t.dbf"), table);
+    writeFuzzFile(QDir(dir.path()).filePath("t.dbf"), table);
     if (split >= 0)
-        put(QDir(dir.path()).filePath(foxPro ? "t.fpt" : "t.dbt"), memo);
+        writeFuzzFile(QDir(dir.path()).filePath(foxPro ? "t.fpt" : "t.dbt"), memo);
     try {
         const lexo::exchange::ForeignTable t = lexo::exchange::DbfSource(dir.path()).readTable("t.dbf");
         for (const auto& row : t.rows)

@@ -3,30 +3,21 @@
 #include "exchange/DelimitedTextSource.h"
 #include "exchange/ExchangeError.h"
 
+#include "FuzzFiles.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir dir;
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = input.indexOf('\0');
-    put(QDir(dir.path()).filePath("schema.ini"), split < 0 ? input : input.left(split));
-    put(QDir(dir.path()).filePath("words.txt"), split < 0 ? QByteArray() : input.mid(split + 1));
+    writeFuzzFile(QDir(dir.path()).filePath("schema.ini"), split < 0 ? input : input.left(split));
+    writeFuzzFile(QDir(dir.path()).filePath("words.txt"), split < 0 ? QByteArray() : input.mid(split + 1));
     try {
         lexo::exchange::DelimitedTextSource source(dir.path(), "words.txt");
         if (const auto problem = source.declaredUtf8Problem(); problem && !problem->proposal.isEmpty())
