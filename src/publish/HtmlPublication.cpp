@@ -4,9 +4,9 @@
 #include "EncodedFileSink.h"
 #include "EntryLoop.h"
 #include "PublishRun.h"
+#include "StoredRows.h"
 
 #include "browser/XmlText.h"
-#include "jet/Database.h"
 
 #include <memory>
 
@@ -71,30 +71,23 @@ void writeIndex(const RunSettings& s, const HtmlFrameData& frame, const OutputNa
 
 } // namespace
 
-PageNumbers pageNumbersOf(jet::Database& db, const PrintSelection& selection, const LetterSkip& letters,
-                          int entriesPerPage) {
+PageNumbers pageNumbersOf(const StoredRows& rows, int entriesPerPage) {
     PageNumbers pages(entriesPerPage);
-    jet::Recordset rs =
-        db.openRecordset(selection.mainStatement, jet::RecordsetType::ForwardOnly, selection.mainParams);
-    if (rs.eof())
-        return pages;
-    const PrintColumns c = PrintColumns::of(rs);
-    for (; !rs.eof(); rs.moveNext()) {
-        if (letters.passes(rs.textValue(c.begriff)))
-            pages.add(rs.textValue(c.dbName), rs.int64Value(c.id));
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        pages.add(rows.dbName(k), rows.id(k));
     return pages;
 }
 
-RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& sel,
-                       CollectionSource& collections, const RunProgress& progress) {
+RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSource& collections,
+                       const RunProgress& progress) {
     const QString charset = usableCharset(s.charset);
     const OutputNames names = outputNamesFor(s.outputPath);
     HtmlFrameData frame = s.frame;
     frame.charset = charset;
     frame.outputFolder = names.folder;
     frame.web = s.web;
-    const PageNumbers pages = pageNumbersOf(db, sel, s.letters, s.entriesPerPage);
+    const StoredRows rows(sel.mainRows, s.letters);
+    const PageNumbers pages = pageNumbersOf(rows, s.entriesPerPage);
     EntryOptions options = s.options;
     options.today = frame.today.isValid() ? frame.today : QDate::currentDate();
     options.newNumberOfDays = s.newNumberOfDays;
@@ -148,7 +141,7 @@ RunResult runHtmlPages(jet::Database& db, const RunSettings& s, PrintSelection& 
         writer->writeMainEntry(rows, subEntries);
         ++onPage;
     };
-    if (forEachEntry(sel, s.letters, result, progress, writeEntry) == LoopEnd::Cancelled)
+    if (forEachEntry(rows, sel.subEntries, result, progress, writeEntry) == LoopEnd::Cancelled)
         return result;
     closePage();
     writeIndex(s, frame, names, spans, charset);

@@ -39,6 +39,8 @@ struct PrintRow {
     OptText meaningAbkKat;        // WKategorie.Abkuerzung
     OptText meaningSachgebiet;    // WSachgebiet.Sachgebiet
     OptText meaningAbkSach;       // WSachgebiet.Abkuerzung
+
+    bool operator==(const PrintRow&) const = default;
 };
 
 // The rows of one entry (or sub-entry), in the selection's order.

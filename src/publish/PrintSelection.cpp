@@ -1,5 +1,7 @@
 #include "PrintSelection.h"
 
+#include "StoredRows.h"
+
 #include "jet/Database.h"
 
 namespace lexo::publish {
@@ -39,15 +41,15 @@ SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
 PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request) {
     PrintSelection s;
     if (request.singleEntry) {
-        s.mainStatement = db.queryDefText(QStringLiteral("PrintEinzelBegriffErsteEbeneParam"));
-        s.mainParams = jet::Params{{QStringLiteral("lWordID"), request.shownEntryId}};
-        s.mainRows = db.openRecordset(s.mainStatement, jet::RecordsetType::ForwardOnly, s.mainParams);
+        s.mainRows = db.openRecordset(db.queryDefText(QStringLiteral("PrintEinzelBegriffErsteEbeneParam")),
+                                      jet::RecordsetType::ForwardOnly,
+                                      jet::Params{{QStringLiteral("lWordID"), request.shownEntryId}});
     } else {
-        s.mainStatement = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene")));
-        if (s.mainStatement.isEmpty())
+        const QString main = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene")));
+        if (main.isEmpty())
             throw jet::JetError(jet::ErrorCode::SyntaxError,
                                 QStringLiteral("The print selection cannot be filtered"));
-        s.mainRows = db.openRecordset(s.mainStatement, jet::RecordsetType::ForwardOnly);
+        s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
     }
     const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
     if (sub.isEmpty())
@@ -71,17 +73,26 @@ bool LetterSkip::passes(const QString& term) const {
     return false;
 }
 
-EntryWalker::EntryWalker(jet::Recordset& rows, LetterSkip skip) : rows_(rows), skip_(std::move(skip)) {
+EntryWalker::EntryWalker(jet::Recordset& rows, LetterSkip skip) : rows_(&rows), skip_(std::move(skip)) {
+    advance();
+}
+
+EntryWalker::EntryWalker(const StoredRows& rows) : stored_(&rows) {
     advance();
 }
 
 void EntryWalker::advance() {
     pending_.reset();
-    while (!rows_.eof()) {
+    if (stored_) {
+        if (nextStored_ < stored_->size())
+            pending_ = stored_->row(nextStored_++);
+        return;
+    }
+    while (!rows_->eof()) {
         if (!columns_)
-            columns_ = PrintColumns::of(rows_);
-        PrintRow row = readPrintRow(rows_, *columns_);
-        rows_.moveNext();
+            columns_ = PrintColumns::of(*rows_);
+        PrintRow row = readPrintRow(*rows_, *columns_);
+        rows_->moveNext();
         if (skip_.passes(row.begriff.value_or(QString()))) {
             pending_ = std::move(row);
             return;

@@ -35,9 +35,7 @@ using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>
 
 // The rows one run writes.
 struct PrintSelection {
-    QString mainStatement;   // the text PrintRS reads
-    jet::Params mainParams;  // its parameters (the shown entry of a single-entry run)
-    jet::Recordset mainRows; // PrintRS, forward only: read as it is written
+    jet::Recordset mainRows; // PrintRS, forward only: read once
     SubEntryMap subEntries;  // SubEntryRS, grouped by main entry
 };
 
@@ -54,17 +52,23 @@ struct LetterSkip {
     bool passes(const QString& term) const;
 };
 
+class StoredRows;
+
 // Reads the selection's rows one entry at a time: the consecutive rows of the same entry of
 // the same collection, skipping entries the letter filter leaves out.
 class EntryWalker {
 public:
     EntryWalker(jet::Recordset& rows, LetterSkip skip);
+    // Rows read before, the letter filter applied then.
+    explicit EntryWalker(const StoredRows& rows);
     // The next entry's rows; empty at the end.
     EntryRows next();
 
 private:
     void advance();
-    jet::Recordset& rows_;
+    jet::Recordset* rows_ = nullptr;
+    const StoredRows* stored_ = nullptr;
+    std::size_t nextStored_ = 0;
     LetterSkip skip_;
     std::optional<PrintColumns> columns_;
     std::optional<PrintRow> pending_;

@@ -154,7 +154,7 @@ RunResult runPublication(jet::Database& db, const RunSettings& settings, const S
     // One entry asks its own rows; a run over many reads each related table once.
     collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     RunResult result = settings.mode == shell::OutputMode::Html
-                           ? runHtmlPages(db, settings, selection, collections, progress)
+                           ? runHtmlPages(settings, selection, collections, progress)
                            : runSingleFile(db, settings, selection, collections, progress);
     const QString media =
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));

@@ -3,6 +3,7 @@
 #include "publish/CollectionSource.h"
 #include "publish/ElementFonts.h"
 #include "publish/PrintRun.h"
+#include "publish/StoredRows.h"
 
 #include "../browser/BrowserFixture.h"
 #include "database/PrintFonts.h"
@@ -148,6 +149,89 @@ TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
     EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_2.HTM\">Citrus</a><BR>")));
 }
 
+// Page boundaries: the last page ends with the last entry (no page after a full one), a
+// sub-entry stands on its main entry's page, and a cross-reference names its target's page.
+TEST_F(PublishFixture, HtmlPagesEndWithTheLastEntryAndLinksNameTheirPage) {
+    struct Case {
+        int perPage;
+        int pages;
+        int citrusPage;
+    };
+    for (const Case& k : {Case{1, 3, 3}, Case{2, 2, 2}, Case{3, 1, 1}, Case{4, 1, 1}}) {
+        SCOPED_TRACE(k.perPage);
+        const QString base = QStringLiteral("P%1").arg(k.perPage);
+        RunSettings s = settings(Mode::Html, base + QStringLiteral(".htm"));
+        s.entriesPerPage = k.perPage;
+        const RunResult r = run(s);
+        EXPECT_EQ(r.entries, 3);
+        EXPECT_EQ(r.pages, k.pages);
+        EXPECT_EQ(r.files.size(), k.pages + 1);
+        EXPECT_FALSE(QFileInfo::exists(out.filePath(pageFileName(base, k.pages + 1))));
+        const QString first = read(pageFileName(base, 1));
+        EXPECT_TRUE(first.contains(QStringLiteral("Apfelbaum")));
+        EXPECT_TRUE(first.contains(QStringLiteral("<A HREF=\"%1#E%2\">Citrus</A>")
+                                       .arg(pageFileName(base, k.citrusPage))
+                                       .arg(citrus)));
+        const QString last = read(pageFileName(base, k.pages));
+        EXPECT_TRUE(last.contains(QStringLiteral("<H2>Citrus")));
+        EXPECT_TRUE(last.endsWith(QStringLiteral("</footer>\r\n</BODY>\r\n</HTML>\r\n")));
+        EXPECT_EQ(read(base + QStringLiteral("_INDEX.HTM")).count(QStringLiteral("<a HREF=\"") + base + u'_'),
+                  k.pages);
+    }
+
+    // A letter no term begins with: no page, and an index that links none.
+    RunSettings none = settings(Mode::Html, QStringLiteral("None.htm"));
+    none.letters.letter = QStringLiteral("Z");
+    const RunResult r = run(none);
+    EXPECT_EQ(r.entries, 0);
+    EXPECT_EQ(r.pages, 0);
+    EXPECT_EQ(r.files, QStringList{out.filePath(QStringLiteral("None_INDEX.HTM"))});
+    EXPECT_FALSE(read(QStringLiteral("None_INDEX.HTM")).contains(QStringLiteral("None_1.HTM")));
+}
+
+// The rows kept for the pages are the rows the selection streams: Null and empty texts, texts
+// repeated on an entry's rows or growing from the row before, the letter filter, and the rows of
+// a further collection with its own name.
+TEST_F(PublishFixture, StoredRowsAreTheRowsTheSelectionStreams) {
+    c.db->execute("PARAMETERS pId Long; UPDATE Woerterbuch SET Bemerkung = '' WHERE ID_Woerterbuch = pId",
+                  {{"pId", birne}});
+    addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", apfel}, {"Wortbedeutung", "app"}});
+    Collection other;
+    addEntry(*other.db, QStringLiteral("Banane"), 0,
+             {{"DatabaseName", other.path.toUpper()}, {"Aussprache", "ba"}});
+    other.db.reset();
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = {other.path};
+    SelectionRequest request;
+    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+
+    LetterSkip ab{QStringLiteral("a"), {QStringLiteral("B")}};
+    for (const LetterSkip& letters : {LetterSkip{}, ab}) {
+        SCOPED_TRACE(letters.letter.toStdString());
+        PrintSelection streamed = PrintSelectbyLetter(*c.db, request);
+        std::vector<PrintRow> expected;
+        EntryWalker walker(streamed.mainRows, letters);
+        for (EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())
+            expected.insert(expected.end(), entry.begin(), entry.end());
+
+        PrintSelection read = PrintSelectbyLetter(*c.db, request);
+        const StoredRows stored(read.mainRows, letters);
+        ASSERT_EQ(stored.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_TRUE(stored.row(k) == expected[k]) << k << " " << expected[k].begriff->toStdString();
+            EXPECT_EQ(stored.dbName(k), expected[k].dbName);
+            EXPECT_EQ(stored.id(k), expected[k].id);
+        }
+        // The cases the comparison is meant to cover are there.
+        const auto has = [&](auto test) { return std::any_of(expected.begin(), expected.end(), test); };
+        EXPECT_TRUE(has([](const PrintRow& r) { return r.bemerkung && r.bemerkung->isEmpty(); }));
+        EXPECT_TRUE(has([](const PrintRow& r) { return !r.bemerkung && !r.wortbedeutung; }));
+        EXPECT_TRUE(has([&](const PrintRow& r) { return r.dbName == other.path.toUpper(); }));
+        EXPECT_TRUE(has([](const PrintRow& r) { return r.wortbedeutung == QStringLiteral("app"); }));
+    }
+}
+
 TEST_F(PublishFixture, LetterSkipAndSingleEntrySelectTheEntries) {
     RunSettings s = settings(Mode::DelimitedText, "dict.txt");
     s.letters.letter = QStringLiteral("b");
@@ -216,7 +300,8 @@ TEST_F(PublishFixture, SubEntriesOfAFurtherCollectionAloneAreWritten) {
     SelectionRequest request;
     request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
     CollectionSource collections(*c.db, {other.path});
-    EXPECT_EQ(runPublication(*c.db, settings(Mode::DelimitedText, "sub.txt"), request, collections).entries, 5);
+    EXPECT_EQ(runPublication(*c.db, settings(Mode::DelimitedText, "sub.txt"), request, collections).entries,
+              5);
     EXPECT_TRUE(read("sub.txt").contains(QStringLiteral("Torbogen^object_secondlevel^ %1~").arg(tor)));
 
     auto again = jet::Database::open(other.path);
