@@ -88,6 +88,18 @@ struct PublishFixture : ::testing::Test {
         return runPublication(*c.db, s, request, collections);
     }
 
+    // The print window's rewriting with a further open collection.
+    static SelectionRequest overFurther(const QString& path) {
+        filter::FilterContext context;
+        context.caller = filter::CallerWindow::Print;
+        context.furtherCollections = {path};
+        SelectionRequest request;
+        request.rewrite = [context](const QString& sql) {
+            return filter::rewriteQuery(sql, context).statement;
+        };
+        return request;
+    }
+
     QString read(const QString& file) {
         QFile f(out.filePath(file));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
@@ -200,11 +212,7 @@ TEST_F(PublishFixture, StoredRowsAreTheRowsTheSelectionStreams) {
     addEntry(*other.db, QStringLiteral("Banane"), 0,
              {{"DatabaseName", other.path.toUpper()}, {"Aussprache", "ba"}});
     other.db.reset();
-    filter::FilterContext context;
-    context.caller = filter::CallerWindow::Print;
-    context.furtherCollections = {other.path};
-    SelectionRequest request;
-    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    const SelectionRequest request = overFurther(other.path);
 
     LetterSkip ab{QStringLiteral("a"), {QStringLiteral("B")}};
     for (const LetterSkip& letters : {LetterSkip{}, ab}) {
@@ -265,11 +273,7 @@ TEST_F(PublishFixture, FurtherCollectionRowsReadTheirOwnFile) {
     ASSERT_EQ(banane, apfel); // the same id in both files
     other.db.reset();
 
-    filter::FilterContext context;
-    context.caller = filter::CallerWindow::Print;
-    context.furtherCollections = {other.path};
-    SelectionRequest request;
-    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    const SelectionRequest request = overFurther(other.path);
     CollectionSource collections(*c.db, {other.path});
     const RunSettings s = settings(Mode::DelimitedText, "both.txt");
     EXPECT_EQ(runPublication(*c.db, s, request, collections).entries, 4);
@@ -294,11 +298,7 @@ TEST_F(PublishFixture, SubEntriesOfAFurtherCollectionAloneAreWritten) {
     const qint64 bogen = addEntry(*other.db, QStringLiteral("Torbogen"), tor, file);
     other.db.reset();
 
-    filter::FilterContext context;
-    context.caller = filter::CallerWindow::Print;
-    context.furtherCollections = {other.path};
-    SelectionRequest request;
-    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    const SelectionRequest request = overFurther(other.path);
     CollectionSource collections(*c.db, {other.path});
     EXPECT_EQ(runPublication(*c.db, settings(Mode::DelimitedText, "sub.txt"), request, collections).entries,
               5);
