@@ -4,6 +4,7 @@
 
 #include "database/EntrySortKey.h"
 #include "database/FlatTableBuild.h"
+#include "jet/BulkInsert.h"
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 
@@ -39,8 +40,23 @@ QVariant trimmedOrNull(const QVariant& v) {
 
 class EntryWriter {
 public:
+    // Each table is written through one statement bound by position (the rows of a large file).
     EntryWriter(jet::Database& db, const ImportRunSettings& s)
-        : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)) {}
+        : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)),
+          entries_(db, QStringLiteral("Woerterbuch"),
+                   {QStringLiteral("Begriff"), QStringLiteral("PraefixBegriff"), QStringLiteral("SortBegriff"),
+                    QStringLiteral("DatabaseName"), QStringLiteral("MetaSuche"), QStringLiteral("Bemerkung"),
+                    QStringLiteral("Ebene"), QStringLiteral("Prioritaet"), QStringLiteral("Unterbegriff"),
+                    QStringLiteral("DateTimeStamp"), QStringLiteral("DateTimeStampLastChange")}) {
+        if (s.kind == CollectionKind::Dictionary)
+            meanings_.emplace(db, QStringLiteral("Wortbedeutung"),
+                              QStringList{QStringLiteral("ID_Woerterbuch"), QStringLiteral("Wortbedeutung"),
+                                          QStringLiteral("DatabaseName")});
+        else if (s.option == LinkImportOption::Urls)
+            urls_.emplace(db, QStringLiteral("URL"),
+                          QStringList{QStringLiteral("ID_Woerterbuch"), QStringLiteral("URL"),
+                                      QStringLiteral("URLName"), QStringLiteral("URLNotiz")});
+    }
 
     std::int32_t write(const QVariantList& row) {
         const QString term = at(row, s_.columns.term).toString();
@@ -57,21 +73,9 @@ public:
         if (!dictionary && s_.option == LinkImportOption::Remark)
             remark = trimmedOrNull(second);
 
-        db_.execute(
-            QStringLiteral(
-                "PARAMETERS pTerm Text, pPrefix Text, pSort Text, pPath Text, pMeta Text, pRemark Text, "
-                "pNow Text; INSERT INTO Woerterbuch (Begriff, PraefixBegriff, SortBegriff, DatabaseName, "
-                "MetaSuche, Bemerkung, Ebene, Prioritaet, Unterbegriff, DateTimeStamp, "
-                "DateTimeStampLastChange) VALUES (pTerm, pPrefix, pSort, pPath, pMeta, pRemark, 1, 1, 0, "
-                "pNow, pNow)"),
-            {{QStringLiteral("pTerm"), trimmedTerm},
-             {QStringLiteral("pPrefix"), prefix},
-             {QStringLiteral("pSort"), trimBlanks(database::withoutPrefix(term, prefix))},
-             {QStringLiteral("pPath"), s_.dbPath},
-             {QStringLiteral("pMeta"), meta},
-             {QStringLiteral("pRemark"), remark},
-             {QStringLiteral("pNow"), now_}});
-        const auto id = static_cast<std::int32_t>(db_.lastInsertId());
+        const auto id = static_cast<std::int32_t>(entries_.insert(
+            {trimmedTerm, prefix, trimBlanks(database::withoutPrefix(term, prefix)), s_.dbPath, meta, remark, 1, 1,
+             0, now_, now_}));
         if (!firstId_)
             firstId_ = id;
         if (dictionary)
@@ -85,6 +89,7 @@ public:
     // Each new entry is its own main entry: one statement for all of them, inside the run's
     // transaction, instead of one per row.
     void linkMainEntries() {
+        entries_.close();
         if (!firstId_)
             return;
         db_.execute(QStringLiteral("PARAMETERS pFirst Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = "
@@ -94,28 +99,21 @@ public:
 
 private:
     void writeMeaning(std::int32_t id, const QVariant& meaning) {
-        db_.execute(
-            QStringLiteral("PARAMETERS pId Long, pText Text, pPath Text; INSERT INTO Wortbedeutung "
-                           "(ID_Woerterbuch, Wortbedeutung, DatabaseName) VALUES (pId, pText, pPath)"),
-            {{QStringLiteral("pId"), id},
-             {QStringLiteral("pText"), trimBlanks(meaning.toString())},
-             {QStringLiteral("pPath"), s_.dbPath}});
+        meanings_->insert({id, trimBlanks(meaning.toString()), s_.dbPath});
     }
 
     void writeUrl(std::int32_t id, const QVariantList& row, const QVariant& url) {
         const QVariant note = at(row, s_.columns.urlNote);
-        db_.execute(
-            QStringLiteral("PARAMETERS pId Long, pUrl Text, pName Text, pNote Text; INSERT INTO URL "
-                           "(ID_Woerterbuch, URL, URLName, URLNotiz) VALUES (pId, pUrl, pName, pNote)"),
-            {{QStringLiteral("pId"), id},
-             {QStringLiteral("pUrl"), trimBlanks(url.toString())},
-             {QStringLiteral("pName"), trimBlanks(at(row, s_.columns.urlName).toString())},
-             {QStringLiteral("pNote"), note.isNull() ? QString() : trimBlanks(note.toString())}});
+        urls_->insert({id, trimBlanks(url.toString()), trimBlanks(at(row, s_.columns.urlName).toString()),
+                       note.isNull() ? QString() : trimBlanks(note.toString())});
     }
 
     jet::Database& db_;
     const ImportRunSettings& s_;
     QString now_;
+    jet::BulkInsert entries_;
+    std::optional<jet::BulkInsert> meanings_;
+    std::optional<jet::BulkInsert> urls_;
     std::optional<std::int32_t> firstId_;
 };
 

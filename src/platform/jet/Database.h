@@ -105,6 +105,7 @@ private:
     std::unique_ptr<Impl> impl_;
     friend class QueryDef;
     friend class Recordset;
+    friend class BulkInsert;
 };
 
 // Compacts a closed file: VACUUM INTO a temporary file beside it, checks the copy, then
