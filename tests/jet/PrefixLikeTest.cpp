@@ -39,21 +39,37 @@ QString rowsOf(Database& db, const QString& where) {
 
 class PrefixLikeTest : public ::testing::TestWithParam<int> {};
 
+// Beside a list of ids the range is written as a test only, and must still compare in the
+// file's collation. Every third word is a sub-entry (L = 2), some have no level, one has no
+// text; the list holds every other main entry.
 TEST_P(PrefixLikeTest, RangeSelectsWhatTheLikeSelects) {
     int count = 0;
     const SortOrder& order = sortOrders(&count)[GetParam()];
     QTemporaryDir dir;
     auto db = Database::create(dir.filePath("w.lxd"), QString::fromLatin1(order.jetLocale));
-    db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100))");
+    db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100), L LONG, P LONG)");
     db->execute("CREATE INDEX T ON W (T)");
-    for (const QString& w : words())
-        db->execute("PARAMETERS p Text; INSERT INTO W (T) VALUES (p)", Params{{"p", w}});
+    db->execute("CREATE INDEX L ON W (L)");
+    db->execute("CREATE INDEX P ON W (P)");
+    db->execute("CREATE TABLE List (ID LONG)");
+    int id = 0;
+    for (const QString& w : words() + QStringList{QString()}) {
+        ++id;
+        const QVariant level = id % 7 == 0 ? QVariant() : QVariant(id % 3 == 0 ? 2 : 1);
+        db->execute("PARAMETERS p Text, l Long, m Long; INSERT INTO W (T, L, P) VALUES (p, l, m)",
+                    Params{{"p", w.isNull() ? QVariant() : QVariant(w)}, {"l", level}, {"m", id % 3 == 0 ? id - 1 : id}});
+        if (id % 2 == 0)
+            db->execute("PARAMETERS i Long; INSERT INTO List (ID) VALUES (i)", Params{{"i", id}});
+    }
     for (const QString& p : prefixes()) {
         QString literal = p;
         literal.replace(u'\'', QLatin1String("''"));
         // "T & ''" is an expression, so it gets no range: the Like alone.
         EXPECT_EQ(rowsOf(*db, "T Like '" + literal + "*'"), rowsOf(*db, "T & '' Like '" + literal + "*'"))
             << order.icuLocale << " prefix " << p.toStdString();
+        const QString list = QStringLiteral(" Or L = 2) And P In (Select ID From List)");
+        EXPECT_EQ(rowsOf(*db, "(T Like '" + literal + "*'" + list), rowsOf(*db, "(T & '' Like '" + literal + "*'" + list))
+            << order.icuLocale << " prefix " << p.toStdString() << " beside the list";
     }
 }
 
@@ -92,6 +108,53 @@ TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
         EXPECT_EQ(plan.contains(QLatin1String(" >= ")), c.range) << c.jetLocale << " " << c.pattern << "\n"
                                                                   << plan.toStdString();
     }
+}
+
+QString planOf(Database& db, const QString& jetWhere) {
+    QString sql;
+    sqlite3_trace_v2(
+        db.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* out, void* stmt, void*) {
+            *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+            return 0;
+        },
+        &sql);
+    db.openRecordset("SELECT * FROM W WHERE " + jetWhere + " ORDER BY T", RecordsetType::ForwardOnly);
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt, nullptr),
+              SQLITE_OK);
+    QString plan;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
+    sqlite3_finalize(stmt);
+    return plan;
+}
+
+// Where a list of ids restricts the rows, SQLite starts from the list; without one (or where
+// the list's field has no index) the OR is read through the range and the level's index.
+TEST(PrefixLikeRangeTest, ListOfIdsLeadsBesideAnOr) {
+    QTemporaryDir dir;
+    auto db = Database::create(dir.filePath("w.lxd"));
+    db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100), L LONG, P LONG, Q LONG)");
+    db->execute("CREATE INDEX T ON W (T)");
+    db->execute("CREATE INDEX L ON W (L)");
+    db->execute("CREATE INDEX P ON W (P)");
+    db->execute("CREATE TABLE List (ID LONG)");
+    struct Case {
+        const char* where;
+        const char* plan;
+    };
+    const Case cases[] = {
+        {"(T Like 'M*' Or L = 2) And P In (Select ID From List)", "INDEX W.P (P=?)"},
+        {"P In (Select ID From List) And (L = 2 Or T Like 'M*')", "INDEX W.P (P=?)"},
+        {"(T Like 'M*' Or L = 2)", "MULTI-INDEX OR"},
+        {"(T Like 'M*' Or L = 2) And Q In (Select ID From List)", "MULTI-INDEX OR"},
+        {"(T Like 'M*' Or L = 2) And P Not In (Select ID From List)", "MULTI-INDEX OR"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(planOf(*db, QString::fromLatin1(c.where)).contains(QLatin1String(c.plan)))
+            << c.where << "\n" << planOf(*db, QString::fromLatin1(c.where)).toStdString();
 }
 
 } // namespace

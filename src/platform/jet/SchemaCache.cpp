@@ -117,6 +117,14 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
                         t.columns[i].declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
                         t.rowidAlias = int(i);
             }
+            Statement leads = statements_.acquire(QStringLiteral(
+                "SELECT ii.name FROM pragma_index_list(?1, ?2) AS il, pragma_index_info(il.name, ?2) AS ii "
+                "WHERE ii.seqno = 0 AND il.partial = 0 AND ii.name IS NOT NULL"));
+            leads.bindText(1, stored);
+            leads.bindText(2, schema);
+            while (leads.step())
+                t.indexLeads << leads.columnText(0);
+            statements_.release(std::move(leads));
             Statement sql = statements_.acquire(
                 QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1").arg(quoteIdentifier(schema)));
             sql.bindText(1, stored);
@@ -178,6 +186,14 @@ bool SchemaCache::isCollatedText(const QString& table, const QString& column) co
     const TableInfo* t = this->table(QStringLiteral("main"), table);
     const int i = t ? t->columnIndex(column) : -1;
     return i >= 0 && t->columns[std::size_t(i)].collation.compare(QLatin1String(kCollationName), Qt::CaseInsensitive) == 0;
+}
+
+bool SchemaCache::leadsIndex(const QString& schema, const QString& table, const QString& column) const {
+    const TableInfo* t = this->table(schema.isEmpty() ? QStringLiteral("main") : schema, table);
+    if (!t)
+        return false;
+    const int i = t->columnIndex(column);
+    return (i >= 0 && i == t->rowidAlias) || t->indexLeads.contains(column, Qt::CaseInsensitive);
 }
 
 std::optional<KeyRange> SchemaCache::prefixBounds(const QString& prefix) const {

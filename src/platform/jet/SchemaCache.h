@@ -40,6 +40,7 @@ struct TableInfo {
     bool autoIncrement = false;
     // The column that is the rowid (INTEGER PRIMARY KEY), -1 when the rowid is hidden.
     int rowidAlias = -1;
+    QStringList indexLeads; // the first field of each index over every row
     int columnIndex(const QString& name) const; // without regard to case, -1 when absent
 };
 
@@ -55,6 +56,7 @@ public:
     QString aliasForExternalFile(const QString& path) const override;
     bool isView(const QString& schema, const QString& table) const override;
     bool isCollatedText(const QString& table, const QString& column) const override;
+    bool leadsIndex(const QString& schema, const QString& table, const QString& column) const override;
     std::optional<KeyRange> prefixBounds(const QString& prefix) const override;
     // The bounds of the collation now registered; nullptr for none.
     void setPrefixBounds(const PrefixBounds* bounds) { bounds_ = bounds; }

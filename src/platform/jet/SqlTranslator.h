@@ -34,6 +34,14 @@ public:
         (void)column;
         return false;
     }
+    // Whether SQLite can find a column's values without reading the table: the row id or the
+    // first field of an index over every row.
+    virtual bool leadsIndex(const QString& schema, const QString& table, const QString& column) const {
+        (void)schema;
+        (void)table;
+        (void)column;
+        return false;
+    }
     // Bounds in the file's collation for the texts that start with prefix; nullopt where the
     // sort order gives none.
     virtual std::optional<KeyRange> prefixBounds(const QString& prefix) const {

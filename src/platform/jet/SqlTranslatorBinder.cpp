@@ -503,8 +503,80 @@ QString Binder::bindLike(const Expr& e, const Scope& scope) {
     const std::optional<KeyRange> range = prefix.isEmpty() ? std::nullopt : ctx_.schema.prefixBounds(prefix);
     if (!range)
         return call;
-    return u'(' + value + QStringLiteral(" >= ") + sqlString(range->low) + QStringLiteral(" AND ") + value +
+    // A unary + keeps the column's collation but not its index.
+    const QString bound = rangesAsTests_.contains(&e) ? u'+' + value : value;
+    return u'(' + bound + QStringLiteral(" >= ") + sqlString(range->low) + QStringLiteral(" AND ") + bound +
            QStringLiteral(" < ") + sqlString(range->high) + QStringLiteral(" AND ") + call + u')';
+}
+
+namespace {
+
+bool isBinary(const Expr& e, const char* op) {
+    return e.kind == ExprKind::Binary && e.text == QLatin1String(op);
+}
+
+void conjuncts(const Expr& e, std::vector<const Expr*>& out) {
+    if (isBinary(e, "AND")) {
+        conjuncts(*e.args[0], out);
+        conjuncts(*e.args[1], out);
+        return;
+    }
+    out.push_back(&e);
+}
+
+bool isSourceOf(const Scope& scope, const Source* src) {
+    for (const Source& s : scope.sources)
+        if (&s == src)
+            return true;
+    return false;
+}
+
+// The Likes of a condition, not those of its subqueries.
+void likesIn(const Expr& e, std::vector<const Expr*>& out) {
+    if (e.kind == ExprKind::Like)
+        out.push_back(&e);
+    for (const ExprPtr& a : e.args)
+        likesIn(*a, out);
+}
+
+} // namespace
+
+// A WHERE that keeps the rows whose indexed field is in a list (`x IN (SELECT ...)`) is served
+// best from that list. Without statistics SQLite guesses ten rows for an equality, so where an
+// OR beside the list can be read through indexes (a letter's key range or the sub-entries'
+// level) it reads those instead, tens of thousands of rows on a large collection; so the
+// ranges under such an OR are written as tests only.
+std::vector<const Expr*> Binder::markRangesBesideList(const Expr& where, const Scope& scope) {
+    std::vector<const Expr*> terms;
+    conjuncts(where, terms);
+    QSet<const Source*> listed;
+    for (const Expr* t : terms) {
+        const Source* src = nullptr;
+        int col = -1;
+        if (t->kind == ExprKind::InSelect && !t->negated && t->args[0]->kind == ExprKind::Name &&
+            findColumn(*t->args[0], scope, &src, &col) && isSourceOf(scope, src) && !src->subquery &&
+            ctx_.schema.leadsIndex(src->schema, src->table, src->columns[col].sqlName))
+            listed.insert(src);
+    }
+    std::vector<const Expr*> marked;
+    if (listed.isEmpty())
+        return marked;
+    for (const Expr* t : terms) {
+        if (!isBinary(*t, "OR"))
+            continue;
+        std::vector<const Expr*> likes;
+        likesIn(*t, likes);
+        for (const Expr* like : likes) {
+            const Source* src = nullptr;
+            int col = -1;
+            if (like->args[0]->kind == ExprKind::Name && findColumn(*like->args[0], scope, &src, &col) &&
+                listed.contains(src)) {
+                rangesAsTests_.insert(like);
+                marked.push_back(like);
+            }
+        }
+    }
+    return marked;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "SqlTranslator.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -128,8 +129,11 @@ private:
     QString bindDateOperand(const ast::Expr& operand, const ast::Expr& other, const Scope& scope);
     QString bindFunction(const ast::Expr& e, const Scope& scope);
     QString bindLike(const ast::Expr& e, const Scope& scope);
+    std::vector<const ast::Expr*> markRangesBesideList(const ast::Expr& where, const Scope& scope);
 
     TranslationContext& ctx_;
+    // Prefix Likes whose key range is written as a plain test, not as a way into an index.
+    QSet<const ast::Expr*> rangesAsTests_;
 };
 
 bool containsAggregate(const ast::Expr& e);

@@ -141,8 +141,13 @@ Binder::CoreResult Binder::bindCore(const SelectCore& core, const Scope* parent,
     sql += items.join(QStringLiteral(", "));
     if (!fromSql.isEmpty())
         sql += QStringLiteral(" FROM ") + fromSql;
-    if (core.where)
+    if (core.where) {
+        // Marked for this WHERE only: an inlined query's nodes are freed after binding.
+        const std::vector<const Expr*> marked = markRangesBesideList(*core.where, scope);
         sql += QStringLiteral(" WHERE ") + bindExpr(*core.where, scope);
+        for (const Expr* like : marked)
+            rangesAsTests_.remove(like);
+    }
     QString groupBy;
     if (!core.groupBy.empty()) {
         QStringList terms;
