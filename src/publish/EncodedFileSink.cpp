@@ -2,10 +2,12 @@
 
 #include "PublishError.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+
+#include <filesystem>
 
 namespace lexo::publish {
 
@@ -42,7 +44,8 @@ QString usableCharset(const QString& charset) {
 }
 
 EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Unmappable unmappable)
-    : path_(path), file_(std::make_unique<QSaveFile>(path)), converter_(openConverter(charset)) {
+    : path_(path), file_(std::make_unique<QFile>(path + QStringLiteral(".part"))),
+      converter_(openConverter(charset)) {
     if (!converter_)
         throw PublishError(QStringLiteral("Unknown character set: %1").arg(charset));
     UErrorCode status = U_ZERO_ERROR;
@@ -51,16 +54,24 @@ EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Un
                               &status);
     else
         ucnv_setSubstChars(converter_, "?", 1, &status);
-    if (!file_->open(QIODevice::WriteOnly)) {
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ucnv_close(converter_);
         converter_ = nullptr;
         throw PublishError(QStringLiteral("Cannot write %1: %2").arg(path, file_->errorString()));
     }
+    // A file written again keeps the permissions it had.
+    std::error_code ignored;
+    const auto target = std::filesystem::status(std::filesystem::path(path.toStdU16String()), ignored);
+    if (std::filesystem::exists(target))
+        std::filesystem::permissions(std::filesystem::path(file_->fileName().toStdU16String()),
+                                     target.permissions(), ignored);
 }
 
 EncodedFileSink::~EncodedFileSink() {
-    if (file_ && file_->isOpen())
-        file_->cancelWriting();
+    if (file_ && file_->isOpen()) {
+        file_->close();
+        file_->remove();
+    }
     if (converter_)
         ucnv_close(converter_);
 }
@@ -99,8 +110,21 @@ void EncodedFileSink::flushBuffer() {
 void EncodedFileSink::commit() {
     convert(QString(), true);
     flushBuffer();
-    if (!file_->commit())
-        throw PublishError(QStringLiteral("Cannot write %1: %2").arg(path_, file_->errorString()));
+    file_->close();
+    if (file_->error() != QFileDevice::NoError) {
+        const QString why = file_->errorString();
+        file_->remove();
+        throw PublishError(QStringLiteral("Cannot write %1: %2").arg(path_, why));
+    }
+    // rename() replaces the target in one step.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(file_->fileName().toStdU16String()),
+                            std::filesystem::path(path_.toStdU16String()), error);
+    if (error) {
+        file_->remove();
+        throw PublishError(
+            QStringLiteral("Cannot write %1: %2").arg(path_, QString::fromStdString(error.message())));
+    }
 }
 
 } // namespace lexo::publish

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QFile;
 struct UConverter;
 
 namespace lexo::publish {
@@ -20,7 +20,9 @@ enum class Unmappable {
 
 // One output file in one character set. The text goes to a temporary file beside the target
 // and replaces it only on commit(), so a failed run never leaves a half-written file; without
-// commit() the target stays as it was. No byte-order mark is written for UTF-8.
+// commit() the target stays as it was. No byte-order mark is written for UTF-8. The file is not
+// synced to disk: published output is made again by running it again, and a sync per page kept
+// a run of a thousand pages waiting on the disk a thousand times.
 class EncodedFileSink : public OutputSink {
 public:
     // Throws PublishError when the character set is unknown or the file cannot be opened.
@@ -39,7 +41,7 @@ private:
     void flushBuffer();
 
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QFile> file_;
     UConverter* converter_ = nullptr;
     QByteArray buffer_;
 };

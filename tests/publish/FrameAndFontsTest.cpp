@@ -10,6 +10,7 @@
 #include "database/PrintFonts.h"
 #include "jet/Database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -150,6 +151,7 @@ TEST(EncodedFileSink, ConvertsAndAppearsOnlyOnCommit) {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
+        old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     }
     {
         EncodedFileSink abandoned(path, QStringLiteral("UTF-8"), Unmappable::NumericReference);
@@ -161,6 +163,8 @@ TEST(EncodedFileSink, ConvertsAndAppearsOnlyOnCommit) {
         return f.readAll();
     };
     EXPECT_EQ(read(), QByteArray("old"));
+    const auto onlyTarget = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); };
+    EXPECT_EQ(onlyTarget(), QStringList{"out.xml"});
     EncodedFileSink latin(path, QStringLiteral("ISO-8859-1"), Unmappable::NumericReference);
     latin.line(QStringLiteral("\u00e9\u4e2d"));
     latin.commit();
@@ -169,6 +173,11 @@ TEST(EncodedFileSink, ConvertsAndAppearsOnlyOnCommit) {
     text.write(QStringLiteral("\u4e2d"));
     text.commit();
     EXPECT_EQ(read(), QByteArray("?"));
+    // Nothing but the target is left beside it, and it keeps its permissions.
+    EXPECT_EQ(onlyTarget(), QStringList{"out.xml"});
+    const QFile::Permissions kept = QFile::permissions(path);
+    EXPECT_TRUE(kept.testFlag(QFile::ReadGroup));
+    EXPECT_FALSE(kept.testFlag(QFile::ReadOther));
     EXPECT_THROW(EncodedFileSink(path, QStringLiteral("no-such-set"), Unmappable::QuestionMark),
                  PublishError);
 }
