@@ -29,9 +29,10 @@ void FlatProgressWindow::begin(FlatTable table, qint64) {
 }
 
 void FlatProgressWindow::step(qint64 done, qint64 total) {
-    if (!window_)
+    const float percent = flatProgressPercent(done, total);
+    if (!window_ || !pace_.due(percent))
         return;
-    window_->setPercent(flatProgressPercent(done, total));
+    window_->setPercent(percent);
     shell::window::ProgressWindow::yield();
 }
 

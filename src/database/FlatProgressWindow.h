@@ -2,6 +2,8 @@
 
 #include "FlatProgressSink.h"
 
+#include "shell/window/ProgressWindow.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -11,9 +13,6 @@ namespace lexo::shell {
 struct Shared;
 }
 
-namespace lexo::shell::window {
-class ProgressWindow;
-}
 
 namespace lexo::database {
 
@@ -39,6 +38,7 @@ private:
     const shell::Shared& g_;
     QWidget* parent_;
     QPointer<shell::window::ProgressWindow> window_;
+    shell::window::ProgressPace pace_;
 };
 
 } // namespace lexo::database

@@ -29,12 +29,8 @@ RowDecision WizardRunHost::refused(const RowRefusal& r) {
 }
 
 void WizardRunHost::progress(qint64 row, qint64 total) {
-    const int percent = total > 0 ? static_cast<int>(row * 100 / total) : 0;
-    if (percent == shownPercent_ && sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs)
-        return;
-    shownPercent_ = percent;
-    sinceYield_.start();
-    stepProgress(*progress_, row, total);
+    if (pace_.due(total > 0 ? static_cast<double>(row) * 100 / static_cast<double>(total) : 0))
+        stepProgress(*progress_, row, total);
 }
 
 void WizardRunHost::flatRowFailed(const jet::JetError& e) {

@@ -5,7 +5,6 @@
 #include "database/FlatProgressWindow.h"
 #include "shell/window/ProgressWindow.h"
 
-#include <QElapsedTimer>
 
 class QWidget;
 
@@ -31,14 +30,11 @@ public:
     void flatRowFailed(const jet::JetError& e) override;
 
 private:
-    static constexpr qint64 kYieldMs = 40;
-
     shell::Shared& g_;
     QWidget* owner_;
     database::FlatProgressWindow flat_;
     shell::window::ProgressWindow* progress_;
-    int shownPercent_ = -1;
-    QElapsedTimer sinceYield_;
+    shell::window::ProgressPace pace_;
 };
 
 } // namespace lexo::exchange

@@ -124,13 +124,18 @@ BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& co
                 }
                 checks.push_back({int(at - columns.cbegin()), info->name + QLatin1Char('.') + rule.column, rule});
             }
-            for (const auto& [name, sql] : rules->triggers) {
-                d.exec(QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(name)));
-                d.liftedTriggers.emplace_back(name, sql);
-                impl_->lifted.emplace_back(name, sql);
+            try {
+                for (const auto& [name, sql] : rules->triggers) {
+                    d.exec(QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(name)));
+                    d.liftedTriggers.emplace_back(name, sql);
+                    impl_->lifted.emplace_back(name, sql);
+                }
+                if (!impl_->lifted.empty())
+                    impl_->checks = std::move(checks);
+            } catch (const JetError&) {
+                // The engine refused (a reader still open, say): the triggers check, only slower.
+                close();
             }
-            if (!impl_->lifted.empty())
-                impl_->checks = std::move(checks);
         }
     }
     impl_->statement = Statement(d.db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

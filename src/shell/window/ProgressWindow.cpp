@@ -77,6 +77,15 @@ void ProgressWindow::yield() {
     QCoreApplication::processEvents();
 }
 
+bool ProgressPace::due(double percent) {
+    const int whole = static_cast<int>(percent);
+    if (whole == shown_ && since_.isValid() && since_.elapsed() < kYieldMs)
+        return false;
+    shown_ = whole;
+    since_.start();
+    return true;
+}
+
 void ProgressWindow::advance() {
     bar2_->setValue(animation_.tick());
 }

@@ -3,6 +3,7 @@
 #include "ProgressAnimation.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -45,6 +46,18 @@ private:
     QProgressBar* bar2_;
     QTimer* timer_;
     ProgressAnimation animation_;
+};
+
+// Whether a run of many small steps shows its progress now: when the whole per cent changes, and
+// at least every 40 ms so that the windows repaint and stay usable, instead of at every step.
+class ProgressPace {
+public:
+    bool due(double percent);
+
+private:
+    static constexpr qint64 kYieldMs = 40;
+    int shown_ = -1;
+    QElapsedTimer since_;
 };
 
 // SetBarColor: the colour of a progress bar's chunk, through its style sheet.
