@@ -40,14 +40,17 @@ QVariant trimmedOrNull(const QVariant& v) {
 
 class EntryWriter {
 public:
-    // Each table is written through one statement bound by position (the rows of a large file).
+    // Each table is written through statements bound by position (the rows of a large file).
     EntryWriter(jet::Database& db, const ImportRunSettings& s)
         : db_(db), s_(s), now_(jet::toIsoDateTime(s.now)),
           entries_(db, QStringLiteral("Woerterbuch"),
-                   {QStringLiteral("Begriff"), QStringLiteral("PraefixBegriff"), QStringLiteral("SortBegriff"),
-                    QStringLiteral("DatabaseName"), QStringLiteral("MetaSuche"), QStringLiteral("Bemerkung"),
-                    QStringLiteral("Ebene"), QStringLiteral("Prioritaet"), QStringLiteral("Unterbegriff"),
-                    QStringLiteral("DateTimeStamp"), QStringLiteral("DateTimeStampLastChange")}) {
+                   {QStringLiteral("ID_Woerterbuch"), QStringLiteral("ID_Woerterbuch1"),
+                    QStringLiteral("Begriff"), QStringLiteral("PraefixBegriff"),
+                    QStringLiteral("SortBegriff"), QStringLiteral("DatabaseName"),
+                    QStringLiteral("MetaSuche"), QStringLiteral("Bemerkung"), QStringLiteral("Ebene"),
+                    QStringLiteral("Prioritaet"), QStringLiteral("Unterbegriff"),
+                    QStringLiteral("DateTimeStamp"), QStringLiteral("DateTimeStampLastChange")}),
+          nextId_(entries_.nextId()) {
         if (s.kind == CollectionKind::Dictionary)
             meanings_.emplace(db, QStringLiteral("Wortbedeutung"),
                               QStringList{QStringLiteral("ID_Woerterbuch"), QStringLiteral("Wortbedeutung"),
@@ -58,7 +61,8 @@ public:
                                       QStringLiteral("URLName"), QStringLiteral("URLNotiz")});
     }
 
-    std::int32_t write(const QVariantList& row) {
+    // Rows are written a batch at a time: one statement per table and batch.
+    void write(const QVariantList& row) {
         const QString term = at(row, s_.columns.term).toString();
         const QString trimmedTerm = trimBlanks(term);
         const QString prefix = database::termPrefix(term, s_.ignoreAtSort);
@@ -73,39 +77,39 @@ public:
         if (!dictionary && s_.option == LinkImportOption::Remark)
             remark = trimmedOrNull(second);
 
-        const auto id = static_cast<std::int32_t>(entries_.insert(
-            {trimmedTerm, prefix, trimBlanks(database::withoutPrefix(term, prefix)), s_.dbPath, meta, remark, 1, 1,
-             0, now_, now_}));
-        if (!firstId_)
-            firstId_ = id;
-        if (dictionary)
-            writeMeaning(id, second);
-        else if (s_.option == LinkImportOption::Urls)
-            writeUrl(id, row, second);
-        WriteChosenAssignments(db_, id, s_.assignments);
-        return id;
+        // Each new entry is its own main entry.
+        const qint64 id = nextId_++;
+        entryRows_.push_back({id, id, trimmedTerm, prefix, trimBlanks(database::withoutPrefix(term, prefix)),
+                              s_.dbPath, meta, remark, 1, 1, 0, now_, now_});
+        if (dictionary) {
+            dependentRows_.push_back({id, trimBlanks(second.toString()), s_.dbPath});
+        } else if (s_.option == LinkImportOption::Urls) {
+            const QVariant note = at(row, s_.columns.urlNote);
+            dependentRows_.push_back({id, trimBlanks(second.toString()),
+                                      trimBlanks(at(row, s_.columns.urlName).toString()),
+                                      note.isNull() ? QString() : trimBlanks(note.toString())});
+        }
+        if (entryRows_.size() >= kBatch)
+            flush();
     }
 
-    // Each new entry is its own main entry: one statement for all of them, inside the run's
-    // transaction, instead of one per row.
-    void linkMainEntries() {
-        entries_.close();
-        if (!firstId_)
-            return;
-        db_.execute(QStringLiteral("PARAMETERS pFirst Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = "
-                                   "ID_Woerterbuch WHERE ID_Woerterbuch >= pFirst AND ID_Woerterbuch1 Is Null"),
-                    {{QStringLiteral("pFirst"), *firstId_}});
-    }
+    void finish() { flush(); }
 
 private:
-    void writeMeaning(std::int32_t id, const QVariant& meaning) {
-        meanings_->insert({id, trimBlanks(meaning.toString()), s_.dbPath});
-    }
+    static constexpr std::size_t kBatch = 256;
 
-    void writeUrl(std::int32_t id, const QVariantList& row, const QVariant& url) {
-        const QVariant note = at(row, s_.columns.urlNote);
-        urls_->insert({id, trimBlanks(url.toString()), trimBlanks(at(row, s_.columns.urlName).toString()),
-                       note.isNull() ? QString() : trimBlanks(note.toString())});
+    void flush() {
+        if (entryRows_.empty())
+            return;
+        entries_.insertMany(entryRows_);
+        if (meanings_)
+            meanings_->insertMany(dependentRows_);
+        else if (urls_)
+            urls_->insertMany(dependentRows_);
+        for (const QVariantList& entry : entryRows_)
+            WriteChosenAssignments(db_, entry.front().toInt(), s_.assignments);
+        entryRows_.clear();
+        dependentRows_.clear();
     }
 
     jet::Database& db_;
@@ -114,7 +118,9 @@ private:
     jet::BulkInsert entries_;
     std::optional<jet::BulkInsert> meanings_;
     std::optional<jet::BulkInsert> urls_;
-    std::optional<std::int32_t> firstId_;
+    std::vector<QVariantList> entryRows_;
+    std::vector<QVariantList> dependentRows_; // meanings or URLs, one per entry
+    qint64 nextId_;
 };
 
 } // namespace
@@ -185,7 +191,7 @@ ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const Imp
         writer.write(values);
         ++outcome.stored;
     }
-    writer.linkMainEntries();
+    writer.finish();
     transaction.commit();
     // The entries are stored: a failed refresh is reported, not taken for a failed import.
     if (outcome.end == ImportEnd::Finished) {

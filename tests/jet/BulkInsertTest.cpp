@@ -4,8 +4,6 @@
 
 #include <QDate>
 
-#include <sqlite3.h>
-
 using namespace lexo::jet;
 using lexo::jet::testing::DatabaseFixture;
 
@@ -43,21 +41,10 @@ protected:
         db->setFieldProperty("Eintrag", "Bemerkung", "Required", true);
     }
 
-    QStringList triggers() {
-        QStringList out;
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db->handle(), "SELECT name || ': ' || sql FROM sqlite_schema WHERE type = 'trigger' "
-                                         "ORDER BY name", -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        sqlite3_finalize(s);
-        return out;
-    }
-
     const QStringList columns{"Begriff", "Bemerkung", "Kurz"};
 };
 
-TEST_F(BulkInsertTest, RefusesEachRowAsTheRulesTriggersDo) {
+TEST_F(BulkInsertTest, RefusesWhatAnInsertRefuses) {
     const QVariantList rows[] = {
         {"Baum", "x", QVariant()},
         {"", "x", QVariant()},
@@ -65,8 +52,12 @@ TEST_F(BulkInsertTest, RefusesEachRowAsTheRulesTriggersDo) {
         {"Berg", QVariant(), QVariant()},
         {"Berg", "", QVariant()},
         {"Berg", "x", "abcd"},
-        {"Berg", "x", QString::fromUtf8("a\xF0\x9F\x98\x80" "b")}, // three characters, four UTF-16 units
-        {"Berg", "x", QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "a")},
+        {"Berg", "x",
+         QString::fromUtf8("a\xF0\x9F\x98\x80"
+                           "b")}, // three characters, four UTF-16 units
+        {"Berg", "x",
+         QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                           "a")},
         {"Berg", "x", 123},
         {"Berg", "x", 12345},
         {"Berg", "x", 1.5},
@@ -79,51 +70,48 @@ TEST_F(BulkInsertTest, RefusesEachRowAsTheRulesTriggersDo) {
     };
     for (const QVariantList& row : rows) {
         const Params params{{"pA", row.value(0)}, {"pB", row.value(1)}, {"pC", row.value(2)}};
-        const Outcome expected = outcomeOf(
-            [&] { db->execute("INSERT INTO Eintrag (Begriff, Bemerkung, Kurz) VALUES (pA, pB, pC)", params); });
+        const Outcome expected = outcomeOf([&] {
+            db->execute("INSERT INTO Eintrag (Begriff, Bemerkung, Kurz) VALUES (pA, pB, pC)", params);
+        });
         Transaction t(*db);
         BulkInsert insert(*db, "Eintrag", columns);
         EXPECT_EQ(outcomeOf([&] { insert.insert(row); }), expected) << QVariant(row).toString().toStdString();
+        EXPECT_EQ(outcomeOf([&] {
+                      insert.insertMany({{"Tor", "y"}, row});
+                  }),
+                  expected)
+            << QVariant(row).toString().toStdString();
     }
 }
 
-TEST_F(BulkInsertTest, TheTriggersAreBackAfterCommitRollbackAndFailure) {
-    const QStringList before = triggers();
-    ASSERT_FALSE(before.isEmpty());
-    {
-        Transaction t(*db);
-        BulkInsert insert(*db, "Eintrag", columns);
-        EXPECT_EQ(insert.insert({"Haus", "a", "x"}), 1);
-        EXPECT_EQ(insert.insert({"Boot", "b", "y"}), 2);
-        t.commit(); // before the insert closes
-    }
-    EXPECT_EQ(triggers(), before);
-    {
-        Transaction t(*db);
-        BulkInsert insert(*db, "Eintrag", columns);
-        insert.insert({"Weg", "c", "z"});
-        EXPECT_THROW(insert.insert({"", "c", "z"}), JetError);
-    } // rolled back
-    EXPECT_EQ(triggers(), before);
-    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Eintrag").toInt(), 2);
-    {
-        Transaction t(*db);
-        BulkInsert insert(*db, "Eintrag", columns);
-        insert.insert({"Weg", "c", "z"});
-        insert.close();
-        EXPECT_EQ(triggers(), before);
-        // Other writers are checked by the triggers again.
-        EXPECT_THROW(db->execute("INSERT INTO Eintrag (Begriff, Bemerkung) VALUES ('', 'x')"), JetError);
-        t.commit();
-    }
-    EXPECT_EQ(triggers(), before);
-    // Outside a transaction nothing is lifted and the triggers refuse.
+TEST_F(BulkInsertTest, ABatchWritesItsRowsInOrderOrNoneOfThem) {
+    Transaction t(*db);
     BulkInsert insert(*db, "Eintrag", columns);
-    EXPECT_EQ(triggers(), before);
-    EXPECT_EQ(outcomeOf([&] { insert.insert({"Rad", "d", "long"}); }).code, ErrorCode::ValueTooLong);
-    reopen();
-    EXPECT_EQ(triggers(), before);
-    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Eintrag").toInt(), 3);
+    EXPECT_EQ(insert.nextId(), 1);
+    EXPECT_EQ(insert.insert({"Haus", "a"}), 1);
+    insert.insertMany({{"Boot", "b", "x"}, {"Weg", ""}, {"Rad", "c", 7}});
+    // A refused row in the middle: nothing of its batch is written, the counter stays.
+    EXPECT_THROW(insert.insertMany({{"Baum", "d"}, {"Berg", QVariant()}, {"Feld", "e"}}), JetError);
+    EXPECT_EQ(insert.nextId(), 5);
+    // The counter remembers a deleted last row, as the engine's numbering does.
+    insert.insert({"Tor", "g"});
+    db->execute("DELETE FROM Eintrag WHERE ID = 5");
+    const qint64 next = insert.nextId();
+    EXPECT_EQ(next, 6);
+    BulkInsert numbered(*db, "Eintrag", {"ID", "Begriff", "Bemerkung"});
+    numbered.insertMany({{next, "Tal", "f"}});
+    EXPECT_EQ(insert.insert({"Ufer", "h"}), 7);
+    t.commit();
+    QStringList rows;
+    Recordset rs = db->openRecordset("SELECT ID, Begriff, Bemerkung, Kurz FROM Eintrag ORDER BY ID",
+                                     RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(rs.value("ID").toString(), rs.value("Begriff").toString(),
+                         rs.value("Bemerkung").toString(),
+                         rs.value("Kurz").isNull() ? QStringLiteral("-") : rs.value("Kurz").toString());
+    EXPECT_EQ(rows,
+              QStringList({"1 Haus a -", "2 Boot b x", "3 Weg  -", "4 Rad c 7", "6 Tal f -", "7 Ufer h -"}));
 }
 
 } // namespace

@@ -5,17 +5,15 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 namespace lexo::jet {
 
 class Database;
 
-// Writes many rows into one table through one statement bound by position, for runs that write a
-// table row by row (imports). Inside a transaction the table's rule triggers for inserts are lifted
-// while it is open and the same rules are checked here, with the same errors, so that a row needs no
-// statement journal; the triggers are back when it closes, at the latest before the transaction
-// commits, and a rollback brings them back by itself. While it is open, insert into the table
-// through it only.
+// Writes many rows into one table through statements prepared once and bound by position, for
+// runs that write a table row by row (imports). The table's rules and triggers apply as to any
+// INSERT.
 class BulkInsert {
 public:
     BulkInsert(Database& db, const QString& table, const QStringList& columns);
@@ -23,10 +21,17 @@ public:
     BulkInsert(const BulkInsert&) = delete;
     BulkInsert& operator=(const BulkInsert&) = delete;
 
-    // One row, values in the order of the columns; returns its id. Throws JetError as an INSERT would.
+    // One row, values in the order of the columns (missing ones are Null); returns its id.
+    // Throws JetError as an INSERT would.
     qint64 insert(const QVariantList& values);
-    // Puts the lifted triggers back; also done by the destructor.
-    void close();
+    // Several rows in one statement, so that a large run pays the statement's own work and its
+    // journal once per batch; a run that needs the ids writes them (see nextId). A refused row
+    // leaves the whole batch unwritten.
+    void insertMany(const std::vector<QVariantList>& rows);
+
+    // The id the engine would give the table's next new row (its counter, or past its highest
+    // row): a run that writes the ids itself can then fill columns that repeat them.
+    qint64 nextId() const;
 
 private:
     struct Impl;

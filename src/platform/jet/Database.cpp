@@ -251,19 +251,6 @@ void Database::Impl::queryChanged(const QString& name) {
         changedInTransaction = true;
 }
 
-void Database::Impl::restoreTriggers(const std::vector<std::pair<QString, QString>>& triggers) {
-    for (const auto& [name, sql] : triggers) {
-        std::erase_if(liftedTriggers, [&](const auto& t) { return t.first == name; });
-        Statement s = statements->acquire(
-            QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'trigger' AND name = ?1"));
-        s.bindText(1, name);
-        const bool present = s.step();
-        statements->release(std::move(s));
-        if (!present)
-            exec(sql);
-    }
-}
-
 void Database::Impl::reloadAfterRollback() {
     if (!changedInTransaction)
         return;
@@ -408,11 +395,8 @@ void Database::commitTrans() {
         throw JetError(ErrorCode::Generic, QStringLiteral("Commit without a transaction."));
     if (impl_->depth == 1 && sqlite3_get_autocommit(impl_->db)) {
         impl_->depth = 0;
-        impl_->liftedTriggers.clear();
         throw JetError(ErrorCode::Generic, QStringLiteral("The transaction was rolled back by the engine."));
     }
-    if (impl_->depth == 1 && !impl_->liftedTriggers.empty())
-        impl_->restoreTriggers(std::vector(impl_->liftedTriggers));
     impl_->exec(impl_->depth == 1 ? QStringLiteral("COMMIT")
                                   : QStringLiteral("RELEASE __jet_sp%1").arg(impl_->depth - 1));
     --impl_->depth;
@@ -426,11 +410,9 @@ void Database::rollback() {
     if (sqlite3_get_autocommit(impl_->db)) {
         // The engine already rolled the whole transaction back (after an I/O error, say).
         impl_->depth = 0;
-        impl_->liftedTriggers.clear();
     } else if (impl_->depth == 1) {
         impl_->exec(QStringLiteral("ROLLBACK"));
         impl_->depth = 0;
-        impl_->liftedTriggers.clear(); // the rollback brought them back
     } else {
         const QString name = QStringLiteral("__jet_sp%1").arg(impl_->depth - 1);
         impl_->exec(QStringLiteral("ROLLBACK TO ") + name);

@@ -29,8 +29,6 @@ struct Database::Impl {
     TranslationCache translations;
     int depth = 0;
     bool changedInTransaction = false;
-    // Rule triggers a BulkInsert lifted (name, SQL); put back before the transaction commits.
-    std::vector<std::pair<QString, QString>> liftedTriggers;
     std::vector<Recordset::Impl*> recordsets;
     int nextExternalAlias = 1;
 
@@ -46,8 +44,6 @@ struct Database::Impl {
     void schemaChanged();
     void queryChanged(const QString& name);
     void reloadAfterRollback();
-    // Creates those of the triggers that are missing and forgets them as lifted.
-    void restoreTriggers(const std::vector<std::pair<QString, QString>>& triggers);
 
     QString setting(const QString& key) const;
     void setSetting(const QString& key, const QString& value);

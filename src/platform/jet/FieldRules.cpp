@@ -87,93 +87,49 @@ QVariant FieldRules::property(const QString& table, const QString& field, const 
     return out;
 }
 
-std::vector<ColumnRule> FieldRules::columnRules(const TableInfo& info) const {
-    QHash<QString, bool> allowZero, required;
-    Statement p = statements_.acquire(QStringLiteral(
-        "SELECT field, name, value FROM __jet_field_props WHERE tbl = ?1 AND name IN ('allowzerolength','required')"));
-    p.bindText(1, fold(info.name));
-    while (p.step()) {
-        auto& target = p.columnText(1) == QLatin1String("required") ? required : allowZero;
-        target.insert(p.columnText(0), p.column(2).toBool());
-    }
-    statements_.release(std::move(p));
-    std::vector<ColumnRule> rules;
-    for (const ColumnInfo& c : info.columns) {
-        ColumnRule rule{c.name};
-        rule.required = required.value(fold(c.name), false);
-        rule.noZeroLength = c.isText() && !allowZero.value(fold(c.name), false);
-        if (const int n = c.declaredLength(); n > 0 && c.checkedLength == 0)
-            rule.maxLength = n;
-        if (rule.required || rule.noZeroLength || rule.maxLength > 0)
-            rules.push_back(rule);
-    }
-    return rules;
-}
-
-namespace {
-
-QHash<QString, QString> triggersFor(const TableInfo& info, const std::vector<ColumnRule>& rules) {
+void FieldRules::syncTable(const QString& table) {
+    const TableInfo* info = schema_.table(kMain, table);
     QHash<QString, QString> desired;
-    for (const ColumnRule& rule : rules) {
-        const QString f = quoteIdentifier(rule.column);
-        QString body;
-        if (rule.required)
-            body += raise(ErrorCode::FieldRequired, info.name, rule.column, QStringLiteral("NEW.%1 IS NULL").arg(f));
-        if (rule.noZeroLength)
-            body += raise(ErrorCode::ZeroLengthNotAllowed, info.name, rule.column,
-                          QStringLiteral("typeof(NEW.%1) = 'text' AND length(NEW.%1) = 0").arg(f));
-        if (rule.maxLength > 0)
-            body += raise(ErrorCode::ValueTooLong, info.name, rule.column,
-                          QStringLiteral("length(NEW.%1) > %2").arg(f).arg(rule.maxLength), rule.maxLength);
-        const QString base = QStringLiteral("__jet_rule:%1:%2:").arg(info.name, rule.column);
-        desired.insert(base + QLatin1Char('i'),
-                       QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN%3 END")
-                           .arg(quoteIdentifier(base + QLatin1Char('i')), quoteIdentifier(info.name), body));
-        desired.insert(base + QLatin1Char('u'),
-                       QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 BEGIN%4 END")
-                           .arg(quoteIdentifier(base + QLatin1Char('u')), f, quoteIdentifier(info.name), body));
+    if (info) {
+        QHash<QString, bool> allowZero, required;
+        Statement p = statements_.acquire(QStringLiteral(
+            "SELECT field, name, value FROM __jet_field_props WHERE tbl = ?1 AND name IN ('allowzerolength','required')"));
+        p.bindText(1, fold(info->name));
+        while (p.step()) {
+            auto& target = p.columnText(1) == QLatin1String("required") ? required : allowZero;
+            target.insert(p.columnText(0), p.column(2).toBool());
+        }
+        statements_.release(std::move(p));
+        for (const ColumnInfo& c : info->columns) {
+            const QString f = quoteIdentifier(c.name);
+            QString body;
+            if (required.value(fold(c.name), false))
+                body += raise(ErrorCode::FieldRequired, info->name, c.name, QStringLiteral("NEW.%1 IS NULL").arg(f));
+            if (c.isText() && !allowZero.value(fold(c.name), false))
+                body += raise(ErrorCode::ZeroLengthNotAllowed, info->name, c.name,
+                              QStringLiteral("typeof(NEW.%1) = 'text' AND length(NEW.%1) = 0").arg(f));
+            if (const int n = c.declaredLength(); n > 0 && c.checkedLength == 0)
+                body += raise(ErrorCode::ValueTooLong, info->name, c.name,
+                              QStringLiteral("length(NEW.%1) > %2").arg(f).arg(n), n);
+            if (body.isEmpty())
+                continue;
+            const QString base = QStringLiteral("__jet_rule:%1:%2:").arg(info->name, c.name);
+            desired.insert(base + QLatin1Char('i'),
+                           QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN%3 END")
+                               .arg(quoteIdentifier(base + QLatin1Char('i')), quoteIdentifier(info->name), body));
+            desired.insert(base + QLatin1Char('u'),
+                           QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 BEGIN%4 END")
+                               .arg(quoteIdentifier(base + QLatin1Char('u')), f, quoteIdentifier(info->name), body));
+        }
     }
-    return desired;
-}
-
-} // namespace
-
-QHash<QString, QString> FieldRules::storedTriggers(const QString& table) const {
     QHash<QString, QString> existing;
     Statement e = statements_.acquire(QStringLiteral(
         "SELECT name, sql FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
         "AND substr(name, 1, 11) = '__jet_rule:'"));
-    e.bindText(1, table);
+    e.bindText(1, info ? info->name : table);
     while (e.step())
         existing.insert(e.columnText(0), e.columnText(1));
     statements_.release(std::move(e));
-    return existing;
-}
-
-std::optional<FieldRules::InsertRules> FieldRules::insertRules(const QString& table) const {
-    const TableInfo* info = schema_.table(kMain, table);
-    if (!info)
-        return std::nullopt;
-    InsertRules out{columnRules(*info), {}};
-    const QHash<QString, QString> desired = triggersFor(*info, out.rules);
-    const QHash<QString, QString> existing = storedTriggers(info->name);
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-        if (!it.key().endsWith(QLatin1String(":i")))
-            continue;
-        if (desired.value(it.key()) != it.value())
-            return std::nullopt;
-        out.triggers.emplace_back(it.key(), it.value());
-    }
-    for (auto it = desired.cbegin(); it != desired.cend(); ++it)
-        if (it.key().endsWith(QLatin1String(":i")) && !existing.contains(it.key()))
-            return std::nullopt;
-    return out;
-}
-
-void FieldRules::syncTable(const QString& table) {
-    const TableInfo* info = schema_.table(kMain, table);
-    const QHash<QString, QString> desired = info ? triggersFor(*info, columnRules(*info)) : QHash<QString, QString>();
-    const QHash<QString, QString> existing = storedTriggers(info ? info->name : table);
     for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
         if (desired.value(it.key()) == it.value())
             continue;

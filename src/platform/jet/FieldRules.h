@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
-
-#include <optional>
-#include <utility>
-#include <vector>
 
 struct sqlite3;
 
@@ -14,15 +9,6 @@ namespace lexo::jet {
 
 class SchemaCache;
 class StatementCache;
-struct TableInfo;
-
-// What the rules of one field ask of a value written to it.
-struct ColumnRule {
-    QString column;
-    bool required = false;
-    bool noZeroLength = false;
-    int maxLength = 0; // a TEXT(n) without a CHECK of its length
-};
 
 // Field properties (table __jet_field_props) and the rules of Jet that some of them carry,
 // enforced by triggers since SQLite cannot add a CHECK to an existing table:
@@ -44,22 +30,11 @@ public:
     // Drops every rule trigger (before ALTER TABLE, which may refuse to touch a column a trigger names).
     void dropAll();
 
-    // A table's rules and its insert triggers (name, SQL), so that a bulk insert can check the
-    // rules itself while the triggers are lifted; nullopt when the stored insert triggers are not
-    // exactly those the rules give (an old file), which then stay.
-    struct InsertRules {
-        std::vector<ColumnRule> rules;
-        std::vector<std::pair<QString, QString>> triggers;
-    };
-    std::optional<InsertRules> insertRules(const QString& table) const;
-
 private:
     sqlite3* db_;
     StatementCache& statements_;
     SchemaCache& schema_;
     void syncTable(const QString& table);
-    std::vector<ColumnRule> columnRules(const TableInfo& info) const;
-    QHash<QString, QString> storedTriggers(const QString& table) const;
 };
 
 } // namespace lexo::jet

@@ -122,10 +122,6 @@ void throwSqliteError(sqlite3* db, int rc, const QString& sql) {
     throw JetError(codeFor(extended, message), message, sql, offset).withField(field, limit);
 }
 
-void throwRuleViolation(ErrorCode code, const QString& field, int limit, const QString& sql) {
-    throw JetError(code, ruleMessage(code, field), sql, -1).withField(field, limit);
-}
-
 void checkSqlite(sqlite3* db, int rc, const QString& sql) {
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc, sql);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "JetError.h"
-
 #include <QString>
 #include <QVariant>
 
@@ -20,8 +18,6 @@ QString quoteLiteral(const QString& text);
 
 // Throws the JetError for an SQLite result code, with the engine's message and the SQL text.
 [[noreturn]] void throwSqliteError(sqlite3* db, int rc, const QString& sql);
-// Throws what a field rule's trigger gives ("Table.Field" as the rule names it).
-[[noreturn]] void throwRuleViolation(ErrorCode code, const QString& field, int limit, const QString& sql);
 // Throws when rc is not SQLITE_OK.
 void checkSqlite(sqlite3* db, int rc, const QString& sql);
 
