@@ -204,14 +204,7 @@ void SearchWindow::countHits() {
 
 bool SearchWindow::jumpToChosen() {
     const std::optional<EntryHit> hit = currentHit(*visibleGrid());
-    if (!hit)
-        return false;
-    try {
-        return jumpToEntry(g_, host_, hit->id, hit->databaseName);
-    } catch (const std::exception& e) {
-        shell::LogError(e, kWindow);
-        return false;
-    }
+    return hit && jumpToEntry(g_, host_, hit->id, hit->databaseName, kWindow);
 }
 
 void SearchWindow::keyPressEvent(QKeyEvent* event) {

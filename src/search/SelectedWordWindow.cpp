@@ -103,15 +103,8 @@ bool SelectedWordWindow::jumpToChosen() {
     for (QTableWidget* list : lists_) {
         if (list->selectedItems().isEmpty())
             continue;
-        const std::optional<EntryHit> hit = currentHit(*list);
-        if (!hit)
-            continue;
-        try {
-            return jumpToEntry(g_, host_, hit->id, hit->databaseName);
-        } catch (const std::exception& e) {
-            shell::LogError(e, kWindow);
-            return false;
-        }
+        if (const std::optional<EntryHit> hit = currentHit(*list))
+            return jumpToEntry(g_, host_, hit->id, hit->databaseName, kWindow);
     }
     return false;
 }

@@ -240,13 +240,8 @@ bool TreeViewWindow::jumpToChosen() {
     QTreeWidgetItem* item = tree_->currentItem();
     if (!item || !item->data(0, kEntryRole).toBool() || !sameCollections())
         return false;
-    try {
-        const OverviewNode n = nodeOf(item);
-        return jumpToEntry(g_, host_, n.id, n.databaseName);
-    } catch (const std::exception& e) {
-        shell::LogError(e, kWindow);
-        return false;
-    }
+    const OverviewNode n = nodeOf(item);
+    return jumpToEntry(g_, host_, n.id, n.databaseName, kWindow);
 }
 
 void TreeViewWindow::keyPressEvent(QKeyEvent* event) {
