@@ -82,6 +82,13 @@ void addPlaceholder(QTreeWidgetItem* group) {
     group->addChild(placeholder);
 }
 
+QStringList pathsOf(const std::vector<OpenCollection>& collections) {
+    QStringList paths;
+    for (const OpenCollection& c : collections)
+        paths << c.db->path();
+    return paths;
+}
+
 int captionOf(OverviewMode mode) {
     switch (mode) {
     case OverviewMode::Attributes:
@@ -149,9 +156,7 @@ void TreeViewWindow::reload() {
     setWindowTitle(g_.gLabelTxt[captionOf(mode)]);
     tree_->clear();
     const std::vector<OpenCollection> collections = openCollections(g_);
-    paths_.clear();
-    for (const OpenCollection& c : collections)
-        paths_ << c.db->path();
+    paths_ = pathsOf(collections);
     list_ = std::make_unique<OverviewList>(collections, mode);
     for (int i = 0; i < static_cast<int>(collections.size()); ++i)
         fillGroups(i, {});
@@ -160,10 +165,7 @@ void TreeViewWindow::reload() {
 }
 
 bool TreeViewWindow::sameCollections() {
-    QStringList now;
-    for (const OpenCollection& c : openCollections(g_))
-        now << c.db->path();
-    if (list_ && now == paths_)
+    if (list_ && pathsOf(openCollections(g_)) == paths_)
         return true;
     reload();
     return false;
