@@ -76,11 +76,13 @@ void SelectedWordWindow::load() {
     const bool several = g_.gOpenDBCount > 1;
     const QStringList headings = {g_.gLabelTxt[SearchLabel::Term]};
     const QString collection = g_.gLabelTxt[SearchLabel::Collection];
-    fillHitTable(*lists_[0], found.terms.hits, HitColumns::Term, headings, collection, several);
-    fillHitTable(*lists_[1], found.remarks.hits, HitColumns::Term, headings, collection, several);
-    fillHitTable(*lists_[2], found.searchTexts.hits, HitColumns::Term, headings, collection, several);
-    for (QTableWidget* list : {lists_[1], lists_[2]})
-        list->clearSelection();
+    const HitPage* pages[] = {&found.terms, &found.remarks, &found.searchTexts};
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        fillHitTable(*lists_[i], pages[i]->hits, HitColumns::Term, headings, collection, several);
+        // The first hit of the first list is the chosen one.
+        if (i > 0)
+            lists_[i]->clearSelection();
+    }
     hasHits_ = !found.empty();
     jump_->setEnabled(hasHits_);
 }
