@@ -91,13 +91,6 @@ QStringList column(const QTableWidget& table, int col) {
 
 void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
-// Runs the event loop until the condition holds or two seconds have passed.
-template <typename Condition> bool waitFor(Condition condition) {
-    for (int i = 0; i < 200 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
-
 // The search dialog: the typed text after the pause, the chosen field, the count, and Enter
 // jumping the word browser to the chosen entry.
 TEST_F(SearchWindows, SearchDialogFindsAndJumps) {
@@ -110,7 +103,7 @@ TEST_F(SearchWindows, SearchDialogFindsAndJumps) {
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isVisible());
     EXPECT_FALSE(child<QTableWidget>(w, "DataGrid2")->isVisible());
     testsupport::typeInto(text, "haus");
-    ASSERT_TRUE(waitFor([&] { return grid->rowCount() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() == 2; }, 2000));
     EXPECT_EQ(column(*grid, 1), QStringList({"Haus", "Hausboot"}));
     EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "2 L867");
 
@@ -181,7 +174,7 @@ TEST_F(SearchWindows, LookUpListsAndJump) {
     pressEnter(remarks);
     EXPECT_EQ(g().gShownWortID, d.haus);
     QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
 }
 
 // A word without a hit is reported with the word in quotes, and the window closes.
@@ -191,7 +184,7 @@ TEST_F(SearchWindows, LookUpWithoutHitTellsAndCloses) {
     testsupport::MessageAnswerer answerer(QMessageBox::Ok);
     QPointer<SelectedWordWindow> w = new SelectedWordWindow(g(), *host);
     w->show();
-    ASSERT_TRUE(waitFor([&] { return w.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 2000));
     ASSERT_EQ(answerer.count(), 1);
     EXPECT_EQ(answerer.texts().front(), "D79 'Zebra' D119");
     EXPECT_EQ(host->jumps, 0);
@@ -229,8 +222,9 @@ TEST_F(SearchWindows, OverviewGroupsAndJumps) {
         ASSERT_NE(group, nullptr) << c.group.toStdString();
         // A group without entries does not open.
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            if (tree->topLevelItem(i)->text(0).endsWith(" (0)"))
+            if (tree->topLevelItem(i)->text(0).endsWith(" (0)")) {
                 EXPECT_EQ(tree->topLevelItem(i)->childCount(), 0);
+            }
         group->setExpanded(true);
         ASSERT_EQ(group->childCount(), 1);
         EXPECT_EQ(group->child(0)->text(0), c.member);
