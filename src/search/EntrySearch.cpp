@@ -6,12 +6,27 @@
 #include "jet/Database.h"
 #include "jet/PrefixBounds.h"
 
+#include <map>
+
 namespace lexo::search {
+
+namespace {
+
+// Making a collation's bounds takes milliseconds, many times the go-to query itself, and the
+// windows make a new search for each key typed: one per sort order for the run. The windows
+// search on the GUI thread only.
+const jet::PrefixBounds& boundsOf(const QString& icuLocale) {
+    static std::map<QString, std::unique_ptr<jet::PrefixBounds>> made;
+    auto& bounds = made[icuLocale];
+    if (!bounds)
+        bounds = std::make_unique<jet::PrefixBounds>(icuLocale);
+    return *bounds;
+}
+
+} // namespace
 
 EntrySearch::EntrySearch(std::vector<OpenCollection> collections, CollectionKind kind)
     : collections_(std::move(collections)), kind_(kind), bounds_(collections_.size()) {}
-
-EntrySearch::~EntrySearch() = default;
 
 void readHits(jet::Database& db, const QString& sql, const jet::Params& params, int collection, int limit,
               HitPage& page) {
@@ -69,11 +84,9 @@ EntrySearch::GoToQuery EntrySearch::goToQuery(std::size_t collection, const QStr
     if (prefix.isEmpty())
         return {goToAllSql(), goToAllCountSql(), {}};
     auto& bounds = bounds_[collection];
-    if (!bounds) {
-        const QString locale = QString::fromLatin1(
-            jet::sortOrderForJetLocale(collections_[collection].db->sortOrderLocale()).icuLocale);
-        bounds = std::make_unique<jet::PrefixBounds>(locale);
-    }
+    if (!bounds)
+        bounds = &boundsOf(QString::fromLatin1(
+            jet::sortOrderForJetLocale(collections_[collection].db->sortOrderLocale()).icuLocale));
     const QString pattern = prefixPattern(prefix);
     if (const auto range = bounds->forPrefix(prefix))
         return {goToSql(KeyBounds::Range), goToCountSql(KeyBounds::Range),

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace lexo::jet {
@@ -21,7 +20,6 @@ namespace lexo::search {
 class EntrySearch {
 public:
     EntrySearch(std::vector<OpenCollection> collections, CollectionKind kind);
-    ~EntrySearch();
     EntrySearch(const EntrySearch&) = delete;
     EntrySearch& operator=(const EntrySearch&) = delete;
 
@@ -39,8 +37,8 @@ private:
 
     std::vector<OpenCollection> collections_;
     CollectionKind kind_;
-    // Per collection, made at the first go-to: its collation's bounds of a prefix.
-    mutable std::vector<std::unique_ptr<jet::PrefixBounds>> bounds_;
+    // Per collection, looked up at the first go-to: its collation's bounds of a prefix.
+    mutable std::vector<const jet::PrefixBounds*> bounds_;
 };
 
 // Reads up to limit rows (ID_Woerterbuch, Fund or none, Begriff, DatabaseName) of a statement
