@@ -138,6 +138,16 @@ void BM_GoTo(benchmark::State& state) {
     }
 }
 
+// As the window does it: a new search for each key typed.
+void BM_GoToFresh(benchmark::State& state) {
+    static const char* prefixes[] = {"", "k", "stumos", "zzz"};
+    const QString prefix = QString::fromLatin1(prefixes[state.range(0)]);
+    for (auto _ : state) {
+        const search::EntrySearch s({{&collection(), 0}}, search::CollectionKind::Dictionary);
+        benchmark::DoNotOptimize(s.goTo(prefix, kScreen));
+    }
+}
+
 // The first screen of a mode: its groups and the first page of the first group's members.
 void BM_OverviewFirstScreen(benchmark::State& state) {
     const search::OverviewList list({{&collection(), 0}}, static_cast<search::OverviewMode>(state.range(0)));
@@ -154,6 +164,7 @@ BENCHMARK(BM_FirstScreen_Common)->DenseRange(0, 5)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FirstScreen_Rare)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitCount)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GoTo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoToFresh)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverviewFirstScreen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
