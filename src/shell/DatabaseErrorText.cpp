@@ -26,11 +26,9 @@ QString databaseErrorText(const jet::JetError& error, const DialogTextList& text
     const QString field = shownField(error.field());
     switch (error.code()) {
     case ErrorCode::ValueTooLong:
-        if (field.isEmpty())
+        if (field.isEmpty() || error.limit() <= 0)
             return texts.text(T::TooLongNoField);
-        if (error.limit() > 0)
-            return texts.text(T::TooLong).arg(field).arg(error.limit());
-        return texts.text(T::TooLongNoField);
+        return texts.text(T::TooLong).arg(field).arg(error.limit());
     case ErrorCode::ZeroLengthNotAllowed:
         return withField(texts, T::Empty, T::EmptyNoField, field);
     case ErrorCode::FieldRequired:

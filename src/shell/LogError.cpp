@@ -42,26 +42,32 @@ QString errorMessageText(int number, const QString& text) {
     return head + text + crLf + numberLabel + QLatin1Char(' ') + QString::number(number);
 }
 
-void LogError(int number, const QString& text, const QString& source) {
+namespace {
+
+// One text for the log and one for the user; the wait cursor goes before the message.
+void logAndShow(int number, const QString& logged, const QString& shown, const QString& source) {
     if (isSilentError(number))
         return;
-    writeErrorLogLine(number, text, source);
+    writeErrorLogLine(number, logged, source);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    showMessage(errorMessageText(number, text));
+    showMessage(errorMessageText(number, shown));
+}
+
+} // namespace
+
+void LogError(int number, const QString& text, const QString& source) {
+    logAndShow(number, text, text, source);
 }
 
 // The log keeps the engine's text for whoever reads it later; the user reads the program's words.
 void LogError(const jet::JetError& error, const QString& source) {
     if (isSilentError(error.number()))
         return;
-    writeErrorLogLine(error.number(), error.message(), source);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
     QString text = databaseErrorText(error, shared().gDialogTxt);
     if (text.isEmpty())
         text = error.message(); // the texts are not loaded yet
-    showMessage(errorMessageText(error.number(), text));
+    logAndShow(error.number(), error.message(), text, source);
 }
 
 void LogError(const ShellError& error, const QString& source) {
