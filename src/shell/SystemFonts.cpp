@@ -34,10 +34,14 @@ QStringList families(FcPattern* p, bool strongOnly) {
     return out;
 }
 
-Pattern substituted(const QString& family) {
+// The request for a family, optionally with the characters it must have, as the configuration
+// completes it.
+Pattern substituted(const QString& family, const FcCharSet* characters = nullptr) {
     Pattern p(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(p.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    if (characters)
+        FcPatternAddCharSet(p.get(), FC_CHARSET, characters);
     FcConfigSubstitute(nullptr, p.get(), FcMatchPattern);
     FcDefaultSubstitute(p.get());
     return p;
@@ -87,11 +91,7 @@ QString familyCovering(const QString& sample) {
     std::unique_ptr<FcCharSet, CharSetFree> wanted(FcCharSetCreate());
     for (const char32_t c : sample.toUcs4())
         FcCharSetAddChar(wanted.get(), c);
-    Pattern p(FcPatternCreate());
-    FcPatternAddString(p.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddCharSet(p.get(), FC_CHARSET, wanted.get());
-    FcConfigSubstitute(nullptr, p.get(), FcMatchPattern);
-    FcDefaultSubstitute(p.get());
+    const Pattern p = substituted(QStringLiteral("sans-serif"), wanted.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontSort(nullptr, p.get(), FcFalse, nullptr, &result));
     if (!fonts)
