@@ -52,6 +52,10 @@ ListRequest WordBrowserWindow::request() const {
     return r;
 }
 
+GridOptions WordBrowserWindow::gridOptions() const {
+    return {g_.gUseAbbrev, g_.gRightToLeftTo, fontOf(g_.gFontVon), fontOf(g_.gFontNach)};
+}
+
 void WordBrowserWindow::status(const QString& text) {
     host_.setStatusText(text);
 }
@@ -142,7 +146,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     const CurrentEntry& e = session_.entry();
     if (g_.gStil1 || g_.gStil2)
         showEntryText(e.woerterbuch);
-    GridOptions options{g_.gUseAbbrev, g_.gRightToLeftTo, fontOf(g_.gFontVon), fontOf(g_.gFontNach)};
+    const GridOptions options = gridOptions();
     const LabelLookup text = [this](int position) { return label(position); };
     layOutEntryTab();
     fillAttributesGrid(attributesGrid_, e, options, text);
@@ -283,7 +287,7 @@ void WordBrowserWindow::resetActiveFilter() {
 
 void WordBrowserWindow::crossReferenceClicked(int row) {
     const auto& references = session_.entry().querverweise;
-    if (references.empty() || row < 0 || row >= static_cast<int>(references.size()))
+    if (row < 0 || row >= static_cast<int>(references.size()))
         return;
     crossReferenceGrid_->setCurrentCell(row, kCrossReferenceColumn);
     const QTableWidgetItem* item = crossReferenceGrid_->item(row, kCrossReferenceColumn);
@@ -296,7 +300,6 @@ void WordBrowserWindow::crossReferenceClicked(int row) {
         resetActiveFilter();
         g_.gAllLetters = true;
         skipBox_->clear();
-        skipTextChanged(skipBox_->text());
         for (QString* letter : {&g_.gFilterBuchstabe1, &g_.gFilterBuchstabe2, &g_.gFilterBuchstabe3,
                                 &g_.gFilterBuchstabe4, &g_.gFilterBuchstabe5, &g_.gFilterBuchstabe6})
             letter->clear();

@@ -189,8 +189,7 @@ void WordBrowserWindow::detailTabChanged(int index) {
     if (index != kCrossReferenceTab)
         return;
     try {
-        const GridOptions options{g_.gUseAbbrev, g_.gRightToLeftTo, g_.gFontVon.toString(), g_.gFontNach.toString()};
-        fillCrossReferenceGrid(crossReferenceGrid_, session_.entry(), options,
+        fillCrossReferenceGrid(crossReferenceGrid_, session_.entry(), gridOptions(),
                                [this](int position) { return label(position); });
     } catch (const std::exception& e) {
         shell::LogError(e, QStringLiteral("frmWoerter"));

@@ -33,6 +33,7 @@ namespace lexo::browser {
 
 class CurrentEntryView;
 class WordBrowserHints;
+struct GridOptions;
 class WordListModel;
 
 // frmWoerter: the word list of the open collection beside the detail tabs of the entry it
@@ -116,6 +117,8 @@ private:
     void status(const QString& text);
 
     ListRequest request() const;
+    // The grids' abbreviations, direction and fonts from the collection's settings.
+    GridOptions gridOptions() const;
     QString label(int position) const;
 
     shell::Shared& g_;
