@@ -26,17 +26,6 @@ namespace {
 
 constexpr int kRows = 100000;
 
-class QuietHost final : public ImportRunHost {
-public:
-    RowDecision refused(const RowRefusal&) override { return RowDecision::Skip; }
-    void progress(qint64, qint64) override {}
-    database::FlatProgressSink& flatProgress() override { return flat_; }
-    void flatRowFailed(const jet::JetError&) override {}
-
-private:
-    database::SilentFlatProgress flat_;
-};
-
 ForeignTable sourceRows() {
     ForeignTable t;
     t.columns = {"Term", "Meaning"};
@@ -63,7 +52,7 @@ void BM_Import100k(benchmark::State& state) {
         const QString path = dir.filePath("bench.lxd");
         auto db = database::NewLocalDB(path);
         db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)");
-        QuietHost host;
+        SilentImportRunHost host;
         state.ResumeTiming();
         benchmark::DoNotOptimize(runImport(*db, rows, settings(path), host));
     }
@@ -77,7 +66,7 @@ void BM_Export100k(benchmark::State& state) {
     auto db = database::NewLocalDB(path);
     db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)");
     ImportRunSettings s = settings(path);
-    QuietHost host;
+    SilentImportRunHost host;
     runImport(*db, sourceRows(), s, host);
     ExportTarget target;
     target.path = QDir(dir.path()).filePath("out.txt");
@@ -149,7 +138,7 @@ void textImport(benchmark::State& state, const std::function<std::unique_ptr<Hos
 }
 
 void BM_TextImport200k_Run(benchmark::State& state) {
-    textImport<QuietHost>(state, [] { return std::make_unique<QuietHost>(); });
+    textImport<SilentImportRunHost>(state, [] { return std::make_unique<SilentImportRunHost>(); });
 }
 BENCHMARK(BM_TextImport200k_Run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

@@ -57,6 +57,18 @@ public:
     virtual void flatRowFailed(const jet::JetError& error) = 0;
 };
 
+// A run without a screen (tests, benchmarks, batch callers): every refused row is skipped.
+class SilentImportRunHost final : public ImportRunHost {
+public:
+    RowDecision refused(const RowRefusal&) override { return RowDecision::Skip; }
+    void progress(qint64, qint64) override {}
+    database::FlatProgressSink& flatProgress() override { return flat_; }
+    void flatRowFailed(const jet::JetError&) override {}
+
+private:
+    database::SilentFlatProgress flat_;
+};
+
 enum class ImportEnd {
     Finished,    // the source was read to its end; the flat rows of the new entries are refreshed
     Stopped,     // No at a row prompt: the entries stored before stay, no flat refresh

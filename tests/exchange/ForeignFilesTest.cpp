@@ -59,17 +59,6 @@ struct Copies {
     QString path() const { return dir.path(); }
 };
 
-class QuietHost final : public ImportRunHost {
-public:
-    RowDecision refused(const RowRefusal&) override { return RowDecision::Skip; }
-    void progress(qint64, qint64) override {}
-    database::FlatProgressSink& flatProgress() override { return flat_; }
-    void flatRowFailed(const jet::JetError&) override {}
-
-private:
-    database::SilentFlatProgress flat_;
-};
-
 ImportRunSettings termAndMeaning(const Collection& c, int remark = -1) {
     ImportRunSettings s;
     s.columns.term = 0;
@@ -167,7 +156,7 @@ TEST(ForeignFiles, BlankTermsAreSkippedAndCountedNotFatal) {
     Collection c;
     const ForeignTable t = DelimitedTextSource(kData + "/blank", "blank.txt").readTable("blank.txt");
     expectSameContent(t, expected("blank/blank.txt"));
-    QuietHost host;
+    SilentImportRunHost host;
     const ImportOutcome o = runImport(*c.db, t, termAndMeaning(c), host);
     EXPECT_EQ(o.end, ImportEnd::Finished);
     EXPECT_EQ(o.read, 4);
@@ -180,7 +169,7 @@ TEST(ForeignFiles, BlankTermsAreSkippedAndCountedNotFatal) {
 
 TEST(ForeignFiles, MemoTextsAndTruncatedFilesImportAndAreCounted) {
     Collection c;
-    QuietHost host;
+    SilentImportRunHost host;
     // The memo column as the remark: the author, not its block number.
     const ImportOutcome memo =
         runImport(*c.db, DbfSource(kData).readTable("dbase3memo.dbf"), termAndMeaning(c, 2), host);
