@@ -67,10 +67,11 @@ public:
         const QString trimmedTerm = trimBlanks(term);
         const QString prefix = database::termPrefix(term, s_.ignoreAtSort);
         const QVariant second = at(row, s_.columns.second);
+        const QString trimmedSecond = trimBlanks(second.toString());
         const bool dictionary = s_.kind == CollectionKind::Dictionary;
-        const QString meta = dictionary ? QStringLiteral("//") + trimBlanks(second.toString()) +
-                                              QStringLiteral("////") + trimmedTerm
-                                        : QStringLiteral("////") + trimmedTerm;
+        const QString meta = dictionary
+                                 ? QStringLiteral("//") + trimmedSecond + QStringLiteral("////") + trimmedTerm
+                                 : QStringLiteral("////") + trimmedTerm;
         QVariant remark;
         if (dictionary && s_.columns.remark >= 0)
             remark = trimmedOrNull(at(row, s_.columns.remark));
@@ -82,11 +83,10 @@ public:
         entryRows_.push_back({id, id, trimmedTerm, prefix, trimBlanks(database::withoutPrefix(term, prefix)),
                               s_.dbPath, meta, remark, 1, 1, 0, now_, now_});
         if (dictionary) {
-            dependentRows_.push_back({id, trimBlanks(second.toString()), s_.dbPath});
+            dependentRows_.push_back({id, trimmedSecond, s_.dbPath});
         } else if (s_.option == LinkImportOption::Urls) {
             const QVariant note = at(row, s_.columns.urlNote);
-            dependentRows_.push_back({id, trimBlanks(second.toString()),
-                                      trimBlanks(at(row, s_.columns.urlName).toString()),
+            dependentRows_.push_back({id, trimmedSecond, trimBlanks(at(row, s_.columns.urlName).toString()),
                                       note.isNull() ? QString() : trimBlanks(note.toString())});
         }
         if (entryRows_.size() >= kBatch)
