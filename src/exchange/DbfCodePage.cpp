@@ -25,9 +25,8 @@ std::optional<QByteArray> converterForNumber(int page) {
     if (page == 65001)
         return QByteArray("UTF-8");
     QByteArray name;
-    if (page >= 1250 && page <= 1258)
-        name = "windows-" + QByteArray::number(page);
-    else if (page >= 10000 || page == 932 || page == 936 || page == 949 || page == 950 || page == 874)
+    if ((page >= 1250 && page <= 1258) || page >= 10000 || page == 932 || page == 936 || page == 949 ||
+        page == 950 || page == 874)
         name = "windows-" + QByteArray::number(page);
     else
         name = "ibm-" + QByteArray::number(page);
