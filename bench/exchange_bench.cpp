@@ -123,8 +123,7 @@ void BM_TextRows200k_Reference(benchmark::State& state) {
 }
 BENCHMARK(BM_TextRows200k_Reference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-template <class Host>
-void textImport(benchmark::State& state, const std::function<std::unique_ptr<Host>()>& makeHost) {
+template <class MakeHost> void textImport(benchmark::State& state, MakeHost makeHost) {
     TextSource text;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,13 +137,13 @@ void textImport(benchmark::State& state, const std::function<std::unique_ptr<Hos
 }
 
 void BM_TextImport200k_Run(benchmark::State& state) {
-    textImport<SilentImportRunHost>(state, [] { return std::make_unique<SilentImportRunHost>(); });
+    textImport(state, [] { return std::make_unique<SilentImportRunHost>(); });
 }
 BENCHMARK(BM_TextImport200k_Run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // As in the program: the progress window and the event loop between rows.
 void BM_TextImport200k_Window(benchmark::State& state) {
-    textImport<WizardRunHost>(state, [] { return std::make_unique<WizardRunHost>(shell::shared(), nullptr); });
+    textImport(state, [] { return std::make_unique<WizardRunHost>(shell::shared(), nullptr); });
 }
 BENCHMARK(BM_TextImport200k_Window)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
