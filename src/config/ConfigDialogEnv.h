@@ -2,6 +2,7 @@
 
 #include "ElementFonts.h"
 
+#include "shell/HookCheck.h"
 #include "shell/Messages.h"
 
 #include <QString>
@@ -35,25 +36,19 @@ struct ConfigDialogEnv {
 
 // The names of the hooks left unset, in the order of the struct.
 inline QStringList missingConfigHooks(const ConfigDialogEnv& e) {
-    QStringList missing;
-    const auto check = [&missing](bool set, const char* name) {
-        if (!set)
-            missing << QString::fromLatin1(name);
-    };
-    check(bool(e.showDBHeader), "showDBHeader");
-    check(bool(e.reportAttributes), "reportAttributes");
-    check(bool(e.soundInfo), "soundInfo");
-    check(bool(e.resetFilter), "resetFilter");
-    check(bool(e.setStatusText), "setStatusText");
-    check(bool(e.hideToolTip), "hideToolTip");
-    check(bool(e.message), "message");
-    check(bool(e.logError), "logError");
-    check(bool(e.chooseFont), "chooseFont");
-    check(bool(e.chooseFile), "chooseFile");
-    check(bool(e.chooseFolder), "chooseFolder");
-    check(bool(e.askText), "askText");
-    check(bool(e.showHelp), "showHelp");
-    return missing;
+    return shell::missingHooks({{"showDBHeader", bool(e.showDBHeader)},
+                                {"reportAttributes", bool(e.reportAttributes)},
+                                {"soundInfo", bool(e.soundInfo)},
+                                {"resetFilter", bool(e.resetFilter)},
+                                {"setStatusText", bool(e.setStatusText)},
+                                {"hideToolTip", bool(e.hideToolTip)},
+                                {"message", bool(e.message)},
+                                {"logError", bool(e.logError)},
+                                {"chooseFont", bool(e.chooseFont)},
+                                {"chooseFile", bool(e.chooseFile)},
+                                {"chooseFolder", bool(e.chooseFolder)},
+                                {"askText", bool(e.askText)},
+                                {"showHelp", bool(e.showHelp)}});
 }
 
 } // namespace lexo::config

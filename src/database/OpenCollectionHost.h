@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/HookCheck.h"
 #include "shell/Messages.h"
 
 #include <QString>
@@ -76,27 +77,21 @@ struct CollectionFrameHooks {
 
 // The names of the hooks left unset, in the order of the struct.
 inline QStringList missingFrameHooks(const CollectionFrameHooks& h) {
-    QStringList missing;
-    const auto check = [&missing](bool set, const char* name) {
-        if (!set)
-            missing << QString::fromLatin1(name);
-    };
-    check(bool(h.closeDB), "closeDB");
-    check(bool(h.unloadChildForms), "unloadChildForms");
-    check(bool(h.setCaption), "setCaption");
-    check(bool(h.openPaths), "openPaths");
-    check(bool(h.clearOpenPaths), "clearOpenPaths");
-    check(bool(h.addOpenPath), "addOpenPath");
-    check(bool(h.removeLastOpenPath), "removeLastOpenPath");
-    check(bool(h.updateMenu), "updateMenu");
-    check(bool(h.showDBHeader), "showDBHeader");
-    check(bool(h.loadConfiguration), "loadConfiguration");
-    check(bool(h.showWordInstance), "showWordInstance");
-    check(bool(h.editFirstEntry), "editFirstEntry");
-    check(bool(h.fillViewerDefaults), "fillViewerDefaults");
-    check(bool(h.showProgress), "showProgress");
-    check(bool(h.hideProgress), "hideProgress");
-    return missing;
+    return shell::missingHooks({{"closeDB", bool(h.closeDB)},
+                                {"unloadChildForms", bool(h.unloadChildForms)},
+                                {"setCaption", bool(h.setCaption)},
+                                {"openPaths", bool(h.openPaths)},
+                                {"clearOpenPaths", bool(h.clearOpenPaths)},
+                                {"addOpenPath", bool(h.addOpenPath)},
+                                {"removeLastOpenPath", bool(h.removeLastOpenPath)},
+                                {"updateMenu", bool(h.updateMenu)},
+                                {"showDBHeader", bool(h.showDBHeader)},
+                                {"loadConfiguration", bool(h.loadConfiguration)},
+                                {"showWordInstance", bool(h.showWordInstance)},
+                                {"editFirstEntry", bool(h.editFirstEntry)},
+                                {"fillViewerDefaults", bool(h.fillViewerDefaults)},
+                                {"showProgress", bool(h.showProgress)},
+                                {"hideProgress", bool(h.hideProgress)}});
 }
 
 // Shows the progress window for the life of a scope.
