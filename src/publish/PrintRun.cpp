@@ -12,11 +12,7 @@ namespace lexo::publish {
 RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionRequest& request,
                    CollectionSource& collections, const ElementFonts& fonts, QPagedPaintDevice& device,
                    const RunProgress& progress) {
-    SelectionRequest runRequest = request;
-    runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
-    PrintSelection sel = PrintSelectbyLetter(db, runRequest);
-    // One entry asks its own rows; a run over many reads each related table once.
-    collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
+    PrintSelection sel = selectRunRows(db, request, collections);
     PainterSurface surface(device);
     if (s.printTitle) {
         const QString title = s.frame.programName;

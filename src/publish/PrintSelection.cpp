@@ -1,5 +1,6 @@
 #include "PrintSelection.h"
 
+#include "CollectionSource.h"
 #include "StoredRows.h"
 
 #include "jet/Database.h"
@@ -58,6 +59,15 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
     if (request.anySubEntries)
         s.subEntries = readSubEntries(db, sub);
     return s;
+}
+
+PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request, CollectionSource& collections) {
+    SelectionRequest runRequest = request;
+    runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
+    PrintSelection selection = PrintSelectbyLetter(db, runRequest);
+    // One entry asks its own rows; a run over many reads each related table once.
+    collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
+    return selection;
 }
 
 bool LetterSkip::passes(const QString& term) const {

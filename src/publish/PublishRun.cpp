@@ -148,11 +148,7 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
 
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
                          CollectionSource& collections, const RunProgress& progress) {
-    SelectionRequest runRequest = request;
-    runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
-    PrintSelection selection = PrintSelectbyLetter(db, runRequest);
-    // One entry asks its own rows; a run over many reads each related table once.
-    collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
+    PrintSelection selection = selectRunRows(db, request, collections);
     RunResult result = settings.mode == shell::OutputMode::Html
                            ? runHtmlPages(settings, selection, collections, progress)
                            : runSingleFile(db, settings, selection, collections, progress);
