@@ -21,13 +21,13 @@ int columnOf(const QStringList& names, const QString& wanted) {
                         QStringLiteral("Item '%1' not found in this collection.").arg(wanted));
 }
 
-OptText textAt(const jet::Recordset& rs, int column) {
+} // namespace
+
+OptText optText(const jet::Recordset& rs, int column) {
     if (rs.isNull(column))
         return std::nullopt;
     return rs.textValue(column);
 }
-
-} // namespace
 
 OptText optText(const jet::Recordset& rs, const QString& field) {
     const QVariant v = rs.value(field);
@@ -69,25 +69,25 @@ PrintRow readPrintRow(const jet::Recordset& rs, const PrintColumns& c) {
     r.id1 = rs.int64Value(c.id1);
     r.prioritaet = rs.int64Value(c.prioritaet);
     r.dbName = rs.textValue(c.dbName).toUpper();
-    r.begriff = textAt(rs, c.begriff);
-    r.aussprache = textAt(rs, c.aussprache);
-    r.bemerkung = textAt(rs, c.bemerkung);
-    r.bild = textAt(rs, c.bild);
-    r.klang = textAt(rs, c.klang);
+    r.begriff = optText(rs, c.begriff);
+    r.aussprache = optText(rs, c.aussprache);
+    r.bemerkung = optText(rs, c.bemerkung);
+    r.bild = optText(rs, c.bild);
+    r.klang = optText(rs, c.klang);
     r.created = rs.value(c.created).toDateTime();
     if (!rs.isNull(c.meaningId))
         r.meaningId = rs.int64Value(c.meaningId);
-    r.wortbedeutung = textAt(rs, c.wortbedeutung);
-    r.kategorie = textAt(rs, c.kategorie);
-    r.kategorieWert = textAt(rs, c.kategorieWert);
-    r.abkObjKat = textAt(rs, c.abkObjKat);
-    r.sachgebiet = textAt(rs, c.sachgebiet);
-    r.abkObjSach = textAt(rs, c.abkObjSach);
-    r.meaningKategorie = textAt(rs, c.meaningKategorie);
-    r.meaningKategorieWert = textAt(rs, c.meaningKategorieWert);
-    r.meaningAbkKat = textAt(rs, c.meaningAbkKat);
-    r.meaningSachgebiet = textAt(rs, c.meaningSachgebiet);
-    r.meaningAbkSach = textAt(rs, c.meaningAbkSach);
+    r.wortbedeutung = optText(rs, c.wortbedeutung);
+    r.kategorie = optText(rs, c.kategorie);
+    r.kategorieWert = optText(rs, c.kategorieWert);
+    r.abkObjKat = optText(rs, c.abkObjKat);
+    r.sachgebiet = optText(rs, c.sachgebiet);
+    r.abkObjSach = optText(rs, c.abkObjSach);
+    r.meaningKategorie = optText(rs, c.meaningKategorie);
+    r.meaningKategorieWert = optText(rs, c.meaningKategorieWert);
+    r.meaningAbkKat = optText(rs, c.meaningAbkKat);
+    r.meaningSachgebiet = optText(rs, c.meaningSachgebiet);
+    r.meaningAbkSach = optText(rs, c.meaningAbkSach);
     return r;
 }
 

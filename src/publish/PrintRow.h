@@ -62,5 +62,6 @@ PrintRow readPrintRow(const jet::Recordset& rs, const PrintColumns& columns);
 
 // A column as text, nullopt for Null.
 OptText optText(const jet::Recordset& rs, const QString& field);
+OptText optText(const jet::Recordset& rs, int column);
 
 } // namespace lexo::publish

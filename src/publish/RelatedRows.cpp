@@ -1,16 +1,12 @@
 #include "RelatedRows.h"
 
+#include "PrintRow.h"
+
 #include "jet/Database.h"
 
 namespace lexo::publish {
 
 namespace {
-
-OptText optionalText(const jet::Recordset& rs, int column) {
-    if (rs.isNull(column))
-        return std::nullopt;
-    return rs.textValue(column);
-}
 
 UrlRow urlRow(const jet::Recordset& rs, int first) {
     return {rs.textValue(first), rs.textValue(first + 1), rs.textValue(first + 2), rs.value(first + 3).toInt()};
@@ -21,11 +17,11 @@ CrossReference crossReference(const jet::Recordset& rs, int first) {
 }
 
 AttachmentRow attachmentRow(const jet::Recordset& rs, int first) {
-    return {optionalText(rs, first), optionalText(rs, first + 1), optionalText(rs, first + 2)};
+    return {optText(rs, first), optText(rs, first + 1), optText(rs, first + 2)};
 }
 
 ExampleRow exampleRow(const jet::Recordset& rs, int first) {
-    return {optionalText(rs, first), optionalText(rs, first + 1)};
+    return {optText(rs, first), optText(rs, first + 1)};
 }
 
 // The rows of one owner: the statement reads the row's fields from column 0 on.
