@@ -22,6 +22,19 @@ const QSet<QString>& aggregateNames() {
     return names;
 }
 
+bool isBinary(const Expr& e, const char* op) {
+    return e.kind == ExprKind::Binary && e.text == QLatin1String(op);
+}
+
+void conjuncts(const Expr& e, std::vector<const Expr*>& out) {
+    if (isBinary(e, "AND")) {
+        conjuncts(*e.args[0], out);
+        conjuncts(*e.args[1], out);
+        return;
+    }
+    out.push_back(&e);
+}
+
 } // namespace
 
 void TranslationContext::declare(const std::vector<ParamDecl>& decls) {
@@ -307,18 +320,10 @@ bool Binder::canUnnestOuterJoin(const FromNode& node, const FromNode& second, Sc
     if (!refersOnlyTo(*node.on, scope, outer))
         return false;
     // Some term of the inner condition's AND chain is an equality naming a field of b.
-    std::vector<const Expr*> terms{second.on.get()};
-    while (!terms.empty()) {
-        const Expr* t = terms.back();
-        terms.pop_back();
-        if (t->kind != ExprKind::Binary || t->args.size() != 2)
-            continue;
-        if (t->text == QLatin1String("AND")) {
-            terms.push_back(t->args[0].get());
-            terms.push_back(t->args[1].get());
-            continue;
-        }
-        if (t->text != QLatin1String("="))
+    std::vector<const Expr*> terms;
+    conjuncts(*second.on, terms);
+    for (const Expr* t : terms) {
+        if (!isBinary(*t, "="))
             continue;
         for (const ExprPtr& side : t->args) {
             if (side->kind == ExprKind::Name && refersOnlyTo(*side, scope, {b}))
@@ -510,19 +515,6 @@ QString Binder::bindLike(const Expr& e, const Scope& scope) {
 }
 
 namespace {
-
-bool isBinary(const Expr& e, const char* op) {
-    return e.kind == ExprKind::Binary && e.text == QLatin1String(op);
-}
-
-void conjuncts(const Expr& e, std::vector<const Expr*>& out) {
-    if (isBinary(e, "AND")) {
-        conjuncts(*e.args[0], out);
-        conjuncts(*e.args[1], out);
-        return;
-    }
-    out.push_back(&e);
-}
 
 bool isSourceOf(const Scope& scope, const Source* src) {
     for (const Source& s : scope.sources)
