@@ -2,31 +2,12 @@
 
 #include "SearchQueries.h"
 
-#include "jet/Collation.h"
 #include "jet/Database.h"
-#include "jet/PrefixBounds.h"
-
-#include <map>
 
 namespace lexo::search {
 
-namespace {
-
-// Making a collation's bounds takes milliseconds, many times the go-to query itself, and the
-// windows make a new search for each key typed: one per sort order for the run. The windows
-// search on the GUI thread only.
-const jet::PrefixBounds& boundsOf(const QString& icuLocale) {
-    static std::map<QString, std::unique_ptr<jet::PrefixBounds>> made;
-    auto& bounds = made[icuLocale];
-    if (!bounds)
-        bounds = std::make_unique<jet::PrefixBounds>(icuLocale);
-    return *bounds;
-}
-
-} // namespace
-
 EntrySearch::EntrySearch(std::vector<OpenCollection> collections, CollectionKind kind)
-    : collections_(std::move(collections)), kind_(kind), bounds_(collections_.size()) {}
+    : collections_(std::move(collections)), kind_(kind) {}
 
 void readHits(jet::Database& db, const QString& sql, const jet::Params& params, int collection, int limit,
               HitPage& page) {
@@ -83,12 +64,8 @@ struct EntrySearch::GoToQuery {
 EntrySearch::GoToQuery EntrySearch::goToQuery(std::size_t collection, const QString& prefix) const {
     if (prefix.isEmpty())
         return {goToAllSql(), goToAllCountSql(), {}};
-    auto& bounds = bounds_[collection];
-    if (!bounds)
-        bounds = &boundsOf(QString::fromLatin1(
-            jet::sortOrderForJetLocale(collections_[collection].db->sortOrderLocale()).icuLocale));
     const QString pattern = prefixPattern(prefix);
-    if (const auto range = bounds->forPrefix(prefix))
+    if (const auto range = collections_[collection].db->prefixRange(prefix))
         return {goToSql(KeyBounds::Range), goToCountSql(KeyBounds::Range),
                 jet::Params{{QStringLiteral("pLow"), range->low},
                             {QStringLiteral("pHigh"), range->high},

@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace lexo::jet {
-class PrefixBounds;
 class Params;
 } // namespace lexo::jet
 
@@ -37,8 +36,6 @@ private:
 
     std::vector<OpenCollection> collections_;
     CollectionKind kind_;
-    // Per collection, looked up at the first go-to: its collation's bounds of a prefix.
-    mutable std::vector<const jet::PrefixBounds*> bounds_;
 };
 
 // Reads up to limit rows (ID_Woerterbuch, Fund or none, Begriff, DatabaseName) of a statement

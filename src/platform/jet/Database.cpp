@@ -378,6 +378,10 @@ QVariant Database::scalar(const QString& jetSql, const Params& params) {
     return value;
 }
 
+std::optional<KeyRange> Database::prefixRange(const QString& prefix) const {
+    return impl_->prefixBounds ? impl_->prefixBounds->forPrefix(prefix) : std::nullopt;
+}
+
 qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(impl_->db); }
 
 Recordset Database::openRecordset(const QString& source, RecordsetType type, const Params& params) {

@@ -2,6 +2,7 @@
 
 #include "JetError.h"
 #include "Params.h"
+#include "PrefixBounds.h"
 #include "Recordset.h"
 
 #include <QString>
@@ -85,6 +86,9 @@ public:
 
     // Sort order: the one in effect, and a change staged for the next compaction.
     QString sortOrderLocale() const;
+    // The key range of the file's collation that holds every text starting with prefix, so that
+    // an index can narrow a prefix search; nullopt where the collation gives none.
+    std::optional<KeyRange> prefixRange(const QString& prefix) const;
     void stageSortOrder(const QString& jetLocale);
     // The staged order, "" when none is staged.
     QString stagedSortOrderLocale() const;
