@@ -40,12 +40,6 @@ QWidget* visibleTopLevel(const QString& name) {
     return nullptr;
 }
 
-template <typename Condition> bool waitFor(Condition condition) {
-    for (int i = 0; i < 600 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
-
 // The program as a new user starts it, with a small collection opened from the recent files.
 class SearchCommands : public StartupTest {
 protected:
@@ -88,12 +82,13 @@ protected:
         });
         splash.start();
         shell::window::MainWindow& frame = controller->mainWindow();
-        ASSERT_TRUE(waitFor([&] { return frame.isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isVisible(); }, 6000));
         frame.addRecentFile(path);
         QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
         ASSERT_NE(recent, nullptr);
         recent->trigger();
-        ASSERT_TRUE(waitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }, 6000))
             << answers->texts().join("|").toStdString();
         activateFrame();
     }
