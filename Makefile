@@ -3,12 +3,12 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test deps build test-unit test-sanitize test-fuzz clean
+.PHONY: run test deps build test-unit test-sanitize test-fuzz format format-check clean
 
 run: build
 	$(BUILD)/src/app/lexomant
 
-test: build test-unit test-sanitize test-fuzz
+test: format-check build test-unit test-sanitize test-fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -41,6 +41,15 @@ test-fuzz: deps
 	  -max_len=4096 $(BUILD)-fuzz/corpus-text fuzz/corpus/exchange_delimited_text
 	$(BUILD)-fuzz/fuzz/fuzz_exchange_dbf -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
 	  -max_len=8192 $(BUILD)-fuzz/corpus-dbf fuzz/corpus/exchange_dbf
+
+# Every C and C++ file of the repository follows .clang-format; CI refuses a file that does not.
+SOURCES = git ls-files '*.cpp' '*.h' '*.c'
+
+format:
+	$(SOURCES) | xargs clang-format -i
+
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

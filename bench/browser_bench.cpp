@@ -53,7 +53,8 @@ Collection& collection() {
     }
     db.execute("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch");
     // Every tenth entry a sub-entry of the one before it, as in a collection with compounds.
-    db.execute("UPDATE Woerterbuch SET Ebene = 2, ID_Woerterbuch1 = ID_Woerterbuch - 1 WHERE ID_Woerterbuch Mod 10 = 0");
+    db.execute("UPDATE Woerterbuch SET Ebene = 2, ID_Woerterbuch1 = ID_Woerterbuch - 1 WHERE ID_Woerterbuch "
+               "Mod 10 = 0");
     c.rich = db.scalar("SELECT Min(ID_Woerterbuch) FROM Woerterbuch").toLongLong();
     jet::Recordset meanings = db.openRecordset("Wortbedeutung", jet::RecordsetType::Table);
     jet::Recordset examples = db.openRecordset("WortBedBsp", jet::RecordsetType::Table);
@@ -137,10 +138,14 @@ void skipBox(benchmark::State& state, const QString& term) {
 }
 
 // A term no entry has, though many begin with it.
-void BM_SkipBoxMissingTerm(benchmark::State& state) { skipBox(state, QStringLiteral("a")); }
+void BM_SkipBoxMissingTerm(benchmark::State& state) {
+    skipBox(state, QStringLiteral("a"));
+}
 
 // A term that is there, far down its list.
-void BM_SkipBoxPresentTerm(benchmark::State& state) { skipBox(state, QStringLiteral("a99970")); }
+void BM_SkipBoxPresentTerm(benchmark::State& state) {
+    skipBox(state, QStringLiteral("a99970"));
+}
 
 void BM_SelectRichEntry(benchmark::State& state) {
     Collection& c = collection();

@@ -115,8 +115,9 @@ void BM_TextRows200k_Reference(benchmark::State& state) {
         const ForeignTable rows = DelimitedTextSource(text.dir.path(), "words.txt").readTable("words.txt");
         jet::Transaction t(*target.db);
         for (const QVariantList& row : rows.rows)
-            target.db->execute("PARAMETERS pA Text, pB Text; INSERT INTO Plain (Begriff, Bedeutung) VALUES (pA, pB)",
-                               {{"pA", row[0]}, {"pB", row[1]}});
+            target.db->execute(
+                "PARAMETERS pA Text, pB Text; INSERT INTO Plain (Begriff, Bedeutung) VALUES (pA, pB)",
+                {{"pA", row[0]}, {"pB", row[1]}});
         t.commit();
     }
     state.SetItemsProcessed(state.iterations() * kTextRows);

@@ -126,11 +126,12 @@ void BM_AddNewUpdate(benchmark::State& state) {
 
 void BM_CachedTranslationLookup(benchmark::State& state) {
     TranslationCache cache;
-    const QString probe = "SELECT DISTINCTROW Woerterbuch.ID_Woerterbuch, Woerterbuch.DatabaseName, "
-                          "Woerterbuch.SortBegriff, Wortbedeutung.ID_Wortbedeutung, Woerterbuch.Begriff, "
-                          "Woerterbuch.Aussprache, Woerterbuch.Bemerkung, Wortbedeutung.Wortbedeutung FROM Woerterbuch "
-                          "INNER JOIN Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch "
-                          "ORDER BY Woerterbuch.SortBegriff;";
+    const QString probe =
+        "SELECT DISTINCTROW Woerterbuch.ID_Woerterbuch, Woerterbuch.DatabaseName, "
+        "Woerterbuch.SortBegriff, Wortbedeutung.ID_Wortbedeutung, Woerterbuch.Begriff, "
+        "Woerterbuch.Aussprache, Woerterbuch.Bemerkung, Wortbedeutung.Wortbedeutung FROM Woerterbuch "
+        "INNER JOIN Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch "
+        "ORDER BY Woerterbuch.SortBegriff;";
     for (int i = 0; i < 150; ++i)
         cache.insert(probe + QString::number(i), std::make_shared<CachedTranslation>());
     cache.insert(probe, std::make_shared<CachedTranslation>());

@@ -17,10 +17,10 @@ enum class Letters { German, Ascii };
 
 // Words of German-looking syllables, some capitalised; German ones with umlauts and ß.
 std::string makeWord(std::mt19937& rng, Letters letters) {
-    static const char* const german[] = {"ab", "be", "ung", "haus", "ä", "ö", "ü", "ß", "ter", "ein",
-                                         "sch", "mann", "ke", "lich", "zu", "ver", "Ö", "Ä", "o", "st"};
-    static const char* const ascii[] = {"ab", "be", "ung", "haus", "ae", "oe", "ue", "ss", "ter", "ein",
-                                        "sch", "mann", "ke", "lich", "zu", "ver", "-", " ", "o", "st"};
+    static const char* const german[] = {"ab",  "be",   "ung", "haus", "ä",  "ö",   "ü", "ß", "ter", "ein",
+                                         "sch", "mann", "ke",  "lich", "zu", "ver", "Ö", "Ä", "o",   "st"};
+    static const char* const ascii[] = {"ab",  "be",   "ung", "haus", "ae", "oe",  "ue", "ss", "ter", "ein",
+                                        "sch", "mann", "ke",  "lich", "zu", "ver", "-",  " ",  "o",   "st"};
     const char* const* syllables = letters == Letters::German ? german : ascii;
     std::uniform_int_distribution<int> count(2, 5);
     std::uniform_int_distribution<int> pick(0, 19);
@@ -103,7 +103,8 @@ void BM_OrderBy(benchmark::State& state, const char* sql, Letters letters) {
         benchmark::DoNotOptimize(t.run(sql));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK_CAPTURE(BM_OrderBy, jettext, "SELECT t FROM w ORDER BY t", Letters::German)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrderBy, jettext, "SELECT t FROM w ORDER BY t", Letters::German)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OrderBy, jettextAscii, "SELECT t FROM w ORDER BY t", Letters::Ascii)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OrderBy, binaryBaseline, "SELECT t FROM w ORDER BY t COLLATE BINARY", Letters::German)

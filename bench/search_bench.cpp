@@ -25,8 +25,8 @@ struct Collection {
 
 // Words made of syllables, so that short texts hit often and longer ones rarely.
 QString word(quint32 n) {
-    static const char* syllables[] = {"ka", "lo", "mi", "ter", "an", "sel", "bu", "ro", "fen", "di",
-                                      "wa", "ne", "stu", "ho", "gel", "pa", "ri", "mos", "el", "tu"};
+    static const char* syllables[] = {"ka", "lo", "mi",  "ter", "an",  "sel", "bu", "ro",  "fen", "di",
+                                      "wa", "ne", "stu", "ho",  "gel", "pa",  "ri", "mos", "el",  "tu"};
     QString out;
     for (int i = 0; i < 3; ++i) {
         out += QString::fromLatin1(syllables[n % 20]);
@@ -53,32 +53,37 @@ jet::Database& collection() {
     for (int i = 0; i < kEntries; ++i) {
         const QString term = word(quint32(i)) + QString::number(i);
         const QString meaning = word(quint32(i) * 31 + 5) + QStringLiteral(" ") + word(quint32(i) + 17);
-        const QString remark = QStringLiteral("Bemerkung zu ") + term + QStringLiteral(" mit ") + word(quint32(i) * 13);
+        const QString remark =
+            QStringLiteral("Bemerkung zu ") + term + QStringLiteral(" mit ") + word(quint32(i) * 13);
         const QString meta = QStringLiteral("//") + meaning + QStringLiteral("////") + term;
-        db.execute("PARAMETERS pT Text, pR Text, pM Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
-                   "MetaSuche, Bemerkung, Ebene, Prioritaet, DatabaseName) VALUES (pT, pT, pM, pR, 1, 0, 'BIG.LXD')",
-                   jet::Params{{"pT", term}, {"pR", remark}, {"pM", meta}});
+        db.execute(
+            "PARAMETERS pT Text, pR Text, pM Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
+            "MetaSuche, Bemerkung, Ebene, Prioritaet, DatabaseName) VALUES (pT, pT, pM, pR, 1, 0, 'BIG.LXD')",
+            jet::Params{{"pT", term}, {"pR", remark}, {"pM", meta}});
         const qint64 id = db.lastInsertId();
         db.execute("PARAMETERS pW Long, pB Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
                    "VALUES (pW, pB)",
                    jet::Params{{"pW", id}, {"pB", meaning}});
         const qint64 meaningId = db.lastInsertId();
         if (i % 2 == 0)
-            db.execute("PARAMETERS pB Long, pX Text, pY Text; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, "
-                       "Beispieluebersetzung) VALUES (pB, pX, pY)",
-                       jet::Params{{"pB", meaningId},
-                                   {"pX", QStringLiteral("ein Satz mit ") + term},
-                                   {"pY", QStringLiteral("a sentence with ") + meaning}});
+            db.execute(
+                "PARAMETERS pB Long, pX Text, pY Text; INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, "
+                "Beispieluebersetzung) VALUES (pB, pX, pY)",
+                jet::Params{{"pB", meaningId},
+                            {"pX", QStringLiteral("ein Satz mit ") + term},
+                            {"pY", QStringLiteral("a sentence with ") + meaning}});
         db.execute("PARAMETERS pW Long, pK Long; INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, "
                    "KategorieWert) VALUES (pW, pK, 'x')",
                    jet::Params{{"pW", id}, {"pK", firstKat + i % 10}});
-        db.execute("PARAMETERS pW Long, pS Long; INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) "
-                   "VALUES (pW, pS)",
-                   jet::Params{{"pW", id}, {"pS", firstSach + i % 10}});
+        db.execute(
+            "PARAMETERS pW Long, pS Long; INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) "
+            "VALUES (pW, pS)",
+            jet::Params{{"pW", id}, {"pS", firstSach + i % 10}});
         if (i % 5 == 0 && i > 0)
-            db.execute("PARAMETERS pW Long, pQ Long; INSERT INTO Querverweis (ID_Woerterbuch, ID_WoerterbuchQV, "
-                       "Querverweis) VALUES (pW, pQ, 'Ziel')",
-                       jet::Params{{"pW", id}, {"pQ", id - 1}});
+            db.execute(
+                "PARAMETERS pW Long, pQ Long; INSERT INTO Querverweis (ID_Woerterbuch, ID_WoerterbuchQV, "
+                "Querverweis) VALUES (pW, pQ, 'Ziel')",
+                jet::Params{{"pW", id}, {"pQ", id - 1}});
     }
     db.execute("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch");
     t.commit();

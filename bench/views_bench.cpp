@@ -53,7 +53,10 @@ BENCHMARK(BM_AllInformationFirstScreen)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_AllInformationWholeQueryFirstScreen(benchmark::State& state) {
     firstScreen(state, "ViewAlleInformationen", views::ViewReading::WholeQuery);
 }
-BENCHMARK(BM_AllInformationWholeQueryFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_AllInformationWholeQueryFirstScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // View 6, entries with their meanings: a plain join, for comparison.
 void BM_EntryMeaningFirstScreen(benchmark::State& state) {

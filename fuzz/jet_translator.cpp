@@ -18,7 +18,8 @@ public:
     }
     std::optional<QString> savedQueryText(const QString& name) const override {
         if (name.compare(QLatin1String("ExportView1"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("SELECT DISTINCTROW a.ID, a.Begriff, b.Begriff FROM a LEFT JOIN b ON a.ID = b.ID;");
+            return QStringLiteral(
+                "SELECT DISTINCTROW a.ID, a.Begriff, b.Begriff FROM a LEFT JOIN b ON a.ID = b.ID;");
         if (name.compare(QLatin1String("QA"), Qt::CaseInsensitive) == 0)
             return QStringLiteral("PARAMETERS p Long; SELECT * FROM QB WHERE ID = p;");
         if (name.compare(QLatin1String("QB"), Qt::CaseInsensitive) == 0)

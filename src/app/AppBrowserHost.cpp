@@ -85,7 +85,7 @@ void AppBrowserHost::closeOtherWindows(QWidget& keep) {
 void AppBrowserHost::setEntryCommands(browser::EntryCommands commands, bool hasPicture) {
     using shell::window::EntrySelection;
     MainWindow& main = app_.mainWindow();
-    const EntrySelection selection = commands == browser::EntryCommands::MainEntry  ? EntrySelection::MainEntry
+    const EntrySelection selection = commands == browser::EntryCommands::MainEntry ? EntrySelection::MainEntry
                                      : commands == browser::EntryCommands::SubEntry ? EntrySelection::SubEntry
                                                                                     : EntrySelection::None;
     main.frameState().applyEntrySelection(selection, hasPicture);

@@ -6,16 +6,23 @@
 
 #include "browser/EntryCopyCommands.h"
 #include "browser/WordBrowserWindow.h"
+#include "config/ConfigCommands.h"
 #include "database/FileCommandsWindow.h"
 #include "database/OpenCollectionWiring.h"
 #include "editor/EntryEditingWindows.h"
-#include "exchange/ExchangeCommands.h"
 #include "editor/RunEntryEditor.h"
+#include "exchange/ExchangeCommands.h"
 #include "filter/CollectionFilterStore.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterIndicator.h"
 #include "filter/QueryRewriter.h"
 #include "filter/ShellFilterContext.h"
+#include "publish/RegisterPublishCommands.h"
+#include "reports/RegisterReportCommands.h"
+#include "rules/RuleCommands.h"
+#include "search/SearchWindows.h"
+#include "services/MaintenanceCommands.h"
+#include "services/ServicesHub.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
@@ -25,13 +32,6 @@
 #include "shell/TextPositions.h"
 #include "shell/window/HiddenButtonSignal.h"
 #include "shell/window/MainWindow.h"
-#include "config/ConfigCommands.h"
-#include "publish/RegisterPublishCommands.h"
-#include "reports/RegisterReportCommands.h"
-#include "rules/RuleCommands.h"
-#include "services/MaintenanceCommands.h"
-#include "search/SearchWindows.h"
-#include "services/ServicesHub.h"
 #include "trainer/RegisterTrainer.h"
 #include "views/OpenDataView.h"
 
@@ -63,7 +63,8 @@ void logUnwired(const char* what, const QStringList& unwired) {
 
 AppController::AppController(shell::StartupSequence& startup)
     : startup_(startup), window_(std::make_unique<MainWindow>()),
-      browserHost_(std::make_unique<AppBrowserHost>(*this)), searchHost_(std::make_unique<AppSearchHost>(*this)),
+      browserHost_(std::make_unique<AppBrowserHost>(*this)),
+      searchHost_(std::make_unique<AppSearchHost>(*this)),
       trainerHost_(std::make_unique<AppTrainerHost>(*this)) {
     window_->installEventFilter(this);
     // A closed collection's filter data must not be read again.
@@ -109,11 +110,9 @@ void AppController::registerHandlers() {
     // The export reads the entries as the word list shows them: the dialog's criteria and the letter.
     exchangeHooks.rewrite = [this](const QString& jetSql) {
         const filter::FilterState state = filterDialog_ ? filterDialog_->state() : filter::FilterState{};
-        return filter::ApplyFilterToSQL(jetSql,
-                                        filter::filterContextFrom(shared(), filter::CallerWindow::Woerter, state),
-                                        [](const QString& source, const QString& message) {
-                                            shell::LogError(0, message, source);
-                                        });
+        return filter::ApplyFilterToSQL(
+            jetSql, filter::filterContextFrom(shared(), filter::CallerWindow::Woerter, state),
+            [](const QString& source, const QString& message) { shell::LogError(0, message, source); });
     };
     exchangeHooks.refreshFilterLists = [this] {
         followOpenCollection();
@@ -124,7 +123,8 @@ void AppController::registerHandlers() {
     };
     logUnwired("Exchange windows", exchange::missingExchangeHooks(exchangeHooks));
     exchange::registerExchangeCommands(*window_, std::move(exchangeHooks));
-    window_->setFilterActiveTest([this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
+    window_->setFilterActiveTest(
+        [this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 
     database::CollectionFrameHooks hooks = database::mainWindowHooks(*window_);
     hooks.editFirstEntry = [this] { runEntryEditor(); };
@@ -145,11 +145,9 @@ void AppController::playSound(const QString& file) {
 editor::ListFilter AppController::listFilter() const {
     const filter::FilterState state = filterDialog_ ? filterDialog_->state() : filter::FilterState{};
     return [state](const QString& jetSql) -> QString {
-        return filter::ApplyFilterToSQL(jetSql,
-                                        filter::filterContextFrom(shared(), filter::CallerWindow::Eintrag, state),
-                                        [](const QString& source, const QString& message) {
-                                            shell::LogError(0, message, source);
-                                        });
+        return filter::ApplyFilterToSQL(
+            jetSql, filter::filterContextFrom(shared(), filter::CallerWindow::Eintrag, state),
+            [](const QString& source, const QString& message) { shell::LogError(0, message, source); });
     };
 }
 
@@ -172,8 +170,9 @@ void AppController::showHistory() {
 }
 
 void AppController::runEntryEditor() {
-    editor::runEntryEditor(window_.get(), [this](const QString& text) { window_->statusLine().setStatusText(text); },
-                           listFilter());
+    editor::runEntryEditor(
+        window_.get(), [this](const QString& text) { window_->statusLine().setStatusText(text); },
+        listFilter());
 }
 
 filter::FilterDialog& AppController::filterDialog() {
@@ -185,7 +184,9 @@ filter::FilterDialog& AppController::filterDialog() {
             shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, title, parent);
         };
         env.showHelp = [](const QString& topic) { shell::ShowHelpTopic(topic); };
-        env.logError = [](const QString& source, const QString& message) { shell::LogError(0, message, source); };
+        env.logError = [](const QString& source, const QString& message) {
+            shell::LogError(0, message, source);
+        };
         filterDialog_ = new filter::FilterDialog(std::move(env), nullptr, window_.get());
         // Apply and Reset hand the chosen names to the shared texts the other windows show and test.
         connect(filterDialog_, &filter::FilterDialog::filterTextsChanged, this,
@@ -208,7 +209,8 @@ void AppController::followOpenCollection() {
     if (!g.gDB)
         return;
     try {
-        filterStore_ = std::make_unique<filter::CollectionFilterStore>(*g.gDB, filter::furtherCollectionPaths(g));
+        filterStore_ =
+            std::make_unique<filter::CollectionFilterStore>(*g.gDB, filter::furtherCollectionPaths(g));
     } catch (const std::exception& e) {
         shell::LogError(e, QStringLiteral("frmFilter"));
         return;

@@ -77,8 +77,8 @@ private:
     std::unique_ptr<AppSearchHost> searchHost_;
     std::unique_ptr<AppTrainerHost> trainerHost_;
     std::unique_ptr<filter::CollectionFilterStore> filterStore_;
-    const jet::Database* filterStoreDb_ = nullptr; // the collection the store reads
-    filter::FilterDialog* filterDialog_ = nullptr; // a child of the main window
+    const jet::Database* filterStoreDb_ = nullptr;     // the collection the store reads
+    filter::FilterDialog* filterDialog_ = nullptr;     // a child of the main window
     std::unique_ptr<editor::SoundDevice> soundDevice_; // made at the first sound played
     bool activatedOnce_ = false;
 };

@@ -5,7 +5,8 @@
 namespace lexo::app {
 
 bool AppSearchHost::jumpToEntry() {
-    return app_.signalActiveChild(shell::window::HiddenButton::JumpToEntry, shell::window::MouseCode::RightDown);
+    return app_.signalActiveChild(shell::window::HiddenButton::JumpToEntry,
+                                  shell::window::MouseCode::RightDown);
 }
 
 } // namespace lexo::app

@@ -233,8 +233,8 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
         }
         p.line(QStringLiteral("</H5>"));
         if (s.showUrlSeparate)
-            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QLatin1Char('>') + html(u.URL) +
-                   QStringLiteral("</A><BR>"));
+            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QLatin1Char('>') +
+                   html(u.URL) + QStringLiteral("</A><BR>"));
         p.line(QStringLiteral("<H5>"));
         if (!blank(u.URLNotiz))
             p.part(html(u.URLNotiz) + QStringLiteral("<BR>"));

@@ -149,7 +149,8 @@ void fillCrossReferenceGrid(QTableWidget* grid, const CurrentEntry& e, const Gri
 
 void fillUrlGrid(QTableWidget* grid, const CurrentEntry& e, const LabelLookup& label) {
     const auto& rows = e.urls;
-    prepare(grid, {label(366), label(367), label(368)}, static_cast<int>(rows.size()), false, Widths::Stretched);
+    prepare(grid, {label(366), label(367), label(368)}, static_cast<int>(rows.size()), false,
+            Widths::Stretched);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         cell(grid, r, 0, rows[r].URLName);
         linkCell(grid, r, 1, rows[r].URL);

@@ -70,8 +70,8 @@ QString writeRssFileItems(const QString& term, const RssEntryContext& context) {
     QString doc;
     if (files.picture && !files.picture->name.trimmed().isEmpty())
         doc += itemText(term,
-                        mediaItem(*files.picture, context.texts.picture, pictureEnclosureType(files.picture->name),
-                                  QStringLiteral("B"), place),
+                        mediaItem(*files.picture, context.texts.picture,
+                                  pictureEnclosureType(files.picture->name), QStringLiteral("B"), place),
                         context, TitleLine::OwnLine);
     if (files.sound && !files.sound->name.trimmed().isEmpty())
         doc += itemText(term,
@@ -85,7 +85,8 @@ QString writeRssFileItems(const QString& term, const RssEntryContext& context) {
         // The type goes by the end of the place the item points at; an unknown ending has none.
         const EnclosureRow* type = attachmentEnclosure(url);
         const FileItem item{descriptionOf(type, context.texts), url, attachment.size,
-                            type ? QLatin1String(type->type) : QString(), QString::number(count) + QLatin1Char('A')};
+                            type ? QLatin1String(type->type) : QString(),
+                            QString::number(count) + QLatin1Char('A')};
         doc += itemText(term, item, context, TitleLine::SharedWithDescription);
     }
     return doc;

@@ -162,7 +162,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
     host_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
-                                !image_.isNull());
+                           !image_.isNull());
     reportButton_->setEnabled(true);
     copyButton_->setEnabled(true);
 }
@@ -307,7 +307,8 @@ void WordBrowserWindow::crossReferenceClicked(int row) {
         const std::optional<bool> subEntry = session_.jumpTargetIsSubEntry(g_.gWortID, request());
         if (!subEntry)
             return;
-        g_.gEntryEditMode = *subEntry ? shell::EntryEditMode::EditSubEntry : shell::EntryEditMode::EditMainEntry;
+        g_.gEntryEditMode =
+            *subEntry ? shell::EntryEditMode::EditSubEntry : shell::EntryEditMode::EditMainEntry;
         shell::window::sendHiddenButtonSignal(this, shell::window::HiddenButton::JumpToEntry,
                                               shell::window::MouseCode::RightDown);
     } catch (const std::exception& e) {

@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QSlider>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -81,11 +81,12 @@ QWidget* WordBrowserWindow::buildDetailHeader(QWidget* parent) {
     auto* header = new QWidget(parent);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(2, 2, 2, 2);
-    const std::array<QStyle::StandardPixmap, 5> icons{QStyle::SP_FileDialogDetailedView, QStyle::SP_DesktopIcon,
-                                                      QStyle::SP_DriveNetIcon, QStyle::SP_ArrowForward,
-                                                      QStyle::SP_FileIcon};
-    const std::array<int, 5> captions{BrowserLabel::TabRemark, BrowserLabel::TabPicture, BrowserLabel::TabUrls,
-                                      BrowserLabel::TabCrossReferences, BrowserLabel::TabAttachments};
+    const std::array<QStyle::StandardPixmap, 5> icons{QStyle::SP_FileDialogDetailedView,
+                                                      QStyle::SP_DesktopIcon, QStyle::SP_DriveNetIcon,
+                                                      QStyle::SP_ArrowForward, QStyle::SP_FileIcon};
+    const std::array<int, 5> captions{BrowserLabel::TabRemark, BrowserLabel::TabPicture,
+                                      BrowserLabel::TabUrls, BrowserLabel::TabCrossReferences,
+                                      BrowserLabel::TabAttachments};
     for (size_t i = 0; i < shortcuts_.size(); ++i) {
         auto* b = new QToolButton(header);
         b->setObjectName(QStringLiteral("Image%1").arg(i + 1));

@@ -85,8 +85,9 @@ void WordBrowserWindow::editEntry() {
         session_.reloadList();
         session_.rewriteEditedLine(g_.gBegriff);
         model_->refresh();
-        host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text) ? EntryCommands::SubEntry
-                                                                                     : EntryCommands::MainEntry,
+        host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
+                                   ? EntryCommands::SubEntry
+                                   : EntryCommands::MainEntry,
                                !image_.isNull());
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);

@@ -137,8 +137,8 @@ Selection WordBrowserSession::select(int index) {
 // none of their entries has is not there, and the index on the term says so at once.
 bool WordBrowserSession::termIsInCollections(const QString& text) const {
     const jet::Params term{{QStringLiteral("pBegriff"), text}};
-    const QString find =
-        QStringLiteral("PARAMETERS pBegriff Text; SELECT TOP 1 ID_Woerterbuch FROM Woerterbuch%1 WHERE Begriff = pBegriff");
+    const QString find = QStringLiteral(
+        "PARAMETERS pBegriff Text; SELECT TOP 1 ID_Woerterbuch FROM Woerterbuch%1 WHERE Begriff = pBegriff");
     if (!g_.gDB->scalar(find.arg(QString()), term).isNull())
         return true;
     for (const QString& path : contextFor(request_).furtherCollections) {
@@ -168,7 +168,8 @@ bool WordBrowserSession::lookUpTerm(const QString& text) {
 
 void WordBrowserSession::openEntry(std::int32_t id, const filter::FilterContext& context) {
     const QString sql =
-        QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") + idText(id);
+        QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
+        idText(id);
     statement_ = filter::rewriteQuery(sql, context).statement;
     words_ = filter::openThroughSqlTemp(*g_.gDB, statement_);
     count_ = words_.eof() ? 0 : 1;

@@ -30,8 +30,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSlider>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -190,9 +190,8 @@ void WordBrowserWindow::connectControls() {
         if (wanted != sizes.value(0))
             splitter_->setSizes({wanted, total - wanted});
     });
-    connect(list_, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
-        host_.showEntryPopup(list_->viewport()->mapToGlobal(at));
-    });
+    connect(list_, &QListView::customContextMenuRequested, this,
+            [this](const QPoint& at) { host_.showEntryPopup(list_->viewport()->mapToGlobal(at)); });
     connect(list_, &QListView::doubleClicked, this, [this] { editEntry(); });
     connect(skipBox_, &QLineEdit::textEdited, this, &WordBrowserWindow::skipTextChanged);
     connect(skipBox_, &QLineEdit::returnPressed, this, [this] {
@@ -203,9 +202,7 @@ void WordBrowserWindow::connectControls() {
         pictureZoom_ = zoom_->value() / 10.0;
         applyZoom();
     });
-    connect(fullPicture_, &QPushButton::clicked, this, [this] {
-        host_.showFullPicture();
-    });
+    connect(fullPicture_, &QPushButton::clicked, this, [this] { host_.showFullPicture(); });
     connect(sound_, &QPushButton::clicked, this, [this] {
         // The name comes from the collection: only a file inside the companion folder is played.
         const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Klang);
@@ -293,7 +290,8 @@ bool WordBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
             pageWidthTimer_->start();
     }
     // The cross-references follow a new width while their tab shows.
-    if (watched == crossReferenceGrid_ && event->type() == QEvent::Resize && tabs_->currentWidget() == watched)
+    if (watched == crossReferenceGrid_ && event->type() == QEvent::Resize &&
+        tabs_->currentWidget() == watched)
         detailTabChanged(tabs_->currentIndex());
     // Back from another window, which may have changed or deleted entries of the collection.
     if (watched == window() && watched != this && event->type() == QEvent::WindowActivate)
@@ -344,10 +342,11 @@ WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Share
     QMdiSubWindow* sub = main.addChildWindow(window);
     sub->resize(main.mdiArea()->size() * 0.9);
     window->load();
-    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window, sub](QMdiSubWindow* active) {
-        if (active == sub)
-            window->activate();
-    });
+    QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window,
+                     [window, sub](QMdiSubWindow* active) {
+                         if (active == sub)
+                             window->activate();
+                     });
     if (main.mdiArea()->activeSubWindow() == sub)
         window->activate();
     return window;

@@ -144,13 +144,13 @@ private:
     QLabel* remark_ = nullptr;    // Text2
     QLabel* entryInfo_ = nullptr; // Label4, Label6, Label7
     QScrollArea* pictureArea_ = nullptr;
-    QLabel* picture_ = nullptr;           // Picture2
-    QSlider* zoom_ = nullptr;             // Slider1
-    QPushButton* fullPicture_ = nullptr;  // SSCommand7
-    QPushButton* sound_ = nullptr;        // SSCommand9(3)
-    QPushButton* reportButton_ = nullptr; // SSCommand3
-    QPushButton* copyButton_ = nullptr;   // SSCommand4
-    QPushButton* quickEntry_ = nullptr;   // SSCommand5
+    QLabel* picture_ = nullptr;               // Picture2
+    QSlider* zoom_ = nullptr;                 // Slider1
+    QPushButton* fullPicture_ = nullptr;      // SSCommand7
+    QPushButton* sound_ = nullptr;            // SSCommand9(3)
+    QPushButton* reportButton_ = nullptr;     // SSCommand3
+    QPushButton* copyButton_ = nullptr;       // SSCommand4
+    QPushButton* quickEntry_ = nullptr;       // SSCommand5
     std::array<QToolButton*, 5> shortcuts_{}; // Image1 to Image5: tabs 1 to 5
     QTableWidget* examplesGrid_ = nullptr;
     QTableWidget* meaningAttributesGrid_ = nullptr;

@@ -124,7 +124,8 @@ void registerConfigCommands(MainWindow& w) {
     const QStringList unwired = missingConfigHooks(env);
     if (!unwired.isEmpty())
         shell::writeErrorLogLine(shell::RuntimeError::Internal,
-                                 QStringLiteral("Configuration dialog without: ") + unwired.join(QStringLiteral(", ")),
+                                 QStringLiteral("Configuration dialog without: ") +
+                                     unwired.join(QStringLiteral(", ")),
                                  QStringLiteral("frmConfig"));
     w.registry().add(QStringLiteral("LoadConfiguration"), [&w, env] { loadConfiguration(w, env); });
     w.registry().add(QStringLiteral("frmConfig"), [&w, env] {

@@ -36,8 +36,8 @@ void acceptHalfSizes(QFontDialog& dialog) {
         if (!qobject_cast<const QIntValidator*>(box->validator()))
             continue;
         box->setObjectName(QString::fromLatin1(kSizeBoxName));
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d?)?")), box));
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d?)?")), box));
         return;
     }
 }

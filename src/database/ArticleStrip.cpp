@@ -17,8 +17,9 @@ std::optional<QString> strippedSortKey(const QString& term, const QStringList& a
 
 QStringList readArticles(jet::Database& db) {
     QStringList articles;
-    jet::Recordset list = db.openRecordset(
-        QStringLiteral("select distinct artikel from WArtikel order by artikel;"), jet::RecordsetType::Snapshot);
+    jet::Recordset list =
+        db.openRecordset(QStringLiteral("select distinct artikel from WArtikel order by artikel;"),
+                         jet::RecordsetType::Snapshot);
     for (; !list.eof(); list.moveNext())
         if (!list.value(0).isNull())
             articles << list.value(0).toString();

@@ -13,7 +13,6 @@ namespace lexo::shell {
 struct Shared;
 }
 
-
 namespace lexo::database {
 
 // The activity text of a flat-table build: the table's interface text followed by " ...".

@@ -84,8 +84,7 @@ bool isEmpty(const WortbedeutungFlatRow& r) {
 // New rows with nothing to list and consecutive ids (fresh imports are mostly that) go in as
 // one statement per run; a run that fails is written row by row, so each refused row is
 // reported as before.
-template <typename Row>
-class EmptyRun {
+template <typename Row> class EmptyRun {
 public:
     EmptyRun(FlatRowWriter& writer, FlatTable table, const FlatRowErrorHandler& onRowError)
         : writer_(writer), table_(table), onRowError_(onRowError) {}

@@ -245,7 +245,8 @@ void NewCollectionSettingsDialog::fillLanguageGrids(bool selectLast) {
         for (; !rs.eof(); rs.moveNext()) {
             const QString name = rs.value(QStringLiteral("Sprache")).toString();
             const QVariant flag = rs.value(QStringLiteral("Flagge"));
-            const QIcon icon = flag.isNull() ? QIcon() : QIcon(shell::flagPicturePath(g_.gAppPath, flag.toString()));
+            const QIcon icon =
+                flag.isNull() ? QIcon() : QIcon(shell::flagPicturePath(g_.gAppPath, flag.toString()));
             for (QListWidget* grid : {sourceGrid_, targetGrid_})
                 new QListWidgetItem(icon, name, grid);
         }

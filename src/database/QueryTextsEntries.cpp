@@ -284,6 +284,8 @@ const QueryText kTexts[] = {
 
 } // namespace
 
-std::span<const QueryText> entryQueryTexts() { return kTexts; }
+std::span<const QueryText> entryQueryTexts() {
+    return kTexts;
+}
 
 } // namespace lexo::database::detail

@@ -121,6 +121,8 @@ const QueryText kTexts[] = {
 
 } // namespace
 
-std::span<const QueryText> exportQueryTexts() { return kTexts; }
+std::span<const QueryText> exportQueryTexts() {
+    return kTexts;
+}
 
 } // namespace lexo::database::detail

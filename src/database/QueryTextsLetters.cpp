@@ -158,6 +158,8 @@ const QueryText kTexts[] = {
 
 } // namespace
 
-std::span<const QueryText> letterQueryTexts() { return kTexts; }
+std::span<const QueryText> letterQueryTexts() {
+    return kTexts;
+}
 
 } // namespace lexo::database::detail

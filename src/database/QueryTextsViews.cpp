@@ -180,6 +180,8 @@ const QueryText kTexts[] = {
 
 } // namespace
 
-std::span<const QueryText> viewQueryTexts() { return kTexts; }
+std::span<const QueryText> viewQueryTexts() {
+    return kTexts;
+}
 
 } // namespace lexo::database::detail

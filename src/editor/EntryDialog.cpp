@@ -6,9 +6,9 @@
 #include "CaptionTable.h"
 #include "EditorTexts.h"
 
+#include "database/TableCatalogue.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
-#include "database/TableCatalogue.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -125,7 +125,8 @@ void EntryDialog::buildEntryTab() {
     row->addWidget(namedLabel(QStringLiteral("Label2"), frame));
     pronunciation_ = new QLineEdit(frame);
     pronunciation_->setObjectName(QStringLiteral("TextBox4"));
-    pronunciation_->setMaxLength(database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Aussprache")));
+    pronunciation_->setMaxLength(
+        database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Aussprache")));
     row->addWidget(pronunciation_);
     priorityLabel_ = namedLabel(QStringLiteral("Label8"), frame);
     row->addWidget(priorityLabel_);
@@ -167,7 +168,8 @@ void EntryDialog::buildEntryTab() {
     auto* addRow = new QHBoxLayout;
     newMeaning_ = new QLineEdit(meanings);
     newMeaning_->setObjectName(QStringLiteral("TextBox2"));
-    newMeaning_->setMaxLength(database::textFieldSize(QStringLiteral("Wortbedeutung"), QStringLiteral("Wortbedeutung")));
+    newMeaning_->setMaxLength(
+        database::textFieldSize(QStringLiteral("Wortbedeutung"), QStringLiteral("Wortbedeutung")));
     addMeaning_ = namedButton(QStringLiteral("SSCommand16"), meanings);
     addMeaning_->setText(QStringLiteral("+"));
     addMeaning_->installEventFilter(this);
@@ -309,9 +311,8 @@ void EntryDialog::buildOtherTabs() {
     ruleApply_->setEnabled(false);
     page->layout()->addWidget(ruleApply_);
     page->layout()->addWidget(termLabels_[8]);
-    connect(rules_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        ruleApply_->setEnabled(item && !item->text().isEmpty());
-    });
+    connect(rules_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ruleApply_->setEnabled(item && !item->text().isEmpty()); });
     connect(ruleApply_, &QPushButton::clicked, this, &EntryDialog::onApplyRule);
 }
 

@@ -87,7 +87,8 @@ void rekeySubEntries(jet::Database& db, std::int32_t mainId, const QString& igno
                             rs.value(2).toLongLong()});
     }
     for (const Sub& s : subs)
-        storeKey(db, s.id, database::termPrefix(s.term, ignored), database::subSortKey(head, s.priority, s.term, ignored));
+        storeKey(db, s.id, database::termPrefix(s.term, ignored),
+                 database::subSortKey(head, s.priority, s.term, ignored));
 }
 
 } // namespace
@@ -118,9 +119,9 @@ void writeSearchText(jet::Database& db, RecordKind kind, std::int32_t entryId, c
 
 void writeSortKey(jet::Database& db, DerivedData& derived, const SortKeyInput& in) {
     const QString prefix = database::termPrefix(in.term, in.ignoredAtSort);
-    const QString key = in.subEntry
-                            ? database::subSortKey(sortKeyOf(db, in.parentId), in.priority, in.term, in.ignoredAtSort)
-                            : database::withoutPrefix(in.term, prefix);
+    const QString key =
+        in.subEntry ? database::subSortKey(sortKeyOf(db, in.parentId), in.priority, in.term, in.ignoredAtSort)
+                    : database::withoutPrefix(in.term, prefix);
     storeKey(db, in.entryId, prefix, key);
     derived.updateSortBegriff(db, in.entryId);
     if (in.rekeySubEntries)

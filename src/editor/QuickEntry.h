@@ -31,8 +31,8 @@ enum class KnownTerms { Store, Skip };
 enum class QuickRowStatus { Empty, Skipped, Stored, Failed };
 
 struct QuickEntryResult {
-    std::vector<QuickRowStatus> rows; // one per row handled; the store stops at a failed row
-    QString errorText;                // why the failed row was not written
+    std::vector<QuickRowStatus> rows;           // one per row handled; the store stops at a failed row
+    QString errorText;                          // why the failed row was not written
     std::optional<jet::JetError> databaseError; // the database layer's error, when it was one
     int storedCount() const;
 };

@@ -3,9 +3,9 @@
 #include "QuickEntry.h"
 #include "TabSupport.h"
 
+#include "database/TableCatalogue.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
-#include "database/TableCatalogue.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -47,7 +47,8 @@ QuickEntryDialog::QuickEntryDialog(shell::Shared& g, DerivedData& derived, QWidg
         for (int c = 0; c < 4; ++c) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("TextBox%1_%2").arg(c + 1).arg(r));
-            box->setMaxLength(database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff")));
+            box->setMaxLength(
+                database::textFieldSize(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff")));
             if (dictionary) {
                 QFont font = box->font();
                 font.setFamily((c == 0 ? g_.gFontVon : g_.gFontNach).toString());

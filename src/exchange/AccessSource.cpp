@@ -62,11 +62,12 @@ QVariant memoText(MdbHandle* mdb, const MdbColumn& column) {
     // A damaged length asks for no more than any dictionary text needs.
     constexpr std::size_t kLongest = std::size_t{16} << 20;
     const std::size_t length = std::min<std::size_t>(
-        header & 0x80000000U ? static_cast<std::size_t>(column.cur_value_len) : header & 0x3FFFFFFFU, kLongest);
+        header & 0x80000000U ? static_cast<std::size_t>(column.cur_value_len) : header & 0x3FFFFFFFU,
+        kLongest);
     const std::size_t old = mdb->bind_size;
     mdb_set_bind_size(mdb, std::max<std::size_t>(length * 4 + 1, MDB_BIND_SIZE));
-    char* text = mdb_col_to_string(mdb, mdb->pg_buf, column.cur_value_start, column.col_type,
-                                   column.cur_value_len);
+    char* text =
+        mdb_col_to_string(mdb, mdb->pg_buf, column.cur_value_start, column.col_type, column.cur_value_len);
     mdb_set_bind_size(mdb, old);
     if (!text)
         return {};

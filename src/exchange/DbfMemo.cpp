@@ -79,9 +79,8 @@ DbfMemo::Layout DbfMemo::layoutOf(const QString& memoPath) {
 
 quint32 memoBlockNumber(const QByteArray& field) {
     const QByteArray digits = field.trimmed();
-    if (field.size() == 4 && !digits.isEmpty() && !std::all_of(digits.begin(), digits.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (field.size() == 4 && !digits.isEmpty() &&
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return littleEndian(field, 0, 4);
     bool ok = false;
     const quint32 n = digits.toUInt(&ok);

@@ -23,7 +23,8 @@ struct ExchangeHooks {
 
 // The hooks left unset, by name.
 inline QStringList missingExchangeHooks(const ExchangeHooks& h) {
-    return shell::missingHooks({{"rewrite", bool(h.rewrite)}, {"refreshFilterLists", bool(h.refreshFilterLists)}});
+    return shell::missingHooks(
+        {{"rewrite", bool(h.rewrite)}, {"refreshFilterLists", bool(h.refreshFilterLists)}});
 }
 
 // Adds the import and export windows to the main window's registry: the foreign imports of

@@ -1,7 +1,7 @@
 #include "ExportRun.h"
 
-#include "ExchangeError.h"
 #include "DelimitedText.h"
+#include "ExchangeError.h"
 #include "ExportSinks.h"
 #include "TextCodec.h"
 
@@ -72,8 +72,7 @@ jet::Recordset openExportRows(jet::Database& db, CollectionKind kind, const Expo
 }
 
 // The header line and then every row, each as the values of the exported columns.
-template <class Write>
-qint64 forEachLine(jet::Recordset& rs, CollectionKind kind, Write write) {
+template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kind, Write write) {
     const QStringList columns = exportColumns(kind);
     const std::vector<int> positions = columnPositions(rs, columns);
     QVariantList values;

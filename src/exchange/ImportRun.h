@@ -77,9 +77,9 @@ enum class ImportEnd {
 
 struct ImportOutcome {
     ImportEnd end = ImportEnd::Finished;
-    qint64 total = 0;  // the source's row count (with the rows it could not read)
-    qint64 read = 0;   // rows looked at before the end or the stop
-    qint64 stored = 0; // new entries
+    qint64 total = 0;          // the source's row count (with the rows it could not read)
+    qint64 read = 0;           // rows looked at before the end or the stop
+    qint64 stored = 0;         // new entries
     qint64 skippedNoTerm = 0;  // Null or blank term
     qint64 skippedRefused = 0; // Yes at a row prompt
     qint64 unread = 0;         // rows the source promised but could not deliver

@@ -330,7 +330,8 @@ void ImportWizard::runAndClose() {
         return;
     }
     endRun();
-    shell::showMessage(closingText(g_, outcome), shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+    shell::showMessage(closingText(g_, outcome), shell::MsgButtons::Ok, shell::MsgIcon::Information,
+                       g_.gLabelTxt[1], this);
     close();
 }
 

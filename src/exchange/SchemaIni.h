@@ -27,8 +27,9 @@ QStringList importSchemaLines(const TextLayout& layout);
 QStringList exportSchemaLines(const TextLayout& layout);
 
 // Replaces folder/schema.ini as a whole with the lines, in the ANSI code page (in UTF-8 with
-// its byte-order mark when a line has characters the page lacks), each ended by CR LF. The folder is always named by the caller, never the process's current folder.
-// Throws ExchangeError when the file cannot be written.
+// its byte-order mark when a line has characters the page lacks), each ended by CR LF. The folder is always
+// named by the caller, never the process's current folder. Throws ExchangeError when the file cannot be
+// written.
 void writeSchemaIni(const QString& folder, const QStringList& lines);
 
 // The section of folder/schema.ini for fileName (matched without regard to case), or nothing

@@ -5,7 +5,6 @@
 #include "database/FlatProgressWindow.h"
 #include "shell/window/ProgressWindow.h"
 
-
 class QWidget;
 
 namespace lexo::shell {

@@ -9,13 +9,15 @@
 
 namespace lexo::filter {
 
-CountBoxGuard::CountBoxGuard(QComboBox* box, QString resetText, EditingKeys editing, std::function<void()> warn)
+CountBoxGuard::CountBoxGuard(QComboBox* box, QString resetText, EditingKeys editing,
+                             std::function<void()> warn)
     : QObject(box), box_(box), resetText_(std::move(resetText)), editing_(editing), warn_(std::move(warn)) {
     box_->installEventFilter(this);
     if (QLineEdit* edit = box_->lineEdit()) {
         edit->installEventFilter(this);
         // Pastes by mouse or context menu come as no key: the validator keeps them to digits.
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
     }
 }
 

@@ -20,7 +20,8 @@ enum class EditingKeys { Refused, Allowed };
 
 // The boxes take digits only, up to four of them. Tab and lone modifier keys pass so that the
 // focus can leave the box and a shortcut can be pressed.
-CountKeyVerdict countKeyVerdict(int qtKey, const QString& currentText, EditingKeys editing = EditingKeys::Refused,
+CountKeyVerdict countKeyVerdict(int qtKey, const QString& currentText,
+                                EditingKeys editing = EditingKeys::Refused,
                                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Text pasted over the selection: digits only, and no more than four in all.

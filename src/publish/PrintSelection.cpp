@@ -61,7 +61,8 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
     return s;
 }
 
-PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request, CollectionSource& collections) {
+PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
+                             CollectionSource& collections) {
     SelectionRequest runRequest = request;
     runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
     PrintSelection selection = PrintSelectbyLetter(db, runRequest);

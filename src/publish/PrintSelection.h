@@ -49,7 +49,8 @@ class CollectionSource;
 // The selection of a print or publishing run: the sub-entry rows read only when a collection of
 // the run has sub-entries, and the collections set to read the related rows per entry (one
 // entry) or each table once (many).
-PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request, CollectionSource& collections);
+PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
+                             CollectionSource& collections);
 
 // The letter filter of the output loop: a term passes when it begins, in upper case, with the
 // letter or one of its equivalents; an empty letter passes every term.

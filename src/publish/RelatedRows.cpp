@@ -9,7 +9,8 @@ namespace lexo::publish {
 namespace {
 
 UrlRow urlRow(const jet::Recordset& rs, int first) {
-    return {rs.textValue(first), rs.textValue(first + 1), rs.textValue(first + 2), rs.value(first + 3).toInt()};
+    return {rs.textValue(first), rs.textValue(first + 1), rs.textValue(first + 2),
+            rs.value(first + 3).toInt()};
 }
 
 CrossReference crossReference(const jet::Recordset& rs, int first) {
@@ -68,11 +69,12 @@ std::vector<Row> entryRows(jet::Database& db, RelatedReads reads,
     const QString table = QString::fromLatin1(t.table);
     const QString key = QString::fromLatin1(t.key);
     if (reads == RelatedReads::PerEntry)
-        return ownRows<Row>(db,
-                            QStringLiteral("PARAMETERS pId Long; SELECT %1 FROM %2 WHERE ID_Woerterbuch = pId "
-                                           "ORDER BY %3")
-                                .arg(fields, table, key),
-                            {{QStringLiteral("pId"), entryId}}, read);
+        return ownRows<Row>(
+            db,
+            QStringLiteral("PARAMETERS pId Long; SELECT %1 FROM %2 WHERE ID_Woerterbuch = pId "
+                           "ORDER BY %3")
+                .arg(fields, table, key),
+            {{QStringLiteral("pId"), entryId}}, read);
     return ownerRows(cache, db,
                      QStringLiteral("SELECT ID_Woerterbuch, %1 FROM %2 ORDER BY ID_Woerterbuch, %3")
                          .arg(fields, table, key),
@@ -84,12 +86,14 @@ std::vector<Row> entryRows(jet::Database& db, RelatedReads reads,
 RelatedRows::RelatedRows(jet::Database& db, RelatedReads reads) : db_(db), reads_(reads) {}
 
 std::vector<UrlRow> RelatedRows::urls(qint64 entryId) {
-    return entryRows(db_, reads_, urls_, {"URLName, URL, URLNotiz, Rating", "URL", "ID_URL"}, entryId, urlRow);
+    return entryRows(db_, reads_, urls_, {"URLName, URL, URLNotiz, Rating", "URL", "ID_URL"}, entryId,
+                     urlRow);
 }
 
 std::vector<CrossReference> RelatedRows::crossReferences(qint64 entryId) {
-    return entryRows(db_, reads_, crossReferences_, {"Querverweis, ID_WoerterbuchQV", "Querverweis", "ID_Querverweis"},
-                     entryId, crossReference);
+    return entryRows(db_, reads_, crossReferences_,
+                     {"Querverweis, ID_WoerterbuchQV", "Querverweis", "ID_Querverweis"}, entryId,
+                     crossReference);
 }
 
 std::vector<AttachmentRow> RelatedRows::attachments(qint64 entryId) {
@@ -105,12 +109,13 @@ std::vector<ExampleRow> RelatedRows::examples(qint64 meaningId) {
     if (reads_ == RelatedReads::PerEntry)
         return readExamples(db_, meaningId);
     // As WortbedBspParam reads them: the examples of meanings that exist, in the order they were made.
-    return ownerRows(examples_, db_,
-                     QStringLiteral("SELECT WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, "
-                                    "WortBedBsp.Beispieluebersetzung FROM Wortbedeutung INNER JOIN WortBedBsp "
-                                    "ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung "
-                                    "ORDER BY WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
-                     meaningId, exampleRow);
+    return ownerRows(
+        examples_, db_,
+        QStringLiteral("SELECT WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, "
+                       "WortBedBsp.Beispieluebersetzung FROM Wortbedeutung INNER JOIN WortBedBsp "
+                       "ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung "
+                       "ORDER BY WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
+        meaningId, exampleRow);
 }
 
 } // namespace lexo::publish

@@ -44,8 +44,7 @@ public:
     std::vector<ExampleRow> examples(qint64 meaningId);
 
 private:
-    template <class Row>
-    using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;
+    template <class Row> using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;
 
     jet::Database& db_;
     RelatedReads reads_;

@@ -76,7 +76,8 @@ StandardReportsWindow::StandardReportsWindow(ReportHooks hooks, QWidget* parent)
     connect(command4_, &QPushButton::clicked, this, &StandardReportsWindow::openConfiguration);
     connect(ssCommand1_, &QToolButton::clicked, this, &StandardReportsWindow::openFilter);
     // Every key and paste that reaches the scale box, on the box or its line edit, meets the rule.
-    new filter::CountBoxGuard(combo1_, QStringLiteral("10"), filter::EditingKeys::Refused, [this] { warn(32); });
+    new filter::CountBoxGuard(combo1_, QStringLiteral("10"), filter::EditingKeys::Refused,
+                              [this] { warn(32); });
     ssCommand1_->installEventFilter(this);
 }
 

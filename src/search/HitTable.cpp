@@ -40,7 +40,9 @@ void fillHitTable(QTableWidget& table, const std::vector<EntryHit>& hits, HitCol
         const EntryHit& h = hits[static_cast<std::size_t>(row)];
         QStringList cells;
         if (columns == HitColumns::FoundAndTerm)
-            cells << QString(h.found).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QString());
+            cells << QString(h.found)
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\r'), QString());
         cells << h.term;
         if (severalCollections)
             cells << QFileInfo(h.databaseName).fileName();

@@ -9,8 +9,8 @@ namespace {
 const QString kPageParameters = QStringLiteral("PARAMETERS pKey Text, pId Long; ");
 const QString kMemberParameters = QStringLiteral("PARAMETERS pGroup Long, pKey Text, pId Long; ");
 // After the last row of the page before: the index on the sort key finds the start.
-const QString kAfterKey = QStringLiteral(
-    " w.SortBegriff >= pKey AND (w.SortBegriff > pKey OR w.ID_Woerterbuch > pId) ");
+const QString kAfterKey =
+    QStringLiteral(" w.SortBegriff >= pKey AND (w.SortBegriff > pKey OR w.ID_Woerterbuch > pId) ");
 const QString kEntryOrder = QStringLiteral(" ORDER BY w.SortBegriff, w.ID_Woerterbuch");
 
 // Each attribute or subject area with the number of entries it is assigned to; the count walks
@@ -21,14 +21,16 @@ QString groupListSql(OverviewMode mode) {
             "SELECT k.ID_WKategorie AS ID, k.Kategorie AS Caption, (SELECT Count(*) FROM relWoertWKat AS r "
             "WHERE r.ID_WKategorie = k.ID_WKategorie) AS Members FROM WKategorie AS k ORDER BY k.Kategorie");
     return QStringLiteral(
-        "SELECT s.ID_Sachgebiet AS ID, s.Sachgebiet AS Caption, (SELECT Count(*) FROM relWoertSachgebiet AS r "
+        "SELECT s.ID_Sachgebiet AS ID, s.Sachgebiet AS Caption, (SELECT Count(*) FROM relWoertSachgebiet AS "
+        "r "
         "WHERE r.ID_WSachgebiet = s.ID_Sachgebiet) AS Members FROM WSachgebiet AS s ORDER BY s.Sachgebiet");
 }
 
 QString crossReferenceEntriesSql() {
     return kPageParameters +
-           QStringLiteral("SELECT w.ID_Woerterbuch AS ID, w.Begriff AS Caption, w.SortBegriff, w.DatabaseName "
-                          "FROM Woerterbuch AS w WHERE") +
+           QStringLiteral(
+               "SELECT w.ID_Woerterbuch AS ID, w.Begriff AS Caption, w.SortBegriff, w.DatabaseName "
+               "FROM Woerterbuch AS w WHERE") +
            kAfterKey +
            QStringLiteral("AND EXISTS (SELECT q.ID_Querverweis FROM Querverweis AS q "
                           "WHERE q.ID_Woerterbuch = w.ID_Woerterbuch)") +
@@ -36,16 +38,17 @@ QString crossReferenceEntriesSql() {
 }
 
 QString assignedEntriesSql(OverviewMode mode) {
-    const QString join = mode == OverviewMode::Attributes
-                             ? QStringLiteral("INNER JOIN relWoertWKat AS r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
-                                              "WHERE r.ID_WKategorie = pGroup AND")
-                             : QStringLiteral("INNER JOIN relWoertSachgebiet AS r ON r.ID_Woerterbuch = "
-                                              "w.ID_Woerterbuch WHERE r.ID_WSachgebiet = pGroup AND");
+    const QString join =
+        mode == OverviewMode::Attributes
+            ? QStringLiteral("INNER JOIN relWoertWKat AS r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
+                             "WHERE r.ID_WKategorie = pGroup AND")
+            : QStringLiteral("INNER JOIN relWoertSachgebiet AS r ON r.ID_Woerterbuch = "
+                             "w.ID_Woerterbuch WHERE r.ID_WSachgebiet = pGroup AND");
     const QString detail =
         mode == OverviewMode::Attributes ? QStringLiteral("r.KategorieWert") : QStringLiteral("''");
-    return kMemberParameters + QStringLiteral("SELECT w.ID_Woerterbuch AS ID, w.Begriff AS Caption, ") + detail +
-           QStringLiteral(" AS Detail, w.SortBegriff, w.DatabaseName FROM Woerterbuch AS w ") + join + kAfterKey +
-           kEntryOrder;
+    return kMemberParameters + QStringLiteral("SELECT w.ID_Woerterbuch AS ID, w.Begriff AS Caption, ") +
+           detail + QStringLiteral(" AS Detail, w.SortBegriff, w.DatabaseName FROM Woerterbuch AS w ") +
+           join + kAfterKey + kEntryOrder;
 }
 
 QString crossReferencesSql() {
@@ -95,8 +98,9 @@ NodePage OverviewList::groups(int collection, const PageKey& after, int limit) c
     NodePage page;
     jet::Recordset rs = db.openRecordset(groupListSql(mode_), jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
-        page.nodes.push_back({rs.value(QStringLiteral("ID")).toInt(), rs.value(QStringLiteral("Caption")).toString(),
-                              QString(), QString(), collection, false, rs.value(QStringLiteral("Members")).toInt()});
+        page.nodes.push_back({rs.value(QStringLiteral("ID")).toInt(),
+                              rs.value(QStringLiteral("Caption")).toString(), QString(), QString(),
+                              collection, false, rs.value(QStringLiteral("Members")).toInt()});
     return page;
 }
 

@@ -16,7 +16,8 @@ enum class OverviewMode { Attributes = 0, SubjectAreas = 1, CrossReferences = 2 
 // One line of the overview: a group (an attribute, a subject area, or an entry with its
 // cross-references) or a member below it (an entry, or a cross-reference's target).
 struct OverviewNode {
-    std::int32_t id = 0;  // the attribute's or subject area's id for a group of modes 0 and 1, else an entry id
+    std::int32_t id =
+        0; // the attribute's or subject area's id for a group of modes 0 and 1, else an entry id
     QString caption;
     QString detail;       // an attribute's value on the entry
     QString databaseName; // the entry's DatabaseName

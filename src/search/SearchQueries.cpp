@@ -34,7 +34,8 @@ FieldSource sourceOf(SearchField field, CollectionKind kind) {
     static constexpr const char* examples =
         "(Woerterbuch AS w INNER JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = w.ID_Woerterbuch) "
         "INNER JOIN WortBedBsp AS x ON x.ID_Wortbedeutung = b.ID_Wortbedeutung";
-    static constexpr const char* links = "Woerterbuch AS w INNER JOIN URL AS u ON u.ID_Woerterbuch = w.ID_Woerterbuch";
+    static constexpr const char* links =
+        "Woerterbuch AS w INNER JOIN URL AS u ON u.ID_Woerterbuch = w.ID_Woerterbuch";
     const bool linkCollection = kind == CollectionKind::LinkCollection;
     switch (field) {
     case SearchField::Term:
@@ -44,7 +45,8 @@ FieldSource sourceOf(SearchField field, CollectionKind kind) {
     case SearchField::ExampleOrAddress:
         return linkCollection ? FieldSource{links, "u.URL"} : FieldSource{examples, "x.Beispiel"};
     case SearchField::TranslationOrLinkNote:
-        return linkCollection ? FieldSource{links, "u.URLNotiz"} : FieldSource{examples, "x.Beispieluebersetzung"};
+        return linkCollection ? FieldSource{links, "u.URLNotiz"}
+                              : FieldSource{examples, "x.Beispieluebersetzung"};
     case SearchField::Remark:
         return {entries, "w.Bemerkung"};
     case SearchField::SearchText:
@@ -64,8 +66,9 @@ const QString kEntryColumns = QStringLiteral("w.ID_Woerterbuch, w.Begriff, w.Dat
 QString fieldSearchSql(SearchField field, CollectionKind kind, int top) {
     const FieldSource s = sourceOf(field, kind);
     const QString column = QString::fromLatin1(s.column);
-    return kParameter + QStringLiteral("SELECT TOP ") + QString::number(top) + QStringLiteral(" w.ID_Woerterbuch, ") +
-           column + QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
+    return kParameter + QStringLiteral("SELECT TOP ") + QString::number(top) +
+           QStringLiteral(" w.ID_Woerterbuch, ") + column +
+           QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
            QStringLiteral(" WHERE ") + column +
            QStringLiteral(" Like pPattern ORDER BY +w.SortBegriff, +w.ID_Woerterbuch");
 }
@@ -80,7 +83,8 @@ namespace {
 
 QString goToWhere(KeyBounds bounds) {
     if (bounds == KeyBounds::Range)
-        return QStringLiteral(" WHERE w.SortBegriff >= pLow AND w.SortBegriff < pHigh AND w.SortBegriff Like pPattern");
+        return QStringLiteral(
+            " WHERE w.SortBegriff >= pLow AND w.SortBegriff < pHigh AND w.SortBegriff Like pPattern");
     return QStringLiteral(" WHERE w.SortBegriff Like pPattern");
 }
 
@@ -92,11 +96,13 @@ QString parametersOf(KeyBounds bounds) {
 
 QString goToSql(KeyBounds bounds) {
     return parametersOf(bounds) + QStringLiteral("SELECT ") + kEntryColumns +
-           QStringLiteral(" FROM Woerterbuch AS w") + goToWhere(bounds) + QStringLiteral(" ORDER BY w.SortBegriff");
+           QStringLiteral(" FROM Woerterbuch AS w") + goToWhere(bounds) +
+           QStringLiteral(" ORDER BY w.SortBegriff");
 }
 
 QString goToAllSql() {
-    return QStringLiteral("SELECT ") + kEntryColumns + QStringLiteral(" FROM Woerterbuch AS w ORDER BY w.SortBegriff");
+    return QStringLiteral("SELECT ") + kEntryColumns +
+           QStringLiteral(" FROM Woerterbuch AS w ORDER BY w.SortBegriff");
 }
 
 QString goToCountSql(KeyBounds bounds) {

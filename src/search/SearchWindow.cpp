@@ -32,7 +32,9 @@ const QString kWindow = QStringLiteral("frmSearch");
 constexpr int kScreenRows = 200; // rows listed; the count tells the rest
 constexpr int kPauseMs = 30;     // after the last key, before the search runs
 
-CollectionKind kindOf(const shell::Shared& g) { return collectionKindOf(g.gProjektTyp); }
+CollectionKind kindOf(const shell::Shared& g) {
+    return collectionKindOf(g.gProjektTyp);
+}
 
 } // namespace
 
@@ -158,7 +160,9 @@ void SearchWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QTableWidget* SearchWindow::visibleGrid() const { return full_ ? hits_ : goTo_; }
+QTableWidget* SearchWindow::visibleGrid() const {
+    return full_ ? hits_ : goTo_;
+}
 
 void SearchWindow::searchNow() {
     pause_->stop();
@@ -176,9 +180,11 @@ void SearchWindow::searchNow() {
     const QString collection = g_.gLabelTxt[SearchLabel::Collection];
     if (full_)
         fillHitTable(*grid, page.hits, HitColumns::FoundAndTerm,
-                     {g_.gLabelTxt[SearchLabel::Found], g_.gLabelTxt[SearchLabel::Term]}, collection, several);
+                     {g_.gLabelTxt[SearchLabel::Found], g_.gLabelTxt[SearchLabel::Term]}, collection,
+                     several);
     else
-        fillHitTable(*grid, page.hits, HitColumns::Term, {g_.gLabelTxt[SearchLabel::Term]}, collection, several);
+        fillHitTable(*grid, page.hits, HitColumns::Term, {g_.gLabelTxt[SearchLabel::Term]}, collection,
+                     several);
     shown_ = static_cast<int>(page.hits.size());
     capped_ = page.more;
     jump_->setEnabled(shown_ > 0);

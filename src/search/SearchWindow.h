@@ -58,8 +58,8 @@ private:
     QLineEdit* text_ = nullptr;
     QGroupBox* options_ = nullptr;
     std::array<QRadioButton*, 6> option_{};
-    QTableWidget* hits_ = nullptr;  // DataGrid1: the found texts
-    QTableWidget* goTo_ = nullptr;  // DataGrid2: the go-to list
+    QTableWidget* hits_ = nullptr; // DataGrid1: the found texts
+    QTableWidget* goTo_ = nullptr; // DataGrid2: the go-to list
     QLabel* count_ = nullptr;
     QPushButton* jump_ = nullptr;
     QTimer* pause_ = nullptr;

@@ -7,7 +7,7 @@
 namespace lexo::search {
 
 namespace {
-constexpr int kTermText = 79;    // "The term"
+constexpr int kTermText = 79;      // "The term"
 constexpr int kNotFoundText = 119; // "was not found."
 } // namespace
 

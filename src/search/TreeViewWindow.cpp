@@ -31,10 +31,12 @@ constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kDatabaseRole = Qt::UserRole + 2;
 constexpr int kCollectionRole = Qt::UserRole + 3;
 constexpr int kEntryRole = Qt::UserRole + 4;
-constexpr int kKeyRole = Qt::UserRole + 5;    // a More item: sort key after which the next page starts
-constexpr int kKeyIdRole = Qt::UserRole + 6;  // and its id
+constexpr int kKeyRole = Qt::UserRole + 5;   // a More item: sort key after which the next page starts
+constexpr int kKeyIdRole = Qt::UserRole + 6; // and its id
 
-ItemKind kindOf(const QTreeWidgetItem* item) { return static_cast<ItemKind>(item->data(0, kKindRole).toInt()); }
+ItemKind kindOf(const QTreeWidgetItem* item) {
+    return static_cast<ItemKind>(item->data(0, kKindRole).toInt());
+}
 
 OverviewNode nodeOf(const QTreeWidgetItem* item) {
     OverviewNode n;
@@ -126,9 +128,8 @@ TreeViewWindow::TreeViewWindow(shell::Shared& g, SearchHost& host, QWidget* pare
 
     connect(tree_, &QTreeWidget::itemExpanded, this, &TreeViewWindow::onExpanded);
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { onActivated(item); });
-    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        jump_->setEnabled(item && item->data(0, kEntryRole).toBool());
-    });
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { jump_->setEnabled(item && item->data(0, kEntryRole).toBool()); });
     // A long first level goes on when the user scrolls to its end.
     connect(tree_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value < tree_->verticalScrollBar()->maximum() || tree_->topLevelItemCount() == 0)
@@ -173,7 +174,8 @@ bool TreeViewWindow::sameCollections() {
 
 void TreeViewWindow::fillGroups(int collection, const PageKey& after) {
     // With several files open each group says which file it belongs to.
-    const QString suffix = paths_.size() > 1 ? QStringLiteral(" – ") + QFileInfo(paths_[collection]).fileName() : QString();
+    const QString suffix =
+        paths_.size() > 1 ? QStringLiteral(" – ") + QFileInfo(paths_[collection]).fileName() : QString();
     try {
         const NodePage page = list_->groups(collection, after, kPageRows);
         QList<QTreeWidgetItem*> items;

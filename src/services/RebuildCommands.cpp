@@ -84,7 +84,7 @@ void GenerateSortBegriff(ServicesHubSession& session, const QString& windowName,
     try {
         RebuildProgressWindow progress(activity(g, HubLabel::SortKeyActivity), session.frame());
         result = rebuildSortKeys(*g.gDB, g.gIgnoreAtSort, progress,
-                                                            [&g](const QString& term) { g.gBegriff = term; });
+                                 [&g](const QString& term) { g.gBegriff = term; });
         g.gBegriff.clear();
         if (result.shortened > 0)
             shell::writeErrorLogLine(static_cast<int>(jet::ErrorCode::ValueTooLong),

@@ -140,7 +140,7 @@ private:
     RebuildProgress& progress_;
     const SortKeyTermObserver& onTerm_;
     QStringList articles_;
-    QHash<qint64, QString> keys_; // every row's key: rebuilt ones as written, the rest as stored
+    QHash<qint64, QString> keys_;              // every row's key: rebuilt ones as written, the rest as stored
     QHash<qint64, const SortKeyRow*> pending_; // sub-entries not keyed yet
     SortKeyRebuildResult result_;
     qint64 done_ = 0;

@@ -18,8 +18,9 @@ bool applyInterfaceLanguage(QCoreApplication& app, std::int16_t uiLanguage) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }
-    const QLocale locale = uiLanguage == UILanguage::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                             : QLocale(QLocale::German, QLocale::Germany);
+    const QLocale locale = uiLanguage == UILanguage::English
+                               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               : QLocale(QLocale::German, QLocale::Germany);
     QLocale::setDefault(locale);
     if (locale.language() == QLocale::English)
         return true;

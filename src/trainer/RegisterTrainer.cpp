@@ -17,8 +17,8 @@ void registerTrainerCommands(shell::window::MainWindow& mainWindow, TrainerHost&
     auto window = std::make_shared<QPointer<WordTrainerWindow>>();
     mainWindow.registry().add(QString::fromLatin1(kTrainerWindowName), [&mainWindow, &host, window] {
         if (!*window) {
-            auto* trainer = new WordTrainerWindow(shell::shared(), host, std::make_unique<ClockRandom>(),
-                                                  &mainWindow);
+            auto* trainer =
+                new WordTrainerWindow(shell::shared(), host, std::make_unique<ClockRandom>(), &mainWindow);
             trainer->setAttribute(Qt::WA_DeleteOnClose);
             *window = trainer;
         }

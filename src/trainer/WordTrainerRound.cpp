@@ -81,8 +81,8 @@ void WordTrainerWindow::start() {
         if (session_->round().questionCount() < counts->questions)
             shell::showMessage(g_.gDialogTxt.text(TrainerDialog::FewerQuestions) +
                                    signedNumberText(session_->round().questionCount()),
-                               shell::MsgButtons::Ok, shell::MsgIcon::Information, label(TrainerLabel::Program),
-                               this);
+                               shell::MsgButtons::Ok, shell::MsgIcon::Information,
+                               label(TrainerLabel::Program), this);
         option1_[0]->setChecked(true);
         showQuestion();
         fillChoices();

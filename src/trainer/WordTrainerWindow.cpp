@@ -338,7 +338,7 @@ bool WordTrainerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ssCommand2_ && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         host_.showStatusHint(static_cast<std::int16_t>(30 + mouseButtonState(move->buttons())),
-                              label(TrainerLabel::FilterHint));
+                             label(TrainerLabel::FilterHint));
     }
     return QWidget::eventFilter(watched, event);
 }

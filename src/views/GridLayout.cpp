@@ -34,7 +34,7 @@ struct LayoutDesign {
 constexpr double kRemainder = -1;
 
 GridDesign one(const char* field, double share, GridFont font, Caption caption,
-             GridColour colour = GridColour::Default) {
+               GridColour colour = GridColour::Default) {
     GridDesign g;
     g.shown = true;
     g.field = field;
@@ -46,7 +46,7 @@ GridDesign one(const char* field, double share, GridFont font, Caption caption,
 }
 
 GridDesign rest(QStringList hides, double share, double divisor, GridFont font, std::vector<Caption> captions,
-              GridColour colour = GridColour::Default) {
+                GridColour colour = GridColour::Default) {
     GridDesign g;
     g.shown = true;
     g.hides = std::move(hides);
@@ -132,16 +132,16 @@ LayoutDesign view7Dictionary() {
 
 LayoutDesign view7Links() {
     LayoutDesign s{{one("BEGRIFF", 0.25, F::Von, {1, kTermLabel, true}),
-                  rest({"SORTBEGRIFF", "BEGRIFF"}, kRemainder, 4.5, F::Bemerkung,
-                       {{2, 19, false},
-                        {3, 31, false},
-                        {4, 74, false},
-                        {5, 443, false},
-                        {6, 32, false},
-                        {7, 74, false},
-                        {8, 366, false},
-                        {9, 367, false},
-                        {10, 368, false}})}};
+                    rest({"SORTBEGRIFF", "BEGRIFF"}, kRemainder, 4.5, F::Bemerkung,
+                         {{2, 19, false},
+                          {3, 31, false},
+                          {4, 74, false},
+                          {5, 443, false},
+                          {6, 32, false},
+                          {7, 74, false},
+                          {8, 366, false},
+                          {9, 367, false},
+                          {10, 368, false}})}};
     s.allowUpdate = false;
     return s;
 }
@@ -189,8 +189,8 @@ std::optional<LayoutDesign> designFor(std::int16_t viewNo, std::int16_t projektT
     }
 }
 
-std::vector<ColumnPlacement> placeColumns(const GridDesign& design, double gridWidth, const QStringList& fields,
-                                          const shell::TextList& labels) {
+std::vector<ColumnPlacement> placeColumns(const GridDesign& design, double gridWidth,
+                                          const QStringList& fields, const shell::TextList& labels) {
     std::vector<ColumnPlacement> columns(static_cast<std::size_t>(fields.size()));
     for (int i = 0; i < fields.size(); ++i) {
         const QString name = fields.at(i).toUpper();

@@ -10,7 +10,9 @@ ViewRowModel::ViewRowModel(jet::Database& db, QString source, ViewReading readin
     captions_ = fields_;
 }
 
-void ViewRowModel::closeReader() { reader_.close(); }
+void ViewRowModel::closeReader() {
+    reader_.close();
+}
 
 std::vector<std::vector<QVariant>> ViewRowModel::readPage() {
     std::vector<std::vector<QVariant>> page;

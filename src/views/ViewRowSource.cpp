@@ -22,7 +22,8 @@ QString withoutSemicolon(QString sql) {
 } // namespace
 
 ViewRowSource::ViewRowSource(jet::Database& db, QString savedQuery, ViewReading reading, int entriesPerRange)
-    : db_(db), savedQuery_(std::move(savedQuery)), reading_(reading), entriesPerRange_(std::max(1, entriesPerRange)) {}
+    : db_(db), savedQuery_(std::move(savedQuery)), reading_(reading),
+      entriesPerRange_(std::max(1, entriesPerRange)) {}
 
 // The view's query with ExportView1, where it is read as a table, kept to the entries that
 // meet the condition: every row of such a view comes from one entry of ExportView1.
@@ -53,10 +54,11 @@ bool ViewRowSource::openNextRange() {
         return false;
     const QString after = upTo_.value_or(QString());
     jet::Recordset keys = db_.openRecordset(
-        upTo_ ? QStringLiteral("PARAMETERS pNach Text; SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff > "
-                               "pNach ORDER BY SortBegriff")
-              : QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff Is Not Null ORDER BY "
-                               "SortBegriff"),
+        upTo_
+            ? QStringLiteral("PARAMETERS pNach Text; SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff > "
+                             "pNach ORDER BY SortBegriff")
+            : QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff Is Not Null ORDER BY "
+                             "SortBegriff"),
         jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pNach"), after}});
     if (keys.eof()) {
         keysEnded_ = true;
@@ -66,9 +68,8 @@ bool ViewRowSource::openNextRange() {
     for (int n = 0; n < entriesPerRange_ && !keys.eof(); ++n, keys.moveNext())
         last = keys.textValue(0);
     keysEnded_ = keys.eof();
-    const QString condition =
-        keysEnded_ ? QStringLiteral("Woerterbuch.SortBegriff Is Not Null")
-                   : QStringLiteral("Woerterbuch.SortBegriff <= pBis");
+    const QString condition = keysEnded_ ? QStringLiteral("Woerterbuch.SortBegriff Is Not Null")
+                                         : QStringLiteral("Woerterbuch.SortBegriff <= pBis");
     rows_ = db_.openRecordset(
         rangeText(upTo_ ? QStringLiteral("Woerterbuch.SortBegriff > pNach AND ") + condition : condition),
         jet::RecordsetType::ForwardOnly,
@@ -130,7 +131,9 @@ bool ViewRowSource::next(std::vector<QVariant>& row) {
     return true;
 }
 
-void ViewRowSource::close() { rows_.close(); }
+void ViewRowSource::close() {
+    rows_.close();
+}
 
 void ViewRowSource::restart() {
     rows_.close();

@@ -107,8 +107,8 @@ WriteBackOutcome ViewWriteBack::write(const ViewRow& row) {
     const QString prefix = database::termPrefix(term, settings_.ignoreAtSort);
     QString key = database::withoutPrefix(term, prefix);
     if (entry.level == 2)
-        key = database::subSortKey(storedKey(db_, entry.parentId).toString(), priorityOf(entry.priority), term,
-                                   settings_.ignoreAtSort);
+        key = database::subSortKey(storedKey(db_, entry.parentId).toString(), priorityOf(entry.priority),
+                                   term, settings_.ignoreAtSort);
     writeViewFields(row, key);
     writeDerived(row, entryId, term, prefix, entry.hasSubEntries);
     t.commit();
@@ -212,13 +212,14 @@ void ViewWriteBack::rekeySubEntries(qint64 entryId) {
                                       rs.value(QStringLiteral("Prioritaet"))});
     }
     for (const SubEntry& sub : subEntries) {
-        const QString key =
-            database::subSortKey(mainKey.toString(), priorityOf(sub.priority), sub.term, settings_.ignoreAtSort);
-        db_.execute(QStringLiteral("UPDATE Woerterbuch SET PraefixBegriff = pPrefix, SortBegriff = pKey "
-                                   "WHERE ID_Woerterbuch = pId"),
-                    Params{{QStringLiteral("pPrefix"), database::termPrefix(sub.term, settings_.ignoreAtSort)},
-                           {QStringLiteral("pKey"), textOrNull(key)},
-                           {QStringLiteral("pId"), sub.id}});
+        const QString key = database::subSortKey(mainKey.toString(), priorityOf(sub.priority), sub.term,
+                                                 settings_.ignoreAtSort);
+        db_.execute(
+            QStringLiteral("UPDATE Woerterbuch SET PraefixBegriff = pPrefix, SortBegriff = pKey "
+                           "WHERE ID_Woerterbuch = pId"),
+            Params{{QStringLiteral("pPrefix"), database::termPrefix(sub.term, settings_.ignoreAtSort)},
+                   {QStringLiteral("pKey"), textOrNull(key)},
+                   {QStringLiteral("pId"), sub.id}});
     }
 }
 

@@ -69,7 +69,8 @@ void MainRoad::createDictionary() {
             EXPECT_GE(settings.fontList(i)->currentRow(), 0) << "font list " << i;
         QTest::keyClicks(settings.termBox(), QStringLiteral("Haus"));
         w.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Fachwörter am Bau"));
-        settings.sourceLanguages()->setCurrentRow(rowOf(*settings.sourceLanguages(), QStringLiteral("Deutsch")));
+        settings.sourceLanguages()->setCurrentRow(
+            rowOf(*settings.sourceLanguages(), QStringLiteral("Deutsch")));
         settings.targetLanguages()->setCurrentRow(
             rowOf(*settings.targetLanguages(), QStringLiteral("Englisch (Großbritannien)")));
         QTest::mouseClick(settings.okButton(), Qt::LeftButton);
@@ -79,7 +80,8 @@ void MainRoad::createDictionary() {
             typeInto(w.findChild<QLineEdit*>(QStringLiteral("TextBox2")), QString::fromLatin1(meaning));
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SSCommand16")), Qt::LeftButton);
         }
-        w.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Ein Gebäude mit Dach"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))
+            ->setPlainText(QStringLiteral("Ein Gebäude mit Dach"));
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
     });
     main().runItem(QStringLiteral("mnuNew"));

@@ -23,9 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <ostream>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -69,7 +69,8 @@ TEST_F(MainRoad, NewDictionaryShowsItsFirstEntryToolbarDescriptionAndFlags) {
     ASSERT_TRUE(browser);
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
     const QString page = fileText(g.gMediaFolder + QStringLiteral("CurrentEntry.HTM"));
-    EXPECT_TRUE(page.contains(QStringLiteral("house")) && page.contains(QStringLiteral("home"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("house")) && page.contains(QStringLiteral("home")))
+        << page.toStdString();
 
     EXPECT_TRUE(main().findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible());
     for (int i = 0; i < shell::window::ToolbarButtonCount; ++i)
@@ -223,9 +224,11 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
         deletion->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         for (int waited = 0; waited < 3000 && script.unexpectedMessages().size() < 2; waited += 20)
             QTest::qWait(20);
-        EXPECT_EQ(script.unexpectedMessages().size(), 2) << script.unexpectedMessages().join(" / ").toStdString();
+        EXPECT_EQ(script.unexpectedMessages().size(), 2)
+            << script.unexpectedMessages().join(" / ").toStdString();
     }
-    ASSERT_EQ(g.gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Haus'")).toInt(), 0);
+    ASSERT_EQ(
+        g.gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Haus'")).toInt(), 0);
     // The window has closed: the user is back in the frame, and the browser with it.
     main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
@@ -258,9 +261,8 @@ TEST_F(MainRoad, ExitOffersTheBackupAndWritesTheIniFile) {
     shell::shared().gDB->execute(QStringLiteral("UPDATE Sprache SET LastDBSave = '2000-01-01'"));
     QFile::remove(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant2023.ini"));
     ModalScript script;
-    script.expect(QStringLiteral("QMessageBox"), [](QWidget& w) {
-        static_cast<QMessageBox&>(w).button(QMessageBox::Yes)->click();
-    });
+    script.expect(QStringLiteral("QMessageBox"),
+                  [](QWidget& w) { static_cast<QMessageBox&>(w).button(QMessageBox::Yes)->click(); });
     bool backupShown = false;
     script.expect(QStringLiteral("frmBackup"), [&backupShown](QWidget& w) {
         backupShown = true;

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QListView>
+#include <QPainter>
 #include <QTabWidget>
 
 using namespace lexo;

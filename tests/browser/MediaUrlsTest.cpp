@@ -57,10 +57,8 @@ TEST(BlanksToUnderscores, ChangesOnlyTheFileName) {
 
 TEST(MediaUrls, CompanionFolderKeepsTheCaseOfThePath) {
     const std::vector<std::tuple<QString, QString, QString>> cases{
-        {"/data/Dict.LXD", "/data/Dict", "Dict"},
-        {"/data/My Dict.lxd", "/data/My Dict", "My Dict"},
-        {"C:\\Data\\Dict.LXD", "C:\\Data\\Dict", "Dict"},
-        {"C:\\Da.ta\\Dict", "C:\\Da.ta\\Dict", "Dict"},
+        {"/data/Dict.LXD", "/data/Dict", "Dict"},         {"/data/My Dict.lxd", "/data/My Dict", "My Dict"},
+        {"C:\\Data\\Dict.LXD", "C:\\Data\\Dict", "Dict"}, {"C:\\Da.ta\\Dict", "C:\\Da.ta\\Dict", "Dict"},
         {"/da.ta/Dict", "/da.ta/Dict", "Dict"},
     };
     for (const auto& [path, folder, base] : cases) {
@@ -131,7 +129,8 @@ TEST(EnclosureType, OneTableOfEndingsForTheFeedAndThePublishingWriters) {
     };
     for (const Case& c : cases) {
         const EnclosureRow* feed = attachmentEnclosure(c.name);
-        EXPECT_EQ(feed ? QString::fromLatin1(feed->type) : QString(), QString::fromLatin1(c.feedType)) << c.name;
+        EXPECT_EQ(feed ? QString::fromLatin1(feed->type) : QString(), QString::fromLatin1(c.feedType))
+            << c.name;
         EXPECT_EQ(feed ? feed->descriptionText : 0, c.feedText) << c.name;
         QStringList publishing;
         for (const EnclosureRow* row : enclosureRowsOf(c.name, EnclosureEndings::Publishing))

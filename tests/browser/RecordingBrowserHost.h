@@ -30,7 +30,9 @@ public:
     void showSelectedWordLookup() override { calls << "showSelectedWordLookup"; }
     void showEntryPopup(const QPoint&) override { calls << "showEntryPopup"; }
     void closeOtherWindows(QWidget&) override { calls << "closeOtherWindows"; }
-    void setEntryCommands(EntryCommands c, bool hasPicture) override { entryCommands.push_back({c, hasPicture}); }
+    void setEntryCommands(EntryCommands c, bool hasPicture) override {
+        entryCommands.push_back({c, hasPicture});
+    }
     void showWordListToolbar() override { calls << "showWordListToolbar"; }
     void setStatusText(const QString& text) override { statuses << text; }
 

@@ -32,7 +32,8 @@ namespace {
 
 qint64 idOf(const char* term) {
     return shell::shared()
-        .gDB->scalar("PARAMETERS p Text; SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = p", {{"p", term}})
+        .gDB
+        ->scalar("PARAMETERS p Text; SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = p", {{"p", term}})
         .toLongLong();
 }
 
@@ -51,9 +52,10 @@ class DetailWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         openSmallCollection(c);
-        g.gDB->execute("PARAMETERS pA Long, pB Long; INSERT INTO Querverweis (ID_Woerterbuch, ID_WoerterbuchQV, "
-                       "Querverweis) VALUES (pA, pB, 'Baum')",
-                       {{"pA", idOf("Haus")}, {"pB", idOf("Baum")}});
+        g.gDB->execute(
+            "PARAMETERS pA Long, pB Long; INSERT INTO Querverweis (ID_Woerterbuch, ID_WoerterbuchQV, "
+            "Querverweis) VALUES (pA, pB, 'Baum')",
+            {{"pA", idOf("Haus")}, {"pB", idOf("Baum")}});
         w = std::make_unique<WordBrowserWindow>(g, host);
         w->resize(1000, 650);
         w->show();
@@ -151,8 +153,10 @@ TEST_F(DetailWindow, ADictionaryHasNoLinksTabALinkCollectionNoPronunciationOrMea
         for (QLabel* l : tabs->widget(0)->findChildren<QLabel*>())
             if (!l->isHidden())
                 shown << l->text();
-        EXPECT_EQ(shown.contains("haʊs"), k.pronunciation) << "kind " << k.kind << shown.join('|').toStdString();
-        for (const char* name : {"MSHFlexGridWortbedBsp", "MSHFlexGridWortbedWKat", "MSHFlexGridWortbedSachgebiet"})
+        EXPECT_EQ(shown.contains("haʊs"), k.pronunciation)
+            << "kind " << k.kind << shown.join('|').toStdString();
+        for (const char* name :
+             {"MSHFlexGridWortbedBsp", "MSHFlexGridWortbedWKat", "MSHFlexGridWortbedSachgebiet"})
             EXPECT_EQ(!grid(name)->isHidden(), k.meanings) << "kind " << k.kind << " " << name;
     }
 }
@@ -274,9 +278,12 @@ TEST(DetailGridsTest, ColumnWidthsAreWholeTwipsWithHalvesToEven) {
 
 TEST_F(DetailWindow, GridColumnsShareTheGridsWholeWidthAndCrossReferencesFollowTheTab) {
     select("Haus");
-    for (const auto& [name, columns] : std::vector<std::pair<const char*, int>>{
-             {"MSHFlexGridKategorien", 2}, {"MSHFlexGridSachgebiete", 1}, {"MSHFlexGridWortbedBsp", 3},
-             {"MSHFlexGridWortbedWKat", 3}, {"MSHFlexGridWortbedSachgebiet", 2}}) {
+    for (const auto& [name, columns] :
+         std::vector<std::pair<const char*, int>>{{"MSHFlexGridKategorien", 2},
+                                                  {"MSHFlexGridSachgebiete", 1},
+                                                  {"MSHFlexGridWortbedBsp", 3},
+                                                  {"MSHFlexGridWortbedWKat", 3},
+                                                  {"MSHFlexGridWortbedSachgebiet", 2}}) {
         QTableWidget* g = grid(name);
         ASSERT_EQ(g->columnCount(), columns) << name;
         EXPECT_FALSE(g->horizontalHeader()->stretchLastSection()) << name;
@@ -289,12 +296,14 @@ TEST_F(DetailWindow, GridColumnsShareTheGridsWholeWidthAndCrossReferencesFollowT
     ASSERT_EQ(refs->columnCount(), 2);
     EXPECT_EQ(refs->horizontalHeaderItem(kCrossReferenceColumn)->text(), "Cross-references");
     EXPECT_EQ(refs->item(0, kCrossReferenceColumn)->text(), "Baum");
-    EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn), detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
+    EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn),
+              detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
     const int before = refs->width();
     w->resize(1300, 650);
     QTest::qWait(50);
     ASSERT_NE(refs->width(), before);
-    EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn), detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
+    EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn),
+              detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
 }
 
 TEST_F(DetailWindow, GridsOfAHiddenEntryTabTakeTheWidthItsLayoutGives) {
@@ -305,8 +314,10 @@ TEST_F(DetailWindow, GridsOfAHiddenEntryTabTakeTheWidthItsLayoutGives) {
     select("Haus");
     w->detailTabs()->setCurrentIndex(0);
     QTest::qWait(50);
-    for (const auto& [name, columns] : std::vector<std::pair<const char*, int>>{
-             {"MSHFlexGridKategorien", 2}, {"MSHFlexGridWortbedBsp", 3}, {"MSHFlexGridWortbedSachgebiet", 2}}) {
+    for (const auto& [name, columns] :
+         std::vector<std::pair<const char*, int>>{{"MSHFlexGridKategorien", 2},
+                                                  {"MSHFlexGridWortbedBsp", 3},
+                                                  {"MSHFlexGridWortbedSachgebiet", 2}}) {
         QTableWidget* g = grid(name);
         EXPECT_EQ(g->columnWidth(0), detailColumnWidthPx(g->width(), columns, g->logicalDpiX())) << name;
     }
@@ -327,7 +338,8 @@ TEST_F(DetailWindow, ThePageOfATabNeverShownTakesTheWidthItsLayoutGives) {
     const int laidOut = w->detailTabs()->currentWidget()->width();
     ASSERT_GT(laidOut, 300);
     const QString width = " " + QString::number(laidOut / 1.3, 'g', 15) + ">";
-    EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + width)) << pageText(g.gMediaFolder).toStdString();
+    EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + width))
+        << pageText(g.gMediaFolder).toStdString();
 }
 
 TEST_F(DetailWindow, AJumpToAMissingEntryIsLoggedAndOnlyTheSkipBoxOffersANewEntry) {

@@ -24,7 +24,9 @@ inline void openSmallCollection(Collection& c) {
            {{"ID_Wortbedeutung", house}, {"Beispiel", "das Haus"}, {"Beispieluebersetzung", "the house"}});
     addRow(db, "URL", {{"ID_Woerterbuch", haus}, {"URLName", "Wiki"}, {"URL", "https://example.org/haus"}});
     addRow(db, "Attachment",
-           {{"ID_Woerterbuch", haus}, {"AttachmentName", "Plan"}, {"Attachment", "plan.pdf"},
+           {{"ID_Woerterbuch", haus},
+            {"AttachmentName", "Plan"},
+            {"Attachment", "plan.pdf"},
             {"AttachmentNotiz", "Grundriss"}});
     database::GenerateBuchstabenFilter(db);
     t.commit();
@@ -40,8 +42,8 @@ inline void openSmallCollection(Collection& c) {
     g.gFontNach = "DejaVu Serif";
     QStringList labels(800, QString());
     const std::vector<std::pair<int, const char*>> texts{
-        {1, "Lexomant"},      {21, "Remark"},    {22, "Entries"},      {24, "all letters"},
-        {288, "entries"},     {334, "Picture"}, {362, "by date"},     {366, "Name"},
+        {1, "Lexomant"},      {21, "Remark"},      {22, "Entries"},      {24, "all letters"},
+        {288, "entries"},     {334, "Picture"},    {362, "by date"},     {366, "Name"},
         {367, "Address"},     {368, "Note"},       {369, "Links"},       {384, "Cross-references"},
         {461, "Attachments"}, {576, "by term"},    {704, "Page"},        {705, "Entry"},
         {70, "Example"},      {71, "Translation"}, {72, "Meaning"},      {73, "Attribute"},

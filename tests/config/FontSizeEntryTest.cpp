@@ -1,5 +1,5 @@
-#include "config/ElementFonts.h"
 #include "config/FontSizeEntry.h"
+#include "config/ElementFonts.h"
 
 #include "AppSupport.h"
 
@@ -48,8 +48,14 @@ TEST(FontSizeEntry, HalfSizesAreTakenAndStoredRoundedHalfToEven) {
 }
 
 TEST(FontSizeEntry, ParsesWholeAndHalfSizesOnly) {
-    for (const auto& [text, size] : std::vector<std::pair<QString, std::optional<double>>>{
-             {"10", 10}, {" 10,5 ", 10.5}, {"10.", 10}, {"0", std::nullopt}, {"", std::nullopt},
-             {"1.000", std::nullopt}, {"abc", std::nullopt}, {"600", std::nullopt}})
+    for (const auto& [text, size] :
+         std::vector<std::pair<QString, std::optional<double>>>{{"10", 10},
+                                                                {" 10,5 ", 10.5},
+                                                                {"10.", 10},
+                                                                {"0", std::nullopt},
+                                                                {"", std::nullopt},
+                                                                {"1.000", std::nullopt},
+                                                                {"abc", std::nullopt},
+                                                                {"600", std::nullopt}})
         EXPECT_EQ(parseFontSize(text), size) << text.toStdString();
 }

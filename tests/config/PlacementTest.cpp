@@ -14,7 +14,8 @@ using namespace lexo::config;
 TEST(ConfigPlacement, TheConfigurationDialogOpensWholeOnASmallScreen) {
     if (!lexo::testsupport::ensureApplicationOnSmallScreen("config_tests"))
         GTEST_SKIP() << "the application was made on another screen";
-    for (const std::int16_t kind : {lexo::shell::DictionaryKind::Dictionary, lexo::shell::DictionaryKind::LinkCollection}) {
+    for (const std::int16_t kind :
+         {lexo::shell::DictionaryKind::Dictionary, lexo::shell::DictionaryKind::LinkCollection}) {
         lexo::config::testing::ConfigCollection c(kind);
         ConfigDialogEnv env;
         env.message = [](const QString&, lexo::shell::MsgButtons, lexo::shell::MsgIcon) { return 1; };

@@ -72,10 +72,11 @@ TEST(ArticleStrip, UpdateSortBegriffTakesTheArticlesInSortedOrder) {
         db->execute("PARAMETERS p Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = p WHERE ID_Woerterbuch = p",
                     {{"p", id}});
         UpdateSortBegriff(*db, static_cast<std::int32_t>(id));
-        EXPECT_EQ(db->scalar("PARAMETERS p Long; select SortBegriff from Woerterbuch where ID_Woerterbuch = p",
-                             {{"p", id}})
-                      .toString(),
-                  "man")
+        EXPECT_EQ(
+            db->scalar("PARAMETERS p Long; select SortBegriff from Woerterbuch where ID_Woerterbuch = p",
+                       {{"p", id}})
+                .toString(),
+            "man")
             << order.front() << " entered first";
     }
 }

@@ -32,7 +32,8 @@ JetError raised(const std::function<void()>& step) {
 // with the field and its size where the error has them, and never the engine's text.
 TEST(DatabaseErrorText, EveryTypedErrorBecomesTheProgramsMessage) {
     lexo::shell::Shared& g = freshShared();
-    std::unique_ptr<lexo::jet::Database> db = lexo::database::NewLocalDB(TestCollections::newPath("Errors.lxd"));
+    std::unique_ptr<lexo::jet::Database> db =
+        lexo::database::NewLocalDB(TestCollections::newPath("Errors.lxd"));
     db->execute("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene) VALUES ('Haus', 'haus', 1)");
     db->execute("INSERT INTO Vokabeltraining (Begriff, Wortbedeutung) VALUES ('Haus', 'house')");
     const QString tooLong(251, QLatin1Char('x'));
@@ -51,7 +52,10 @@ TEST(DatabaseErrorText, EveryTypedErrorBecomesTheProgramsMessage) {
     };
     const QString tooLongText = "Der Text im Feld „Begriff“ ist zu lang: erlaubt sind höchstens 250 Zeichen.";
     const std::vector<Case> cases = {
-        {"UPDATE beyond the size", [&] { db->execute("UPDATE Woerterbuch SET Begriff = pT", {{"pT", tooLong}}); },
+        {"UPDATE beyond the size",
+         [&] {
+             db->execute("UPDATE Woerterbuch SET Begriff = pT", {{"pT", tooLong}});
+         },
          ErrorCode::ValueTooLong, tooLongText},
         {"recordset beyond the size",
          [&] {
@@ -70,11 +74,15 @@ TEST(DatabaseErrorText, EveryTypedErrorBecomesTheProgramsMessage) {
          },
          ErrorCode::FieldRequired, "Das Feld „Kategorie“ braucht einen Wert."},
         {"duplicate key",
-         [&] { db->execute("INSERT INTO Vokabeltraining (Begriff, Wortbedeutung) VALUES ('Haus', 'house')"); },
-         ErrorCode::DuplicateKey, "Der Wert im Feld „Begriff“ ist schon vorhanden und darf nur einmal vorkommen."},
+         [&] {
+             db->execute("INSERT INTO Vokabeltraining (Begriff, Wortbedeutung) VALUES ('Haus', 'house')");
+         },
+         ErrorCode::DuplicateKey,
+         "Der Wert im Feld „Begriff“ ist schon vorhanden und darf nur einmal vorkommen."},
         {"orphan meaning",
          [&] { db->execute("INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (999, 'x')"); },
-         ErrorCode::RelatedRecordRequired, "Der Datensatz verweist auf einen Eintrag, den es nicht (mehr) gibt."},
+         ErrorCode::RelatedRecordRequired,
+         "Der Datensatz verweist auf einen Eintrag, den es nicht (mehr) gibt."},
         {"no current row",
          [&] {
              lexo::jet::Recordset rs = db->openRecordset("select * from Woerterbuch where Begriff = 'fehlt'",

@@ -156,8 +156,11 @@ TEST_F(FlatBuildTest, ACollectionWithoutEntriesIsEmptiedWithoutProgressOrStamp) 
 // gets one row of zero-length texts, in the order of the ids, and a second build adds none.
 TEST_F(FlatBuildTest, RowsWithNothingToListGetZeroLengthTextsInTheOrderOfTheirIds) {
     const auto bare = [this](const QString& term) {
-        const qint64 id = addRow(*db, "Woerterbuch", {{"Begriff", term}, {"SortBegriff", term}, {"Ebene", 1},
-                                                      {"DateTimeStampLastChange", "2026-12-10 10:00:00"}});
+        const qint64 id = addRow(*db, "Woerterbuch",
+                                 {{"Begriff", term},
+                                  {"SortBegriff", term},
+                                  {"Ebene", 1},
+                                  {"DateTimeStampLastChange", "2026-12-10 10:00:00"}});
         addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", id}, {"Wortbedeutung", term}});
         return id;
     };
@@ -175,7 +178,8 @@ TEST_F(FlatBuildTest, RowsWithNothingToListGetZeroLengthTextsInTheOrderOfTheirId
         std::vector<qint64> ids;
         auto rs = db->openRecordset(QStringLiteral(
             "SELECT ID_Woerterbuch, SachgebieteZumBegriff, AbkSachgebieteZumBegriff, EigenschaftenZumBegriff,"
-            " AbkEigenschaftenZumBegriff, Querverweise, URLs FROM WoerterbuchFlat ORDER BY ID_WoerterbuchFlat"));
+            " AbkEigenschaftenZumBegriff, Querverweise, URLs FROM WoerterbuchFlat ORDER BY "
+            "ID_WoerterbuchFlat"));
         for (; !rs.eof(); rs.moveNext()) {
             ids.push_back(rs.value(0).toLongLong());
             const bool listed = ids.back() == changed || ids.back() == unchanged || ids.back() == middle;

@@ -15,7 +15,8 @@ using namespace lexo::database;
 TEST(DatabasePlacement, TheNewCollectionSettingsOpenWholeOnASmallScreen) {
     if (!lexo::testsupport::ensureApplicationOnSmallScreen("database_tests"))
         GTEST_SKIP() << "the application was made on another screen";
-    for (const std::int16_t kind : {lexo::shell::DictionaryKind::Dictionary, lexo::shell::DictionaryKind::LinkCollection}) {
+    for (const std::int16_t kind :
+         {lexo::shell::DictionaryKind::Dictionary, lexo::shell::DictionaryKind::LinkCollection}) {
         lexo::shell::Shared& g = freshShared();
         g.gProjektTyp = kind;
         g.gDB = NewLocalDB(TestCollections::newPath(QStringLiteral("Placement%1.lxd").arg(kind)));

@@ -175,8 +175,8 @@ TEST(SavedQueryCatalogue, AQueryComesAfterEveryQueryItReads) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
             const QRegularExpression reads(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(all[j].name),
                                            QRegularExpression::CaseInsensitiveOption);
-            EXPECT_FALSE(reads.match(all[i].text).hasMatch()) << all[i].name.toStdString() << " reads "
-                                                              << all[j].name.toStdString();
+            EXPECT_FALSE(reads.match(all[i].text).hasMatch())
+                << all[i].name.toStdString() << " reads " << all[j].name.toStdString();
         }
 }
 

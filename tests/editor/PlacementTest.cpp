@@ -55,7 +55,8 @@ TEST_F(EditorPlacementTest, TheEditorStaysWholeAfterSaveAndNewEntry) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_TRUE(testsupport::opensWhole(dialog));
-    const QString longTerm = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaen ").repeated(5).left(250);
+    const QString longTerm =
+        QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaen ").repeated(5).left(250);
     auto* term = testsupport::child<QLineEdit>(dialog, "TextBox1");
     term->setText(longTerm);
     testsupport::typeInto(testsupport::child<QLineEdit>(dialog, "TextBox2"), longTerm.left(200));

@@ -1,7 +1,7 @@
 // The text rules of the save: search text, prefix and sort keys.
-#include "editor/SearchText.h"
 #include "database/ArticleStrip.h"
 #include "database/EntrySortKey.h"
+#include "editor/SearchText.h"
 
 #include <gtest/gtest.h>
 

@@ -105,18 +105,16 @@ TEST(ExportRun, AFailedRunLeavesAnExistingFileAlone) {
 
 TEST(ExportRun, CharactersTheSetLacksAreCountedBeforeWriting) {
     Collection c;
-    addEntry(*c.db, QString::fromUtf8("Äpfel"), QString::fromUtf8("яблоко"));  // 6 Cyrillic letters
-    addEntry(*c.db, QString::fromUtf8("単語"), "word");                        // 2 more
+    addEntry(*c.db, QString::fromUtf8("Äpfel"), QString::fromUtf8("яблоко")); // 6 Cyrillic letters
+    addEntry(*c.db, QString::fromUtf8("単語"), "word");                       // 2 more
     const struct {
         CharacterSet set;
         ExportFormat format;
         qint64 missing;
     } cases[] = {
         {CharacterSet::Ansi, ExportFormat::Text, 8}, // Ä is in the page
-        {CharacterSet::Oem, ExportFormat::Csv, 8},
-        {CharacterSet::Utf8, ExportFormat::Text, 0},
-        {CharacterSet::Unicode, ExportFormat::Text, 0},
-        {CharacterSet::Ansi, ExportFormat::Excel, 0},
+        {CharacterSet::Oem, ExportFormat::Csv, 8},      {CharacterSet::Utf8, ExportFormat::Text, 0},
+        {CharacterSet::Unicode, ExportFormat::Text, 0}, {CharacterSet::Ansi, ExportFormat::Excel, 0},
     };
     for (const auto& k : cases) {
         Target t("out.txt", ";", k.set);

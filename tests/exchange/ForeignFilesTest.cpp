@@ -74,7 +74,8 @@ ImportRunSettings termAndMeaning(const Collection& c, int remark = -1) {
 TEST(ForeignFiles, DbaseTablesReadAsAnIndependentReaderReadsThem) {
     // Memo texts from the .dbt and the .fpt (one longer than a block, one with a line break),
     // texts in code pages 437 and 850, and a file cut short in its fourth record.
-    for (const char* file : {"dbase3memo.dbf", "foxmemo.dbf", "page437.dbf", "page850.dbf", "truncated.dbf"}) {
+    for (const char* file :
+         {"dbase3memo.dbf", "foxmemo.dbf", "page437.dbf", "page850.dbf", "truncated.dbf"}) {
         SCOPED_TRACE(file);
         const ForeignTable t = DbfSource(kData).readTable(file);
         expectSameContent(t, expected(file));
@@ -122,13 +123,13 @@ TEST(ForeignFiles, CodePageMarksNameTheirConverters) {
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {"LDID/1", "ibm-437", "\x8e\xe1", "Äß"},        {"LDID/2", "ibm-850", "\x8e\xe1", "Äß"},
-        {"LDID/100", "ibm-852", "\xac", "Č"},           {"LDID/101", "ibm-866", "\x80", "А"},
-        {"LDID/200", "windows-1250", "\x8a", "Š"},      {"LDID/201", "windows-1251", "\xc0", "А"},
-        {"LDID/3", "windows-1252", "\xc4", "Ä"},        {"LDID/203", "windows-1253", "\xc1", "Α"},
-        {"LDID/202", "windows-1254", "\xde", "Ş"},      {"1251", "windows-1251", "\xc0", "А"},
-        {"CP1252", "windows-1252", "\x80", "€"},        {"ANSI 1250", "windows-1250", "\x8a", "Š"},
-        {"OEM 866", "ibm-866", "\x80", "А"},            {"UTF-8", "UTF-8", "\xc3\x84", "Ä"},
+        {"LDID/1", "ibm-437", "\x8e\xe1", "Äß"},   {"LDID/2", "ibm-850", "\x8e\xe1", "Äß"},
+        {"LDID/100", "ibm-852", "\xac", "Č"},      {"LDID/101", "ibm-866", "\x80", "А"},
+        {"LDID/200", "windows-1250", "\x8a", "Š"}, {"LDID/201", "windows-1251", "\xc0", "А"},
+        {"LDID/3", "windows-1252", "\xc4", "Ä"},   {"LDID/203", "windows-1253", "\xc1", "Α"},
+        {"LDID/202", "windows-1254", "\xde", "Ş"}, {"1251", "windows-1251", "\xc0", "А"},
+        {"CP1252", "windows-1252", "\x80", "€"},   {"ANSI 1250", "windows-1250", "\x8a", "Š"},
+        {"OEM 866", "ibm-866", "\x80", "А"},       {"UTF-8", "UTF-8", "\xc3\x84", "Ä"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -176,7 +177,8 @@ TEST(ForeignFiles, MemoTextsAndTruncatedFilesImportAndAreCounted) {
     EXPECT_EQ(memo.stored, 4);
     EXPECT_EQ(c.db->scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Buch'").toString(),
               "Artymiak, Jacek");
-    const ImportOutcome cut = runImport(*c.db, DbfSource(kData).readTable("truncated.dbf"), termAndMeaning(c), host);
+    const ImportOutcome cut =
+        runImport(*c.db, DbfSource(kData).readTable("truncated.dbf"), termAndMeaning(c), host);
     EXPECT_EQ(cut.end, ImportEnd::Finished);
     EXPECT_EQ(cut.total, 10);
     EXPECT_EQ(cut.read, 3);
@@ -192,12 +194,21 @@ TEST(ForeignFiles, MemoBlocksOfEachLayoutAndDamagedOnes) {
     // with those eight bytes; the second memo claims more than the file holds.
     QByteArray dbt4(192, '\0');
     dbt4[20] = 64;
-    dbt4.replace(64, 12, QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00" "Baum", 12));
-    dbt4.replace(128, 12, QByteArray("\xFF\xFF\x08\x00\xFF\xFF\x00\x00" "Rest", 12));
+    dbt4.replace(64, 12,
+                 QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00"
+                            "Baum",
+                            12));
+    dbt4.replace(128, 12,
+                 QByteArray("\xFF\xFF\x08\x00\xFF\xFF\x00\x00"
+                            "Rest",
+                            12));
     // FoxPro: big-endian header and memo lengths, 64-byte blocks.
     QByteArray fpt(192, '\0');
     fpt[7] = 64;
-    fpt.replace(64, 15, QByteArray("\x00\x00\x00\x01\x00\x00\x00\x07" "Straße", 15));
+    fpt.replace(64, 15,
+                QByteArray("\x00\x00\x00\x01\x00\x00\x00\x07"
+                           "Straße",
+                           15));
     fpt.replace(128, 8, QByteArray("\x00\x00\x00\x01\x7F\xFF\xFF\xFF", 8));
     const struct {
         const char* name;

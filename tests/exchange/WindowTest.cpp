@@ -160,9 +160,10 @@ TEST_F(WindowTest, WizardMapsColumnsChoosesAttributesAndRuns) {
 TEST_F(WindowTest, StartTabShowsTheTargetEntriesWithoutTheirLeadingColumns) {
     jet::Transaction entries(db());
     for (int i = 0; i < 450; ++i) {
-        db().execute("PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
-                     "Unterbegriff, DatabaseName, MetaSuche) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pTerm)",
-                     {{"pTerm", QString("Wort %1").arg(i)}});
+        db().execute(
+            "PARAMETERS pTerm Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+            "Unterbegriff, DatabaseName, MetaSuche) VALUES (pTerm, pTerm, 1, 1, 0, 'x', pTerm)",
+            {{"pTerm", QString("Wort %1").arg(i)}});
         db().execute("PARAMETERS pId Long; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) "
                      "VALUES (pId, 'word')",
                      {{"pId", db().lastInsertId()}});

@@ -79,8 +79,10 @@ TEST(CountKeyRuleTest, DigitsOnlyUpToFour) {
     EXPECT_EQ(countKeyVerdict(Qt::Key_Backspace, "50"), CountKeyVerdict::RefuseReset);
     EXPECT_EQ(countKeyVerdict(Qt::Key_Backspace, "50", EditingKeys::Allowed), CountKeyVerdict::Pass);
     EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50", EditingKeys::Allowed), CountKeyVerdict::RefuseReset);
-    EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50", EditingKeys::Allowed, Qt::ControlModifier), CountKeyVerdict::Pass);
-    EXPECT_EQ(countKeyVerdict(Qt::Key_V, "50", EditingKeys::Refused, Qt::ControlModifier), CountKeyVerdict::Paste);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_A, "50", EditingKeys::Allowed, Qt::ControlModifier),
+              CountKeyVerdict::Pass);
+    EXPECT_EQ(countKeyVerdict(Qt::Key_V, "50", EditingKeys::Refused, Qt::ControlModifier),
+              CountKeyVerdict::Paste);
     EXPECT_EQ(pasteVerdict("12", "50", 0), CountKeyVerdict::Pass);
     EXPECT_EQ(pasteVerdict("123", "50", 0), CountKeyVerdict::RefuseEmpty);
     EXPECT_EQ(pasteVerdict("123", "50", 2), CountKeyVerdict::Pass);

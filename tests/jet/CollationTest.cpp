@@ -30,7 +30,10 @@ TEST(CollationTest, UniqueIndexAndGroupingAreCaseInsensitive) {
     EXPECT_NE(db.exec("INSERT INTO t VALUES('Hund');").find("UNIQUE"), std::string::npos);
     EXPECT_EQ(db.exec("INSERT INTO t VALUES('Hünd'), ('Katze'), ('katze2');"), "");
     EXPECT_EQ(db.value("SELECT count(DISTINCT upper(w)) FROM t"), "4");
-    ASSERT_EQ(db.exec("CREATE TABLE g(w TEXT COLLATE JETTEXT); INSERT INTO g VALUES('Ast'),('AST'),('ast'),('Äst');"), "");
+    ASSERT_EQ(
+        db.exec(
+            "CREATE TABLE g(w TEXT COLLATE JETTEXT); INSERT INTO g VALUES('Ast'),('AST'),('ast'),('Äst');"),
+        "");
     EXPECT_EQ(db.value("SELECT count(*) FROM (SELECT DISTINCT w FROM g)"), "2");
     EXPECT_EQ(db.value("SELECT count(*) FROM g WHERE w = 'aSt'"), "3");
 }
@@ -48,8 +51,8 @@ TEST_P(CollationOrderTest, IsATotalOrder) {
                                             "a-b", "a b", "ab", "A-B", "a-bé", "a bé", "abé", "1a", "1ä",
                                             "_x", "_ẋ", "~", "ch", "cz", "čz"};
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT (?1 COLLATE JETTEXT > ?2) - (?1 COLLATE JETTEXT < ?2)", -1,
-                                 &stmt, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT (?1 COLLATE JETTEXT > ?2) - (?1 COLLATE JETTEXT < ?2)",
+                                 -1, &stmt, nullptr),
               SQLITE_OK);
     auto compare = [&](const std::string& a, const std::string& b) {
         sqlite3_bind_text(stmt, 1, a.c_str(), -1, SQLITE_STATIC);

@@ -22,7 +22,8 @@ protected:
         db->createQueryDef("ViewKlein", "SELECT * FROM Klein");
         Transaction t(*db);
         for (int i = 0; i < 2000; ++i)
-            db->execute("INSERT INTO Gross (Text) VALUES (pText)", {{"pText", QString(200, QChar('a' + i % 26))}});
+            db->execute("INSERT INTO Gross (Text) VALUES (pText)",
+                        {{"pText", QString(200, QChar('a' + i % 26))}});
         for (int i = 0; i < 10; ++i)
             db->execute("INSERT INTO Klein (Name) VALUES (pName)", {{"pName", QString("Name%1").arg(i)}});
         t.commit();
@@ -44,7 +45,8 @@ TEST_F(CompactTest, CompactionKeepsEverythingAndShrinks) {
     EXPECT_EQ(rows(*db, "Klein"), 10);
     EXPECT_TRUE(db->hasQueryDef("viewklein"));
     EXPECT_TRUE(db->integrityProblems().isEmpty());
-    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Klein (Name) VALUES ('')"); }), ErrorCode::ZeroLengthNotAllowed);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Klein (Name) VALUES ('')"); }),
+              ErrorCode::ZeroLengthNotAllowed);
 }
 
 TEST_F(CompactTest, FailedCompactionLeavesTheOriginal) {
@@ -87,8 +89,10 @@ int leafPageOf(const QString& file, const char* table, int nth) {
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     int page = 0;
-    if (sqlite3_prepare_v2(raw, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno "
-                                "LIMIT 1 OFFSET ?2", -1, &s, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(raw,
+                           "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno "
+                           "LIMIT 1 OFFSET ?2",
+                           -1, &s, nullptr) == SQLITE_OK) {
         sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
         sqlite3_bind_int(s, 2, nth);
         if (sqlite3_step(s) == SQLITE_ROW)

@@ -10,9 +10,11 @@ class FieldRulesTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        db->execute("CREATE TABLE Eintrag (ID COUNTER, Begriff TEXT(5), Bemerkung LONGTEXT, Datum DATE, CONSTRAINT pk PRIMARY KEY (ID))");
-        db->execute("CREATE TABLE Bedeutung (ID_B COUNTER, ID LONG, Text TEXT(50), "
-                    "CONSTRAINT fk FOREIGN KEY (ID) REFERENCES Eintrag (ID) ON UPDATE CASCADE ON DELETE CASCADE)");
+        db->execute("CREATE TABLE Eintrag (ID COUNTER, Begriff TEXT(5), Bemerkung LONGTEXT, Datum DATE, "
+                    "CONSTRAINT pk PRIMARY KEY (ID))");
+        db->execute(
+            "CREATE TABLE Bedeutung (ID_B COUNTER, ID LONG, Text TEXT(50), "
+            "CONSTRAINT fk FOREIGN KEY (ID) REFERENCES Eintrag (ID) ON UPDATE CASCADE ON DELETE CASCADE)");
         db->execute("CREATE TABLE Paar (A TEXT(10), B TEXT(10), CONSTRAINT PrimaryKey PRIMARY KEY (A, B))");
         db->execute("INSERT INTO Eintrag (ID, Begriff) VALUES (1, 'Haus')");
         db->execute("INSERT INTO Bedeutung (ID, Text) VALUES (1, 'house')");
@@ -50,12 +52,15 @@ TEST_F(FieldRulesTest, PropertiesAreKeptAndRead) {
     reopen();
     EXPECT_EQ(db->fieldProperty("Eintrag", "Begriff", "UnicodeCompression"), QVariant(true));
     EXPECT_EQ(db->fieldProperty("Eintrag", "Begriff", "Caption"), QVariant("Term"));
-    EXPECT_EQ(errorOf([&] { db->setFieldProperty("Fehlt", "x", "Required", true); }), ErrorCode::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { db->setFieldProperty("Fehlt", "x", "Required", true); }),
+              ErrorCode::ItemNotFound);
     EXPECT_EQ(errorOf([&] { db->fieldProperty("Eintrag", "Begriff", "Format"); }), ErrorCode::ItemNotFound);
     // A date is no text field: it has no AllowZeroLength.
-    EXPECT_EQ(errorOf([&] { db->fieldProperty("Eintrag", "Datum", "AllowZeroLength"); }), ErrorCode::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { db->fieldProperty("Eintrag", "Datum", "AllowZeroLength"); }),
+              ErrorCode::ItemNotFound);
     // The rules survive a reopen and are lifted again.
-    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Eintrag (Begriff) VALUES ('x')"); }), ErrorCode::FieldRequired);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Eintrag (Begriff) VALUES ('x')"); }),
+              ErrorCode::FieldRequired);
     db->setFieldProperty("Eintrag", "Bemerkung", "Required", false);
     db->setFieldProperty("Eintrag", "Begriff", "AllowZeroLength", true);
     EXPECT_EQ(db->execute("INSERT INTO Eintrag (Begriff) VALUES ('')"), 1);

@@ -42,7 +42,8 @@ TEST_F(DatabaseTest, RefusesFilesItCannotUse) {
         {"text file", [&] { Database::open(path("text.lxd")); }, ErrorCode::NotADatabase},
         {"empty file", [&] { Database::open(path("empty.lxd")); }, ErrorCode::NotADatabase},
         {"create over existing", [&] { Database::create(path()); }, ErrorCode::ObjectExists},
-        {"create in missing folder", [&] { Database::create(path("no/such/dir.lxd")); }, ErrorCode::CannotOpen},
+        {"create in missing folder", [&] { Database::create(path("no/such/dir.lxd")); },
+         ErrorCode::CannotOpen},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf(c.call), c.expected) << c.what;
@@ -68,12 +69,14 @@ TEST_F(DatabaseTest, OpensAPlainSqliteFile) {
 TEST_F(DatabaseTest, ReadOnlyRefusesWrites) {
     reopen(OpenMode::ReadOnly);
     EXPECT_TRUE(db->isReadOnly());
-    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Wort (Begriff) VALUES ('a')"); }), ErrorCode::NotUpdatable);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Wort (Begriff) VALUES ('a')"); }),
+              ErrorCode::NotUpdatable);
     EXPECT_EQ(count("Wort"), 0);
 }
 
 TEST_F(DatabaseTest, ExecuteBindsParametersByNameWithoutRegardToCase) {
-    const QString insert = "PARAMETERS pBegriff Text, pZahl Long; INSERT INTO Wort (Begriff, Zahl) VALUES (pBegriff, pZahl)";
+    const QString insert =
+        "PARAMETERS pBegriff Text, pZahl Long; INSERT INTO Wort (Begriff, Zahl) VALUES (pBegriff, pZahl)";
     EXPECT_EQ(db->execute(insert, {{"PBEGRIFF", "Haus"}, {"pzahl", "42"}}), 1);
     // A declared Long gets a number even from text; a missing parameter is Null.
     EXPECT_EQ(db->scalar("SELECT TypeOf(Zahl) FROM Wort").toString(), "integer");

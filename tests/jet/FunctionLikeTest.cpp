@@ -10,7 +10,9 @@ struct LikeCase {
     bool matches;
 };
 
-void PrintTo(const LikeCase& c, std::ostream* os) { *os << c.text << " Like " << c.pattern; }
+void PrintTo(const LikeCase& c, std::ostream* os) {
+    *os << c.text << " Like " << c.pattern;
+}
 
 class LikeTest : public ::testing::TestWithParam<LikeCase> {};
 
@@ -26,23 +28,26 @@ TEST_P(LikeTest, MatchesAsJet) {
     sqlite3_finalize(stmt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LikeTest, ::testing::Values(
-    LikeCase{"Haus", "H*", true}, LikeCase{"Haus", "*s", true}, LikeCase{"Haus", "*au*", true},
-    LikeCase{"Haus", "H?us", true}, LikeCase{"Haus", "H?s", false}, LikeCase{"", "*", true},
-    LikeCase{"", "?", false}, LikeCase{"Haus", "Haus*", true}, LikeCase{"Hausboot", "*s*o?t", true},
-    LikeCase{"abcabd", "*ab?", true}, LikeCase{"aaab", "*a*b", true}, LikeCase{"ab", "a**b", true},
-    LikeCase{"A1", "A#", true}, LikeCase{"AB", "A#", false},
-    LikeCase{"b", "[abc]", true}, LikeCase{"d", "[abc]", false}, LikeCase{"m", "[a-z]", true},
-    LikeCase{"M", "[a-z]", true}, LikeCase{"m", "[!a-z]", false}, LikeCase{"5", "[!a-z]", true},
-    LikeCase{"x-", "x[-]", true}, LikeCase{"b", "[a-cx]", true}, LikeCase{"ab", "a[]b", true},
-    // The wildcards in brackets stand for themselves.
-    LikeCase{"a*c", "a[*]c", true}, LikeCase{"abc", "a[*]c", false}, LikeCase{"a?", "a[?]", true},
-    LikeCase{"ab", "a[?]", false}, LikeCase{"#1", "[#]#", true}, LikeCase{"[x", "[[]x", true},
-    LikeCase{"a]", "a]", true},
-    // Letters beyond ASCII fold too.
-    LikeCase{"ÄPFEL", "äpfel*", true}, LikeCase{"äpfel", "ÄPF?L", true}, LikeCase{"Straße", "STRA?E", true},
-    LikeCase{"STRAẞE", "straße", true}, LikeCase{"ΣΟΦΙΑ", "σοφια", true}, LikeCase{"Äpfel", "apfel", false},
-    LikeCase{"Ölbaum", "[Ö]*", true}, LikeCase{"ölbaum", "[Ö-Ü]*", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LikeTest,
+    ::testing::Values(
+        LikeCase{"Haus", "H*", true}, LikeCase{"Haus", "*s", true}, LikeCase{"Haus", "*au*", true},
+        LikeCase{"Haus", "H?us", true}, LikeCase{"Haus", "H?s", false}, LikeCase{"", "*", true},
+        LikeCase{"", "?", false}, LikeCase{"Haus", "Haus*", true}, LikeCase{"Hausboot", "*s*o?t", true},
+        LikeCase{"abcabd", "*ab?", true}, LikeCase{"aaab", "*a*b", true}, LikeCase{"ab", "a**b", true},
+        LikeCase{"A1", "A#", true}, LikeCase{"AB", "A#", false}, LikeCase{"b", "[abc]", true},
+        LikeCase{"d", "[abc]", false}, LikeCase{"m", "[a-z]", true}, LikeCase{"M", "[a-z]", true},
+        LikeCase{"m", "[!a-z]", false}, LikeCase{"5", "[!a-z]", true}, LikeCase{"x-", "x[-]", true},
+        LikeCase{"b", "[a-cx]", true}, LikeCase{"ab", "a[]b", true},
+        // The wildcards in brackets stand for themselves.
+        LikeCase{"a*c", "a[*]c", true}, LikeCase{"abc", "a[*]c", false}, LikeCase{"a?", "a[?]", true},
+        LikeCase{"ab", "a[?]", false}, LikeCase{"#1", "[#]#", true}, LikeCase{"[x", "[[]x", true},
+        LikeCase{"a]", "a]", true},
+        // Letters beyond ASCII fold too.
+        LikeCase{"ÄPFEL", "äpfel*", true}, LikeCase{"äpfel", "ÄPF?L", true},
+        LikeCase{"Straße", "STRA?E", true}, LikeCase{"STRAẞE", "straße", true},
+        LikeCase{"ΣΟΦΙΑ", "σοφια", true}, LikeCase{"Äpfel", "apfel", false}, LikeCase{"Ölbaum", "[Ö]*", true},
+        LikeCase{"ölbaum", "[Ö-Ü]*", true}));
 
 TEST(LikeFunctionTest, NullAndNumbers) {
     FunctionTestDb db;
@@ -56,7 +61,8 @@ TEST(LikeFunctionTest, NullAndNumbers) {
 
 TEST(LikeFunctionTest, CachedPatternServesEveryRow) {
     FunctionTestDb db;
-    ASSERT_EQ(db.exec("CREATE TABLE w(t TEXT); INSERT INTO w VALUES('Apfel'), ('äpfel'), ('Birne'), ('Ápfel'), (NULL);"),
+    ASSERT_EQ(db.exec("CREATE TABLE w(t TEXT); INSERT INTO w VALUES('Apfel'), ('äpfel'), ('Birne'), "
+                      "('Ápfel'), (NULL);"),
               "");
     EXPECT_EQ(db.value("SELECT count(*) FROM w WHERE jetlike(t, 'a*')"), "1");
     EXPECT_EQ(db.value("SELECT count(*) FROM w WHERE jetlike(t, '[aäá]pfel')"), "3");

@@ -79,4 +79,6 @@ struct SqlCase {
     const char* expected;
 };
 
-inline void PrintTo(const SqlCase& c, std::ostream* os) { *os << c.expression; }
+inline void PrintTo(const SqlCase& c, std::ostream* os) {
+    *os << c.expression;
+}

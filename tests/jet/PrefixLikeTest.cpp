@@ -13,23 +13,96 @@ namespace lexo::jet {
 namespace {
 
 const QStringList& words() {
-    static const QStringList w = {
-        "Mann", "mann", "MANN", "Mädchen", QString::fromUtf8("Ma\u0308dchen"), "Maß", "MASS", "Müll", "m", "M",
-        QString::fromUtf8("M\u00ad"), QString::fromUtf8("\u00adMann"), "Ma-x", "Ma x", "Ma", "chata", "Chata",
-        "cibule", "Cz", "hrad", "Istanbul", "ırmak", "İzmir", "isim", "aarhus", "Aale", "abe", "ljubav", "Llama",
-        "llave", "lobo", "ñu", "nube", "Ωmega", "ωmega", QString::fromUtf8("\u2126mega"),
-        QString::fromUtf8("\u212Aelvin"), "kilo", "ſtraße", "strasse", "ẞ", "Ärger", "Aerger", "Øre", "Oere",
-        "Zebra", "zz", "日本", "にほん", "ニホン", "カー", "カア", "가나", "각", "ไก่", "เกม", "Αθήνα", "αθηνα",
-        "Москва", "москва", "ёж", "Ёлка", "Ель", "gyümölcs", "Győr", "dzsungel", "csak", "Cukor", "ch", "c",
-        "123", "1a", "ä", "Ä", "O'Neill", "o'brien", "ſ", "s", "ς", "Σ", "σ", "Ma\u00a0x"};
+    static const QStringList w = {"Mann",
+                                  "mann",
+                                  "MANN",
+                                  "Mädchen",
+                                  QString::fromUtf8("Ma\u0308dchen"),
+                                  "Maß",
+                                  "MASS",
+                                  "Müll",
+                                  "m",
+                                  "M",
+                                  QString::fromUtf8("M\u00ad"),
+                                  QString::fromUtf8("\u00adMann"),
+                                  "Ma-x",
+                                  "Ma x",
+                                  "Ma",
+                                  "chata",
+                                  "Chata",
+                                  "cibule",
+                                  "Cz",
+                                  "hrad",
+                                  "Istanbul",
+                                  "ırmak",
+                                  "İzmir",
+                                  "isim",
+                                  "aarhus",
+                                  "Aale",
+                                  "abe",
+                                  "ljubav",
+                                  "Llama",
+                                  "llave",
+                                  "lobo",
+                                  "ñu",
+                                  "nube",
+                                  "Ωmega",
+                                  "ωmega",
+                                  QString::fromUtf8("\u2126mega"),
+                                  QString::fromUtf8("\u212Aelvin"),
+                                  "kilo",
+                                  "ſtraße",
+                                  "strasse",
+                                  "ẞ",
+                                  "Ärger",
+                                  "Aerger",
+                                  "Øre",
+                                  "Oere",
+                                  "Zebra",
+                                  "zz",
+                                  "日本",
+                                  "にほん",
+                                  "ニホン",
+                                  "カー",
+                                  "カア",
+                                  "가나",
+                                  "각",
+                                  "ไก่",
+                                  "เกม",
+                                  "Αθήνα",
+                                  "αθηνα",
+                                  "Москва",
+                                  "москва",
+                                  "ёж",
+                                  "Ёлка",
+                                  "Ель",
+                                  "gyümölcs",
+                                  "Győr",
+                                  "dzsungel",
+                                  "csak",
+                                  "Cukor",
+                                  "ch",
+                                  "c",
+                                  "123",
+                                  "1a",
+                                  "ä",
+                                  "Ä",
+                                  "O'Neill",
+                                  "o'brien",
+                                  "ſ",
+                                  "s",
+                                  "ς",
+                                  "Σ",
+                                  "σ",
+                                  "Ma\u00a0x"};
     return w;
 }
 
 const QStringList& prefixes() {
-    static const QStringList p = {"M", "m", "Ma", "Mä", "c", "C", "ch", "i", "I", "ı", "İ", "a", "aa", "l", "ll",
-                                  "n", "ñ", "ω", "Ω", "k", "s", "ß", "st", "ä", "ø", "o", "O'", "日", "に", "カ",
-                                  "가", "ไ", "เ", "α", "ά", "σ", "ς", "ſ", "м", "е", "ё", "g", "gy", "d", "dz", "1", "Ma ", "Ma-",
-                                  "z"};
+    static const QStringList p = {
+        "M", "m", "Ma", "Mä", "c", "C",  "ch", "i", "I",  "ı",  "İ",  "a",  "aa",  "l",   "ll", "n", "ñ",
+        "ω", "Ω", "k",  "s",  "ß", "st", "ä",  "ø", "o",  "O'", "日", "に", "カ",  "가",  "ไ",  "เ", "α",
+        "ά", "σ", "ς",  "ſ",  "м", "е",  "ё",  "g", "gy", "d",  "dz", "1",  "Ma ", "Ma-", "z"};
     return p;
 }
 
@@ -57,7 +130,9 @@ TEST_P(PrefixLikeTest, RangeSelectsWhatTheLikeSelects) {
         ++id;
         const QVariant level = id % 7 == 0 ? QVariant() : QVariant(id % 3 == 0 ? 2 : 1);
         db->execute("PARAMETERS p Text, l Long, m Long; INSERT INTO W (T, L, P) VALUES (p, l, m)",
-                    Params{{"p", w.isNull() ? QVariant() : QVariant(w)}, {"l", level}, {"m", id % 3 == 0 ? id - 1 : id}});
+                    Params{{"p", w.isNull() ? QVariant() : QVariant(w)},
+                           {"l", level},
+                           {"m", id % 3 == 0 ? id - 1 : id}});
         if (id % 2 == 0)
             db->execute("PARAMETERS i Long; INSERT INTO List (ID) VALUES (i)", Params{{"i", id}});
     }
@@ -68,7 +143,8 @@ TEST_P(PrefixLikeTest, RangeSelectsWhatTheLikeSelects) {
         EXPECT_EQ(rowsOf(*db, "T Like '" + literal + "*'"), rowsOf(*db, "T & '' Like '" + literal + "*'"))
             << order.icuLocale << " prefix " << p.toStdString();
         const QString list = QStringLiteral(" Or L = 2) And P In (Select ID From List)");
-        EXPECT_EQ(rowsOf(*db, "(T Like '" + literal + "*'" + list), rowsOf(*db, "(T & '' Like '" + literal + "*'" + list))
+        EXPECT_EQ(rowsOf(*db, "(T Like '" + literal + "*'" + list),
+                  rowsOf(*db, "(T & '' Like '" + literal + "*'" + list))
             << order.icuLocale << " prefix " << p.toStdString() << " beside the list";
     }
 }
@@ -99,14 +175,15 @@ TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
         sqlite3_trace_v2(
             db->handle(), SQLITE_TRACE_STMT,
             [](unsigned, void* out, void* stmt, void*) {
-                *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                *static_cast<QString*>(out) =
+                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
                 return 0;
             },
             &plan);
         db->scalar(QStringLiteral("SELECT Count(*) FROM W WHERE T Like '%1'").arg(QLatin1String(c.pattern)));
         sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
         EXPECT_EQ(plan.contains(QLatin1String(" >= ")), c.range) << c.jetLocale << " " << c.pattern << "\n"
-                                                                  << plan.toStdString();
+                                                                 << plan.toStdString();
     }
 }
 
@@ -122,7 +199,8 @@ QString planOf(Database& db, const QString& jetWhere) {
     db.openRecordset("SELECT * FROM W WHERE " + jetWhere + " ORDER BY T", RecordsetType::ForwardOnly);
     sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt, nullptr),
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt,
+                                 nullptr),
               SQLITE_OK);
     QString plan;
     while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -154,7 +232,8 @@ TEST(PrefixLikeRangeTest, ListOfIdsLeadsBesideAnOr) {
     };
     for (const Case& c : cases)
         EXPECT_TRUE(planOf(*db, QString::fromLatin1(c.where)).contains(QLatin1String(c.plan)))
-            << c.where << "\n" << planOf(*db, QString::fromLatin1(c.where)).toStdString();
+            << c.where << "\n"
+            << planOf(*db, QString::fromLatin1(c.where)).toStdString();
 }
 
 } // namespace

@@ -10,7 +10,8 @@ class RecordsetTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        db->execute("CREATE TABLE Wort (ID COUNTER, Begriff TEXT(20), Zahl LONG, CONSTRAINT pk PRIMARY KEY (ID))");
+        db->execute(
+            "CREATE TABLE Wort (ID COUNTER, Begriff TEXT(20), Zahl LONG, CONSTRAINT pk PRIMARY KEY (ID))");
         db->execute("CREATE INDEX Begriff ON Wort (Begriff)");
         db->execute("CREATE TABLE Leer (ID COUNTER, Name TEXT(10))");
         db->execute("CREATE TABLE Bed (ID_B COUNTER, ID LONG, Begriff TEXT(20))");
@@ -25,12 +26,18 @@ protected:
 // Where a sequence of moves leaves the cursor: "ok", "bof", "eof", or the error code.
 QString apply(Recordset& rs, const QString& op) {
     try {
-        if (op == "first") rs.moveFirst();
-        else if (op == "last") rs.moveLast();
-        else if (op == "next") rs.moveNext();
-        else if (op == "prev") rs.movePrevious();
-        else if (op == "+2") rs.move(2);
-        else if (op == "-2") rs.move(-2);
+        if (op == "first")
+            rs.moveFirst();
+        else if (op == "last")
+            rs.moveLast();
+        else if (op == "next")
+            rs.moveNext();
+        else if (op == "prev")
+            rs.movePrevious();
+        else if (op == "+2")
+            rs.move(2);
+        else if (op == "-2")
+            rs.move(-2);
     } catch (const JetError& e) {
         return QString::number(e.number());
     }
@@ -50,16 +57,19 @@ TEST_F(RecordsetTest, NavigatesAsJetDid) {
         QStringList expected;
     } cases[] = {
         {"Leer", {"", "next", "prev", "first", "last"}, {"both", "3021", "3021", "3021", "3021"}},
-        {"SELECT * FROM Wort WHERE ID = 1", {"", "next", "next", "prev", "prev", "prev", "next"},
+        {"SELECT * FROM Wort WHERE ID = 1",
+         {"", "next", "next", "prev", "prev", "prev", "next"},
          {"0", "eof", "3021", "0", "bof", "3021", "0"}},
-        {"SELECT * FROM Wort ORDER BY Begriff", {"last", "prev", "first", "+2", "+2", "-2", "-2", "-2"},
+        {"SELECT * FROM Wort ORDER BY Begriff",
+         {"last", "prev", "first", "+2", "+2", "-2", "-2", "-2"},
          {"4", "3", "0", "2", "4", "2", "0", "bof"}},
         {"Wort", {"last", "next", "prev", "first", "prev", "next"}, {"4", "eof", "4", "0", "bof", "0"}},
     };
     for (const auto& c : cases) {
         Recordset rs = db->openRecordset(c.source);
         for (qsizetype i = 0; i < c.ops.size(); ++i)
-            EXPECT_EQ(apply(rs, c.ops[i]), c.expected[i]) << c.source << " step " << i << " " << c.ops[i].toStdString();
+            EXPECT_EQ(apply(rs, c.ops[i]), c.expected[i])
+                << c.source << " step " << i << " " << c.ops[i].toStdString();
     }
 }
 
@@ -112,10 +122,14 @@ TEST_F(RecordsetTest, FindsByJetCriteria) {
     };
     for (const auto& c : cases) {
         const QString op = c.op;
-        if (op == "first") rs.findFirst(c.criteria);
-        else if (op == "next") rs.findNext(c.criteria);
-        else if (op == "last") rs.findLast(c.criteria);
-        else rs.findPrevious(c.criteria);
+        if (op == "first")
+            rs.findFirst(c.criteria);
+        else if (op == "next")
+            rs.findNext(c.criteria);
+        else if (op == "last")
+            rs.findLast(c.criteria);
+        else
+            rs.findPrevious(c.criteria);
         EXPECT_EQ(rs.noMatch(), c.noMatch) << c.criteria;
         EXPECT_EQ(rs.value("Begriff").toString(), c.at) << c.criteria;
     }
@@ -136,8 +150,9 @@ TEST_F(RecordsetTest, SeeksOnAnIndex) {
         const char* key;
         const char* found; // "" = no match
     } cases[] = {
-        {SeekOp::Equal, "baum", "Baum"},     {SeekOp::Greater, "Baum", "Cello"}, {SeekOp::GreaterOrEqual, "Bz", "Cello"},
-        {SeekOp::Less, "Cello", "Baum"},      {SeekOp::LessOrEqual, "Cello", "Cello"}, {SeekOp::Equal, "Zebra", ""},
+        {SeekOp::Equal, "baum", "Baum"},         {SeekOp::Greater, "Baum", "Cello"},
+        {SeekOp::GreaterOrEqual, "Bz", "Cello"}, {SeekOp::Less, "Cello", "Baum"},
+        {SeekOp::LessOrEqual, "Cello", "Cello"}, {SeekOp::Equal, "Zebra", ""},
     };
     for (const auto& c : cases) {
         rs.seek(c.op, {QString(c.key)});
@@ -176,7 +191,8 @@ TEST_F(RecordsetTest, AddNewShowsTheCounterAtOnce) {
     rs.setValue("Begriff", "Hof");
     rs.update();
     rs.setBookmark(rs.lastModified());
-    EXPECT_EQ(rs.value("ID").toLongLong(), db->scalar("SELECT ID FROM Wort WHERE Begriff = 'Hof'").toLongLong());
+    EXPECT_EQ(rs.value("ID").toLongLong(),
+              db->scalar("SELECT ID FROM Wort WHERE Begriff = 'Hof'").toLongLong());
 }
 
 TEST_F(RecordsetTest, RowsAddedBeforeTheEndIsReadComeLast) {
@@ -213,7 +229,8 @@ TEST_F(RecordsetTest, EditDeleteAndTheirRefusals) {
     EXPECT_EQ(errorOf([&] { rs.cancelUpdate(); }), ErrorCode::UpdateWithoutEdit);
     rs.edit();
     rs.setValue("Zahl", 99);
-    EXPECT_EQ(errorOf([&] { rs.setValue("Begriff", "viel zu langer Begriff hier"); }), ErrorCode::ValueTooLong);
+    EXPECT_EQ(errorOf([&] { rs.setValue("Begriff", "viel zu langer Begriff hier"); }),
+              ErrorCode::ValueTooLong);
     rs.update();
     EXPECT_EQ(rs.value("Zahl").toInt(), 99);
     EXPECT_EQ(db->scalar("SELECT Zahl FROM Wort WHERE Begriff = 'Apfel'").toInt(), 99);
@@ -262,7 +279,8 @@ TEST_F(RecordsetTest, EditThroughAJoinWritesEachTable) {
 }
 
 TEST_F(RecordsetTest, FieldsByJetNameBareNameAndPosition) {
-    Recordset rs = db->openRecordset("SELECT Wort.ID, Wort.Begriff, Bed.Begriff, Zahl FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
+    Recordset rs = db->openRecordset(
+        "SELECT Wort.ID, Wort.Begriff, Bed.Begriff, Zahl FROM Wort INNER JOIN Bed ON Wort.ID = Bed.ID");
     EXPECT_EQ(rs.fieldCount(), 4);
     EXPECT_EQ(rs.value("Wort.Begriff").toString(), "Apfel");
     EXPECT_EQ(rs.value("[bed].[begriff]").toString(), "apple");

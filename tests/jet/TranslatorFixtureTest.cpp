@@ -12,10 +12,13 @@ namespace {
 
 const char* const kTables[] = {
     "CREATE TABLE [Woerterbuch] ([ID_Woerterbuch] COUNTER, [ID_Woerterbuch1] LONG, [Begriff] TEXT(250), "
-    "[SortBegriff] TEXT(250), [Ebene] SHORT, [Prioritaet] SHORT, [Aussprache] TEXT(250), [Bemerkung] LONGTEXT, "
-    "[Bild] TEXT(250), [Klang] TEXT(250), [Unterbegriff] BIT, [DatabaseName] LONGTEXT, [DateTimeStamp] DATETIME, "
+    "[SortBegriff] TEXT(250), [Ebene] SHORT, [Prioritaet] SHORT, [Aussprache] TEXT(250), [Bemerkung] "
+    "LONGTEXT, "
+    "[Bild] TEXT(250), [Klang] TEXT(250), [Unterbegriff] BIT, [DatabaseName] LONGTEXT, [DateTimeStamp] "
+    "DATETIME, "
     "[DateTimeStampLastChange] TEXT(50))",
-    "CREATE TABLE [Wortbedeutung] ([ID_Wortbedeutung] COUNTER, [ID_Woerterbuch] LONG, [Wortbedeutung] TEXT(250), "
+    "CREATE TABLE [Wortbedeutung] ([ID_Wortbedeutung] COUNTER, [ID_Woerterbuch] LONG, [Wortbedeutung] "
+    "TEXT(250), "
     "[DatabaseName] LONGTEXT)",
     "CREATE TABLE [WortBedBsp] ([ID_WortbedBsp] COUNTER, [ID_Wortbedeutung] LONG, [Beispiel] LONGTEXT, "
     "[Beispieluebersetzung] LONGTEXT)",
@@ -32,11 +35,14 @@ const char* const kTables[] = {
 };
 
 const char* const kRows[] = {
-    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, DateTimeStamp) "
+    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, "
+    "DateTimeStamp) "
     "VALUES (1, 'Apfel', 'apfel', 1, 1, True, #01/05/2023 10:00:00#)",
-    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, DateTimeStamp) "
+    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, "
+    "DateTimeStamp) "
     "VALUES (1, 'Apfelbaum', 'apfelbaum', 2, 1, False, #01/06/2023#)",
-    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Bemerkung, DateTimeStamp) "
+    "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, Bemerkung, "
+    "DateTimeStamp) "
     "VALUES (3, 'Birne', 'birne', 1, 1, 'rund', #2023-02-01#)",
     "INSERT INTO Woerterbuch (ID_Woerterbuch1, Begriff, SortBegriff, Ebene, Prioritaet, DateTimeStamp) "
     "VALUES (4, 'Zwetschge', 'zwetschge', 1, 1, #2023-03-01#)",
@@ -45,7 +51,8 @@ const char* const kRows[] = {
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (1, 'apple')",
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (3, 'pear')",
     "INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung) VALUES (1, 'pome')",
-    "INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) VALUES (1, 'ein Apfel', 'an apple')",
+    "INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) VALUES (1, 'ein Apfel', 'an "
+    "apple')",
     "INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, Beispieluebersetzung) VALUES (1, 'zwei', 'two')",
     "INSERT INTO WKategorie (Kategorie, Abkuerzung) VALUES ('Nomen', 'N')",
     "INSERT INTO WKategorie (Kategorie, Abkuerzung) VALUES ('Obst', 'O')",
@@ -72,16 +79,20 @@ TranslatorFixture::TranslatorFixture() {
         exec(QString::fromUtf8(t));
     for (const char* r : kRows)
         exec(QString::fromUtf8(r));
-    sqlite3_exec(db_,
-                 "CREATE TABLE ext1.Woerterbuch AS SELECT * FROM main.Woerterbuch WHERE 0;"
-                 "INSERT INTO ext1.Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene) "
-                 "VALUES (7, 7, 'Aprikose', 'aprikose', 1);",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db_,
+        "CREATE TABLE ext1.Woerterbuch AS SELECT * FROM main.Woerterbuch WHERE 0;"
+        "INSERT INTO ext1.Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, Ebene) "
+        "VALUES (7, 7, 'Aprikose', 'aprikose', 1);",
+        nullptr, nullptr, nullptr);
 }
 
-TranslatorFixture::~TranslatorFixture() { sqlite3_close(db_); }
+TranslatorFixture::~TranslatorFixture() {
+    sqlite3_close(db_);
+}
 
-std::optional<QStringList> TranslatorFixture::tableColumns(const QString& schema, const QString& table) const {
+std::optional<QStringList> TranslatorFixture::tableColumns(const QString& schema,
+                                                           const QString& table) const {
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)").toUtf8();
     sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr);
@@ -105,7 +116,8 @@ std::optional<QString> TranslatorFixture::savedQueryText(const QString& name) co
 }
 
 QString TranslatorFixture::aliasForExternalFile(const QString& path) const {
-    return path.compare(QLatin1String("c:\\other.lxd"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ext1") : QString();
+    return path.compare(QLatin1String("c:\\other.lxd"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ext1")
+                                                                                  : QString();
 }
 
 TranslatorFixture::Result TranslatorFixture::run(const QString& jet, const QVariantMap& params) {
@@ -122,7 +134,8 @@ TranslatorFixture::Result TranslatorFixture::run(const QString& jet, const QVari
     for (int i = 0; i < static_cast<int>(r.translation.parameters.size()) && i < count; ++i) {
         QVariant v;
         for (auto it = params.begin(); it != params.end(); ++it) {
-            if (it.key().compare(r.translation.parameters[static_cast<size_t>(i)].name, Qt::CaseInsensitive) == 0)
+            if (it.key().compare(r.translation.parameters[static_cast<size_t>(i)].name,
+                                 Qt::CaseInsensitive) == 0)
                 v = it.value();
         }
         if (!v.isValid() || v.isNull()) {
@@ -134,8 +147,9 @@ TranslatorFixture::Result TranslatorFixture::run(const QString& jet, const QVari
             sqlite3_bind_text(st, i + 1, b.constData(), -1, SQLITE_TRANSIENT);
         }
     }
-    const int visible = r.translation.columnNames.isEmpty() ? sqlite3_column_count(st)
-                                                            : static_cast<int>(r.translation.columnNames.size());
+    const int visible = r.translation.columnNames.isEmpty()
+                            ? sqlite3_column_count(st)
+                            : static_cast<int>(r.translation.columnNames.size());
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QStringList values;

@@ -12,7 +12,9 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace lexo::jet::testing {
 
@@ -30,9 +32,9 @@ public:
 
     struct Result {
         Translation translation;
-        QStringList columns;     // Jet names
+        QStringList columns;       // Jet names
         std::vector<QString> rows; // visible values joined by "|", Null as "~"
-        QString error;           // SQLite's message when the translated text failed
+        QString error;             // SQLite's message when the translated text failed
     };
     // Translates, binds the named parameters and runs the statement to its end.
     Result run(const QString& jet, const QVariantMap& params = {});

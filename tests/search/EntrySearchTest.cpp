@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{SearchField::MeaningOrLinkName, "HOUSE", {"Haus", "Hausboot"}, {"house", "houseboat"}},
         FieldCase{SearchField::ExampleOrAddress, "Haus", {"Haus"}, {"das Haus am Meer"}},
         FieldCase{SearchField::TranslationOrLinkNote, "boat", {"Hausboot"}, {"a boat"}},
-        FieldCase{SearchField::TranslationOrLinkNote, "the", {"Haus", "der Hund"},
+        FieldCase{SearchField::TranslationOrLinkNote,
+                  "the",
+                  {"Haus", "der Hund"},
                   {"the house by the sea", "the dog barks"}},
         FieldCase{SearchField::Remark, "GEBÄUDE", {"Haus"}, {"ein Gebäude mit Dach"}},
         FieldCase{SearchField::SearchText, "dog", {"der Hund"}, {"//dog////der Hund"}},
@@ -69,22 +71,21 @@ TEST_P(LiteralText, MatchesTheCharactersThemselves) {
         EXPECT_TRUE(h.term.startsWith(c.text, Qt::CaseInsensitive)) << h.term.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LiteralText,
-    ::testing::Values(LiteralCase{SearchField::Term, "%", {"100%_rein"}},
-                      LiteralCase{SearchField::Term, "_", {"100%_rein"}},
-                      LiteralCase{SearchField::Term, "?", {"Frage?"}},
-                      LiteralCase{SearchField::Term, "#", {"Nummer #1"}},
-                      LiteralCase{SearchField::Term, "#1", {"Nummer #1"}},
-                      LiteralCase{SearchField::Term, "[", {"[Klammer]"}},
-                      LiteralCase{SearchField::Term, "[Klammer]", {"[Klammer]"}},
-                      LiteralCase{SearchField::Term, "]", {"[Klammer]"}},
-                      LiteralCase{SearchField::Term, "*", {}},
-                      LiteralCase{SearchField::Remark, "*und*", {"Baum"}},
-                      LiteralCase{SearchField::Term, "'", {"O'Brien"}},
-                      LiteralCase{SearchField::Term, "o'b", {"O'Brien"}},
-                      LiteralCase{SearchField::Term, "\"", {"Zitat \"wörtlich\""}},
-                      LiteralCase{SearchField::Term, "' OR ''='", {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LiteralText,
+                         ::testing::Values(LiteralCase{SearchField::Term, "%", {"100%_rein"}},
+                                           LiteralCase{SearchField::Term, "_", {"100%_rein"}},
+                                           LiteralCase{SearchField::Term, "?", {"Frage?"}},
+                                           LiteralCase{SearchField::Term, "#", {"Nummer #1"}},
+                                           LiteralCase{SearchField::Term, "#1", {"Nummer #1"}},
+                                           LiteralCase{SearchField::Term, "[", {"[Klammer]"}},
+                                           LiteralCase{SearchField::Term, "[Klammer]", {"[Klammer]"}},
+                                           LiteralCase{SearchField::Term, "]", {"[Klammer]"}},
+                                           LiteralCase{SearchField::Term, "*", {}},
+                                           LiteralCase{SearchField::Remark, "*und*", {"Baum"}},
+                                           LiteralCase{SearchField::Term, "'", {"O'Brien"}},
+                                           LiteralCase{SearchField::Term, "o'b", {"O'Brien"}},
+                                           LiteralCase{SearchField::Term, "\"", {"Zitat \"wörtlich\""}},
+                                           LiteralCase{SearchField::Term, "' OR ''='", {}}));
 
 // A link collection searches its links' name, address and note in place of meanings and examples.
 TEST(LinkCollectionFields, SearchLinkColumns) {
@@ -102,7 +103,9 @@ TEST(LinkCollectionFields, SearchLinkColumns) {
     const std::vector<Case> cases = {
         {SearchField::MeaningOrLinkName, "lexikon", {"Freies Lexikon"}},
         {SearchField::ExampleOrAddress, "a*b?", {"https://example.org/a*b?c=1"}},
-        {SearchField::ExampleOrAddress, "example", {"https://lexikon.example/", "https://example.org/a*b?c=1"}},
+        {SearchField::ExampleOrAddress,
+         "example",
+         {"https://lexikon.example/", "https://example.org/a*b?c=1"}},
         {SearchField::TranslationOrLinkNote, "h'S", {"Notiz mit Apostroph's"}},
         {SearchField::Remark, "notiz", {"Notiz zum Eintrag"}},
         {SearchField::Term, "such", {"Suchmaschine"}},

@@ -50,7 +50,9 @@ TEST(OverviewList, GroupsOfEachMode) {
         std::vector<QStringList> members;
     };
     const std::vector<Expected> cases = {
-        {OverviewMode::Attributes, {"Plural", "Substantiv", "Verb"}, {{"Haus"}, {"Baum", "Haus", "der Hund"}, {}}},
+        {OverviewMode::Attributes,
+         {"Plural", "Substantiv", "Verb"},
+         {{"Haus"}, {"Baum", "Haus", "der Hund"}, {}}},
         {OverviewMode::SubjectAreas, {"Natur", "Wohnen"}, {{"Baum", "der Hund"}, {"Haus", "Tisch"}}},
         {OverviewMode::CrossReferences, {"Haus", "der Hund"}, {{"Baum", "Tisch"}, {"Haus"}}},
     };

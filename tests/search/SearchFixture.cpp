@@ -29,7 +29,8 @@ qint64 Collection::addEntry(const QString& term, const QString& sortKey, const Q
 }
 
 qint64 Collection::addMeaning(qint64 entry, const QString& meaning) {
-    return addRow(*db_, QStringLiteral("Wortbedeutung"), {{"ID_Woerterbuch", entry}, {"Wortbedeutung", meaning}});
+    return addRow(*db_, QStringLiteral("Wortbedeutung"),
+                  {{"ID_Woerterbuch", entry}, {"Wortbedeutung", meaning}});
 }
 
 void Collection::addExample(qint64 meaning, const QString& example, const QString& translation) {
@@ -58,7 +59,8 @@ void Collection::assignAttribute(qint64 entry, qint64 attribute, const QString& 
 }
 
 void Collection::assignSubject(qint64 entry, qint64 subject) {
-    addRow(*db_, QStringLiteral("relWoertSachgebiet"), {{"ID_Woerterbuch", entry}, {"ID_WSachgebiet", subject}});
+    addRow(*db_, QStringLiteral("relWoertSachgebiet"),
+           {{"ID_Woerterbuch", entry}, {"ID_WSachgebiet", subject}});
 }
 
 void Collection::addCrossReference(qint64 entry, qint64 target, const QString& targetTerm) {

@@ -1,9 +1,9 @@
 #include "SearchFixture.h"
 
 #include "AppEnvironment.h"
+#include "RecordingBrowserHost.h"
 #include "TextSupport.h"
 #include "WidgetSupport.h"
-#include "RecordingBrowserHost.h"
 
 #include "browser/WordBrowserWindow.h"
 #include "database/StandardRows.h"
@@ -89,7 +89,9 @@ QStringList column(const QTableWidget& table, int col) {
     return out;
 }
 
-void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+void pressEnter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
 
 // The search dialog: the typed text after the pause, the chosen field, the count, and Enter
 // jumping the word browser to the chosen entry.
@@ -197,8 +199,9 @@ TEST_F(SearchWindows, OverviewGroupsAndJumps) {
     testsupport::addRow(db, "relWoertWKat", {{"ID_Woerterbuch", d.baum}, {"ID_WKategorie", noun}});
     const qint64 nature = testsupport::addRow(db, "WSachgebiet", {{"Sachgebiet", "Natur"}});
     testsupport::addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", d.hund}, {"ID_WSachgebiet", nature}});
-    testsupport::addRow(db, "Querverweis",
-                        {{"ID_Woerterbuch", d.hausboot}, {"ID_WoerterbuchQV", d.haus}, {"Querverweis", "Haus"}});
+    testsupport::addRow(
+        db, "Querverweis",
+        {{"ID_Woerterbuch", d.hausboot}, {"ID_WoerterbuchQV", d.haus}, {"Querverweis", "Haus"}});
     struct Case {
         std::int16_t mode;
         QString group;

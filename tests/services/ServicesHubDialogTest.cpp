@@ -124,8 +124,9 @@ TEST_F(ServicesDialogs, SortKeyRebuildReportsTheDeletedOrphansAndKeysNestedSubEn
     const qint64 sub = addEntry(*g.gDB, "Dach", house, {{"Prioritaet", 1}});
     const qint64 subSub = addEntry(*g.gDB, "Ziegel", sub, {{"Prioritaet", 2}, {"SortBegriff", "a"}});
     const qint64 orphan = addEntry(*g.gDB, "Keller", house, {{"Prioritaet", 3}});
-    g.gDB->execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
-                   jet::Params{{"pId", orphan}});
+    g.gDB->execute(
+        "PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = 9999 WHERE ID_Woerterbuch = pId",
+        jet::Params{{"pId", orphan}});
     {
         ScriptedAnswers answers({QMB::Yes, QMB::Yes, QMB::Ok});
         GenerateSortBegriff(session, "frmServices", &frame);

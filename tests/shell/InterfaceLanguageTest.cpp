@@ -32,7 +32,8 @@ struct InterfaceLanguageTest : ::testing::Test {
 
 TEST_F(InterfaceLanguageTest, GermanGivesQtsGermanButtonsAndDateNames) {
     ASSERT_TRUE(applyInterfaceLanguage(*QCoreApplication::instance(), UILanguage::German));
-    QMessageBox box(QMessageBox::Question, "Lexomant", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, "Lexomant", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(shownText(box.button(QMessageBox::Yes)), "Ja");
     EXPECT_EQ(shownText(box.button(QMessageBox::No)), "Nein");
     EXPECT_EQ(shownText(box.button(QMessageBox::Cancel)), "Abbrechen");

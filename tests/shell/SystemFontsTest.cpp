@@ -34,7 +34,8 @@ TEST(SystemFonts, DecidesAsTheDesktopDoes) {
         EXPECT_EQ(d.presence, c.presence) << c.family << " drawn as " << d.face.toStdString();
         if (c.face)
             EXPECT_EQ(d.face, QString::fromUtf8(c.face)) << c.family;
-        EXPECT_EQ(fontAvailable(QString::fromUtf8(c.family)), c.presence != FontPresence::Missing) << c.family;
+        EXPECT_EQ(fontAvailable(QString::fromUtf8(c.family)), c.presence != FontPresence::Missing)
+            << c.family;
     }
 }
 
@@ -45,7 +46,8 @@ TEST(SystemFonts, AMissingDefaultGivesWayToAFamilyWithLatinAndIpa) {
     EXPECT_TRUE(QFontDatabase::families().contains(covering)) << covering.toStdString();
     const QFontMetrics metrics{QFont(covering)};
     for (const char32_t c : latinAndIpaSample().toUcs4())
-        EXPECT_TRUE(metrics.inFontUcs4(c)) << covering.toStdString() << " lacks U+" << std::hex << unsigned(c);
+        EXPECT_TRUE(metrics.inFontUcs4(c))
+            << covering.toStdString() << " lacks U+" << std::hex << unsigned(c);
     EXPECT_EQ(availableOrCovering("Arial Unicode MS"), covering);
     EXPECT_EQ(availableOrCovering("Arial"), "Arial");
     // Characters no installed face has leave nothing to choose.

@@ -27,7 +27,8 @@ inline bool ensureApplicationOnSmallScreen(const char* name) {
         const QString config = QDir::temp().filePath(QStringLiteral("lexomant-screen-1280x800.json"));
         QFile f(config);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(R"({"screens":[{"name":"small","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96}]})");
+            f.write(
+                R"({"screens":[{"name":"small","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96}]})");
         f.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
     }
@@ -44,8 +45,9 @@ inline ::testing::AssertionResult opensWhole(const QWidget& window) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << window.objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " size "
-           << frame.width() << "x" << frame.height() << " (minimum " << window.minimumSizeHint().width() << "x"
-           << window.minimumSizeHint().height() << ") outside " << free.width() << "x" << free.height();
+           << frame.width() << "x" << frame.height() << " (minimum " << window.minimumSizeHint().width()
+           << "x" << window.minimumSizeHint().height() << ") outside " << free.width() << "x"
+           << free.height();
 }
 
 // Whole, and centred across the free area.
@@ -59,8 +61,8 @@ inline ::testing::AssertionResult opensWholeAndCentred(const QWidget& window) {
     const int right = free.right() - frame.right();
     if (std::abs(left - right) <= 2)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << window.objectName().toStdString() << " not centred: " << left
-                                         << " left, " << right << " right";
+    return ::testing::AssertionFailure()
+           << window.objectName().toStdString() << " not centred: " << left << " left, " << right << " right";
 }
 
 } // namespace lexo::testsupport

@@ -1,8 +1,8 @@
 // Not a test: saves pictures of the trainer window in its settings state, during a round and,
 // given a program folder with the report definitions, on its reports tab, for a look by eye.
 // Usage: trainer_screenshot <folder> [resources/texts/labelTxt.tsv] [resources]
-#include "TrainerFixture.h"
 #include "RowSupport.h"
+#include "TrainerFixture.h"
 
 #include "trainer/RandomSource.h"
 #include "trainer/WordTrainerWindow.h"

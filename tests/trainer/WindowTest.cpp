@@ -108,7 +108,8 @@ TEST_F(Window, ARoundWithFewerQuestionsThanAskedSaysSoAtItsStart) {
         ASSERT_TRUE(w->session()) << c.asked;
         EXPECT_EQ(answerer.count(), c.boxes) << c.asked;
         if (c.boxes)
-            EXPECT_EQ(answerer.texts().value(0), "D341 " + QString::number(w->session()->round().questionCount()));
+            EXPECT_EQ(answerer.texts().value(0),
+                      "D341 " + QString::number(w->session()->round().questionCount()));
         EXPECT_LT(w->session()->round().questionCount(), 12);
         EXPECT_FALSE(child<QListWidget>(*w, "List3")->isHidden());
     }

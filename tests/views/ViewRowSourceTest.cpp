@@ -45,7 +45,8 @@ protected:
         const qint64 subject = addRow("WSachgebiet", {{"Sachgebiet", "Bau"}, {"Abkuerzung", "B"}});
         for (int i = 0; i < 2; ++i) // the same assignment twice
             addRow("relWoertSachgebiet", {{"ID_Woerterbuch", dach}, {"ID_WSachgebiet", subject}});
-        const qint64 meaning = addRow("Wortbedeutung", {{"ID_Woerterbuch", birke}, {"Wortbedeutung", "birch"}});
+        const qint64 meaning =
+            addRow("Wortbedeutung", {{"ID_Woerterbuch", birke}, {"Wortbedeutung", "birch"}});
         addRow("relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute_}});
         addRow("relWortbedSachgebiet", {{"ID_Wortbedeutung", meaning}, {"ID_Sachgebiet", subject}});
         addRow("URL", {{"ID_Woerterbuch", dach}, {"URLName", "Dach"}, {"URL", "http://example.org/"}});

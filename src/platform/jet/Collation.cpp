@@ -7,10 +7,10 @@
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
 
-#include <cstring>
-#include <memory>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace lexo::jet {
@@ -19,26 +19,26 @@ namespace {
 
 // List order of the configuration dialog; the index is what a file stores.
 const SortOrder kOrders[] = {
-    {0, "", ";LANGID=0x0409;CP=1252;COUNTRY=0", 255},                       // general
+    {0, "", ";LANGID=0x0409;CP=1252;COUNTRY=0", 255},                         // general
     {1, "es@collation=traditional", ";LANGID=0x040A;CP=1252;COUNTRY=0", 107}, // Spanish (traditional)
-    {2, "ar", ";LANGID=0x0401;CP=1256;COUNTRY=0", 256},                     // Arabic
-    {3, "ru", ";LANGID=0x0419;CP=1251;COUNTRY=0", 257},                     // Cyrillic
-    {4, "nl", ";LANGID=0x0413;CP=1252;COUNTRY=0", 258},                     // Dutch
-    {5, "el", ";LANGID=0x0408;CP=1253;COUNTRY=0", 259},                     // Greek
-    {6, "he", ";LANGID=0x040D;CP=1255;COUNTRY=0", 260},                     // Hebrew
-    {7, "is", ";LANGID=0x040F;CP=1252;COUNTRY=0", 261},                     // Icelandic
-    {8, "da", ";LANGID=0x0406;CP=1252;COUNTRY=0", 262},                     // Danish and Norwegian
-    {9, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 263},                     // Swedish and Finnish
-    {10, "hu", ";LANGID=0x040E;CP=1250;COUNTRY=0", 118},                    // Hungarian
-    {11, "cs", ";LANGID=0x0405;CP=1250;COUNTRY=0", 119},                    // Czech
-    {12, "tr", ";LANGID=0x041F;CP=1254;COUNTRY=0", 131},                    // Turkish
-    {13, "pl", ";LANGID=0x0415;CP=1250;COUNTRY=0", 120},                    // Polish
-    {14, "ko", ";LANGID=0x0412;CP=949;COUNTRY=0", 661},                     // Korean
-    {15, "th", ";LANGID=0x041E;CP=874;COUNTRY=0", 662},                     // Thai
-    {16, "ja", ";LANGID=0x0411;CP=932;COUNTRY=0", 663},                     // Japanese
-    {17, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 664},                    // Nordic (same string)
-    {18, "zh", ";LANGID=0x0804;CP=936;COUNTRY=0", 665},                     // Chinese, simplified (pinyin)
-    {19, "zh_Hant", ";LANGID=0x0404;CP=950;COUNTRY=0", 666},                // Chinese, traditional (stroke)
+    {2, "ar", ";LANGID=0x0401;CP=1256;COUNTRY=0", 256},                       // Arabic
+    {3, "ru", ";LANGID=0x0419;CP=1251;COUNTRY=0", 257},                       // Cyrillic
+    {4, "nl", ";LANGID=0x0413;CP=1252;COUNTRY=0", 258},                       // Dutch
+    {5, "el", ";LANGID=0x0408;CP=1253;COUNTRY=0", 259},                       // Greek
+    {6, "he", ";LANGID=0x040D;CP=1255;COUNTRY=0", 260},                       // Hebrew
+    {7, "is", ";LANGID=0x040F;CP=1252;COUNTRY=0", 261},                       // Icelandic
+    {8, "da", ";LANGID=0x0406;CP=1252;COUNTRY=0", 262},                       // Danish and Norwegian
+    {9, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 263},                       // Swedish and Finnish
+    {10, "hu", ";LANGID=0x040E;CP=1250;COUNTRY=0", 118},                      // Hungarian
+    {11, "cs", ";LANGID=0x0405;CP=1250;COUNTRY=0", 119},                      // Czech
+    {12, "tr", ";LANGID=0x041F;CP=1254;COUNTRY=0", 131},                      // Turkish
+    {13, "pl", ";LANGID=0x0415;CP=1250;COUNTRY=0", 120},                      // Polish
+    {14, "ko", ";LANGID=0x0412;CP=949;COUNTRY=0", 661},                       // Korean
+    {15, "th", ";LANGID=0x041E;CP=874;COUNTRY=0", 662},                       // Thai
+    {16, "ja", ";LANGID=0x0411;CP=932;COUNTRY=0", 663},                       // Japanese
+    {17, "sv", ";LANGID=0x041D;CP=1252;COUNTRY=0", 664},                      // Nordic (same string)
+    {18, "zh", ";LANGID=0x0804;CP=936;COUNTRY=0", 665},                       // Chinese, simplified (pinyin)
+    {19, "zh_Hant", ";LANGID=0x0404;CP=950;COUNTRY=0", 666},                  // Chinese, traditional (stroke)
 };
 
 // Printable ASCII (blank to tilde): the characters of most terms.
@@ -112,7 +112,9 @@ private:
         }
         for (UChar a = kFirstAscii; a <= kLastAscii; ++a) {
             for (UChar b = kFirstAscii; b <= kLastAscii; ++b) {
-                const int expected = rank_[a] < rank_[b] ? UCOL_LESS : rank_[a] > rank_[b] ? UCOL_GREATER : UCOL_EQUAL;
+                const int expected = rank_[a] < rank_[b]   ? UCOL_LESS
+                                     : rank_[a] > rank_[b] ? UCOL_GREATER
+                                                           : UCOL_EQUAL;
                 if (compareChars(collator, a, b) != expected)
                     return false;
             }
@@ -208,7 +210,9 @@ int compareUtf8(void* arg, int n1, const void* p1, int n2, const void* p2) {
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-void destroyState(void* arg) { delete static_cast<CollatorState*>(arg); }
+void destroyState(void* arg) {
+    delete static_cast<CollatorState*>(arg);
+}
 
 } // namespace
 
@@ -241,14 +245,16 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
     if (locale.startsWith("tr") || locale.startsWith("az"))
         state->foldOptions = U_FOLD_CASE_EXCLUDE_SPECIAL_I;
     if (U_FAILURE(status))
-        throw JetError(ErrorCode::Generic, QStringLiteral("Cannot set up the sort order \"%1\"").arg(icuLocale));
+        throw JetError(ErrorCode::Generic,
+                       QStringLiteral("Cannot set up the sort order \"%1\"").arg(icuLocale));
     // On success SQLite owns the state and frees it with the connection or on the next
     // registration; on failure it does not, so the guard keeps it.
-    const int rc = sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, state.get(), compareUtf8,
-                                               destroyState);
+    const int rc =
+        sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, state.get(), compareUtf8, destroyState);
     if (rc != SQLITE_OK)
-        throw JetError(ErrorCode::Generic, QStringLiteral("Cannot register the collation: %1")
-                                               .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        throw JetError(
+            ErrorCode::Generic,
+            QStringLiteral("Cannot register the collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     state.release();
 }
 

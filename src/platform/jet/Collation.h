@@ -13,7 +13,7 @@ inline constexpr const char* kCollationName = "JETTEXT";
 // stored in a file keeps its meaning. General is the default order of ICU's root locale.
 // icuLocale is the ICU locale of one order ("" for the root order).
 struct SortOrder {
-    int index;            // 0 = General
+    int index; // 0 = General
     const char* icuLocale;
     const char* jetLocale; // the old engine's locale string, e.g. ";LANGID=0x0409;CP=1252;COUNTRY=0"
     int labelText;         // the interface text (label list) that names the order

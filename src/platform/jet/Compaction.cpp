@@ -20,12 +20,14 @@ void applyStagedSortOrder(Database& copy) {
     sqlite3* db = copy.handle();
     Statement(db, QStringLiteral("BEGIN")).run();
     try {
-        Statement set(db, QStringLiteral("INSERT OR REPLACE INTO __jet_settings (key, value) VALUES ('SortOrder', ?1)"));
+        Statement set(db, QStringLiteral(
+                              "INSERT OR REPLACE INTO __jet_settings (key, value) VALUES ('SortOrder', ?1)"));
         set.bindText(1, staged);
         set.run();
         Statement(db, QStringLiteral("DELETE FROM __jet_settings WHERE key = 'StagedSortOrder'")).run();
         registerCollation(db, QString::fromLatin1(sortOrderForJetLocale(staged).icuLocale));
-        Statement(db, QStringLiteral("REINDEX %1").arg(quoteIdentifier(QString::fromLatin1(kCollationName)))).run();
+        Statement(db, QStringLiteral("REINDEX %1").arg(quoteIdentifier(QString::fromLatin1(kCollationName))))
+            .run();
         Statement(db, QStringLiteral("COMMIT")).run();
     } catch (...) {
         Statement(db, QStringLiteral("ROLLBACK")).run();
@@ -61,11 +63,14 @@ void compactInto(const QString& sourcePath, const QString& targetPath) {
 
 } // namespace
 
-void compactDatabase(const QString& path) { compactInto(path, path); }
+void compactDatabase(const QString& path) {
+    compactInto(path, path);
+}
 
 void compactDatabaseTo(const QString& sourcePath, const QString& targetPath) {
     if (QFileInfo::exists(targetPath))
-        throw JetError(ErrorCode::ObjectExists, QStringLiteral("Database '%1' already exists.").arg(targetPath));
+        throw JetError(ErrorCode::ObjectExists,
+                       QStringLiteral("Database '%1' already exists.").arg(targetPath));
     compactInto(sourcePath, targetPath);
 }
 

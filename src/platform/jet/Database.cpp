@@ -45,8 +45,8 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     // on every call is not needed.
     const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = impl->db ? QString::fromUtf8(sqlite3_errmsg(impl->db))
-                                         : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            impl->db ? QString::fromUtf8(sqlite3_errmsg(impl->db)) : QString::fromUtf8(sqlite3_errstr(rc));
         throw JetError((rc & 0xff) == SQLITE_NOTADB ? ErrorCode::NotADatabase : ErrorCode::CannotOpen,
                        QStringLiteral("Cannot open '%1': %2").arg(path, message));
     }
@@ -74,8 +74,9 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
 }
 
 bool hasLayerTables(Database::Impl& impl) {
-    Statement s(impl.db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND name IN "
-                                        "('__jet_queries', '__jet_field_props', '__jet_settings')"));
+    Statement s(impl.db,
+                QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND name IN "
+                               "('__jet_queries', '__jet_field_props', '__jet_settings')"));
     s.step();
     return s.columnInt64(0) == 3;
 }
@@ -124,7 +125,9 @@ Database::Impl::~Impl() {
         sqlite3_close_v2(db);
 }
 
-void Database::Impl::exec(const QString& sql) { Statement(db, sql).run(); }
+void Database::Impl::exec(const QString& sql) {
+    Statement(db, sql).run();
+}
 
 std::shared_ptr<const CachedTranslation> Database::Impl::translate(const QString& jetSql) {
     if (const auto* found = translations.find(jetSql))
@@ -170,8 +173,9 @@ QVariant convertParameter(const QVariant& value, ParameterType type, const QStri
     case ParameterType::Undeclared:
         return value;
     }
-    throw JetError(ErrorCode::TypeMismatch,
-                   QStringLiteral("Data type mismatch in parameter '%1' (value '%2').").arg(name, value.toString()));
+    throw JetError(
+        ErrorCode::TypeMismatch,
+        QStringLiteral("Data type mismatch in parameter '%1' (value '%2').").arg(name, value.toString()));
 }
 
 } // namespace
@@ -277,7 +281,8 @@ QString Database::Impl::setting(const QString& key) const {
 }
 
 void Database::Impl::setSetting(const QString& key, const QString& value) {
-    Statement s = statements->acquire(QStringLiteral("INSERT OR REPLACE INTO __jet_settings (key, value) VALUES (?1, ?2)"));
+    Statement s = statements->acquire(
+        QStringLiteral("INSERT OR REPLACE INTO __jet_settings (key, value) VALUES (?1, ?2)"));
     s.bindText(1, key);
     s.bindText(2, value);
     s.run();
@@ -298,10 +303,12 @@ QStringList Database::Impl::aliases() const {
 
 void Database::Impl::attach(const QString& filePath, const QString& alias) {
     if (!QFileInfo(filePath).isFile())
-        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot open '%1': no such file.").arg(filePath));
+        throw JetError(ErrorCode::CannotOpen,
+                       QStringLiteral("Cannot open '%1': no such file.").arg(filePath));
     if (!isSqliteFile(filePath))
-        throw JetError(ErrorCode::NotADatabase,
-                       QStringLiteral("'%1' is not a database in a format this program recognises.").arg(filePath));
+        throw JetError(
+            ErrorCode::NotADatabase,
+            QStringLiteral("'%1' is not a database in a format this program recognises.").arg(filePath));
     Statement s(db, QStringLiteral("ATTACH ?1 AS %1").arg(quoteIdentifier(alias)));
     s.bindText(1, filePath);
     s.run();
@@ -340,7 +347,8 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& s
     createLayerTables(*impl);
     int count = 0;
     const SortOrder* orders = sortOrders(&count);
-    const QString locale = sortOrderLocale.isEmpty() ? QString::fromLatin1(orders[0].jetLocale) : sortOrderLocale;
+    const QString locale =
+        sortOrderLocale.isEmpty() ? QString::fromLatin1(orders[0].jetLocale) : sortOrderLocale;
     impl->setSetting(kSortOrderKey, locale);
     finishOpen(*impl);
     return std::unique_ptr<Database>(new Database(std::move(impl)));
@@ -349,11 +357,12 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& s
 std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
-        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot open '%1': the file is missing or not readable.")
-                                                  .arg(path));
+        throw JetError(ErrorCode::CannotOpen,
+                       QStringLiteral("Cannot open '%1': the file is missing or not readable.").arg(path));
     if (!isSqliteFile(path))
-        throw JetError(ErrorCode::NotADatabase,
-                       QStringLiteral("'%1' is not a database in a format this program recognises.").arg(path));
+        throw JetError(
+            ErrorCode::NotADatabase,
+            QStringLiteral("'%1' is not a database in a format this program recognises.").arg(path));
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto impl = connect(path, flags, mode);
     if (mode == OpenMode::ReadWrite && !hasLayerTables(*impl))
@@ -362,11 +371,19 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
     return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
 
-QString Database::path() const { return impl_->path; }
-bool Database::isReadOnly() const { return impl_->mode == OpenMode::ReadOnly; }
-sqlite3* Database::handle() const { return impl_->db; }
+QString Database::path() const {
+    return impl_->path;
+}
+bool Database::isReadOnly() const {
+    return impl_->mode == OpenMode::ReadOnly;
+}
+sqlite3* Database::handle() const {
+    return impl_->db;
+}
 
-int Database::execute(const QString& jetSql, const Params& params) { return impl_->run(jetSql, params); }
+int Database::execute(const QString& jetSql, const Params& params) {
+    return impl_->run(jetSql, params);
+}
 
 QVariant Database::scalar(const QString& jetSql, const Params& params) {
     const auto entry = impl_->translate(jetSql);
@@ -382,7 +399,9 @@ std::optional<KeyRange> Database::prefixRange(const QString& prefix) const {
     return impl_->prefixBounds ? impl_->prefixBounds->forPrefix(prefix) : std::nullopt;
 }
 
-qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(impl_->db); }
+qint64 Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(impl_->db);
+}
 
 Recordset Database::openRecordset(const QString& source, RecordsetType type, const Params& params) {
     return Recordset(openRecordsetImpl(*impl_, source, type, params));
@@ -426,7 +445,9 @@ void Database::rollback() {
     impl_->reloadAfterRollback();
 }
 
-bool Database::inTransaction() const { return impl_->depth > 0; }
+bool Database::inTransaction() const {
+    return impl_->depth > 0;
+}
 
 void Database::createQueryDef(const QString& name, const QString& jetSql) {
     impl_->catalog.create(*impl_->statements, name, jetSql);
@@ -438,8 +459,12 @@ void Database::deleteQueryDef(const QString& name) {
     impl_->queryChanged(name);
 }
 
-bool Database::hasQueryDef(const QString& name) const { return impl_->catalog.has(name); }
-QStringList Database::queryDefNames() const { return impl_->catalog.names(); }
+bool Database::hasQueryDef(const QString& name) const {
+    return impl_->catalog.has(name);
+}
+QStringList Database::queryDefNames() const {
+    return impl_->catalog.names();
+}
 
 QString Database::queryDefText(const QString& name) const {
     const auto text = impl_->catalog.text(name);
@@ -464,12 +489,15 @@ bool Database::hasTable(const QString& name) const {
     return t && impl_->schema->tableNames().contains(t->name);
 }
 
-QStringList Database::tableNames() const { return impl_->schema->tableNames(); }
+QStringList Database::tableNames() const {
+    return impl_->schema->tableNames();
+}
 
 QStringList Database::fieldNames(const QString& table) const {
     const auto columns = impl_->schema->tableColumns(QStringLiteral("main"), table);
     if (!columns)
-        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Table '%1' not found in this collection.").arg(table));
+        throw JetError(ErrorCode::ItemNotFound,
+                       QStringLiteral("Table '%1' not found in this collection.").arg(table));
     return *columns;
 }
 
@@ -489,28 +517,44 @@ QVariant Database::fieldProperty(const QString& table, const QString& field, con
     return impl_->rules->property(table, field, name);
 }
 
-void Database::attach(const QString& filePath, const QString& alias) { impl_->attach(filePath, alias); }
+void Database::attach(const QString& filePath, const QString& alias) {
+    impl_->attach(filePath, alias);
+}
 
 void Database::detach(const QString& alias) {
     impl_->exec(QStringLiteral("DETACH %1").arg(quoteIdentifier(alias)));
     impl_->schemaChanged();
 }
 
-QStringList Database::attachedAliases() const { return impl_->aliases(); }
+QStringList Database::attachedAliases() const {
+    return impl_->aliases();
+}
 
-QString Database::sortOrderLocale() const { return impl_->setting(kSortOrderKey); }
+QString Database::sortOrderLocale() const {
+    return impl_->setting(kSortOrderKey);
+}
 
-void Database::stageSortOrder(const QString& jetLocale) { impl_->setSetting(kStagedSortOrderKey, jetLocale); }
+void Database::stageSortOrder(const QString& jetLocale) {
+    impl_->setSetting(kStagedSortOrderKey, jetLocale);
+}
 
-QString Database::stagedSortOrderLocale() const { return impl_->setting(kStagedSortOrderKey); }
+QString Database::stagedSortOrderLocale() const {
+    return impl_->setting(kStagedSortOrderKey);
+}
 
-void Database::backupTo(const QString& targetPath) const { backupConnection(impl_->db, targetPath); }
+void Database::backupTo(const QString& targetPath) const {
+    backupConnection(impl_->db, targetPath);
+}
 
-QStringList Database::integrityProblems() const { return integrityProblemsOf(impl_->db); }
+QStringList Database::integrityProblems() const {
+    return integrityProblemsOf(impl_->db);
+}
 
 // --- Transaction ---
 
-Transaction::Transaction(Database& db) : db_(db) { db_.beginTrans(); }
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.beginTrans();
+}
 
 Transaction::~Transaction() {
     if (done_)

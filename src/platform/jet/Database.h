@@ -65,14 +65,14 @@ public:
     void createQueryDef(const QString& name, const QString& jetSql);
     void deleteQueryDef(const QString& name);
     bool hasQueryDef(const QString& name) const;
-    QStringList queryDefNames() const;     // in creation order
+    QStringList queryDefNames() const; // in creation order
     QString queryDefText(const QString& name) const;
     void setQueryDefText(const QString& name, const QString& jetSql);
     QueryDef queryDef(const QString& name);
 
     // Schema, without regard to case.
     bool hasTable(const QString& name) const;
-    QStringList tableNames() const;            // user tables, not the layer's own
+    QStringList tableNames() const; // user tables, not the layer's own
     QStringList fieldNames(const QString& table) const;
     bool hasField(const QString& table, const QString& field) const;
     void setFieldProperty(const QString& table, const QString& field, const QString& name,

@@ -13,7 +13,9 @@ namespace {
 
 const QString kMain = QStringLiteral("main");
 
-QString fold(const QString& s) { return s.toCaseFolded(); }
+QString fold(const QString& s) {
+    return s.toCaseFolded();
+}
 
 bool isRuleProperty(const QString& name) {
     return name.compare(QLatin1String("AllowZeroLength"), Qt::CaseInsensitive) == 0 ||
@@ -31,8 +33,9 @@ QString raise(ErrorCode code, const QString& table, const QString& field, const 
 } // namespace
 
 QString FieldRules::createTableSql() {
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS __jet_field_props (tbl TEXT NOT NULL, field TEXT NOT NULL, "
-                          "name TEXT NOT NULL, value, vtype INTEGER, PRIMARY KEY (tbl, field, name))");
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS __jet_field_props (tbl TEXT NOT NULL, field TEXT NOT NULL, "
+        "name TEXT NOT NULL, value, vtype INTEGER, PRIMARY KEY (tbl, field, name))");
 }
 
 FieldRules::FieldRules(sqlite3* db, StatementCache& statements, SchemaCache& schema)
@@ -44,8 +47,8 @@ void FieldRules::setProperty(const QString& table, const QString& field, const Q
     if (!info || info->columnIndex(field) < 0)
         throw JetError(ErrorCode::ItemNotFound,
                        QStringLiteral("Item '%1.%2' not found in this collection.").arg(table, field));
-    Statement s = statements_.acquire(QStringLiteral(
-        "INSERT OR REPLACE INTO __jet_field_props (tbl, field, name, value, vtype) VALUES (?1, ?2, ?3, ?4, ?5)"));
+    Statement s = statements_.acquire(QStringLiteral("INSERT OR REPLACE INTO __jet_field_props (tbl, field, "
+                                                     "name, value, vtype) VALUES (?1, ?2, ?3, ?4, ?5)"));
     s.bindText(1, fold(table));
     s.bindText(2, fold(field));
     s.bindText(3, fold(name));
@@ -63,8 +66,8 @@ QVariant FieldRules::property(const QString& table, const QString& field, const 
     if (column < 0)
         throw JetError(ErrorCode::ItemNotFound,
                        QStringLiteral("Item '%1.%2' not found in this collection.").arg(table, field));
-    Statement s = statements_.acquire(
-        QStringLiteral("SELECT value, vtype FROM __jet_field_props WHERE tbl = ?1 AND field = ?2 AND name = ?3"));
+    Statement s = statements_.acquire(QStringLiteral(
+        "SELECT value, vtype FROM __jet_field_props WHERE tbl = ?1 AND field = ?2 AND name = ?3"));
     s.bindText(1, fold(table));
     s.bindText(2, fold(field));
     s.bindText(3, fold(name));
@@ -92,8 +95,9 @@ void FieldRules::syncTable(const QString& table) {
     QHash<QString, QString> desired;
     if (info) {
         QHash<QString, bool> allowZero, required;
-        Statement p = statements_.acquire(QStringLiteral(
-            "SELECT field, name, value FROM __jet_field_props WHERE tbl = ?1 AND name IN ('allowzerolength','required')"));
+        Statement p =
+            statements_.acquire(QStringLiteral("SELECT field, name, value FROM __jet_field_props WHERE tbl = "
+                                               "?1 AND name IN ('allowzerolength','required')"));
         p.bindText(1, fold(info->name));
         while (p.step()) {
             auto& target = p.columnText(1) == QLatin1String("required") ? required : allowZero;
@@ -104,7 +108,8 @@ void FieldRules::syncTable(const QString& table) {
             const QString f = quoteIdentifier(c.name);
             QString body;
             if (required.value(fold(c.name), false))
-                body += raise(ErrorCode::FieldRequired, info->name, c.name, QStringLiteral("NEW.%1 IS NULL").arg(f));
+                body += raise(ErrorCode::FieldRequired, info->name, c.name,
+                              QStringLiteral("NEW.%1 IS NULL").arg(f));
             if (c.isText() && !allowZero.value(fold(c.name), false))
                 body += raise(ErrorCode::ZeroLengthNotAllowed, info->name, c.name,
                               QStringLiteral("typeof(NEW.%1) = 'text' AND length(NEW.%1) = 0").arg(f));
@@ -114,12 +119,14 @@ void FieldRules::syncTable(const QString& table) {
             if (body.isEmpty())
                 continue;
             const QString base = QStringLiteral("__jet_rule:%1:%2:").arg(info->name, c.name);
-            desired.insert(base + QLatin1Char('i'),
-                           QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN%3 END")
-                               .arg(quoteIdentifier(base + QLatin1Char('i')), quoteIdentifier(info->name), body));
-            desired.insert(base + QLatin1Char('u'),
-                           QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 BEGIN%4 END")
-                               .arg(quoteIdentifier(base + QLatin1Char('u')), f, quoteIdentifier(info->name), body));
+            desired.insert(
+                base + QLatin1Char('i'),
+                QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN%3 END")
+                    .arg(quoteIdentifier(base + QLatin1Char('i')), quoteIdentifier(info->name), body));
+            desired.insert(
+                base + QLatin1Char('u'),
+                QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 BEGIN%4 END")
+                    .arg(quoteIdentifier(base + QLatin1Char('u')), f, quoteIdentifier(info->name), body));
         }
     }
     QHash<QString, QString> existing;
@@ -158,7 +165,8 @@ void FieldRules::sync() {
             stale.emplace_back(p.columnText(0), p.columnText(1));
     statements_.release(std::move(p));
     for (const auto& [tbl, field] : stale) {
-        Statement d = statements_.acquire(QStringLiteral("DELETE FROM __jet_field_props WHERE tbl = ?1 AND field = ?2"));
+        Statement d = statements_.acquire(
+            QStringLiteral("DELETE FROM __jet_field_props WHERE tbl = ?1 AND field = ?2"));
         d.bindText(1, tbl);
         d.bindText(2, field);
         d.run();
@@ -168,8 +176,8 @@ void FieldRules::sync() {
 
 void FieldRules::dropAll() {
     QStringList names;
-    Statement e = statements_.acquire(QStringLiteral(
-        "SELECT name FROM main.sqlite_schema WHERE type = 'trigger' AND substr(name, 1, 11) = '__jet_rule:'"));
+    Statement e = statements_.acquire(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = "
+                                                     "'trigger' AND substr(name, 1, 11) = '__jet_rule:'"));
     while (e.step())
         names << e.columnText(0);
     statements_.release(std::move(e));

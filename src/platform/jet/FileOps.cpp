@@ -71,7 +71,8 @@ void backupConnection(sqlite3* db, const QString& target) {
     sqlite3_close_v2(dest);
     if (!failure.isEmpty()) {
         removeStaleFile(temp);
-        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Backup to '%1' failed: %2").arg(target, failure));
+        throw JetError(ErrorCode::CannotOpen,
+                       QStringLiteral("Backup to '%1' failed: %2").arg(target, failure));
     }
     try {
         replaceFile(temp, target);

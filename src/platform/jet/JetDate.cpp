@@ -45,7 +45,9 @@ int windowYear(int year, int digits) {
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
-bool isDateSeparator(QChar c) { return c == u'-' || c == u'.' || c == u'/'; }
+bool isDateSeparator(QChar c) {
+    return c == u'-' || c == u'.' || c == u'/';
+}
 
 std::optional<QDate> readDate(Cursor& c) {
     int d1 = 0;
@@ -112,9 +114,13 @@ std::optional<QTime> readTime(Cursor& c) {
 
 } // namespace
 
-QDate jetZeroDate() { return QDate(1899, 12, 30); }
+QDate jetZeroDate() {
+    return QDate(1899, 12, 30);
+}
 
-QDateTime makeJetDateTime(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+QDateTime makeJetDateTime(const QDate& date, const QTime& time) {
+    return QDateTime(date, time, Qt::UTC);
+}
 
 std::optional<QDateTime> parseJetDate(const QString& text) {
     Cursor c{QStringView(text)};
@@ -158,9 +164,13 @@ std::optional<QDateTime> parseJetDate(const QString& text) {
     return makeJetDateTime(*date, time);
 }
 
-QString toIsoDate(const QDate& value) { return value.toString(u"yyyy-MM-dd"); }
+QString toIsoDate(const QDate& value) {
+    return value.toString(u"yyyy-MM-dd");
+}
 
-QString toIsoDateTime(const QDateTime& value) { return value.toString(u"yyyy-MM-dd HH:mm:ss"); }
+QString toIsoDateTime(const QDateTime& value) {
+    return value.toString(u"yyyy-MM-dd HH:mm:ss");
+}
 
 QString toIsoText(const QDateTime& value) {
     const QTime t = value.time();

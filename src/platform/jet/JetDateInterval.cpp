@@ -6,7 +6,9 @@ namespace lexo::jet {
 
 namespace {
 
-int normalFirstDay(int firstDayOfWeek) { return firstDayOfWeek < 1 || firstDayOfWeek > 7 ? 1 : firstDayOfWeek; }
+int normalFirstDay(int firstDayOfWeek) {
+    return firstDayOfWeek < 1 || firstDayOfWeek > 7 ? 1 : firstDayOfWeek;
+}
 
 QDate startOfWeek(const QDate& date, int firstDayOfWeek) {
     return date.addDays(-(jetWeekday(date, firstDayOfWeek) - 1));
@@ -38,9 +40,13 @@ qint64 absoluteSeconds(const QDateTime& value) {
     return value.date().toJulianDay() * 86400 + value.time().msecsSinceStartOfDay() / 1000;
 }
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-int monthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
+int monthIndex(const QDate& d) {
+    return d.year() * 12 + d.month() - 1;
+}
 
 } // namespace
 

@@ -22,12 +22,12 @@ enum class ErrorCode : int {
     ObjectExists = 3012,          // object of that name already there
     SyntaxError = 3075,           // malformed SQL
     TypeMismatch = 3464,
-    UpdateWithoutEdit = 3020,     // Update without AddNew or Edit
-    NotUpdatable = 3027,          // read-only recordset or database
+    UpdateWithoutEdit = 3020, // Update without AddNew or Edit
+    NotUpdatable = 3027,      // read-only recordset or database
     DatabaseLocked = 3008,
-    NotADatabase = 3343,          // unrecognised database format
-    CannotOpen = 3044,            // not a valid path / cannot open the file
-    DialogCancelled = 32755,      // a common dialog cancelled by the user
+    NotADatabase = 3343,     // unrecognised database format
+    CannotOpen = 3044,       // not a valid path / cannot open the file
+    DialogCancelled = 32755, // a common dialog cancelled by the user
 };
 
 // The one error type of the database layer: a named code, the engine's message, and where it

@@ -45,7 +45,9 @@ QString separatorOf(const QString& format, QChar fallback) {
     return QString(fallback);
 }
 
-QString twoDigits(int v) { return QString::number(v).rightJustified(2, u'0'); }
+QString twoDigits(int v) {
+    return QString::number(v).rightJustified(2, u'0');
+}
 
 // The 12-hour markers; returns the marker's length at i, 0 when there is none.
 qsizetype ampmLength(const QString& mask, qsizetype i) {
@@ -363,7 +365,8 @@ struct DateWriter {
 };
 
 bool isDateLetter(QChar c) {
-    return c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u'n' || c == u's' || c == u'q' || c == u'w';
+    return c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u'n' || c == u's' || c == u'q' ||
+           c == u'w';
 }
 
 } // namespace

@@ -55,8 +55,7 @@ std::optional<WeekRule> weekRuleArg(sqlite3_context* ctx, int argc, sqlite3_valu
 
 enum class DateResult { Value, DateOnly, TimeOnly };
 
-template <DateResult R>
-void convertDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+template <DateResult R> void convertDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     const auto d = dateArg(ctx, argv[0]);
@@ -72,8 +71,7 @@ void convertDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
 }
 
-template <DateInterval I>
-void datePartOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
+template <DateInterval I> void datePartOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     if (const auto d = dateArg(ctx, argv[0]))
@@ -162,9 +160,15 @@ QDateTime nowLocal() {
     return makeJetDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
 }
 
-void now(sqlite3_context* ctx, int, sqlite3_value**) { setText(ctx, toIsoDateTime(nowLocal())); }
-void date(sqlite3_context* ctx, int, sqlite3_value**) { setText(ctx, toIsoDate(nowLocal().date())); }
-void time(sqlite3_context* ctx, int, sqlite3_value**) { setText(ctx, nowLocal().time().toString(u"HH:mm:ss")); }
+void now(sqlite3_context* ctx, int, sqlite3_value**) {
+    setText(ctx, toIsoDateTime(nowLocal()));
+}
+void date(sqlite3_context* ctx, int, sqlite3_value**) {
+    setText(ctx, toIsoDate(nowLocal().date()));
+}
+void time(sqlite3_context* ctx, int, sqlite3_value**) {
+    setText(ctx, nowLocal().time().toString(u"HH:mm:ss"));
+}
 
 const FunctionDef kDateFunctions[] = {
     {"CDate", 1, convertDate<DateResult::Value>},

@@ -26,7 +26,8 @@ double valOf(const QString& text) {
         qsizetype end = 2;
         auto isDigitOfBase = [base](QChar c) {
             const char16_t u = c.toLower().unicode();
-            return base == 16 ? ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f')) : (u >= u'0' && u <= u'7');
+            return base == 16 ? ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f'))
+                              : (u >= u'0' && u <= u'7');
         };
         while (end < s.size() && isDigitOfBase(s[end]))
             ++end;
@@ -89,7 +90,7 @@ void str(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!d)
         return typeMismatch(ctx);
     QString s = sqlite3_value_type(argv[0]) == SQLITE_INTEGER ? QString::number(sqlite3_value_int64(argv[0]))
-                                                               : jetNumberText(*d);
+                                                              : jetNumberText(*d);
     if (s.startsWith(u"0."))
         s.remove(0, 1);
     else if (s.startsWith(u"-0."))
@@ -97,8 +98,7 @@ void str(sqlite3_context* ctx, int, sqlite3_value** argv) {
     setText(ctx, *d < 0 ? s : u' ' + s);
 }
 
-template <qint64 Min, qint64 Max>
-void toWhole(sqlite3_context* ctx, int, sqlite3_value** argv) {
+template <qint64 Min, qint64 Max> void toWhole(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     const auto d = numberOf(argv[0]);
@@ -137,8 +137,7 @@ void cbool(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 enum class NumOp { Abs, Int, Fix, Sgn };
 
-template <NumOp Op>
-void numOp(sqlite3_context* ctx, int, sqlite3_value** argv) {
+template <NumOp Op> void numOp(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {

@@ -40,11 +40,12 @@ void nz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
 }
 
-void isNullFn(sqlite3_context* ctx, int, sqlite3_value** argv) { setBool(ctx, isNull(argv[0])); }
+void isNullFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    setBool(ctx, isNull(argv[0]));
+}
 
 // Left and Right share their checks: text Null gives Null, a negative length is refused.
-template <bool FromLeft>
-void leftRight(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+template <bool FromLeft> void leftRight(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const auto n = longOf(argv[1]);
@@ -75,8 +76,7 @@ void len(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 enum class TextOp { Upper, Lower, Trim, LTrim, RTrim };
 
-template <TextOp Op>
-void textOp(sqlite3_context* ctx, int, sqlite3_value** argv) {
+template <TextOp Op> void textOp(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     const QString s = textOf(argv[0]);

@@ -16,15 +16,18 @@ void registerFunctions(sqlite3* db, const FunctionDef* defs, size_t count) {
         int flags = SQLITE_UTF8;
         if (d.purity == Purity::Deterministic)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-        const int rc = sqlite3_create_function_v2(db, d.name, d.argCount, flags, nullptr, d.function,
-                                                  nullptr, nullptr, nullptr);
+        const int rc = sqlite3_create_function_v2(db, d.name, d.argCount, flags, nullptr, d.function, nullptr,
+                                                  nullptr, nullptr);
         if (rc != SQLITE_OK)
-            throw JetError(ErrorCode::Generic, QStringLiteral("Cannot register the function %1: %2")
-                                                   .arg(QLatin1String(d.name), QString::fromUtf8(sqlite3_errmsg(db))));
+            throw JetError(ErrorCode::Generic,
+                           QStringLiteral("Cannot register the function %1: %2")
+                               .arg(QLatin1String(d.name), QString::fromUtf8(sqlite3_errmsg(db))));
     }
 }
 
-bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNull(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
 
 bool anyNull(int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i) {
@@ -121,12 +124,20 @@ void setNumber(sqlite3_context* ctx, double value) {
         sqlite3_result_double(ctx, value);
 }
 
-void setBool(sqlite3_context* ctx, bool value) { sqlite3_result_int(ctx, value ? -1 : 0); }
+void setBool(sqlite3_context* ctx, bool value) {
+    sqlite3_result_int(ctx, value ? -1 : 0);
+}
 
-void typeMismatch(sqlite3_context* ctx) { sqlite3_result_error(ctx, "Data type mismatch in criteria expression.", -1); }
+void typeMismatch(sqlite3_context* ctx) {
+    sqlite3_result_error(ctx, "Data type mismatch in criteria expression.", -1);
+}
 
-void invalidArgument(sqlite3_context* ctx) { sqlite3_result_error(ctx, "Invalid procedure call or argument.", -1); }
+void invalidArgument(sqlite3_context* ctx) {
+    sqlite3_result_error(ctx, "Invalid procedure call or argument.", -1);
+}
 
-void overflow(sqlite3_context* ctx) { sqlite3_result_error(ctx, "Overflow.", -1); }
+void overflow(sqlite3_context* ctx) {
+    sqlite3_result_error(ctx, "Overflow.", -1);
+}
 
 } // namespace lexo::jet::fn

@@ -24,7 +24,9 @@ std::string_view likeText(sqlite3_value* v, std::string& buffer) {
     return {text ? text : "", static_cast<size_t>(sqlite3_value_bytes(v))};
 }
 
-void deletePattern(void* p) { delete static_cast<LikePattern*>(p); }
+void deletePattern(void* p) {
+    delete static_cast<LikePattern*>(p);
+}
 
 // jetlike(text, pattern): the pattern is compiled once per statement and kept as the
 // argument's auxiliary data.

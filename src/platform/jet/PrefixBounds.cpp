@@ -16,7 +16,9 @@ namespace {
 // after every text that starts with the prefix.
 constexpr char32_t kHighest = 0xFFFF;
 
-bool isUsableCodePoint(char32_t c) { return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != kHighest; }
+bool isUsableCodePoint(char32_t c) {
+    return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != kHighest;
+}
 
 UCollationResult compare(const UCollator* collator, char32_t a, char32_t b) {
     const QString sa = QString::fromUcs4(&a, 1);
@@ -60,7 +62,8 @@ struct PrefixBounds::State {
             const int32_t length = uset_getItem(contractions, i, &start, &end, text, 64, &itemStatus);
             if (U_FAILURE(itemStatus))
                 continue;
-            const QList<uint> points = QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length).toUcs4();
+            const QList<uint> points =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length).toUcs4();
             for (qsizetype k = 0; k + 1 < points.size(); ++k)
                 inContractions.insert(char32_t(points[k]));
         }
@@ -111,7 +114,8 @@ PrefixBounds::PrefixBounds(const QString& icuLocale) : state_(std::make_unique<S
         return;
     UErrorCode status = U_ZERO_ERROR;
     // Accents compared from the end make the lowest form of each letter no lower bound.
-    if (ucol_getAttribute(state_->secondary, UCOL_FRENCH_COLLATION, &status) != UCOL_OFF || U_FAILURE(status)) {
+    if (ucol_getAttribute(state_->secondary, UCOL_FRENCH_COLLATION, &status) != UCOL_OFF ||
+        U_FAILURE(status)) {
         ucol_close(state_->secondary);
         state_->secondary = nullptr;
         return;
@@ -132,7 +136,8 @@ std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
         low.push_back(form);
     }
     const char32_t highest = kHighest;
-    return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())), prefix + QString::fromUcs4(&highest, 1)};
+    return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
+                    prefix + QString::fromUcs4(&highest, 1)};
 }
 
 } // namespace lexo::jet

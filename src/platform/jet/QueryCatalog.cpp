@@ -25,7 +25,9 @@ void QueryCatalog::reindex() {
         byKey_.insert(key(entries_[i].name), i);
 }
 
-bool QueryCatalog::has(const QString& name) const { return byKey_.contains(key(name)); }
+bool QueryCatalog::has(const QString& name) const {
+    return byKey_.contains(key(name));
+}
 
 std::optional<QString> QueryCatalog::text(const QString& name) const {
     const auto it = byKey_.constFind(key(name));

@@ -7,9 +7,13 @@ namespace lexo::jet {
 
 QueryDef::QueryDef(Database& db, const QString& name) : db_(db), name_(name) {}
 
-QString QueryDef::sql() const { return db_.queryDefText(name_); }
+QString QueryDef::sql() const {
+    return db_.queryDefText(name_);
+}
 
-void QueryDef::setSql(const QString& jetSql) { db_.setQueryDefText(name_, jetSql); }
+void QueryDef::setSql(const QString& jetSql) {
+    db_.setQueryDefText(name_, jetSql);
+}
 
 QStringList QueryDef::parameterNames() const {
     QStringList names;
@@ -18,10 +22,16 @@ QStringList QueryDef::parameterNames() const {
     return names;
 }
 
-void QueryDef::setParameter(const QString& name, const QVariant& value) { params_.set(name, value); }
+void QueryDef::setParameter(const QString& name, const QVariant& value) {
+    params_.set(name, value);
+}
 
-Recordset QueryDef::openRecordset(RecordsetType type) { return db_.openRecordset(name_, type, params_); }
+Recordset QueryDef::openRecordset(RecordsetType type) {
+    return db_.openRecordset(name_, type, params_);
+}
 
-int QueryDef::execute() { return db_.execute(sql(), params_); }
+int QueryDef::execute() {
+    return db_.execute(sql(), params_);
+}
 
 } // namespace lexo::jet

@@ -8,7 +8,9 @@
 
 namespace lexo::jet {
 
-void throwNoCurrentRecord() { throw JetError(ErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); }
+void throwNoCurrentRecord() {
+    throw JetError(ErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
+}
 
 void throwNotSupported() {
     throw JetError(ErrorCode::Generic, QStringLiteral("Operation is not supported for this type of object."));
@@ -45,7 +47,8 @@ std::pair<QString, QString> splitTableName(Database::Impl& db, const QString& qu
     const qsizetype dot = plain.indexOf(QLatin1Char('.'));
     if (dot > 0) {
         const QString schema = plain.left(dot);
-        if (schema.compare(kMain, Qt::CaseInsensitive) == 0 || db.aliases().contains(schema, Qt::CaseInsensitive))
+        if (schema.compare(kMain, Qt::CaseInsensitive) == 0 ||
+            db.aliases().contains(schema, Qt::CaseInsensitive))
             return {schema, plain.mid(dot + 1)};
     }
     return {kMain, plain};
@@ -72,18 +75,19 @@ Translation tableTranslation(const TableInfo& table, bool withRowid) {
 }
 
 bool hasRowid(Database::Impl& db, const TableInfo& table) {
-    Statement s = db.statements->acquire(
-        QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1").arg(quoteIdentifier(table.schema)));
+    Statement s = db.statements->acquire(QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1")
+                                             .arg(quoteIdentifier(table.schema)));
     s.bindText(1, table.name);
-    const bool withoutRowid = s.step() && s.columnText(0).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+    const bool withoutRowid =
+        s.step() && s.columnText(0).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
     db.statements->release(std::move(s));
     return !withoutRowid;
 }
 
 } // namespace
 
-std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source, RecordsetType type,
-                                                   const Params& params) {
+std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source,
+                                                   RecordsetType type, const Params& params) {
     auto rs = std::make_unique<Recordset::Impl>();
     rs->db = &db;
     rs->type = type;
@@ -104,29 +108,34 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
         else if (looksLikeSql(source))
             jetSql = source;
         else
-            throw JetError(ErrorCode::ObjectNotFound,
-                           QStringLiteral("The engine cannot find the input table or query '%1'.").arg(source));
+            throw JetError(
+                ErrorCode::ObjectNotFound,
+                QStringLiteral("The engine cannot find the input table or query '%1'.").arg(source));
         rs->translation = db.translate(jetSql)->translation;
         // Opening must never run an action query.
         const StatementKind kind = rs->translation.kind;
         if (kind != StatementKind::Select && kind != StatementKind::Other)
-            throw JetError(ErrorCode::Generic,
-                           QStringLiteral("Invalid operation: '%1' is not a query that returns rows.").arg(source));
+            throw JetError(
+                ErrorCode::Generic,
+                QStringLiteral("Invalid operation: '%1' is not a query that returns rows.").arg(source));
     }
     const Translation& t = rs->translation;
     if ((type == RecordsetType::Dynaset || type == RecordsetType::Table) && db.mode == OpenMode::ReadWrite &&
         !t.updatableTable.isEmpty() && t.rowidColumn >= 0) {
-        const auto [schema, tableName] = t.updatableTableName.isEmpty()
-                                             ? splitTableName(db, t.updatableTable)
-                                             : std::pair<QString, QString>(t.updatableSchema.isEmpty() ? kMain : t.updatableSchema,
-                                                                           t.updatableTableName);
+        const auto [schema, tableName] =
+            t.updatableTableName.isEmpty()
+                ? splitTableName(db, t.updatableTable)
+                : std::pair<QString, QString>(t.updatableSchema.isEmpty() ? kMain : t.updatableSchema,
+                                              t.updatableTableName);
         if (const TableInfo* info = db.schema->table(schema, tableName)) {
             rs->base = *info;
             rs->updatable = true;
         }
-    } else if (type == RecordsetType::Dynaset && db.mode == OpenMode::ReadWrite && t.updatableSources.size() > 1) {
+    } else if (type == RecordsetType::Dynaset && db.mode == OpenMode::ReadWrite &&
+               t.updatableSources.size() > 1) {
         for (const auto& source : t.updatableSources) {
-            const TableInfo* info = db.schema->table(source.schema.isEmpty() ? kMain : source.schema, source.name);
+            const TableInfo* info =
+                db.schema->table(source.schema.isEmpty() ? kMain : source.schema, source.name);
             if (!info || source.rowidColumn < 0) {
                 rs->joinTargets.clear();
                 break;
@@ -158,7 +167,8 @@ void Recordset::Impl::detach() {
 
 void Recordset::Impl::requireOpen() const {
     if (!db)
-        throw JetError(ErrorCode::Generic, QStringLiteral("Object invalid or no longer set: the database is closed."));
+        throw JetError(ErrorCode::Generic,
+                       QStringLiteral("Object invalid or no longer set: the database is closed."));
 }
 
 void Recordset::Impl::start() {
@@ -166,8 +176,9 @@ void Recordset::Impl::start() {
     db->bindParameters(statement, translation, params);
     describeColumns();
     if (type == RecordsetType::Table && base) {
-        Statement count = db->statements->acquire(QStringLiteral("SELECT count(*) FROM %1.%2")
-                                                      .arg(quoteIdentifier(base->schema), quoteIdentifier(base->name)));
+        Statement count =
+            db->statements->acquire(QStringLiteral("SELECT count(*) FROM %1.%2")
+                                        .arg(quoteIdentifier(base->schema), quoteIdentifier(base->name)));
         count.step();
         tableCount = count.columnInt64(0);
         db->statements->release(std::move(count));
@@ -307,7 +318,9 @@ void Recordset::Impl::requireCurrent() const {
         throwNoCurrentRecord();
 }
 
-int Recordset::Impl::currentStoreIndex() const { return seq[std::size_t(pos)]; }
+int Recordset::Impl::currentStoreIndex() const {
+    return seq[std::size_t(pos)];
+}
 
 void Recordset::Impl::leaveEdit() {
     mode = EditMode::None;
@@ -367,7 +380,8 @@ int Recordset::Impl::fieldIndex(const QString& name) const {
 int Recordset::Impl::requireField(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
+        throw JetError(ErrorCode::ItemNotFound,
+                       QStringLiteral("Item '%1' not found in this collection.").arg(name));
     return index;
 }
 
@@ -384,7 +398,8 @@ void Recordset::Impl::refresh(Row& row) const {
             return;
         const_cast<QString&>(refreshSql) =
             QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?1")
-                .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(base->schema), quoteIdentifier(base->name));
+                .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(base->schema),
+                     quoteIdentifier(base->name));
     }
     Statement s = db->statements->acquire(refreshSql);
     s.bindInt64(1, row.rowid);
@@ -399,7 +414,8 @@ void Recordset::Impl::refresh(Row& row) const {
 
 QVariant Recordset::Impl::valueAt(int index) const {
     if (index < 0 || index >= int(resultColumn.size()))
-        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Item %1 not found in this collection.").arg(index));
+        throw JetError(ErrorCode::ItemNotFound,
+                       QStringLiteral("Item %1 not found in this collection.").arg(index));
     if (mode != EditMode::None) {
         if (mode == EditMode::Add && !changed[std::size_t(index)] && base &&
             baseColumn[std::size_t(index)] >= 0 && baseColumn[std::size_t(index)] == base->rowidAlias)
@@ -425,7 +441,8 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 namespace {
 [[noreturn]] void throwClosed() {
-    throw JetError(ErrorCode::Generic, QStringLiteral("Object invalid or no longer set: the recordset is closed."));
+    throw JetError(ErrorCode::Generic,
+                   QStringLiteral("Object invalid or no longer set: the recordset is closed."));
 }
 
 inline Recordset::Impl& open(const std::unique_ptr<Recordset::Impl>& impl) {
@@ -437,11 +454,19 @@ inline Recordset::Impl& open(const std::unique_ptr<Recordset::Impl>& impl) {
 }
 } // namespace
 
-bool Recordset::isOpen() const { return impl_ && impl_->db; }
-void Recordset::close() { impl_.reset(); }
+bool Recordset::isOpen() const {
+    return impl_ && impl_->db;
+}
+void Recordset::close() {
+    impl_.reset();
+}
 
-bool Recordset::bof() const { return open(impl_).bof; }
-bool Recordset::eof() const { return open(impl_).eof; }
+bool Recordset::bof() const {
+    return open(impl_).bof;
+}
+bool Recordset::eof() const {
+    return open(impl_).eof;
+}
 
 void Recordset::moveFirst() {
     Impl& rs = open(impl_);
@@ -536,7 +561,8 @@ void Recordset::setAbsolutePosition(qint64 position) {
     if (rs.type == RecordsetType::ForwardOnly)
         throwNotSupported();
     if (!rs.ensure(position))
-        throw JetError(ErrorCode::NoCurrentRecord, QStringLiteral("Position %1 is outside the recordset.").arg(position));
+        throw JetError(ErrorCode::NoCurrentRecord,
+                       QStringLiteral("Position %1 is outside the recordset.").arg(position));
     rs.moveTo(position);
 }
 
@@ -563,7 +589,9 @@ void Recordset::setBookmark(Bookmark bookmark) {
     rs.moveTo(at - rs.seq.begin());
 }
 
-void Recordset::findFirst(const QString& criteria) { open(impl_).find(criteria, 0, +1); }
+void Recordset::findFirst(const QString& criteria) {
+    open(impl_).find(criteria, 0, +1);
+}
 
 void Recordset::findNext(const QString& criteria) {
     Impl& rs = open(impl_);
@@ -584,16 +612,32 @@ void Recordset::findPrevious(const QString& criteria) {
     rs.find(criteria, rs.eof ? qint64(rs.seq.size()) - 1 : rs.pos - 1, -1);
 }
 
-bool Recordset::noMatch() const { return open(impl_).noMatch; }
+bool Recordset::noMatch() const {
+    return open(impl_).noMatch;
+}
 
-void Recordset::setIndex(const QString& indexName) { open(impl_).setIndex(indexName); }
-void Recordset::seek(SeekOp op, const QVariantList& keyValues) { open(impl_).seek(op, keyValues); }
+void Recordset::setIndex(const QString& indexName) {
+    open(impl_).setIndex(indexName);
+}
+void Recordset::seek(SeekOp op, const QVariantList& keyValues) {
+    open(impl_).seek(op, keyValues);
+}
 
-void Recordset::addNew() { open(impl_).addNew(); }
-void Recordset::edit() { open(impl_).edit(); }
-void Recordset::update() { open(impl_).update(); }
-void Recordset::cancelUpdate() { open(impl_).cancelUpdate(); }
-void Recordset::deleteCurrent() { open(impl_).deleteCurrent(); }
+void Recordset::addNew() {
+    open(impl_).addNew();
+}
+void Recordset::edit() {
+    open(impl_).edit();
+}
+void Recordset::update() {
+    open(impl_).update();
+}
+void Recordset::cancelUpdate() {
+    open(impl_).cancelUpdate();
+}
+void Recordset::deleteCurrent() {
+    open(impl_).deleteCurrent();
+}
 
 Bookmark Recordset::lastModified() const {
     const Impl& rs = open(impl_);
@@ -602,24 +646,33 @@ Bookmark Recordset::lastModified() const {
     return rs.lastModified;
 }
 
-int Recordset::fieldCount() const { return int(open(impl_).names.size()); }
+int Recordset::fieldCount() const {
+    return int(open(impl_).names.size());
+}
 
 QString Recordset::fieldName(int index) const {
     const Impl& rs = open(impl_);
     if (index < 0 || index >= rs.names.size())
-        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Item %1 not found in this collection.").arg(index));
+        throw JetError(ErrorCode::ItemNotFound,
+                       QStringLiteral("Item %1 not found in this collection.").arg(index));
     return rs.names[index];
 }
 
-QStringList Recordset::fieldNames() const { return open(impl_).names; }
-bool Recordset::hasField(const QString& name) const { return open(impl_).fieldIndex(name) >= 0; }
+QStringList Recordset::fieldNames() const {
+    return open(impl_).names;
+}
+bool Recordset::hasField(const QString& name) const {
+    return open(impl_).fieldIndex(name) >= 0;
+}
 
 QVariant Recordset::value(const QString& name) const {
     const Impl& rs = open(impl_);
     return rs.valueAt(rs.requireField(name));
 }
 
-QVariant Recordset::value(int index) const { return open(impl_).valueAt(index); }
+QVariant Recordset::value(int index) const {
+    return open(impl_).valueAt(index);
+}
 
 // Typed reads look at the column's value once; a value that is not of the asked type takes
 // the boxed value's conversion, so both reads give the same answer.
@@ -669,6 +722,8 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
     rs.setValue(rs.requireField(name), value);
 }
 
-void Recordset::setValue(int index, const QVariant& value) { open(impl_).setValue(index, value); }
+void Recordset::setValue(int index, const QVariant& value) {
+    open(impl_).setValue(index, value);
+}
 
 } // namespace lexo::jet

@@ -8,10 +8,13 @@ namespace lexo::jet {
 
 namespace {
 
-QString qualified(const TableInfo& t) { return quoteIdentifier(t.schema) + QLatin1Char('.') + quoteIdentifier(t.name); }
+QString qualified(const TableInfo& t) {
+    return quoteIdentifier(t.schema) + QLatin1Char('.') + quoteIdentifier(t.name);
+}
 
 [[noreturn]] void throwUpdateWithoutEdit() {
-    throw JetError(ErrorCode::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    throw JetError(ErrorCode::UpdateWithoutEdit,
+                   QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
 }
 
 } // namespace
@@ -53,19 +56,23 @@ void Recordset::Impl::cancelUpdate() {
 
 void Recordset::Impl::setValue(int index, const QVariant& value) {
     if (index < 0 || index >= int(names.size()))
-        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Item %1 not found in this collection.").arg(index));
+        throw JetError(ErrorCode::ItemNotFound,
+                       QStringLiteral("Item %1 not found in this collection.").arg(index));
     if (mode == EditMode::None) {
         requireEditable();
         throwUpdateWithoutEdit();
     }
     const std::size_t i = std::size_t(index);
     if (baseColumn[i] < 0)
-        throw JetError(ErrorCode::NotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(names[index]));
+        throw JetError(ErrorCode::NotUpdatable,
+                       QStringLiteral("Field '%1' cannot be updated.").arg(names[index]));
     // Jet refuses text longer than the field at the assignment already.
     if (maxLength[i] > 0 && value.typeId() == QMetaType::QString && value.toString().size() > maxLength[i])
-        throw JetError(ErrorCode::ValueTooLong,
-                       QStringLiteral("The field '%1.%2' is too small to accept the amount of data you attempted to add.")
-                           .arg(base->name, base->columns[std::size_t(baseColumn[i])].name))
+        throw JetError(
+            ErrorCode::ValueTooLong,
+            QStringLiteral(
+                "The field '%1.%2' is too small to accept the amount of data you attempted to add.")
+                .arg(base->name, base->columns[std::size_t(baseColumn[i])].name))
             .withField(base->name + u'.' + base->columns[std::size_t(baseColumn[i])].name, maxLength[i]);
     buffer[i] = value;
     changed[i] = true;
@@ -87,7 +94,8 @@ QVariant Recordset::Impl::counterValue() const {
     }
     if (base->autoIncrement) {
         const QString sequence = quoteIdentifier(base->schema) + QStringLiteral(".sqlite_sequence");
-        Statement s = db->statements->acquire(QStringLiteral("SELECT seq FROM %1 WHERE name = ?1").arg(sequence));
+        Statement s =
+            db->statements->acquire(QStringLiteral("SELECT seq FROM %1 WHERE name = ?1").arg(sequence));
         s.bindText(1, base->name);
         const bool known = s.step();
         if (known)
@@ -118,9 +126,10 @@ void Recordset::Impl::prepareWrite(const std::vector<int>& bound, bool counterRe
             columns << quoteIdentifier(base->columns[std::size_t(base->rowidAlias)].name);
             marks << QStringLiteral("?%1").arg(columns.size());
         }
-        sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(qualified(*base))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(qualified(*base), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        sql = columns.isEmpty()
+                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(qualified(*base))
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(qualified(*base), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     } else {
         QStringList sets;
         for (qsizetype k = 0; k < columns.size(); ++k)
@@ -212,14 +221,16 @@ void Recordset::Impl::updateJoin() {
                 if (changed[i] && targetOf[i] == int(k)) {
                     bound.push_back(int(i));
                     sets << QStringLiteral("%1 = ?%2")
-                                .arg(quoteIdentifier(joinTargets[k].table.columns[std::size_t(baseColumn[i])].name))
+                                .arg(quoteIdentifier(
+                                    joinTargets[k].table.columns[std::size_t(baseColumn[i])].name))
                                 .arg(bound.size());
                 }
             if (bound.empty())
                 continue;
-            Statement s = db->statements->acquire(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                                      .arg(qualified(joinTargets[k].table), sets.join(QStringLiteral(", ")))
-                                                      .arg(bound.size() + 1));
+            Statement s = db->statements->acquire(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                    .arg(qualified(joinTargets[k].table), sets.join(QStringLiteral(", ")))
+                    .arg(bound.size() + 1));
             for (std::size_t b = 0; b < bound.size(); ++b)
                 s.bind(int(b) + 1, buffer[std::size_t(bound[b])]);
             s.bindInt64(int(bound.size()) + 1, row.targetRowids[k]);
@@ -242,7 +253,8 @@ void Recordset::Impl::deleteCurrent() {
     requireCurrent();
     leaveEdit();
     const int index = currentStoreIndex();
-    Statement s = db->statements->acquire(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualified(*base)));
+    Statement s =
+        db->statements->acquire(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualified(*base)));
     s.bindInt64(1, store[std::size_t(index)].rowid);
     s.run();
     db->statements->release(std::move(s));

@@ -8,12 +8,17 @@ namespace lexo::jet {
 
 namespace {
 
-bool isIdentifierStart(QChar c) { return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('['); }
-bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isIdentifierStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('[');
+}
+bool isIdentifierChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 bool isOperatorWord(const QString& word) {
-    static const char* const kWords[] = {"and", "or", "not", "like", "is", "null", "true", "false", "between",
-                                         "in", "xor", "eqv", "imp", "mod", "select", "from", "where", "exists"};
+    static const char* const kWords[] = {"and",  "or",    "not",     "like", "is",    "null",
+                                         "true", "false", "between", "in",   "xor",   "eqv",
+                                         "imp",  "mod",   "select",  "from", "where", "exists"};
     for (const char* w : kWords)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
             return true;
@@ -79,7 +84,8 @@ QString collateParameters(const QString& sql, const std::vector<bool>& which) {
                 ++end;
             const int n = sql.mid(i + 1, end - i - 1).toInt();
             if (n > 0 && n <= int(which.size()) && which[std::size_t(n - 1)])
-                out += QStringLiteral("(%1 COLLATE %2)").arg(sql.mid(i, end - i), quoteIdentifier(QString::fromLatin1(kCollationName)));
+                out += QStringLiteral("(%1 COLLATE %2)")
+                           .arg(sql.mid(i, end - i), quoteIdentifier(QString::fromLatin1(kCollationName)));
             else
                 out += sql.mid(i, end - i);
             i = end;
@@ -115,7 +121,8 @@ void Recordset::Impl::find(const QString& criteria, qint64 start, int direction)
             i = end;
         } else if (ch.isDigit()) {
             qsizetype end = i;
-            while (end < criteria.size() && (criteria[end].isLetterOrNumber() || criteria[end] == QLatin1Char('.')))
+            while (end < criteria.size() &&
+                   (criteria[end].isLetterOrNumber() || criteria[end] == QLatin1Char('.')))
                 ++end;
             rewritten += criteria.mid(i, end - i);
             i = end;
@@ -126,7 +133,8 @@ void Recordset::Impl::find(const QString& criteria, qint64 start, int direction)
             while (next < criteria.size() && criteria[next].isSpace())
                 ++next;
             const bool call = next < criteria.size() && criteria[next] == QLatin1Char('(');
-            const int field = call || (isOperatorWord(name) && ch != QLatin1Char('[')) ? -1 : fieldIndex(name);
+            const int field =
+                call || (isOperatorWord(name) && ch != QLatin1Char('[')) ? -1 : fieldIndex(name);
             if (field >= 0) {
                 auto at = std::find(c.fields.begin(), c.fields.end(), field);
                 if (at == c.fields.end())
@@ -149,12 +157,15 @@ void Recordset::Impl::find(const QString& criteria, qint64 start, int direction)
     const int declared = int(t.parameters.size());
     std::vector<bool> fieldParameter(std::size_t(declared), false);
     for (int k = 0; k < declared; ++k)
-        fieldParameter[std::size_t(k)] = t.parameters[std::size_t(k)].name.startsWith(QLatin1String("__jetf"), Qt::CaseInsensitive);
+        fieldParameter[std::size_t(k)] =
+            t.parameters[std::size_t(k)].name.startsWith(QLatin1String("__jetf"), Qt::CaseInsensitive);
     sql = collateParameters(sql, fieldParameter);
     QStringList cteColumns, cteValues;
     for (std::size_t k = 0; k < c.fields.size(); ++k) {
         cteColumns << QStringLiteral("__jetf%1").arg(k);
-        cteValues << QStringLiteral("?%1 COLLATE %2").arg(declared + int(k) + 1).arg(quoteIdentifier(QString::fromLatin1(kCollationName)));
+        cteValues << QStringLiteral("?%1 COLLATE %2")
+                         .arg(declared + int(k) + 1)
+                         .arg(quoteIdentifier(QString::fromLatin1(kCollationName)));
     }
     if (!c.fields.empty())
         sql = QStringLiteral("WITH __jet_row(%1) AS (VALUES (%2)) %3 FROM __jet_row")
@@ -212,7 +223,8 @@ bool indexNameMatches(const QString& stored, const QString& wanted, const QStrin
         const QString suffix = QLatin1Char(sep) + wanted;
         if (!stored.endsWith(suffix, Qt::CaseInsensitive))
             continue;
-        if (strictness == 0 || stored.left(stored.size() - suffix.size()).contains(table, Qt::CaseInsensitive))
+        if (strictness == 0 ||
+            stored.left(stored.size() - suffix.size()).contains(table, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -231,7 +243,8 @@ void Recordset::Impl::setIndex(const QString& name) {
     };
     std::vector<Candidate> candidates;
     {
-        Statement s = db->statements->acquire(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1, ?2)"));
+        Statement s =
+            db->statements->acquire(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1, ?2)"));
         s.bindText(1, base->name);
         s.bindText(2, base->schema);
         while (s.step())
@@ -311,23 +324,27 @@ void Recordset::Impl::seek(SeekOp op, const QVariantList& keys) {
     if (indexColumns.empty())
         throw JetError(ErrorCode::Generic, QStringLiteral("Operation invalid without a current index."));
     if (keys.isEmpty() || keys.size() > qsizetype(indexColumns.size()))
-        throw JetError(ErrorCode::Generic, QStringLiteral("Seek needs between 1 and %1 key values.")
-                                               .arg(indexColumns.size()));
+        throw JetError(ErrorCode::Generic,
+                       QStringLiteral("Seek needs between 1 and %1 key values.").arg(indexColumns.size()));
     leaveEdit();
     QStringList columns, marks, order;
     const bool backwards = op == SeekOp::Less || op == SeekOp::LessOrEqual;
     for (qsizetype k = 0; k < keys.size(); ++k) {
-        const QString column = QStringLiteral("%1 COLLATE %2")
-                                   .arg(quoteIdentifier(base->columns[std::size_t(indexColumns[std::size_t(k)])].name),
-                                        quoteIdentifier(indexCollations[k]));
+        const QString column =
+            QStringLiteral("%1 COLLATE %2")
+                .arg(quoteIdentifier(base->columns[std::size_t(indexColumns[std::size_t(k)])].name),
+                     quoteIdentifier(indexCollations[k]));
         columns << column;
         marks << QStringLiteral("?%1").arg(k + 1);
         order << column + (backwards ? QStringLiteral(" DESC") : QString());
     }
     order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
     static const char* const kOps[] = {"=", ">", ">=", "<", "<="};
-    const QString lhs = columns.size() == 1 ? columns[0] : QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
-    const QString rhs = marks.size() == 1 ? marks[0] : QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString lhs = columns.size() == 1
+                            ? columns[0]
+                            : QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString rhs =
+        marks.size() == 1 ? marks[0] : QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const QString sql = QStringLiteral("SELECT rowid FROM %1.%2 WHERE %3 %4 %5 ORDER BY %6 LIMIT 1")
                             .arg(quoteIdentifier(base->schema), quoteIdentifier(base->name), lhs,
                                  QLatin1String(kOps[int(op)]), rhs, order.join(QStringLiteral(", ")));

@@ -14,8 +14,8 @@
 
 namespace lexo::jet {
 
-std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source, RecordsetType type,
-                                                   const Params& params);
+std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source,
+                                                   RecordsetType type, const Params& params);
 
 // The cursor behind a Recordset. ForwardOnly reads straight from the statement; the other
 // types keep the rows read so far (read lazily, as navigation needs them), so that moving back,
@@ -24,7 +24,7 @@ struct Recordset::Impl {
     struct Row {
         qint64 rowid = 0;
         std::vector<QVariant> values;
-        bool stale = false; // written by us: re-read from the table on next access
+        bool stale = false;               // written by us: re-read from the table on next access
         std::vector<qint64> targetRowids; // rows of the join's tables, when editing through a join
     };
     // A table of a join whose fields can be edited, found by its hidden row id.
@@ -42,25 +42,25 @@ struct Recordset::Impl {
     bool exhausted = false;
 
     // Columns.
-    QStringList names;                 // Jet names, in order
-    std::vector<int> resultColumn;     // visible column -> statement column
-    std::vector<QString> originTable;  // base table a column comes from ("" for expressions)
-    std::vector<int> baseColumn;       // visible column -> column of the updatable table, -1 if none
-    std::vector<int> maxLength;        // TEXT(n) of the base column, 0 when unlimited
+    QStringList names;                // Jet names, in order
+    std::vector<int> resultColumn;    // visible column -> statement column
+    std::vector<QString> originTable; // base table a column comes from ("" for expressions)
+    std::vector<int> baseColumn;      // visible column -> column of the updatable table, -1 if none
+    std::vector<int> maxLength;       // TEXT(n) of the base column, 0 when unlimited
     QHash<QString, int> exactNames;
     mutable QHash<QString, int> resolvedNames;
     int rowidResult = -1;
 
     // Writing back.
     std::optional<TableInfo> base;
-    bool updatable = false;          // one base table: AddNew, Edit, Delete
+    bool updatable = false;              // one base table: AddNew, Edit, Delete
     std::vector<JoinTarget> joinTargets; // a join: Edit only
-    std::vector<int> targetOf;       // visible column -> join target, -1 if none
+    std::vector<int> targetOf;           // visible column -> join target, -1 if none
 
     // Cached rows (not ForwardOnly).
     mutable std::vector<Row> store;
-    std::vector<int> seq;          // display order: indexes into store
-    std::vector<int> pendingAdded; // rows added before the statement was read to its end
+    std::vector<int> seq;                         // display order: indexes into store
+    std::vector<int> pendingAdded;                // rows added before the statement was read to its end
     std::unordered_map<qint64, int> storeOfRowid; // rows read or added, by rowid (when there is one)
 
     // Position: pos indexes seq; bof/eof as Jet reports them; after Delete the cursor sits
@@ -115,8 +115,7 @@ struct Recordset::Impl {
     // row outside an edit), -1 otherwise.
     int liveColumn(int index) const {
         return type == RecordsetType::ForwardOnly && mode == EditMode::None && !bof && !eof && !onDeleted &&
-                       index >= 0 &&
-                       index < int(resultColumn.size())
+                       index >= 0 && index < int(resultColumn.size())
                    ? resultColumn[std::size_t(index)]
                    : -1;
     }

@@ -24,8 +24,9 @@ struct Connection {
 void openConnection(Connection& c, const QString& path, int flags) {
     const QByteArray native = path.toUtf8();
     if (sqlite3_open_v2(native.constData(), &c.db, flags, nullptr) != SQLITE_OK)
-        throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot open '%1': %2")
-                                                  .arg(path, QString::fromUtf8(sqlite3_errmsg(c.db))));
+        throw JetError(
+            ErrorCode::CannotOpen,
+            QStringLiteral("Cannot open '%1': %2").arg(path, QString::fromUtf8(sqlite3_errmsg(c.db))));
     sqlite3_extended_result_codes(c.db, 1);
 }
 
@@ -60,7 +61,8 @@ public:
             marks << QStringLiteral("?%1").arg(i + 1);
         Statement insert(to_, QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
                                   .arg(quoted, columnList(table), marks.join(QLatin1Char(','))));
-        Statement read(from_, QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid >= ?1 ORDER BY rowid").arg(quoted));
+        Statement read(
+            from_, QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid >= ?1 ORDER BY rowid").arg(quoted));
         qint64 next = std::numeric_limits<qint64>::min();
         bool damaged = false;
         for (int attempts = 0; attempts < 4096; ++attempts) {
@@ -116,10 +118,12 @@ private:
 
 RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath) {
     if (QFileInfo::exists(targetPath))
-        throw JetError(ErrorCode::ObjectExists, QStringLiteral("Database '%1' already exists.").arg(targetPath));
+        throw JetError(ErrorCode::ObjectExists,
+                       QStringLiteral("Database '%1' already exists.").arg(targetPath));
     if (!isSqliteFile(sourcePath))
-        throw JetError(ErrorCode::NotADatabase,
-                       QStringLiteral("'%1' is not a database in a format this program recognises.").arg(sourcePath));
+        throw JetError(
+            ErrorCode::NotADatabase,
+            QStringLiteral("'%1' is not a database in a format this program recognises.").arg(sourcePath));
     RepairReport report;
     const QString temp = temporaryBeside(targetPath, "repair");
     removeStaleFile(temp);
@@ -131,8 +135,9 @@ RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath
         report.problems = integrityProblemsOf(from.db);
         std::vector<SchemaObject> objects;
         {
-            Statement s(from.db, QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL "
-                                                "AND name NOT LIKE 'sqlite~_%' ESCAPE '~' ORDER BY rowid"));
+            Statement s(from.db,
+                        QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL "
+                                       "AND name NOT LIKE 'sqlite~_%' ESCAPE '~' ORDER BY rowid"));
             while (s.step())
                 objects.push_back({s.columnText(0), s.columnText(1), s.columnText(2)});
         }
@@ -161,7 +166,8 @@ RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath
         try {
             Statement seq(from.db, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
             while (seq.step()) {
-                Statement put(to.db, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+                Statement put(
+                    to.db, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
                 put.bindText(1, seq.columnText(0));
                 put.bindInt64(2, seq.columnInt64(1));
                 put.run();

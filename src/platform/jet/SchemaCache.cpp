@@ -1,8 +1,8 @@
 #include "SchemaCache.h"
 
-#include "QueryCatalog.h"
 #include "Collation.h"
 #include "JetError.h"
+#include "QueryCatalog.h"
 #include "Statement.h"
 
 #include <QRegularExpression>
@@ -22,8 +22,9 @@ bool ColumnInfo::isText() const {
     if (collation.compare(QLatin1String(kCollationName), Qt::CaseInsensitive) == 0)
         return true;
     const QString t = declaredType.toUpper();
-    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("MEMO")) ||
-           t.contains(QLatin1String("TEXT(")) || t.contains(QLatin1String("TEXT (")) || t == QLatin1String("LONGTEXT");
+    return t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+           t.contains(QLatin1String("MEMO")) || t.contains(QLatin1String("TEXT(")) ||
+           t.contains(QLatin1String("TEXT (")) || t == QLatin1String("LONGTEXT");
 }
 
 int ColumnInfo::declaredLength() const {
@@ -41,7 +42,8 @@ int TableInfo::columnIndex(const QString& name) const {
     return -1;
 }
 
-SchemaCache::SchemaCache(sqlite3* db, StatementCache& statements, const QueryCatalog& catalog, Attacher attacher)
+SchemaCache::SchemaCache(sqlite3* db, StatementCache& statements, const QueryCatalog& catalog,
+                         Attacher attacher)
     : db_(db), statements_(statements), catalog_(catalog), attacher_(std::move(attacher)) {}
 
 void SchemaCache::invalidate() {
@@ -82,13 +84,14 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
     if (it == tables_.end()) {
         std::optional<TableInfo> info;
         for (const QString& stored : objects(schema).tables) {
-            if (stored.compare(name, Qt::CaseInsensitive) != 0 && stored.toCaseFolded() != name.toCaseFolded())
+            if (stored.compare(name, Qt::CaseInsensitive) != 0 &&
+                stored.toCaseFolded() != name.toCaseFolded())
                 continue;
             TableInfo t;
             t.schema = schema;
             t.name = stored;
-            Statement s = statements_.acquire(
-                QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+            Statement s = statements_.acquire(QStringLiteral(
+                "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2) ORDER BY cid"));
             s.bindText(1, stored);
             s.bindText(2, schema);
             int pkCount = 0;
@@ -107,8 +110,9 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
             for (ColumnInfo& c : t.columns) {
                 const char* collation = nullptr;
                 if (sqlite3_table_column_metadata(db_, schemaName.constData(), tableName.constData(),
-                                                  c.name.toUtf8().constData(), nullptr, &collation, nullptr, nullptr,
-                                                  nullptr) == SQLITE_OK && collation)
+                                                  c.name.toUtf8().constData(), nullptr, &collation, nullptr,
+                                                  nullptr, nullptr) == SQLITE_OK &&
+                    collation)
                     c.collation = QString::fromUtf8(collation);
             }
             if (pkCount == 1) {
@@ -125,18 +129,21 @@ const TableInfo* SchemaCache::table(const QString& schema, const QString& name) 
             while (leads.step())
                 t.indexLeads << leads.columnText(0);
             statements_.release(std::move(leads));
-            Statement sql = statements_.acquire(
-                QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1").arg(quoteIdentifier(schema)));
+            Statement sql =
+                statements_.acquire(QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1")
+                                        .arg(quoteIdentifier(schema)));
             sql.bindText(1, stored);
             if (sql.step()) {
                 const QString ddl = sql.columnText(0);
                 t.autoIncrement = ddl.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
                 static const QRegularExpression check(
-                    QStringLiteral("CHECK\\s*\\(\\s*length\\s*\\(\\s*\"((?:[^\"]|\"\")+)\"\\s*\\)\\s*<=\\s*(\\d+)\\s*\\)"),
+                    QStringLiteral("CHECK\\s*\\(\\s*length\\s*\\(\\s*\"((?:[^\"]|\"\")+)\"\\s*\\)\\s*<=\\s*("
+                                   "\\d+)\\s*\\)"),
                     QRegularExpression::CaseInsensitiveOption);
                 for (auto it = check.globalMatch(ddl); it.hasNext();) {
                     const auto m = it.next();
-                    const int column = t.columnIndex(m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\"")));
+                    const int column =
+                        t.columnIndex(m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\"")));
                     if (column >= 0)
                         t.columns[std::size_t(column)].checkedLength = m.captured(2).toInt();
                 }
@@ -185,7 +192,8 @@ bool SchemaCache::isView(const QString& schema, const QString& table) const {
 bool SchemaCache::isCollatedText(const QString& table, const QString& column) const {
     const TableInfo* t = this->table(QStringLiteral("main"), table);
     const int i = t ? t->columnIndex(column) : -1;
-    return i >= 0 && t->columns[std::size_t(i)].collation.compare(QLatin1String(kCollationName), Qt::CaseInsensitive) == 0;
+    return i >= 0 && t->columns[std::size_t(i)].collation.compare(QLatin1String(kCollationName),
+                                                                  Qt::CaseInsensitive) == 0;
 }
 
 bool SchemaCache::leadsIndex(const QString& schema, const QString& table, const QString& column) const {
@@ -200,7 +208,9 @@ std::optional<KeyRange> SchemaCache::prefixBounds(const QString& prefix) const {
     return bounds_ ? bounds_->forPrefix(prefix) : std::nullopt;
 }
 
-QString SchemaCache::aliasForExternalFile(const QString& path) const { return attacher_(path); }
+QString SchemaCache::aliasForExternalFile(const QString& path) const {
+    return attacher_(path);
+}
 
 QStringList SchemaCache::takeQueryLookups() const {
     QStringList out;

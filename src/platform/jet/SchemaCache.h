@@ -23,7 +23,7 @@ struct ColumnInfo {
     QString name;
     QString declaredType;
     bool notNull = false;
-    int primaryKey = 0; // position in the primary key, 0 when not part of it
+    int primaryKey = 0;    // position in the primary key, 0 when not part of it
     int checkedLength = 0; // n of a CHECK(length("name") <= n) in the table's DDL
     QString collation;     // as SQLite reports it, "BINARY" when none is declared
     bool isText() const;
@@ -40,7 +40,7 @@ struct TableInfo {
     bool autoIncrement = false;
     // The column that is the rowid (INTEGER PRIMARY KEY), -1 when the rowid is hidden.
     int rowidAlias = -1;
-    QStringList indexLeads; // the first field of each index over every row
+    QStringList indexLeads;                     // the first field of each index over every row
     int columnIndex(const QString& name) const; // without regard to case, -1 when absent
 };
 

@@ -28,7 +28,6 @@ ExprPtr makeBinary(const QString& op, ExprPtr l, ExprPtr r, int pos) {
     return e;
 }
 
-
 int expandYear(int year, int digits) {
     if (digits > 2)
         return year;
@@ -96,17 +95,22 @@ bool parameterTypeFromJet(const QString& name, ParameterType* type) {
         ParameterType type;
     };
     static const Entry entries[] = {
-        {"LONG", ParameterType::Long},       {"INTEGER", ParameterType::Long},   {"INT", ParameterType::Long},
-        {"COUNTER", ParameterType::Long},    {"AUTOINCREMENT", ParameterType::Long},
-        {"SHORT", ParameterType::Integer},   {"SMALLINT", ParameterType::Integer}, {"BYTE", ParameterType::Integer},
-        {"TINYINT", ParameterType::Integer}, {"TEXT", ParameterType::Text},    {"CHAR", ParameterType::Text},
-        {"VARCHAR", ParameterType::Text},    {"STRING", ParameterType::Text},  {"MEMO", ParameterType::Text},
-        {"LONGTEXT", ParameterType::Text},   {"NOTE", ParameterType::Text},    {"DOUBLE", ParameterType::Double},
-        {"FLOAT", ParameterType::Double},    {"SINGLE", ParameterType::Double}, {"REAL", ParameterType::Double},
-        {"CURRENCY", ParameterType::Double}, {"MONEY", ParameterType::Double}, {"NUMERIC", ParameterType::Double},
-        {"DECIMAL", ParameterType::Double},  {"DATETIME", ParameterType::Date}, {"DATE", ParameterType::Date},
-        {"TIME", ParameterType::Date},       {"BIT", ParameterType::Boolean},  {"YESNO", ParameterType::Boolean},
-        {"LOGICAL", ParameterType::Boolean}, {"BOOLEAN", ParameterType::Boolean}, {"VALUE", ParameterType::Undeclared},
+        {"LONG", ParameterType::Long},          {"INTEGER", ParameterType::Long},
+        {"INT", ParameterType::Long},           {"COUNTER", ParameterType::Long},
+        {"AUTOINCREMENT", ParameterType::Long}, {"SHORT", ParameterType::Integer},
+        {"SMALLINT", ParameterType::Integer},   {"BYTE", ParameterType::Integer},
+        {"TINYINT", ParameterType::Integer},    {"TEXT", ParameterType::Text},
+        {"CHAR", ParameterType::Text},          {"VARCHAR", ParameterType::Text},
+        {"STRING", ParameterType::Text},        {"MEMO", ParameterType::Text},
+        {"LONGTEXT", ParameterType::Text},      {"NOTE", ParameterType::Text},
+        {"DOUBLE", ParameterType::Double},      {"FLOAT", ParameterType::Double},
+        {"SINGLE", ParameterType::Double},      {"REAL", ParameterType::Double},
+        {"CURRENCY", ParameterType::Double},    {"MONEY", ParameterType::Double},
+        {"NUMERIC", ParameterType::Double},     {"DECIMAL", ParameterType::Double},
+        {"DATETIME", ParameterType::Date},      {"DATE", ParameterType::Date},
+        {"TIME", ParameterType::Date},          {"BIT", ParameterType::Boolean},
+        {"YESNO", ParameterType::Boolean},      {"LOGICAL", ParameterType::Boolean},
+        {"BOOLEAN", ParameterType::Boolean},    {"VALUE", ParameterType::Undeclared},
     };
     for (const Entry& e : entries) {
         if (n == QLatin1String(e.name)) {
@@ -154,7 +158,8 @@ Statement SqlParser::parseStatement() {
     Statement st;
     if (ts_.isKeyword("SELECT")) {
         st.select = parseSelect();
-        st.kind = st.select->cores.front().intoTable.isEmpty() ? StatementKind::Select : StatementKind::SelectInto;
+        st.kind =
+            st.select->cores.front().intoTable.isEmpty() ? StatementKind::Select : StatementKind::SelectInto;
     } else if (ts_.isKeyword("INSERT")) {
         st.insert = parseInsert();
         st.kind = StatementKind::Insert;
@@ -165,7 +170,8 @@ Statement SqlParser::parseStatement() {
         st.del = parseDelete();
         st.kind = StatementKind::Delete;
     } else {
-        ts_.fail(QStringLiteral("Invalid SQL statement; expected DELETE, INSERT, PARAMETERS, SELECT or UPDATE"));
+        ts_.fail(
+            QStringLiteral("Invalid SQL statement; expected DELETE, INSERT, PARAMETERS, SELECT or UPDATE"));
     }
     ts_.acceptSymbol(";");
     if (!ts_.atEnd())
@@ -475,9 +481,9 @@ ExprPtr SqlParser::parseComparison() {
             ts_.fail(QStringLiteral("Expression too complex"));
         const Token& t = ts_.peek();
         const int pos = t.pos;
-        if (t.kind == TokenKind::Symbol &&
-            (t.text == QLatin1String("=") || t.text == QLatin1String("<>") || t.text == QLatin1String("<") ||
-             t.text == QLatin1String(">") || t.text == QLatin1String("<=") || t.text == QLatin1String(">="))) {
+        if (t.kind == TokenKind::Symbol && (t.text == QLatin1String("=") || t.text == QLatin1String("<>") ||
+                                            t.text == QLatin1String("<") || t.text == QLatin1String(">") ||
+                                            t.text == QLatin1String("<=") || t.text == QLatin1String(">="))) {
             const QString op = ts_.next().text;
             left = makeBinary(op, std::move(left), parseConcat(), pos);
             continue;
@@ -493,8 +499,8 @@ ExprPtr SqlParser::parseComparison() {
         }
         bool negated = false;
         int ahead = 0;
-        if (ts_.isKeyword("NOT") &&
-            (ts_.isKeyword("LIKE", 1) || ts_.isKeyword("BETWEEN", 1) || (ts_.isKeyword("IN", 1) && ts_.isSymbol("(", 2)))) {
+        if (ts_.isKeyword("NOT") && (ts_.isKeyword("LIKE", 1) || ts_.isKeyword("BETWEEN", 1) ||
+                                     (ts_.isKeyword("IN", 1) && ts_.isSymbol("(", 2)))) {
             negated = true;
             ahead = 1;
         }
@@ -662,7 +668,8 @@ ExprPtr SqlParser::parsePrimary() {
         const QString upper = t.text.toUpper();
         if (upper == QLatin1String("TRUE") || upper == QLatin1String("FALSE")) {
             ts_.next();
-            return makeExpr(ExprKind::Literal, t.pos, upper == QLatin1String("TRUE") ? QStringLiteral("-1") : QStringLiteral("0"));
+            return makeExpr(ExprKind::Literal, t.pos,
+                            upper == QLatin1String("TRUE") ? QStringLiteral("-1") : QStringLiteral("0"));
         }
         if (upper == QLatin1String("NULL")) {
             ts_.next();

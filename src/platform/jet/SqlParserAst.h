@@ -48,7 +48,7 @@ struct FromNode {
     QString name;  // Table
     QString alias; // Table, Subquery
     bool hasExternal = false;
-    QString externalFile; // IN 'file' of this table
+    QString externalFile;               // IN 'file' of this table
     std::unique_ptr<SelectStmt> select; // Subquery
     JoinType join = JoinType::Inner;    // Join
     std::unique_ptr<FromNode> left, right;

@@ -12,8 +12,12 @@ namespace {
     throw JetError(ErrorCode::SyntaxError, message, sql, pos);
 }
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c.category() == QChar::Mark_NonSpacing; }
+bool isNameStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isNamePart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c.category() == QChar::Mark_NonSpacing;
+}
 
 // Reads a quoted literal whose quote character is doubled inside it.
 int readQuoted(const QString& sql, int start, QChar quote, QString& value) {
@@ -130,17 +134,19 @@ std::vector<Token> tokenizeJetSql(const QString& sql) {
 
 bool isReservedWord(const QString& word) {
     static const QSet<QString> words = {
-        "ALL",      "ALTER",  "AND",    "AS",      "ASC",       "BETWEEN", "BY",     "COLUMN",      "CONSTRAINT",
-        "CREATE",   "CROSS",  "DELETE", "DESC",    "DISTINCT",  "DISTINCTROW", "DROP", "EXISTS",   "FROM",
-        "FULL",     "GROUP",  "HAVING", "IN",      "INDEX",     "INNER",   "INSERT", "INTO",        "IS",
-        "JOIN",     "LEFT",   "LIKE",   "MOD",     "NOT",       "NULL",    "ON",     "OR",          "ORDER",
-        "OUTER",    "PARAMETERS", "PIVOT", "PRIMARY", "RIGHT",  "SELECT",  "SET",    "TABLE",       "TOP",
-        "TRANSFORM", "UNION", "UNIQUE", "UPDATE",  "VALUES",    "WHERE",   "WITH",   "XOR",
+        "ALL",        "ALTER",  "AND",   "AS",     "ASC",    "BETWEEN",    "BY",          "COLUMN",
+        "CONSTRAINT", "CREATE", "CROSS", "DELETE", "DESC",   "DISTINCT",   "DISTINCTROW", "DROP",
+        "EXISTS",     "FROM",   "FULL",  "GROUP",  "HAVING", "IN",         "INDEX",       "INNER",
+        "INSERT",     "INTO",   "IS",    "JOIN",   "LEFT",   "LIKE",       "MOD",         "NOT",
+        "NULL",       "ON",     "OR",    "ORDER",  "OUTER",  "PARAMETERS", "PIVOT",       "PRIMARY",
+        "RIGHT",      "SELECT", "SET",   "TABLE",  "TOP",    "TRANSFORM",  "UNION",       "UNIQUE",
+        "UPDATE",     "VALUES", "WHERE", "WITH",   "XOR",
     };
     return words.contains(word.toUpper());
 }
 
-TokenStream::TokenStream(std::vector<Token> tokens, const QString& sql) : tokens_(std::move(tokens)), sql_(sql) {}
+TokenStream::TokenStream(std::vector<Token> tokens, const QString& sql)
+    : tokens_(std::move(tokens)), sql_(sql) {}
 
 const Token& TokenStream::peek(int ahead) const {
     const size_t i = index_ + static_cast<size_t>(ahead);
@@ -201,10 +207,13 @@ QString TokenStream::expectName(const char* what) {
 
 void TokenStream::fail(const QString& message) const {
     const Token& t = peek();
-    const QString near = t.kind == TokenKind::End ? QStringLiteral("end of statement") : QStringLiteral("'%1'").arg(t.text);
+    const QString near =
+        t.kind == TokenKind::End ? QStringLiteral("end of statement") : QStringLiteral("'%1'").arg(t.text);
     failAt(QStringLiteral("%1 near %2").arg(message, near), t.pos);
 }
 
-void TokenStream::failAt(const QString& message, int pos) const { syntaxError(message, sql_, pos); }
+void TokenStream::failAt(const QString& message, int pos) const {
+    syntaxError(message, sql_, pos);
+}
 
 } // namespace lexo::jet

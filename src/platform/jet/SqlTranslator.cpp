@@ -11,7 +11,9 @@ using namespace ast;
 
 namespace {
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 void translateSelect(const Statement& st, Binder& binder, Translation& t) {
     const SelectMode mode = st.kind == StatementKind::SelectInto ? SelectMode::Into : SelectMode::TopLevel;
@@ -35,7 +37,8 @@ void translateInsert(const InsertStmt& ins, Binder& binder, TranslationContext& 
         ins.hasExternal ? binder.schemaForFile(ins.externalFile, ins.tablePos) : ctx.defaultSchema;
     const std::optional<QStringList> targetCols = ctx.schema.tableColumns(schemaAlias, ins.table);
     if (!targetCols)
-        ctx.fail(ErrorCode::ObjectNotFound, QStringLiteral("The database engine cannot find the output table '%1'").arg(ins.table),
+        ctx.fail(ErrorCode::ObjectNotFound,
+                 QStringLiteral("The database engine cannot find the output table '%1'").arg(ins.table),
                  ins.tablePos);
     auto targetColumn = [&](const QString& name) -> QString {
         for (const QString& c : *targetCols) {
@@ -79,9 +82,11 @@ void translateInsert(const InsertStmt& ins, Binder& binder, TranslationContext& 
         source = QStringLiteral("VALUES (") + values.join(QStringLiteral(", ")) + u')';
         valueCount = static_cast<int>(values.size());
     }
-    const int targetCount = cols.isEmpty() ? static_cast<int>(targetCols->size()) : static_cast<int>(cols.size());
+    const int targetCount =
+        cols.isEmpty() ? static_cast<int>(targetCols->size()) : static_cast<int>(cols.size());
     if ((!cols.isEmpty() || !ins.select) && valueCount != targetCount)
-        ctx.fail(QStringLiteral("Number of query values and destination fields are not the same"), ins.tablePos);
+        ctx.fail(QStringLiteral("Number of query values and destination fields are not the same"),
+                 ins.tablePos);
     t.sql = QStringLiteral("INSERT INTO ") + quoteIdent(schemaAlias) + u'.' + quoteIdent(ins.table);
     if (!cols.isEmpty())
         t.sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')';
@@ -89,20 +94,22 @@ void translateInsert(const InsertStmt& ins, Binder& binder, TranslationContext& 
 }
 
 // The one table whose fields the assignments name.
-const Source& updateTarget(const UpdateStmt& upd, Binder& binder, const Scope& scope, TranslationContext& ctx) {
+const Source& updateTarget(const UpdateStmt& upd, Binder& binder, const Scope& scope,
+                           TranslationContext& ctx) {
     const Source* target = nullptr;
     for (const Assignment& a : upd.sets) {
         const Source* src = nullptr;
         int col = -1;
         if (!binder.findColumn(*a.target, scope, &src, &col))
-            ctx.fail(ErrorCode::ItemNotFound, QStringLiteral("Unknown field '%1'").arg(a.target->parts.join(u'.')),
-                     a.target->pos);
+            ctx.fail(ErrorCode::ItemNotFound,
+                     QStringLiteral("Unknown field '%1'").arg(a.target->parts.join(u'.')), a.target->pos);
         if (target && target != src)
             ctx.fail(QStringLiteral("An UPDATE can change the fields of one table only"), a.target->pos);
         target = src;
     }
     if (target->updatableTable.isEmpty())
-        ctx.fail(ErrorCode::NotUpdatable, QStringLiteral("Operation must use an updatable query"), upd.sets.front().target->pos);
+        ctx.fail(ErrorCode::NotUpdatable, QStringLiteral("Operation must use an updatable query"),
+                 upd.sets.front().target->pos);
     return *target;
 }
 
@@ -137,7 +144,8 @@ void translateUpdate(const UpdateStmt& upd, Binder& binder, TranslationContext& 
         inner << values[i] + QStringLiteral(" AS ") + v;
         sets << targets[i] + QStringLiteral(" = \"__lexo_u\".") + v;
     }
-    QString sub = QStringLiteral("SELECT ") + inner.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fromSql;
+    QString sub =
+        QStringLiteral("SELECT ") + inner.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + fromSql;
     if (upd.where)
         sub += QStringLiteral(" WHERE ") + binder.bindExpr(*upd.where, scope);
     t.sql = QStringLiteral("UPDATE ") + target.updatableTable + QStringLiteral(" AS \"__lexo_t\" SET ") +
@@ -155,7 +163,8 @@ void translateDelete(const DeleteStmt& del, Binder& binder, TranslationContext& 
                 target = &s;
         }
         if (!target)
-            ctx.fail(ErrorCode::ObjectNotFound, QStringLiteral("Unknown table '%1'").arg(del.targetQualifier), del.pos);
+            ctx.fail(ErrorCode::ObjectNotFound, QStringLiteral("Unknown table '%1'").arg(del.targetQualifier),
+                     del.pos);
     } else if (scope.sources.size() == 1) {
         target = &scope.sources.front();
     } else {
@@ -165,13 +174,15 @@ void translateDelete(const DeleteStmt& del, Binder& binder, TranslationContext& 
         ctx.fail(ErrorCode::NotUpdatable, QStringLiteral("Could not delete from specified tables"), del.pos);
     const QString where = del.where ? binder.bindExpr(*del.where, scope) : QString();
     if (scope.sources.size() == 1 && !target->subquery) {
-        t.sql = QStringLiteral("DELETE FROM ") + target->updatableTable + QStringLiteral(" AS ") + target->sqlAlias;
+        t.sql = QStringLiteral("DELETE FROM ") + target->updatableTable + QStringLiteral(" AS ") +
+                target->sqlAlias;
         if (!where.isEmpty())
             t.sql += QStringLiteral(" WHERE ") + where;
         return;
     }
-    t.sql = QStringLiteral("DELETE FROM ") + target->updatableTable + QStringLiteral(" WHERE rowid IN (SELECT ") +
-            target->rowidSql + QStringLiteral(" FROM ") + fromSql;
+    t.sql = QStringLiteral("DELETE FROM ") + target->updatableTable +
+            QStringLiteral(" WHERE rowid IN (SELECT ") + target->rowidSql + QStringLiteral(" FROM ") +
+            fromSql;
     if (!where.isEmpty())
         t.sql += QStringLiteral(" WHERE ") + where;
     t.sql += u')';

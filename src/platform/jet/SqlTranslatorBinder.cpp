@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kMaxInlined = 64;
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 const QSet<QString>& aggregateNames() {
-    static const QSet<QString> names = {"COUNT", "SUM", "AVG", "MIN", "MAX", "FIRST", "LAST",
+    static const QSet<QString> names = {"COUNT", "SUM",    "AVG", "MIN",  "MAX",          "FIRST", "LAST",
                                         "STDEV", "STDEVP", "VAR", "VARP", "GROUP_CONCAT", "TOTAL"};
     return names;
 }
@@ -61,7 +63,9 @@ int TranslationContext::parameterNumber(const QString& name) {
     return static_cast<int>(parameters.size());
 }
 
-void TranslationContext::fail(const QString& message, int pos) const { fail(ErrorCode::SyntaxError, message, pos); }
+void TranslationContext::fail(const QString& message, int pos) const {
+    fail(ErrorCode::SyntaxError, message, pos);
+}
 
 void TranslationContext::fail(ErrorCode code, const QString& message, int pos) const {
     throw JetError(code, message, sql, pos);
@@ -85,7 +89,8 @@ QString Binder::schemaForFile(const QString& file, int pos) const {
         return ctx_.defaultSchema;
     const QString alias = ctx_.schema.aliasForExternalFile(file);
     if (alias.isEmpty())
-        ctx_.fail(ErrorCode::CannotOpen, QStringLiteral("Cannot open the external database '%1'").arg(file), pos);
+        ctx_.fail(ErrorCode::CannotOpen, QStringLiteral("Cannot open the external database '%1'").arg(file),
+                  pos);
     return alias;
 }
 
@@ -111,13 +116,15 @@ void Binder::collectSources(const FromNode& node, Scope& scope, const QString& s
     if (node.kind == FromNode::Kind::Subquery) {
         src = subquerySource(bindSelect(*node.select, nullptr, SelectMode::Inline), node.alias);
     } else {
-        const QString schemaAliasHere = node.hasExternal ? schemaForFile(node.externalFile, node.pos) : schemaAlias;
+        const QString schemaAliasHere =
+            node.hasExternal ? schemaForFile(node.externalFile, node.pos) : schemaAlias;
         src = bindTable(node, schemaAliasHere);
     }
     src.node = &node;
     for (const Source& other : scope.sources) {
         if (same(other.alias, src.alias))
-            ctx_.fail(QStringLiteral("The name '%1' is used twice in the FROM clause").arg(src.alias), node.pos);
+            ctx_.fail(QStringLiteral("The name '%1' is used twice in the FROM clause").arg(src.alias),
+                      node.pos);
     }
     scope.sources.push_back(std::move(src));
 }
@@ -129,8 +136,10 @@ Source Binder::bindTable(const FromNode& node, const QString& schemaAlias) {
         // in another file is read from this file's catalogue and run over that file's tables.
         if (const std::optional<QString> text = ctx_.schema.savedQueryText(node.name))
             return bindSavedQuery(node, *text, schemaAlias);
-        ctx_.fail(ErrorCode::ObjectNotFound,
-                  QStringLiteral("The database engine cannot find the input table or query '%1'").arg(node.name), node.pos);
+        ctx_.fail(
+            ErrorCode::ObjectNotFound,
+            QStringLiteral("The database engine cannot find the input table or query '%1'").arg(node.name),
+            node.pos);
     }
     Source src;
     src.alias = node.alias.isEmpty() ? node.name : node.alias;
@@ -182,7 +191,8 @@ Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const Q
         ctx_.defaultSchema = outerSchema;
         if (!ctx_.inlineStack.isEmpty() && same(ctx_.inlineStack.last(), node.name))
             ctx_.inlineStack.removeLast();
-        throw JetError(e.code(), QStringLiteral("In query '%1': %2").arg(node.name, e.message()), e.sql(), e.position());
+        throw JetError(e.code(), QStringLiteral("In query '%1': %2").arg(node.name, e.message()), e.sql(),
+                       e.position());
     }
     ctx_.sql = outerSql;
     ctx_.defaultSchema = outerSchema;
@@ -244,10 +254,12 @@ QString Binder::emitFrom(const FromNode& node, Scope& scope) {
     const bool right = node.join == JoinType::Right; // turned round: the planner handles LEFT JOIN best
     const FromNode& first = right ? *node.right : *node.left;
     const FromNode& second = right ? *node.left : *node.right;
-    const QString keyword = node.join == JoinType::Inner ? QStringLiteral(" INNER JOIN ") : QStringLiteral(" LEFT JOIN ");
+    const QString keyword =
+        node.join == JoinType::Inner ? QStringLiteral(" INNER JOIN ") : QStringLiteral(" LEFT JOIN ");
     QString sql = emitFrom(first, scope);
     if (second.kind != FromNode::Kind::Join)
-        return sql + keyword + sourceOf(second, scope).fromSql + QStringLiteral(" ON ") + bindExpr(*node.on, scope);
+        return sql + keyword + sourceOf(second, scope).fromSql + QStringLiteral(" ON ") +
+               bindExpr(*node.on, scope);
     std::vector<const FromNode*> leaves;
     std::vector<const Expr*> ons;
     leavesOf(second, leaves, ons);
@@ -258,7 +270,8 @@ QString Binder::emitFrom(const FromNode& node, Scope& scope) {
             conditions << bindExpr(*on, scope);
         for (size_t i = 0; i < leaves.size(); ++i) {
             sql += keyword + sourceOf(*leaves[i], scope).fromSql + QStringLiteral(" ON ");
-            sql += i + 1 < leaves.size() ? QStringLiteral("1") : u'(' + conditions.join(QStringLiteral(" AND ")) + u')';
+            sql += i + 1 < leaves.size() ? QStringLiteral("1")
+                                         : u'(' + conditions.join(QStringLiteral(" AND ")) + u')';
         }
         return sql;
     }
@@ -276,9 +289,9 @@ QString Binder::emitFrom(const FromNode& node, Scope& scope) {
         const bool innerRight = second.join == JoinType::Right;
         const FromNode& b = innerRight ? *second.right : *second.left;
         const FromNode& c = innerRight ? *second.left : *second.right;
-        return sql + keyword + sourceOf(b, scope).fromSql + QStringLiteral(" ON ") + bindExpr(*node.on, scope) +
-               QStringLiteral(" LEFT JOIN ") + sourceOf(c, scope).fromSql + QStringLiteral(" ON ") +
-               bindExpr(*second.on, scope);
+        return sql + keyword + sourceOf(b, scope).fromSql + QStringLiteral(" ON ") +
+               bindExpr(*node.on, scope) + QStringLiteral(" LEFT JOIN ") + sourceOf(c, scope).fromSql +
+               QStringLiteral(" ON ") + bindExpr(*second.on, scope);
     }
     return sql + keyword + u'(' + inner + QStringLiteral(") ON ") + bindExpr(*node.on, scope);
 }
@@ -289,7 +302,8 @@ bool Binder::refersOnlyTo(const Expr& e, const Scope& scope, const std::vector<c
     if (e.kind == ExprKind::Name) {
         const Source* src = nullptr;
         int col = -1;
-        return findColumn(e, scope, &src, &col) && std::find(sources.begin(), sources.end(), src) != sources.end();
+        return findColumn(e, scope, &src, &col) &&
+               std::find(sources.begin(), sources.end(), src) != sources.end();
     }
     for (const ExprPtr& a : e.args) {
         if (a && !refersOnlyTo(*a, scope, sources))
@@ -303,9 +317,9 @@ bool Binder::refersOnlyTo(const Expr& e, const Scope& scope, const std::vector<c
 // preserved row (an equality on one of its fields), and the outer condition does not name the
 // inner join's optional table.
 bool Binder::canUnnestOuterJoin(const FromNode& node, const FromNode& second, Scope& scope) {
-    if (node.join == JoinType::Inner || second.kind != FromNode::Kind::Join || second.join == JoinType::Inner ||
-        !node.on || !second.on || second.left->kind == FromNode::Kind::Join ||
-        second.right->kind == FromNode::Kind::Join)
+    if (node.join == JoinType::Inner || second.kind != FromNode::Kind::Join ||
+        second.join == JoinType::Inner || !node.on || !second.on ||
+        second.left->kind == FromNode::Kind::Join || second.right->kind == FromNode::Kind::Join)
         return false;
     const bool innerRight = second.join == JoinType::Right;
     const Source* b = &sourceOf(innerRight ? *second.right : *second.left, scope);
@@ -367,7 +381,8 @@ bool Binder::findColumn(const Expr& e, const Scope& scope, const Source** srcOut
                 if (!same(s.columns[c].jetName, whole))
                     continue;
                 if (hitSrc && hitSrc != &s)
-                    ctx_.fail(QStringLiteral("The field '%1' could refer to more than one table").arg(whole), e.pos);
+                    ctx_.fail(QStringLiteral("The field '%1' could refer to more than one table").arg(whole),
+                              e.pos);
                 if (!hitSrc) {
                     hitSrc = &s;
                     hitCol = c;
@@ -450,24 +465,28 @@ QString Binder::bindExpr(const Expr& e, const Scope& scope) {
     case ExprKind::Function:
         return bindFunction(e, scope);
     case ExprKind::Between:
-        return u'(' + bindDateOperand(*e.args[0], *(e.args[1]->date ? e.args[1] : e.args[2]), scope) + (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
+        return u'(' + bindDateOperand(*e.args[0], *(e.args[1]->date ? e.args[1] : e.args[2]), scope) +
+               (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
                bindExpr(*e.args[1], scope) + QStringLiteral(" AND ") + bindExpr(*e.args[2], scope) + u')';
     case ExprKind::InList: {
         QStringList items;
         for (size_t i = 1; i < e.args.size(); ++i)
             items << bindExpr(*e.args[i], scope);
-        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+        return u'(' + bindExpr(*e.args[0], scope) +
+               (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
                items.join(QStringLiteral(", ")) + QStringLiteral("))");
     }
     case ExprKind::InSelect:
-        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+        return u'(' + bindExpr(*e.args[0], scope) +
+               (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
                bindSelect(*e.select, &scope, SelectMode::Expression).sql + QStringLiteral("))");
     case ExprKind::Exists:
         return QStringLiteral("EXISTS (") + bindSelect(*e.select, &scope, SelectMode::Expression).sql + u')';
     case ExprKind::Subquery:
         return u'(' + bindSelect(*e.select, &scope, SelectMode::Expression).sql + u')';
     case ExprKind::IsNull:
-        return u'(' + bindExpr(*e.args[0], scope) + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
+        return u'(' + bindExpr(*e.args[0], scope) +
+               (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
     case ExprKind::Like:
         return bindLike(e, scope);
     }
@@ -497,12 +516,14 @@ QString plainPrefix(const Expr& pattern) {
 // stays, so the answer is the same.
 QString Binder::bindLike(const Expr& e, const Scope& scope) {
     const QString value = bindExpr(*e.args[0], scope);
-    const QString call = QStringLiteral("jetlike(") + value + QStringLiteral(", ") + bindExpr(*e.args[1], scope) + u')';
+    const QString call =
+        QStringLiteral("jetlike(") + value + QStringLiteral(", ") + bindExpr(*e.args[1], scope) + u')';
     if (e.negated)
         return QStringLiteral("(NOT ") + call + u')';
     const Source* src = nullptr;
     int col = -1;
-    if (e.args[0]->kind != ExprKind::Name || !findColumn(*e.args[0], scope, &src, &col) || !src->columns[col].collated)
+    if (e.args[0]->kind != ExprKind::Name || !findColumn(*e.args[0], scope, &src, &col) ||
+        !src->columns[col].collated)
         return call;
     const QString prefix = plainPrefix(*e.args[1]);
     const std::optional<KeyRange> range = prefix.isEmpty() ? std::nullopt : ctx_.schema.prefixBounds(prefix);
@@ -600,8 +621,8 @@ QString Binder::bindConcat(const Expr& e, const Scope& scope) {
     const QString joined = u'(' + parts.join(QStringLiteral(" || ")) + u')';
     if (neverNull)
         return joined;
-    return QStringLiteral("(CASE WHEN ") + nullTests.join(QStringLiteral(" AND ")) + QStringLiteral(" THEN NULL ELSE ") +
-           joined + QStringLiteral(" END)");
+    return QStringLiteral("(CASE WHEN ") + nullTests.join(QStringLiteral(" AND ")) +
+           QStringLiteral(" THEN NULL ELSE ") + joined + QStringLiteral(" END)");
 }
 
 namespace {
@@ -633,7 +654,8 @@ QString Binder::bindBinary(const Expr& e, const Scope& scope) {
     if (op == QLatin1String("/")) // always a floating-point division in Jet
         return QStringLiteral("(CAST(") + l + QStringLiteral(" AS REAL) / ") + r + u')';
     if (op == QLatin1String("\\"))
-        return QStringLiteral("(CAST(") + l + QStringLiteral(" AS INTEGER) / CAST(") + r + QStringLiteral(" AS INTEGER))");
+        return QStringLiteral("(CAST(") + l + QStringLiteral(" AS INTEGER) / CAST(") + r +
+               QStringLiteral(" AS INTEGER))");
     if (op == QLatin1String("MOD"))
         return u'(' + l + QStringLiteral(" % ") + r + u')';
     if (op == QLatin1String("^"))

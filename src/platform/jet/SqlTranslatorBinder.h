@@ -19,11 +19,11 @@ namespace lexo::jet {
 struct TranslationContext {
     explicit TranslationContext(const SchemaProvider& s) : schema(s) {}
     const SchemaProvider& schema;
-    QString sql;                                 // text being bound, for error positions
+    QString sql; // text being bound, for error positions
     QString defaultSchema = QStringLiteral("main");
     std::vector<TranslatedParameter> parameters;
-    QHash<QString, int> parameterIndex;          // lower-case name -> index in parameters
-    QHash<QString, ParameterType> declared;      // lower-case name -> declared type
+    QHash<QString, int> parameterIndex;     // lower-case name -> index in parameters
+    QHash<QString, ParameterType> declared; // lower-case name -> declared type
     QStringList inlineStack;
     int inlineCount = 0;
 
@@ -38,7 +38,7 @@ struct TranslationContext {
 struct BoundColumn {
     QString jetName, baseName, sqlName;
     QString originTable, originField; // the table field it comes from, through inlined queries
-    bool collated = false; // a main-file text field in the file's collation, passed on as it is
+    bool collated = false;            // a main-file text field in the file's collation, passed on as it is
 };
 
 struct Source {

@@ -121,7 +121,8 @@ ColumnDef parseColumnDef(TokenStream& ts) {
             if (t.kind == TokenKind::Number)
                 c.extras << QStringLiteral("DEFAULT ") + ts.next().text;
             else if (t.kind == TokenKind::String)
-                c.extras << QStringLiteral("DEFAULT '") + QString(ts.next().text).replace(u'\'', QStringLiteral("''")) + u'\'';
+                c.extras << QStringLiteral("DEFAULT '") +
+                                QString(ts.next().text).replace(u'\'', QStringLiteral("''")) + u'\'';
             else
                 ts.fail(QStringLiteral("Expected a default value"));
         } else {
@@ -150,7 +151,8 @@ Translation createTable(TokenStream& ts) {
     QStringList keyColumns;
     QString counter;
     do {
-        if (ts.isKeyword("CONSTRAINT") || ts.isKeyword("PRIMARY") || ts.isKeyword("UNIQUE") || ts.isKeyword("FOREIGN")) {
+        if (ts.isKeyword("CONSTRAINT") || ts.isKeyword("PRIMARY") || ts.isKeyword("UNIQUE") ||
+            ts.isKeyword("FOREIGN")) {
             if (ts.acceptKeyword("CONSTRAINT"))
                 ts.expectName("a constraint name");
             if (ts.acceptKeyword("PRIMARY")) {
@@ -158,19 +160,22 @@ Translation createTable(TokenStream& ts) {
                 const QStringList cols = parseColumnList(ts, false);
                 keyColumns << cols;
                 // A counter is the row id already; SQLite has one primary key only.
-                if (!counter.isEmpty() && cols.size() == 1 && cols.front().compare(quoteIdent(counter), Qt::CaseInsensitive) == 0)
+                if (!counter.isEmpty() && cols.size() == 1 &&
+                    cols.front().compare(quoteIdent(counter), Qt::CaseInsensitive) == 0)
                     continue;
-                constraints << (counter.isEmpty() ? QStringLiteral("PRIMARY KEY (") : QStringLiteral("UNIQUE (")) +
+                constraints << (counter.isEmpty() ? QStringLiteral("PRIMARY KEY (")
+                                                  : QStringLiteral("UNIQUE (")) +
                                    cols.join(QStringLiteral(", ")) + u')';
             } else if (ts.acceptKeyword("UNIQUE")) {
-                constraints << QStringLiteral("UNIQUE (") + parseColumnList(ts, false).join(QStringLiteral(", ")) + u')';
+                constraints << QStringLiteral("UNIQUE (") +
+                                   parseColumnList(ts, false).join(QStringLiteral(", ")) + u')';
             } else {
                 ts.expectKeyword("FOREIGN");
                 ts.expectKeyword("KEY");
                 const QStringList cols = parseColumnList(ts, false);
                 ts.expectKeyword("REFERENCES");
-                constraints << QStringLiteral("FOREIGN KEY (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") ") +
-                                   parseReferences(ts);
+                constraints << QStringLiteral("FOREIGN KEY (") + cols.join(QStringLiteral(", ")) +
+                                   QStringLiteral(") ") + parseReferences(ts);
             }
             continue;
         }
@@ -191,7 +196,8 @@ Translation createTable(TokenStream& ts) {
     parts << constraints;
     Translation t;
     t.kind = StatementKind::Ddl;
-    t.sql = QStringLiteral("CREATE TABLE ") + quoteIdent(table) + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
+    t.sql = QStringLiteral("CREATE TABLE ") + quoteIdent(table) + QStringLiteral(" (") +
+            parts.join(QStringLiteral(", ")) + u')';
     return t;
 }
 
@@ -215,8 +221,8 @@ Translation createIndex(TokenStream& ts, bool unique) {
     Translation t;
     t.kind = StatementKind::Ddl;
     t.sql = (unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
-            quoteIdent(sqliteIndexName(table, index)) + QStringLiteral(" ON ") + quoteIdent(table) + QStringLiteral(" (") +
-            cols.join(QStringLiteral(", ")) + u')';
+            quoteIdent(sqliteIndexName(table, index)) + QStringLiteral(" ON ") + quoteIdent(table) +
+            QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')';
     return t;
 }
 
@@ -234,7 +240,8 @@ Translation alterTable(TokenStream& ts) {
             c.type = QStringLiteral("LONG"); // SQLite cannot add a row id column
         if (c.primaryKey || c.extras.contains(QStringLiteral("UNIQUE")))
             ts.fail(QStringLiteral("A key cannot be added with ADD COLUMN"));
-        t.sql = QStringLiteral("ALTER TABLE ") + quoteIdent(table) + QStringLiteral(" ADD COLUMN ") + columnSql(c, false, false);
+        t.sql = QStringLiteral("ALTER TABLE ") + quoteIdent(table) + QStringLiteral(" ADD COLUMN ") +
+                columnSql(c, false, false);
     } else if (ts.acceptKeyword("ALTER")) {
         ts.acceptKeyword("COLUMN");
         const int pos = ts.peek().pos;
@@ -242,8 +249,8 @@ Translation alterTable(TokenStream& ts) {
         // SQLite keeps any value in any column, so a new number or date type changes nothing it
         // stores; a text column's size and collation live in its definition and cannot change.
         if (sqliteColumnType(c.type, c.size, c.name).startsWith(QLatin1String("TEXT COLLATE")))
-            throw JetError(ErrorCode::Generic, QStringLiteral("Changing a field to a text type is not supported"), ts.sql(),
-                           pos);
+            throw JetError(ErrorCode::Generic,
+                           QStringLiteral("Changing a field to a text type is not supported"), ts.sql(), pos);
         t.sql = QStringLiteral("SELECT 1 WHERE 0");
     } else if (ts.acceptKeyword("DROP")) {
         if (ts.isKeyword("CONSTRAINT"))
@@ -265,7 +272,8 @@ Translation drop(TokenStream& ts) {
     } else if (ts.acceptKeyword("INDEX")) {
         const QString index = ts.expectName("an index name");
         ts.expectKeyword("ON");
-        t.sql = QStringLiteral("DROP INDEX ") + quoteIdent(sqliteIndexName(ts.expectName("a table name"), index));
+        t.sql =
+            QStringLiteral("DROP INDEX ") + quoteIdent(sqliteIndexName(ts.expectName("a table name"), index));
     } else {
         ts.fail(QStringLiteral("Expected TABLE or INDEX"));
     }
@@ -279,7 +287,8 @@ QString sqliteColumnType(const QString& jetType, int size, const QString& column
     const QString textType = QStringLiteral("TEXT COLLATE ") + QLatin1String(kCollationName);
     if (isCounter(t))
         return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    if (isOneOf(t, {"LONG", "INTEGER", "INT", "INTEGER4", "SHORT", "SMALLINT", "INTEGER2", "BYTE", "TINYINT", "INTEGER1"}))
+    if (isOneOf(t, {"LONG", "INTEGER", "INT", "INTEGER4", "SHORT", "SMALLINT", "INTEGER2", "BYTE", "TINYINT",
+                    "INTEGER1"}))
         return QStringLiteral("INTEGER");
     if (isOneOf(t, {"BIT", "YESNO", "LOGICAL", "LOGICAL1", "BOOLEAN"}))
         return QStringLiteral("INTEGER DEFAULT 0"); // a Yes/No field is never Null: False when not written
@@ -292,15 +301,17 @@ QString sqliteColumnType(const QString& jetType, int size, const QString& column
         return textType;
     if (isOneOf(t, {"DATETIME", "DATE", "TIME", "TIMESTAMP", "GUID", "UNIQUEIDENTIFIER"}))
         return QStringLiteral("TEXT");
-    if (isOneOf(t, {"DOUBLE", "FLOAT", "FLOAT8", "IEEEDOUBLE", "NUMBER", "NUMERIC", "SINGLE", "REAL", "FLOAT4",
-                    "IEEESINGLE", "CURRENCY", "MONEY", "DECIMAL", "DEC"}))
+    if (isOneOf(t, {"DOUBLE", "FLOAT", "FLOAT8", "IEEEDOUBLE", "NUMBER", "NUMERIC", "SINGLE", "REAL",
+                    "FLOAT4", "IEEESINGLE", "CURRENCY", "MONEY", "DECIMAL", "DEC"}))
         return QStringLiteral("REAL");
     if (isOneOf(t, {"LONGBINARY", "OLEOBJECT", "GENERAL", "BINARY", "VARBINARY", "IMAGE"}))
         return QStringLiteral("BLOB");
     return {};
 }
 
-QString sqliteIndexName(const QString& table, const QString& index) { return table + u'.' + index; }
+QString sqliteIndexName(const QString& table, const QString& index) {
+    return table + u'.' + index;
+}
 
 Translation translateJetDdl(TokenStream& ts) {
     Translation t;

@@ -10,7 +10,9 @@ using namespace ast;
 
 namespace {
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -31,7 +33,8 @@ BoundSelect Binder::bindSelect(const SelectStmt& stmt, const Scope* parent, Sele
     CoreResult& first = cores.front();
     QString sql = first.sql;
     for (size_t i = 1; i < cores.size(); ++i)
-        sql += (stmt.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ")) + cores[i].sql;
+        sql +=
+            (stmt.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ")) + cores[i].sql;
 
     if (!stmt.orderBy.empty()) {
         if (compound) {
@@ -58,8 +61,12 @@ BoundSelect Binder::bindSelect(const SelectStmt& stmt, const Scope* parent, Sele
     if (!compound) {
         for (size_t k = 0; k < first.rowidSources.size(); ++k) {
             const Source& src = first.scope->sources[static_cast<size_t>(first.rowidSources[k])];
-            UpdatableSource u{src.updatableTable, src.updatableSchema, src.updatableName,
-                              static_cast<int>(out.columns.size() + k), {}, {}};
+            UpdatableSource u{src.updatableTable,
+                              src.updatableSchema,
+                              src.updatableName,
+                              static_cast<int>(out.columns.size() + k),
+                              {},
+                              {}};
             for (size_t i = 0; i < out.columns.size(); ++i) {
                 const OutputColumn& c = out.columns[i];
                 if (c.source != first.rowidSources[k] || c.sourceColumn < 0)
@@ -134,7 +141,8 @@ Binder::CoreResult Binder::bindCore(const SelectCore& core, const Scope* parent,
             if (!contributing.contains(s))
                 continue;
             items << scope.sources[s].rowidSql + QStringLiteral(" AS ") +
-                         quoteIdent(QLatin1String(kRowidAlias) + u':' + QString::number(r.rowidSources.size()));
+                         quoteIdent(QLatin1String(kRowidAlias) + u':' +
+                                    QString::number(r.rowidSources.size()));
             r.rowidSources.push_back(s);
         }
     }
@@ -246,8 +254,9 @@ void Binder::nameOutputs(std::vector<OutputColumn>& out, const Scope& scope, Sel
         const QString key = o.column.jetName.toLower();
         const int n = used.value(key, 0);
         used.insert(key, n + 1);
-        o.column.sqlName = n == 0 && key != QLatin1String(kRowidAlias) ? o.column.jetName
-                                                                        : o.column.jetName + u':' + QString::number(n + 1);
+        o.column.sqlName = n == 0 && key != QLatin1String(kRowidAlias)
+                               ? o.column.jetName
+                               : o.column.jetName + u':' + QString::number(n + 1);
     }
 }
 

@@ -59,7 +59,8 @@ QString ruleMessage(ErrorCode code, const QString& field) {
     case ErrorCode::FieldRequired:
         return QStringLiteral("You must enter a value in the '%1' field.").arg(field);
     case ErrorCode::ValueTooLong:
-        return QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add.")
+        return QStringLiteral(
+                   "The field '%1' is too small to accept the amount of data you attempted to add.")
             .arg(field);
     default:
         return QStringLiteral("Validation rule of field '%1' violated.").arg(field);
@@ -78,7 +79,7 @@ ErrorCode codeFor(int extended, const QString& message) {
         return ErrorCode::FieldRequired;
     case SQLITE_CONSTRAINT_CHECK:
         return message.contains(QLatin1String("length"), Qt::CaseInsensitive) ? ErrorCode::ValueTooLong
-                                                                               : ErrorCode::Generic;
+                                                                              : ErrorCode::Generic;
     default:
         break;
     }
@@ -100,9 +101,11 @@ ErrorCode codeFor(int extended, const QString& message) {
     default:
         break;
     }
-    if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such view")))
+    if (message.startsWith(QLatin1String("no such table")) ||
+        message.startsWith(QLatin1String("no such view")))
         return ErrorCode::ObjectNotFound;
-    if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("incomplete input")))
+    if (message.contains(QLatin1String("syntax error")) ||
+        message.startsWith(QLatin1String("incomplete input")))
         return ErrorCode::SyntaxError;
     if (message.contains(QLatin1String("already exists")))
         return ErrorCode::ObjectExists;
@@ -113,7 +116,8 @@ ErrorCode codeFor(int extended, const QString& message) {
 
 void throwSqliteError(sqlite3* db, int rc, const QString& sql) {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int offset = db ? sqlite3_error_offset(db) : -1;
     if (const auto marker = ruleMarker(message))
         throw JetError(marker->code, ruleMessage(marker->code, marker->field), sql, offset)
@@ -130,8 +134,8 @@ void checkSqlite(sqlite3* db, int rc, const QString& sql) {
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &stmt_, &tail);
+    const int rc =
+        sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
@@ -147,7 +151,9 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() { finalize(); }
+Statement::~Statement() {
+    finalize();
+}
 
 Statement::Statement(Statement&& other) noexcept
     : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
@@ -172,9 +178,13 @@ void Statement::finalize() {
     }
 }
 
-int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+int Statement::parameterCount() const {
+    return sqlite3_bind_parameter_count(stmt_);
+}
 
-void Statement::bindNull(int index) { checkSqlite(db_, sqlite3_bind_null(stmt_, index), sql_); }
+void Statement::bindNull(int index) {
+    checkSqlite(db_, sqlite3_bind_null(stmt_, index), sql_);
+}
 
 void Statement::bindInt64(int index, qint64 value) {
     checkSqlite(db_, sqlite3_bind_int64(stmt_, index, value), sql_);
@@ -214,9 +224,9 @@ void Statement::bind(int index, const QVariant& value) {
         return bindText(index, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        return checkSqlite(db_, sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()),
-                                                  SQLITE_TRANSIENT),
-                           sql_);
+        return checkSqlite(
+            db_, sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT),
+            sql_);
     }
     default:
         return bindText(index, value.toString());
@@ -238,10 +248,16 @@ void Statement::run() {
     }
 }
 
-void Statement::reset() { sqlite3_reset(stmt_); }
-void Statement::clearBindings() { sqlite3_clear_bindings(stmt_); }
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+}
+void Statement::clearBindings() {
+    sqlite3_clear_bindings(stmt_);
+}
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString Statement::columnName(int index) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, index));
@@ -268,14 +284,18 @@ QVariant Statement::column(int index) const {
     }
 }
 
-qint64 Statement::columnInt64(int index) const { return sqlite3_column_int64(stmt_, index); }
+qint64 Statement::columnInt64(int index) const {
+    return sqlite3_column_int64(stmt_, index);
+}
 
 QString Statement::columnText(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index)) : QString();
 }
 
-bool Statement::columnIsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
+bool Statement::columnIsNull(int index) const {
+    return sqlite3_column_type(stmt_, index) == SQLITE_NULL;
+}
 
 StatementCache::StatementCache(sqlite3* db, std::size_t capacity) : db_(db), capacity_(capacity) {}
 

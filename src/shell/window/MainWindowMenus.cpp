@@ -158,7 +158,7 @@ void MainWindow::refreshFrame() {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
         buttons_[static_cast<size_t>(i)]->setVisible(frame_.isButtonShown(i));
         buttons_[static_cast<size_t>(i)]->setEnabled(frame_.isButtonEnabled(i) &&
-                                                      registry_.isAvailable(toolbarItem(i)));
+                                                     registry_.isAvailable(toolbarItem(i)));
     }
     newWindow_->setVisible(frame_.isShown(FrameControl::NewWindowButton));
     newWindow_->setEnabled(registry_.isAvailable(QString::fromLatin1(NewWindowButtonItem)));
