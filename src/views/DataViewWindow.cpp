@@ -110,9 +110,8 @@ void DataViewWindow::load() {
     if (status_)
         status_->setStatusText(g_.gLabelTxt.at(ViewTxt::Loading), shell::window::StatusSuffix::Append);
     try {
-        model_ = new ViewRowModel(
-            *g_.gDB, view_->savedQuery,
-            view_->readByEntryRange ? ViewReading::ByEntryRange : ViewReading::WholeQuery, this);
+        // Every view is in the order of the entries' sort key: read range by range.
+        model_ = new ViewRowModel(*g_.gDB, view_->savedQuery, ViewReading::ByEntryRange, this);
         model_->setEditable(!view_->readOnly && !g_.gDB->isReadOnly());
         writeBack_ =
             std::make_unique<ViewWriteBack>(*g_.gDB, *view_, WriteBackSettings{g_.gIgnoreAtSort, g_.gDBPath});

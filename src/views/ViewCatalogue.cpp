@@ -89,8 +89,8 @@ std::vector<ViewDefinition> buildViews() {
                  {entry(kTermAndNotes), meaning()},
                  true,
                  false});
-    v.push_back({7, QStringLiteral("ViewAlleInformationen"), 279, true, {}, false, false, true});
-    v.push_back({7, QStringLiteral("ViewAlleInformationenURL"), 279, true, {}, false, false, true});
+    v.push_back({7, QStringLiteral("ViewAlleInformationen"), 279, true, {}, false, false});
+    v.push_back({7, QStringLiteral("ViewAlleInformationenURL"), 279, true, {}, false, false});
     v.push_back({8,
                  QStringLiteral("ViewBegriffURL"),
                  374,

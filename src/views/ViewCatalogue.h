@@ -25,7 +25,6 @@ struct ViewDefinition {
     std::vector<TableWrite> writes; // besides the entry's sort key
     bool writesMeaningFlatRow = false;
     bool addsFirstMeaning = false; // view 10: a typed meaning becomes the entry's first
-    bool readByEntryRange = false; // a read-only view over ExportView1 in the order of the sort key
 };
 
 // The view of a number; view 7 by collection kind (1 dictionary, 2 link collection). Nullptr

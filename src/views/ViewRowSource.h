@@ -15,16 +15,17 @@ class Database;
 
 namespace lexo::views {
 
-// How a view's rows are read: its saved query in one pass, or, for a view over ExportView1 in
-// the order of the entries' sort key, range of entries by range, so that the first screen
-// reads only the first entries. Ranges are cut between sort keys, so the rows come in the
-// whole query's order and rows of equal keys stay together.
+// How a view's rows are read: its saved query in one pass, or, for a view in the order of the
+// entries' sort key, range of entries by range, so that the first screen reads only the first
+// entries and a grouping (DISTINCTROW) groups one range at a time. Ranges are cut between sort keys, so the
+// rows come in the whole query's order and rows of equal keys stay together.
 enum class ViewReading { WholeQuery, ByEntryRange };
 
 // The rows of a data view, read forward.
 class ViewRowSource {
 public:
     static constexpr int kEntriesPerRange = 256;
+    static constexpr int kMostEntriesPerRange = 16384;
 
     ViewRowSource(jet::Database& db, QString savedQuery, ViewReading reading,
                   int entriesPerRange = kEntriesPerRange);
@@ -56,6 +57,8 @@ private:
     bool nullRangeDone_ = false;
     std::optional<QString> upTo_; // the last key of the current range; none before the first
     bool keysEnded_ = false;
+    int perRange_ = 0;  // entries in the next range
+    int rangeRows_ = 0; // rows handed out from the current range
 };
 
 } // namespace lexo::views

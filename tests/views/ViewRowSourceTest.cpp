@@ -4,10 +4,37 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using lexo::views::ViewReading;
 using lexo::views::ViewRowSource;
 
 namespace {
+
+// The rows with those of equal sort keys (the collation ignores case) in one sorted block:
+// the order the views' ORDER BY gives. Within equal keys a range keeps an entry's rows
+// together, where the whole query left them in the order of its plan.
+std::vector<std::string> inKeyOrder(const QStringList& rows, int keyColumn) {
+    std::vector<std::string> out;
+    std::vector<std::string> block;
+    QString blockKey;
+    const auto flush = [&] {
+        std::sort(block.begin(), block.end());
+        out.insert(out.end(), block.begin(), block.end());
+        block.clear();
+    };
+    for (const QString& row : rows) {
+        const QString key = row.section(QLatin1Char('|'), keyColumn, keyColumn).toLower();
+        if (key != blockKey)
+            flush();
+        blockKey = key;
+        block.push_back(row.toStdString());
+    }
+    flush();
+    return out;
+}
 
 QStringList readAll(ViewRowSource& source) {
     QStringList rows;
@@ -38,32 +65,68 @@ protected:
         };
         entry(QVariant());
         const qint64 birke = entry("Birke");
-        entry("Birke");
+        const qint64 birke2 = entry("Birke");
         const qint64 dach = entry("Dach");
         entry("Esel");
+        const qint64 aermel = entry(QStringLiteral("Ärmel"));
+        const qint64 aermelSmall = entry(QStringLiteral("ärmel"));
+        entry(QStringLiteral("Öl"));
         entry("Zaun");
+        const qint64 sub = addRow("Woerterbuch", {{"Begriff", "Dachboden"},
+                                                  {"SortBegriff", "Dach 2Dachboden"},
+                                                  {"Ebene", 2},
+                                                  {"Prioritaet", 2},
+                                                  {"ID_Woerterbuch1", dach}});
         const qint64 subject = addRow("WSachgebiet", {{"Sachgebiet", "Bau"}, {"Abkuerzung", "B"}});
         for (int i = 0; i < 2; ++i) // the same assignment twice
             addRow("relWoertSachgebiet", {{"ID_Woerterbuch", dach}, {"ID_WSachgebiet", subject}});
-        const qint64 meaning =
-            addRow("Wortbedeutung", {{"ID_Woerterbuch", birke}, {"Wortbedeutung", "birch"}});
-        addRow("relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute_}});
-        addRow("relWortbedSachgebiet", {{"ID_Wortbedeutung", meaning}, {"ID_Sachgebiet", subject}});
+        addRow("relWoertSachgebiet", {{"ID_Woerterbuch", aermel}, {"ID_WSachgebiet", subject}});
+        addRow("relWoertWKat", {{"ID_Woerterbuch", aermelSmall}, {"ID_WKategorie", attribute_}});
+        addRow("relWoertWKat", {{"ID_Woerterbuch", sub}, {"ID_WKategorie", attribute_}});
+        // Meanings of entries with equal or case-equal keys, one of them twice assigned.
+        for (const qint64 owner : {birke, birke2, aermel, aermelSmall, birke}) {
+            const qint64 meaning =
+                addRow("Wortbedeutung", {{"ID_Woerterbuch", owner}, {"Wortbedeutung", "birch"}});
+            addRow("relWortbedWKat", {{"ID_Wortbedeutung", meaning}, {"ID_WKategorie", attribute_}});
+            for (int i = 0; i < 2; ++i)
+                addRow("relWortbedSachgebiet", {{"ID_Wortbedeutung", meaning}, {"ID_Sachgebiet", subject}});
+            addRow("WortBedBsp", {{"ID_Wortbedeutung", meaning}, {"Beispiel", "b"}});
+        }
+        for (const qint64 owner : {dach, birke2, aermelSmall, sub})
+            addRow("Querverweis", {{"ID_Woerterbuch", owner}, {"Querverweis", "siehe"}});
         addRow("URL", {{"ID_Woerterbuch", dach}, {"URLName", "Dach"}, {"URL", "http://example.org/"}});
+        addRow("URL", {{"ID_Woerterbuch", birke2}, {"URLName", "Birke"}, {"URL", "http://example.org/b"}});
     }
 };
 
 TEST_F(ViewRowSourceTest, RangesGiveTheRowsOfTheWholeQuery) {
-    for (const char* view : {"ViewAlleInformationen", "ViewAlleInformationenURL"}) {
+    const std::pair<const char*, int> views[] = {
+        {"ViewBegriffWortbedBsp", 6},
+        {"ViewBegriffKategorie", 3},
+        {"ViewBegriffSachgebiet", 2},
+        {"ViewBegriffWortbedKategorie", 5},
+        {"ViewBegriffWortbedSachgebiet", 5},
+        {"ViewBegriffWortbedeutung", 6},
+        {"ViewAlleInformationen", 8},
+        {"ViewAlleInformationenURL", 8},
+        {"ViewBegriffURL", 2},
+        {"ViewBegriffQuerverweise", 4},
+        {"ViewBegriffOhneWortBedeutung", 8},
+    };
+    for (const auto& [view, least] : views) {
         SCOPED_TRACE(view);
         ViewRowSource whole(db(), QString::fromLatin1(view), ViewReading::WholeQuery);
-        const QStringList expected = readAll(whole);
-        ASSERT_GE(expected.size(), 8);
+        const QStringList rows = readAll(whole);
+        ASSERT_GE(rows.size(), least);
+        const int key = int(whole.fieldNames().indexOf(QStringLiteral("SortBegriff")));
+        const std::vector<std::string> expected = inKeyOrder(rows, key);
         for (const int perRange : {1, 2, 3, 100}) {
             SCOPED_TRACE(perRange);
             ViewRowSource ranged(db(), QString::fromLatin1(view), ViewReading::ByEntryRange, perRange);
             EXPECT_EQ(ranged.fieldNames(), whole.fieldNames());
-            EXPECT_EQ(readAll(ranged), expected);
+            const QStringList got = readAll(ranged);
+            EXPECT_EQ(got.size(), rows.size());
+            EXPECT_EQ(inKeyOrder(got, key), expected);
             EXPECT_TRUE(ranged.atEnd());
         }
     }
