@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+struct sqlite3;
+
+namespace lexo::shell {
+struct Shared;
+}
+
+// One large collection opened as the program opens it (File/Open into the shared state); the
+// floors read and write through sqlite3 on the same connection.
+struct LargeFile {
+    int entries = 0;
+    QString path;
+    lexo::shell::Shared& shared;
+    sqlite3* handle() const;
+};
+
+// A measured path and its floor: the same reads or writes done straight through SQLite's C API.
+// Each iteration runs both, one after the other, so load hits them alike; the program's time is
+// the benchmark's time and the counters floor_ms and ratio go beside it. setup (optional) runs
+// before the first iteration of every repetition, outside the timing.
+struct LargePath {
+    std::string name;
+    std::function<void(LargeFile&)> run;
+    std::function<void(LargeFile&)> floor;
+    std::function<void(LargeFile&)> setup = {};
+};
+
+// Registers a path for every collection size; call from a namespace-scope initialiser.
+bool addLargePath(LargePath path);
+
+// The shared file of that size, opened when another one (or none) is open.
+LargeFile& largeFile(int entries);
+// Closes the open file as the program does before another is opened.
+void closeLargeFile();
+
+// Helpers for floors: a statement run to its end, the rows counted; the first column as integer.
+qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(struct sqlite3_stmt*)>& bind = {});
+qint64 floorScalar(sqlite3* db, const char* sql, const std::function<void(struct sqlite3_stmt*)>& bind = {});
+void bindText(struct sqlite3_stmt* stmt, int index, const QString& text);

@@ -1,0 +1,218 @@
+// The paths a user of a large collection feels, on cached rich collections of 100,000 and
+// 1,000,000 entries (LEXOMANT_BENCH_SIZES picks others, comma-separated), each beside its SQLite
+// floor measured in the same iterations. Ends with a table of medians and their ratios.
+#include "large_bench.h"
+#include "large_collection.h"
+
+#include "browser/WordBrowserSession.h"
+#include "database/OpenCollection.h"
+#include "jet/Database.h"
+#include "shell/Shared.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace lexo;
+
+namespace {
+
+std::vector<LargePath>& registry() {
+    static std::vector<LargePath> paths;
+    return paths;
+}
+
+// Answers every question with Yes, shows nothing and opens the file it is given.
+struct QuietPrompts : database::CollectionPrompts {
+    QString path;
+    std::int32_t message(const QString&, shell::MsgButtons, shell::MsgIcon, const QString&) override {
+        return shell::MsgAnswer::Yes;
+    }
+    void logError(int number, const QString& text, const QString&) override {
+        qFatal("open failed: %d %s", number, qPrintable(text));
+    }
+    database::FileChoice chooseFileToOpen(const QString&) override { return {path, false}; }
+    QString chooseNewFile(const QString&) override { return {}; }
+    std::optional<database::KindChoice> chooseKind() override { return std::nullopt; }
+    void editNewCollectionSettings(const std::function<bool()>&) override {}
+    void setStatusText(const QString&, database::StatusSuffix) override {}
+    void setBusy(bool) override {}
+};
+
+// One object per size, kept while others are opened, so that references to it stay valid.
+std::map<int, std::unique_ptr<LargeFile>> files;
+int openEntries = 0;
+
+void closeCurrent() {
+    shell::Shared& g = shell::shared();
+    g.gWordRS = jet::Recordset();
+    g.gDB.reset();
+    g.gDBOpen = false;
+    g.gOpenDBCount = 0;
+    g.gDBPath.clear();
+    openEntries = 0;
+}
+
+std::vector<int> sizes() {
+    std::vector<int> out;
+    const QString wanted = qEnvironmentVariable("LEXOMANT_BENCH_SIZES", QStringLiteral("100000,1000000"));
+    for (const QString& part : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out.push_back(part.trimmed().toInt());
+    return out;
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void measure(benchmark::State& state, const LargePath& path, int entries) {
+    LargeFile& file = largeFile(entries);
+    if (path.setup)
+        path.setup(file);
+    double run = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        path.run(file);
+        const auto t1 = std::chrono::steady_clock::now();
+        path.floor(file);
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(seconds(t1 - t0));
+        run += seconds(t1 - t0);
+        floor += seconds(t2 - t1);
+    }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["ratio"] = floor > 0 ? run / floor : 0;
+}
+
+// Collects the medians and prints the table once every benchmark has run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.aggregate_name != "median")
+                continue;
+            Row row;
+            row.name = r.run_name.function_name;
+            row.ms = r.GetAdjustedRealTime();
+            const auto floor = r.counters.find("floor_ms");
+            const auto ratio = r.counters.find("ratio");
+            row.floorMs = floor == r.counters.end() ? 0 : double(floor->second);
+            row.ratio = ratio == r.counters.end() ? 0 : double(ratio->second);
+            rows_.push_back(row);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-44s %12s %12s %8s\n", "path (median)", "ms", "floor ms", "ratio");
+        for (const Row& r : rows_)
+            std::printf("%-44s %12.2f %12.2f %8.2f\n", r.name.c_str(), r.ms, r.floorMs, r.ratio);
+    }
+
+private:
+    struct Row {
+        std::string name;
+        double ms = 0;
+        double floorMs = 0;
+        double ratio = 0;
+    };
+    std::vector<Row> rows_;
+};
+
+} // namespace
+
+sqlite3* LargeFile::handle() const {
+    return shared.gDB->handle();
+}
+
+bool addLargePath(LargePath path) {
+    registry().push_back(std::move(path));
+    return true;
+}
+
+LargeFile& largeFile(int entries) {
+    std::unique_ptr<LargeFile>& file = files[entries];
+    if (file && openEntries == entries && shell::shared().gDB)
+        return *file;
+    closeCurrent();
+    shell::Shared& g = shell::shared();
+    QuietPrompts prompts;
+    prompts.path = largeCollection(entries);
+    database::CollectionFrameHooks hooks;
+    hooks.showWordInstance = [&g] {
+        browser::WordBrowserSession session(g);
+        browser::ListRequest request;
+        request.filter.pageSize = QStringLiteral("50");
+        session.formInit(request);
+    };
+    database::CollectionOpener(g, prompts, hooks).openLocalDB();
+    openEntries = entries;
+    if (!file)
+        file.reset(new LargeFile{entries, prompts.path, g});
+    return *file;
+}
+
+void closeLargeFile() {
+    closeCurrent();
+}
+
+qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        qFatal("floor: %s", sqlite3_errmsg(db));
+    if (bind)
+        bind(stmt);
+    qint64 rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        ++rows;
+    }
+    if (rc != SQLITE_DONE)
+        qFatal("floor: %s", sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+qint64 floorScalar(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        qFatal("floor: %s", sqlite3_errmsg(db));
+    if (bind)
+        bind(stmt);
+    const qint64 value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int entries : sizes())
+        for (const LargePath& path : registry())
+            benchmark::RegisterBenchmark((path.name + "/" + std::to_string(entries)).c_str(),
+                                         [&path, entries](benchmark::State& s) { measure(s, path, entries); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    closeCurrent();
+    return 0;
+}

@@ -1,0 +1,248 @@
+// The word list, the open, the skip box, the go-to list, the field searches and the save of an
+// edited main entry.
+#include "large_bench.h"
+#include "large_collection.h"
+
+#include "browser/WordBrowserSession.h"
+#include "database/EntrySortKey.h"
+#include "editor/DerivedData.h"
+#include "editor/EntryEditor.h"
+#include "jet/Collation.h"
+#include "jet/Database.h"
+#include "search/EntrySearch.h"
+#include "shell/Shared.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace lexo;
+
+namespace {
+
+constexpr int kPage = 50;    // lines of the word list's page
+constexpr int kScreen = 100; // rows of one screen of search results
+
+browser::ListRequest pageRequest() {
+    browser::ListRequest r;
+    r.filter.pageSize = QString::number(kPage);
+    return r;
+}
+
+void allLetters(shell::Shared& g) {
+    g.gAllLetters = true;
+    g.gFilterBuchstabe1.clear();
+}
+
+void letter(shell::Shared& g, const QString& initial) {
+    g.gAllLetters = false;
+    g.gFilterBuchstabe1 = initial;
+    g.gFilterBuchstabe2 = g.gFilterBuchstabe3 = g.gFilterBuchstabe4 = g.gFilterBuchstabe5 =
+        g.gFilterBuchstabe6 = QStringLiteral(" ");
+}
+
+std::unique_ptr<browser::WordBrowserSession> session;
+
+// The first page of entries from a key on, in key order, as the list shows them.
+void floorPageFrom(sqlite3* db, const QString& low, const QString& high) {
+    floorRows(db,
+              "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Ebene, DatabaseName FROM Woerterbuch "
+              "WHERE SortBegriff >= ?1 AND SortBegriff < ?2 ORDER BY SortBegriff LIMIT 51",
+              [&](sqlite3_stmt* s) {
+                  bindText(s, 1, low);
+                  bindText(s, 2, high);
+              });
+}
+
+// Letter M: the list of its entries and every sub-entry, counted, and its first page.
+const bool letterClick = addLargePath({
+    "LetterClickM",
+    [](LargeFile& f) {
+        letter(f.shared, QStringLiteral("M"));
+        benchmark::DoNotOptimize(session->formInit(pageRequest()));
+        allLetters(f.shared);
+    },
+    [](LargeFile& f) {
+        floorScalar(f.handle(),
+                    "SELECT count(*) FROM Woerterbuch WHERE (SortBegriff >= 'm' AND SortBegriff < 'n') "
+                    "OR Ebene = 2");
+        floorPageFrom(f.handle(), QStringLiteral("m"), QStringLiteral("n"));
+    },
+    [](LargeFile& f) { session = std::make_unique<browser::WordBrowserSession>(f.shared); },
+});
+
+// File/Open up to the first page of the word list.
+const bool openToFirstPage = addLargePath({
+    "OpenToFirstPage",
+    [](LargeFile& f) {
+        const int entries = f.entries;
+        closeLargeFile();
+        largeFile(entries);
+    },
+    [](LargeFile& f) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(qPrintable(f.path), &db, SQLITE_OPEN_READWRITE, nullptr);
+        jet::registerCollation(db, QString());
+        floorScalar(db, "SELECT count(*) FROM Woerterbuch");
+        floorRows(db, "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Ebene, DatabaseName FROM Woerterbuch "
+                      "ORDER BY SortBegriff LIMIT 51");
+        sqlite3_close(db);
+    },
+});
+
+// A term far from the list's start, with an "l" in it.
+QString skipTarget(int entries) {
+    for (int n = entries / 2;; ++n) {
+        const QString t = largeTerm(n);
+        if (t.startsWith(QLatin1String("ka")) && t.contains(QLatin1Char('l')))
+            return t;
+    }
+}
+
+const bool skipBox = addLargePath({
+    "SkipBoxHit",
+    [](LargeFile& f) {
+        browser::ListRequest r = pageRequest();
+        r.skipText = skipTarget(f.entries);
+        session->formInit(r);
+        if (!session->lookUpTerm(r.skipText))
+            qFatal("skip box: no hit");
+    },
+    [](LargeFile& f) {
+        const QString term = skipTarget(f.entries);
+        floorScalar(f.handle(), "SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = ?1 LIMIT 1",
+                    [&](sqlite3_stmt* s) { bindText(s, 1, term); });
+        floorPageFrom(f.handle(), term, term + QChar(0xFFFF));
+    },
+    [](LargeFile& f) {
+        allLetters(f.shared);
+        session = std::make_unique<browser::WordBrowserSession>(f.shared);
+    },
+});
+
+// The go-to list as the window makes it for a typed text: a new search, its first screen.
+const bool goTo = addLargePath({
+    "GoToKalo",
+    [](LargeFile& f) {
+        const search::EntrySearch s({{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
+        if (s.goTo(QStringLiteral("kalo"), kScreen).hits.empty())
+            qFatal("go-to: no hit");
+    },
+    [](LargeFile& f) {
+        floorRows(f.handle(),
+                  "SELECT ID_Woerterbuch, Begriff, DatabaseName FROM Woerterbuch WHERE SortBegriff >= 'kalo' "
+                  "AND SortBegriff < 'kalp' ORDER BY SortBegriff LIMIT 101");
+    },
+});
+
+struct FieldCase {
+    const char* name;
+    search::SearchField field;
+    const char* hit;
+    const char* from; // the floor's join and column, as SQLite's own LIKE reads them
+    const char* column;
+};
+
+constexpr const char* kEntries = "Woerterbuch AS w";
+constexpr const char* kMeanings =
+    "Woerterbuch AS w JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = w.ID_Woerterbuch";
+constexpr const char* kExamples = "Woerterbuch AS w JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = "
+                                  "w.ID_Woerterbuch JOIN WortBedBsp AS x ON x.ID_Wortbedeutung = b.ID_Wortbedeutung";
+
+const FieldCase kFields[] = {
+    {"Term", search::SearchField::Term, "kalo", kEntries, "w.Begriff"},
+    {"Meaning", search::SearchField::MeaningOrLinkName, "selbu", kMeanings, "b.Wortbedeutung"},
+    {"Example", search::SearchField::ExampleOrAddress, "mit kalo", kExamples, "x.Beispiel"},
+    {"Translation", search::SearchField::TranslationOrLinkNote, "with selbu", kExamples,
+     "x.Beispieluebersetzung"},
+    {"Remark", search::SearchField::Remark, "mit kalo", kEntries, "w.Bemerkung"},
+    {"SearchText", search::SearchField::SearchText, "kalo", kEntries, "w.MetaSuche"},
+};
+
+void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+    const QByteArray sql = QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
+                                          "WHERE %1 LIKE ?1 ORDER BY +w.SortBegriff, +w.ID_Woerterbuch "
+                                          "LIMIT %3")
+                               .arg(QLatin1String(c.column), QLatin1String(c.from))
+                               .arg(kScreen + 1)
+                               .toUtf8();
+    floorRows(f.handle(), sql.constData(),
+              [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
+}
+
+std::unique_ptr<search::EntrySearch> searcher;
+
+bool addSearch(const FieldCase& c, bool hit) {
+    const QString text = hit ? QString::fromUtf8(c.hit) : QStringLiteral("qxj");
+    return addLargePath({
+        std::string("Search") + c.name + (hit ? "Hit" : "NoHit"),
+        [&c, text, hit](LargeFile&) {
+            if (searcher->find(c.field, text, kScreen).hits.empty() == hit)
+                qFatal("search: wrong outcome for %s", c.name);
+        },
+        [&c, text](LargeFile& f) { searchFloor(f, c, text); },
+        [](LargeFile& f) {
+            searcher = std::make_unique<search::EntrySearch>(
+                std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
+        },
+    });
+}
+
+const bool searches = [] {
+    for (const FieldCase& c : kFields) {
+        addSearch(c, true);
+        addSearch(c, false);
+    }
+    return true;
+}();
+
+// The save of an edited main entry with two sub-entries, in one transaction.
+std::unique_ptr<editor::DerivedData> derived;
+std::unique_ptr<editor::EntryEditor> entryEditor;
+std::int32_t editedId = 0;
+int saves = 0;
+
+void editMainEntry(shell::Shared& g) {
+    g.gEntryEditMode = shell::EntryEditMode::EditMainEntry;
+    g.gWortID = editedId;
+}
+
+const bool save = addLargePath({
+    "SaveMainEntry",
+    [](LargeFile& f) {
+        entryEditor->record().Bemerkung = QStringLiteral("Bemerkung %1").arg(++saves);
+        entryEditor->save(editor::SaveButton::SameLevelClose);
+        editMainEntry(f.shared);
+    },
+    [](LargeFile& f) {
+        sqlite3* db = f.handle();
+        const QString remark = QStringLiteral("Bemerkung %1").arg(++saves);
+        const auto bindEntry = [&](sqlite3_stmt* s) {
+            bindText(s, 1, remark);
+            sqlite3_bind_int64(s, 2, editedId);
+        };
+        floorRows(db, "BEGIN");
+        floorRows(db,
+                  "UPDATE Woerterbuch SET Bemerkung = ?1, MetaSuche = MetaSuche, SortBegriff = SortBegriff, "
+                  "DateTimeStampLastChange = '2026-12-28 10:00:00' WHERE ID_Woerterbuch = ?2",
+                  bindEntry);
+        floorRows(db, "UPDATE WoerterbuchFlat SET URLs = URLs WHERE ID_Woerterbuch = ?2", bindEntry);
+        floorRows(db,
+                  "UPDATE Woerterbuch SET SortBegriff = SortBegriff WHERE ID_Woerterbuch1 = ?2 AND +Ebene = 2",
+                  bindEntry);
+        floorRows(db, "COMMIT");
+    },
+    [](LargeFile& f) {
+        shell::Shared& g = f.shared;
+        editedId = std::int32_t(floorScalar(
+            f.handle(), "SELECT ID_Woerterbuch1 FROM Woerterbuch WHERE Ebene = 2 ORDER BY ID_Woerterbuch "
+                        "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM Woerterbuch WHERE Ebene = 2)"));
+        derived = editor::makeDerivedData();
+        editMainEntry(g);
+        entryEditor = std::make_unique<editor::EntryEditor>(g, *derived);
+        entryEditor->activate();
+    },
+});
+
+} // namespace
