@@ -61,9 +61,9 @@ QStringList statisticLines(const LabelText& text, const StatisticCounts& counts,
     return lines;
 }
 
-report::LaidOutPage statisticPage(const QString& title, const QStringList& lines, const QString& date) {
+report::LaidOutPage statisticPage(const QString& title, const QStringList& lines, const QString& date,
+                                  const report::PageSetup& setup) {
     report::LaidOutPage page;
-    report::PageSetup setup;
     page.width = setup.width;
     page.height = setup.height;
     const std::int32_t left = 720;

@@ -42,7 +42,8 @@ QStringList statisticLines(const LabelText& text, const StatisticCounts& counts,
 
 // The printed page: a bold title block with a rule, the statistic lines and a footer rule with
 // the date 1500 twips above the bottom edge; print columns are counted in average character
-// widths of the current font.
-report::LaidOutPage statisticPage(const QString& title, const QStringList& lines, const QString& date);
+// widths of the current font. The page has the size of the setup (the printer's paper).
+report::LaidOutPage statisticPage(const QString& title, const QStringList& lines, const QString& date,
+                                  const report::PageSetup& setup = {});
 
 } // namespace lexo::reports

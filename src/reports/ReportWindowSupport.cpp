@@ -21,7 +21,7 @@ filter::FilterState filterStateOf(const ReportHooks& hooks) {
 }
 
 void showInPreview(report::ReportPreview& preview, const report::ReportDocument& document) {
-    preview.setPages(report::layoutReport(document));
+    preview.setDocument(document);
     preview.setZoom(report::ReportPreview::kDefaultZoom);
 }
 

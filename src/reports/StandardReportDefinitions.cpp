@@ -119,6 +119,18 @@ ReportSection pageHeader() {
                 450);
 }
 
+// The page number, centred under the body.
+ReportSection pageFooter() {
+    ReportObject number;
+    number.name = QStringLiteral("pageNumber");
+    number.kind = ObjectKind::PageNumber;
+    number.left = kWidth / 2 - 500;
+    number.top = 200;
+    number.width = 1000;
+    number.font.pointSize = 9;
+    return band(QStringLiteral("PF"), SectionKind::PageFooter, {}, {number}, 500);
+}
+
 // What each of the five parts shows, in the main report or through a subreport.
 struct Parts {
     bool link = false;
@@ -236,6 +248,7 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
                                label(QStringLiteral("termMark"), QString(), 3400, 100)},
                               350));
     d.sections.back().underlayFollowing = true;
+    d.sections.back().keepGroupTogether = true; // no meaning of an entry that fits a page goes alone
     d.sections.push_back(
         band(pron, SectionKind::GroupHeader, entry,
              {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800),
@@ -273,6 +286,7 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
                                    label(QStringLiteral("termMark"), QString(), 3400, 100)},
                                   350));
         d.sections.back().underlayFollowing = true;
+        d.sections.back().keepGroupTogether = true;
         d.sections.push_back(
             band(QStringLiteral("GH2"), SectionKind::GroupHeader, entry,
                  {field(QStringLiteral("pronunciation"), QStringLiteral("Aussprache"), 3500, 2800)}));
@@ -282,6 +296,7 @@ void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotN
                                   {field(QStringLiteral("term"), QStringLiteral("Begriff"), 0, 6000),
                                    label(QStringLiteral("termMark"), QString(), 6000, 100)},
                                   350));
+        d.sections.back().keepGroupTogether = true;
         d.sortFields = {by};
     }
     addParts(d, slotNames, p, entry);
@@ -301,6 +316,7 @@ ReportDefinition standardReportDefinition(const QString& fileName) {
     ReportDefinition d;
     d.name = fileName;
     d.sections.push_back(pageHeader());
+    d.sections.push_back(pageFooter());
     if (link)
         linkSections(d, reportKindOf(n.number), slotNames, parts);
     else

@@ -243,7 +243,8 @@ void StatistWindow::printStatistic() {
             statisticLines([this](int i) { return label(i); }, counts_, currentFilter());
         QPrinter printer(QPrinter::HighResolution);
         report::printPages({statisticPage(label(1) + QStringLiteral(" - ") + label(211), lines,
-                                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))},
+                                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                          report::pageSetupFor(printer))},
                            printer);
     } catch (const std::exception& e) {
         logFailure(e);

@@ -233,3 +233,90 @@ TEST(ReportLayout, ASectionTallerThanAPageGoesOnOverTheNextPagesBetweenItsRows) 
     EXPECT_NE(item(low[1], "term", "term0"), nullptr);
     EXPECT_NE(item(low[1], "url", "u00"), nullptr);
 }
+
+namespace {
+
+// Each row's text in reading order, page by page.
+QString textOf(const std::vector<LaidOutPage>& pages, const QString& object) {
+    QString text;
+    for (const LaidOutPage& page : pages)
+        for (const LaidOutItem& i : page.items)
+            if (i.object == object)
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + i.text;
+    return text;
+}
+
+} // namespace
+
+TEST(ReportLayout, ATextTallerThanTheRoomLeftGoesOnOverTheNextPagesLineByLine) {
+    ReportDocument doc = document(0);
+    ReportObject note = field("note", "Begriff", 100, 300);
+    note.canGrow = true;
+    note.width = 6000;
+    doc.definition.section("D").objects = {note};
+    doc.definition.section("GH1").height = 5000; // the note starts low on the first page
+    QString words;
+    for (int i = 0; i < 4000; ++i)
+        words += QStringLiteral("w%1 ").arg(i);
+    words = words.trimmed();
+    doc.data.addRow({QStringLiteral("A"), words});
+    doc.data.addRow({QStringLiteral("A"), QStringLiteral("next")});
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_GE(pages.size(), 3u);
+    // Not a word lost or doubled.
+    EXPECT_EQ(textOf(pages, "note").split(u' '), (words + QStringLiteral(" next")).split(u' '));
+    EXPECT_FALSE(textOf({pages.front()}, "note").isEmpty()); // the room on the first page is used
+    const int bottom = 12000 - 1000 - 600;
+    for (const LaidOutPage& page : pages)
+        for (const LaidOutItem& i : page.items) {
+            if (i.section != "PF") {
+                EXPECT_LE(i.rect.top() + i.rect.height(), bottom) << page.number;
+            }
+        }
+    // The next row follows the note's last line.
+    const LaidOutItem* next = item(pages.back(), "note", "next");
+    ASSERT_NE(next, nullptr);
+    for (const LaidOutItem& i : pages.back().items) {
+        if (i.object == "note" && i.text != "next") {
+            EXPECT_GE(next->rect.top(), i.rect.top() + i.rect.height());
+        }
+    }
+}
+
+TEST(ReportLayout, AKeptGroupStartsANewPageOnlyWhenItFitsOnOne) {
+    // Groups of three details of 1000: with the group header 3600 each; the body holds 9400.
+    ReportDocument doc = document(9);
+    doc.definition.section("GH1").keepGroupTogether = true;
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    for (const LaidOutPage& page : pages)
+        for (const char* letter : {"A", "B", "C"}) {
+            const bool header = item(page, "letter", QString::fromLatin1(letter)) != nullptr;
+            const int first = (letter[0] - 'A') * 3;
+            for (int t = first; t < first + 3; ++t)
+                EXPECT_EQ(item(page, "term", QStringLiteral("term%1").arg(t)) != nullptr, header)
+                    << letter << " page " << page.number;
+        }
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(item(pages[1], "letter", "C"), nullptr);
+
+    // A group taller than a page starts where it is.
+    doc = document(0);
+    for (int r = 0; r < 12; ++r)
+        doc.data.addRow({QStringLiteral("A"), QStringLiteral("term%1").arg(r)});
+    doc.definition.section("GH1").keepGroupTogether = true;
+    const std::vector<LaidOutPage> tall = layoutReport(doc);
+    EXPECT_NE(item(tall[0], "letter", "A"), nullptr);
+    EXPECT_NE(item(tall[0], "term", "term0"), nullptr);
+}
+
+TEST(ReportLayout, APageNumberShowsThePageItIsOn) {
+    ReportDocument doc = document(9);
+    ReportObject number;
+    number.name = "number";
+    number.kind = ObjectKind::PageNumber;
+    doc.definition.section("PF").objects = {number};
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(item(pages[0], "number", "1"), nullptr);
+    EXPECT_NE(item(pages[1], "number", "2"), nullptr);
+}

@@ -18,12 +18,13 @@ struct ReportFont {
 };
 
 enum class ObjectKind {
-    Field,     // the value of a column of the current row
-    Label,     // fixed text
-    Picture,   // a picture whose file path is the value of a column
-    Line,      // a horizontal line across the object's width
-    Subreport, // the detail rows of a subreport that belong to the current row
-    Count,     // the number of rows of the section's group (of all rows outside a group)
+    Field,      // the value of a column of the current row
+    Label,      // fixed text
+    Picture,    // a picture whose file path is the value of a column
+    Line,       // a horizontal line across the object's width
+    Subreport,  // the detail rows of a subreport that belong to the current row
+    Count,      // the number of rows of the section's group (of all rows outside a group)
+    PageNumber, // the number of the page it is printed on
 };
 
 // One object of a section; positions and sizes in twips from the section's top left corner.
@@ -72,6 +73,9 @@ struct ReportSection {
     bool underlayFollowing = false;
     // Keeps its designed height: objects placed beyond it are moved and cut to fit inside.
     bool keepHeight = false;
+    // A group header: the group it opens (with the headers of outer groups that open with it)
+    // starts on a new page when it would fit on one but not in the room left on this page.
+    bool keepGroupTogether = false;
     std::vector<ReportObject> objects;
 };
 

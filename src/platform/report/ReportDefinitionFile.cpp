@@ -25,13 +25,14 @@ constexpr std::array<std::pair<SectionKind, const char*>, 7> kSectionKinds{{
     {SectionKind::ReportFooter, "reportFooter"},
 }};
 
-constexpr std::array<std::pair<ObjectKind, const char*>, 6> kObjectKinds{{
+constexpr std::array<std::pair<ObjectKind, const char*>, 7> kObjectKinds{{
     {ObjectKind::Field, "field"},
     {ObjectKind::Label, "label"},
     {ObjectKind::Picture, "picture"},
     {ObjectKind::Line, "line"},
     {ObjectKind::Subreport, "subreport"},
     {ObjectKind::Count, "count"},
+    {ObjectKind::PageNumber, "pageNumber"},
 }};
 
 template <typename Kind, size_t N>
@@ -132,6 +133,8 @@ QJsonArray sectionsJson(const std::vector<ReportSection>& sections) {
             j["underlayFollowing"] = true;
         if (s.keepHeight)
             j["keepHeight"] = true;
+        if (s.keepGroupTogether)
+            j["keepGroupTogether"] = true;
         a.append(j);
     }
     return a;
@@ -151,6 +154,7 @@ std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
         s.suppressBlank = j.value("suppressBlank").toBool();
         s.underlayFollowing = j.value("underlayFollowing").toBool();
         s.keepHeight = j.value("keepHeight").toBool();
+        s.keepGroupTogether = j.value("keepGroupTogether").toBool();
         for (const QJsonValue& o : j.value("objects").toArray())
             s.objects.push_back(objectFrom(o.toObject()));
         sections.push_back(std::move(s));

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +84,8 @@ struct Block {
 
 class Layouter {
 public:
-    Layouter(const ReportDocument& doc, const TextMeasure& measure)
-        : doc_(doc), def_(doc.definition), measure_(measure) {
+    Layouter(const ReportDocument& doc, const TextMeasure& measure, const TextSplit& split)
+        : doc_(doc), def_(doc.definition), measure_(measure), split_(split) {
         for (const ReportSection& s : def_.sections)
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
@@ -100,6 +101,7 @@ public:
             if (r > 0)
                 for (int l = int(groupFields_.size()) - 1; l >= level; --l)
                     emitGroup(SectionKind::GroupFooter, l, r - 1);
+            keepTogether(r, level);
             for (int l = level; l < groupFields_.size(); ++l)
                 emitGroup(SectionKind::GroupHeader, l, r);
             emitKind(SectionKind::Details, r);
@@ -119,6 +121,67 @@ private:
             if (doc_.data.value(r, groupFields_[l]) != doc_.data.value(r - 1, groupFields_[l]))
                 return l;
         return int(groupFields_.size());
+    }
+
+    bool sameGroup(int a, int b, int level) const {
+        for (int l = 0; l <= level; ++l)
+            if (doc_.data.value(a, groupFields_[l]) != doc_.data.value(b, groupFields_[l]))
+                return false;
+        return true;
+    }
+
+    bool opensKeptGroup(int level) const {
+        return std::any_of(def_.sections.begin(), def_.sections.end(), [&](const ReportSection& s) {
+            return s.kind == SectionKind::GroupHeader && s.keepGroupTogether && !s.suppressed &&
+                   s.groupField.compare(groupFields_[level], Qt::CaseInsensitive) == 0;
+        });
+    }
+
+    // Before the headers of the groups from level on open at row: the outermost kept group
+    // among them that fits on a page starts one when the room left is too small for it.
+    void keepTogether(int row, int level) {
+        if (!bodyOnPage_ || breakPending_)
+            return;
+        for (int l = level; l < groupFields_.size(); ++l) {
+            if (!opensKeptGroup(l))
+                continue;
+            int last = row;
+            while (last + 1 < doc_.data.rowCount() && sameGroup(last + 1, row, l))
+                ++last;
+            const std::int32_t height = measureRows(row, last, level, l);
+            if (height > bottomLimit() - bodyTop_)
+                continue; // it goes over pages anyway; an inner group may still be kept
+            if (y_ + height > bottomLimit()) {
+                finishPage(row);
+                startPage(row);
+            }
+            return;
+        }
+    }
+
+    // The height the rows first..last take from the headers of level on at first to the
+    // footers of keptLevel and the groups inside it at last, as if on one endless page.
+    std::int32_t measureRows(int first, int last, int level, int keptLevel) {
+        const auto savedUnderlay = underlay_;
+        const ReportSection* savedCurrent = current_;
+        underlay_.reset();
+        measuring_ = true;
+        measureY_ = 0;
+        for (int r = first; r <= last; ++r) {
+            const int changed = r == first ? level : firstChangedLevel(r);
+            if (r > first)
+                for (int l = int(groupFields_.size()) - 1; l >= changed; --l)
+                    emitGroup(SectionKind::GroupFooter, l, r - 1);
+            for (int l = changed; l < groupFields_.size(); ++l)
+                emitGroup(SectionKind::GroupHeader, l, r);
+            emitKind(SectionKind::Details, r);
+        }
+        for (int l = int(groupFields_.size()) - 1; l >= keptLevel; --l)
+            emitGroup(SectionKind::GroupFooter, l, last);
+        measuring_ = false;
+        underlay_ = savedUnderlay;
+        current_ = savedCurrent;
+        return measureY_;
     }
 
     void emitGroup(SectionKind kind, int level, int row) {
@@ -204,6 +267,7 @@ private:
             case ObjectKind::Label:
             case ObjectKind::Line:
             case ObjectKind::Count:
+            case ObjectKind::PageNumber:
                 break;
             }
         }
@@ -217,6 +281,13 @@ private:
             return;
         current_ = &s;
         const Block block = build(s, row);
+        if (measuring_) {
+            const std::int32_t top = beside ? beside->first : measureY_;
+            measureY_ = std::max(top + block.height, beside ? beside->second : 0);
+            if (s.underlayFollowing)
+                underlay_ = std::make_pair(top, measureY_);
+            return;
+        }
         std::int32_t top = y_;
         bool besideUsed = false;
         if (beside && beside->first + block.height <= bottomLimit()) {
@@ -267,17 +338,11 @@ private:
         if (level < 0 ||
             (current_->kind != SectionKind::GroupHeader && current_->kind != SectionKind::GroupFooter))
             return data.rowCount();
-        const auto same = [&](int a, int b) {
-            for (int l = 0; l <= level; ++l)
-                if (data.value(a, groupFields_[l]) != data.value(b, groupFields_[l]))
-                    return false;
-            return true;
-        };
         int first = row;
         int last = row;
-        while (first > 0 && same(first - 1, row))
+        while (first > 0 && sameGroup(first - 1, row, level))
             --first;
-        while (last + 1 < data.rowCount() && same(last + 1, row))
+        while (last + 1 < data.rowCount() && sameGroup(last + 1, row, level))
             ++last;
         return last - first + 1;
     }
@@ -338,6 +403,9 @@ private:
                 break;
             case ObjectKind::Count:
                 item.text = rows ? QString() : QString::number(groupCount(row));
+                break;
+            case ObjectKind::PageNumber:
+                item.text = QString::number(pages_.empty() ? 1 : pages_.back().number);
                 break;
             case ObjectKind::Picture:
                 item.kind = ItemKind::Picture;
@@ -407,11 +475,45 @@ private:
         block.height = std::max(block.height, y);
     }
 
+    // A text item that reaches over cut keeps the lines that fit above it; the rest becomes
+    // an item of its own from cut on, and what lies below moves down when the rest needs more
+    // room than the item had below cut.
+    void splitTextsAt(Block& block, std::int32_t cut) {
+        std::vector<LaidOutItem> tails;
+        for (LaidOutItem& i : block.items) {
+            if (i.kind != ItemKind::Text || i.rect.top() >= cut || i.rect.top() + i.rect.height() <= cut)
+                continue;
+            const qsizetype n = split_(i.text, i.font, i.rect.width(), cut - i.rect.top());
+            if (n <= 0 || n >= i.text.size())
+                continue;
+            LaidOutItem tail = i;
+            tail.text = i.text.mid(n);
+            i.text = i.text.left(n);
+            while (!i.text.isEmpty() && i.text.back().isSpace())
+                i.text.chop(1);
+            const std::int32_t below = i.rect.top() + i.rect.height() - cut;
+            const std::int32_t needed = measure_(tail.text, tail.font, tail.rect.width());
+            i.rect.setHeight(cut - i.rect.top());
+            tail.rect = QRect(tail.rect.left(), cut, tail.rect.width(), std::max(below, needed));
+            if (needed > below) {
+                const std::int32_t oldBottom = cut + below;
+                for (LaidOutItem& other : block.items)
+                    if (other.rect.top() >= oldBottom)
+                        other.rect.translate(0, needed - below);
+                block.height += needed - below;
+            }
+            tails.push_back(std::move(tail));
+        }
+        for (LaidOutItem& t : tails)
+            block.items.push_back(std::move(t));
+    }
+
     // A section taller than the room left goes on over the next pages, cut between its items
-    // (an item is never cut); returns where it ends.
+    // and a text between its lines (no other item is cut); returns where it ends.
     std::int32_t putAcrossPages(const ReportSection& s, Block block, std::int32_t top, int row) {
         while (top + block.height > bottomLimit()) {
             std::int32_t cut = bottomLimit() - top;
+            splitTextsAt(block, cut);
             for (bool moved = true; moved;) {
                 moved = false;
                 for (const LaidOutItem& i : block.items)
@@ -472,12 +574,16 @@ private:
     const ReportDocument& doc_;
     const ReportDefinition& def_;
     const TextMeasure& measure_;
+    const TextSplit& split_;
     QStringList groupFields_;
     std::vector<LaidOutPage> pages_;
     std::int32_t y_ = 0;
     std::int32_t bodyTop_ = 0; // below the page header
     bool bodyOnPage_ = false;
     bool breakPending_ = false;
+    // Sections only advance measureY_ while a kept group is measured.
+    bool measuring_ = false;
+    std::int32_t measureY_ = 0;
     const ReportSection* current_ = nullptr;
     // The top and bottom of a section whose follower prints beside it.
     std::optional<std::pair<std::int32_t, std::int32_t>> underlay_;
@@ -513,9 +619,48 @@ TextMeasure defaultTextMeasure() {
     };
 }
 
-std::vector<LaidOutPage> layoutReport(const ReportDocument& document, const TextMeasure& measure) {
+TextSplit defaultTextSplit() {
+    return [](const QString& text, const ReportFont& font, std::int32_t width,
+              std::int32_t height) -> qsizetype {
+        if (text.isEmpty() || width <= 0 || height <= 0)
+            return 0;
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            // The lines as the measure breaks them: the same font, width and line spacing.
+            const QFont f = textFont(font);
+            const QFontMetricsF fm(f);
+            QString laid = text;
+            laid.replace(u'\n', QChar::LineSeparator);
+            QTextLayout layout(laid, f);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            const double widthPixels = width / kTextTwipsPerPixel * 0.96;
+            const double room = height / kTextTwipsPerPixel;
+            double y = 0;
+            qsizetype fits = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(widthPixels);
+                y += std::max(0.0, fm.leading()) + line.height();
+                if (std::ceil(y) > room)
+                    break;
+                fits = line.textStart() + line.textLength();
+            }
+            layout.endLayout();
+            return fits;
+        }
+        const double charWidth = font.pointSize * kTwipsPerPoint * 0.5;
+        const double lineHeight = font.pointSize * kTwipsPerPoint * 1.2;
+        const auto perLine = qsizetype(std::max(1.0, std::floor(width / charWidth)));
+        const auto lines = qsizetype(std::floor(height / lineHeight));
+        return std::min(text.size(), lines * perLine);
+    };
+}
+
+std::vector<LaidOutPage> layoutReport(const ReportDocument& document, const TextMeasure& measure,
+                                      const TextSplit& split) {
     const ReportDocument sorted = sortedDocument(document);
-    return Layouter(sorted, measure).run();
+    return Layouter(sorted, measure, split).run();
 }
 
 } // namespace lexo::report

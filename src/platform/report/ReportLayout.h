@@ -54,14 +54,26 @@ using TextMeasure =
 // (half the point size per character, 1.2 lines), which keeps layouts without a GUI stable.
 TextMeasure defaultTextMeasure();
 
+// How much of a text, wrapped to a width in twips, fits into a height in twips: the number of
+// its characters on the lines that fit (0 when not even the first line does).
+using TextSplit = std::function<qsizetype(const QString& text, const ReportFont& font, std::int32_t width,
+                                          std::int32_t height)>;
+
+// Breaks lines as defaultTextMeasure() measures them.
+TextSplit defaultTextSplit();
+
 // Lays the report out on pages: report header, then for each row the group footers of the
 // groups that end and the headers of those that begin, the details; group footers and the
 // report footer at the end. A section that does not fit above the page footer starts a new
 // page; a section set to start a new page after it does so when more follows. Suppressed
 // sections and objects take no room. A section grows to hold every object placed in it (its
 // subreport rows included), unless it keeps its height, when the objects are fitted inside;
-// objects never reach past the page's margins.
+// objects never reach past the page's margins. A section taller than the room left goes on
+// over the next pages between its items, and a text taller than that room between its lines,
+// so nothing is cut. A group kept together starts a new page when it fits on one but not in the
+// room left.
 std::vector<LaidOutPage> layoutReport(const ReportDocument& document,
-                                      const TextMeasure& measure = defaultTextMeasure());
+                                      const TextMeasure& measure = defaultTextMeasure(),
+                                      const TextSplit& split = defaultTextSplit());
 
 } // namespace lexo::report

@@ -4,11 +4,14 @@
 #include "ReportLayout.h"
 #include "Twips.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace lexo::report {
 
@@ -20,6 +23,14 @@ QRectF scaled(const QRect& r, double scale) {
 
 QPageSize pageSizeOf(const LaidOutPage& page) {
     return QPageSize(QSizeF(page.width / kTwipsPerPoint, page.height / kTwipsPerPoint), QPageSize::Point);
+}
+
+PageSetup withPaper(PageSetup setup, const QSizeF& points) {
+    if (points.isEmpty())
+        return setup;
+    setup.width = roundHalfEven(points.width() * kTwipsPerPoint);
+    setup.height = roundHalfEven(points.height() * kTwipsPerPoint);
+    return setup;
 }
 
 } // namespace
@@ -55,8 +66,11 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
 void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device) {
     if (pages.empty())
         return;
-    device.setPageSize(pageSizeOf(pages.front()));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The pages hold their own margins: they are drawn from the paper's corner.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
+    else
+        device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&device);
     if (!painter.isActive())
         throw ReportError(ReportErrorCode::FileNotWritable,
@@ -80,7 +94,24 @@ void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path) {
             throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write %1").arg(path));
         return;
     }
+    writer.setPageSize(pageSizeOf(pages.front()));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     printPages(pages, writer);
+}
+
+PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup) {
+    return withPaper(setup, device.pageLayout().fullRect(QPageLayout::Point).size());
+}
+
+PageSetup defaultPrinterPageSetup(PageSetup setup) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? setup : withPaper(setup, info.defaultPageSize().size(QPageSize::Point));
+}
+
+QString withPdfEnding(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".pdf");
 }
 
 } // namespace lexo::report

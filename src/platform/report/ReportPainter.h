@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ReportDefinition.h"
 #include "ReportLayout.h"
+
+#include <QString>
 
 #include <vector>
 
@@ -13,11 +16,22 @@ namespace lexo::report {
 // top left corner).
 void paintPage(QPainter& painter, const LaidOutPage& page, double scale);
 
-// Writes the pages to a PDF file, one PDF page per report page; ReportError when the file
-// cannot be written.
+// Writes the pages to a PDF file, one PDF page per report page of its size; ReportError when
+// the file cannot be written.
 void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path);
 
-// Draws the pages on a printer or another paged device that is set up already.
+// Draws the pages on a printer or another paged device as it is set up: its paper is not
+// changed, so the pages are laid out for that paper first (pageSetupFor).
 void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device);
+
+// The setup with the paper size of the device (its margins stay those of the setup).
+PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup = {});
+
+// The page setup a report is laid out with before it is printed: the default printer's
+// paper, or the setup as it is when there is no printer.
+PageSetup defaultPrinterPageSetup(PageSetup setup = {});
+
+// The path with ".pdf" added when its file name has no ending.
+QString withPdfEnding(const QString& path);
 
 } // namespace lexo::report

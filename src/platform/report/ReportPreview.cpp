@@ -101,8 +101,16 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
 
 void ReportPreview::setPages(std::vector<LaidOutPage> pages) {
     pages_ = std::move(pages);
+    document_.reset();
     page_ = 0;
     refresh();
+}
+
+void ReportPreview::setDocument(ReportDocument document) {
+    document.definition.page = defaultPrinterPageSetup(document.definition.page);
+    std::vector<LaidOutPage> pages = layoutReport(document);
+    setPages(std::move(pages));
+    document_ = std::move(document);
 }
 
 void ReportPreview::showPage(int index) {
@@ -140,7 +148,13 @@ void ReportPreview::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        printPages(pages_, printer);
+        if (document_) {
+            ReportDocument forPaper = *document_;
+            forPaper.definition.page = pageSetupFor(printer, forPaper.definition.page);
+            printPages(layoutReport(forPaper), printer);
+        } else {
+            printPages(pages_, printer);
+        }
     } catch (const ReportError& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
     }
@@ -149,10 +163,13 @@ void ReportPreview::print() {
 void ReportPreview::exportToPdf() {
     if (pages_.empty())
         return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    // Not every file dialog adds the ending itself.
+    const QString path = withPdfEnding(dialog.selectedFiles().constFirst());
     try {
         exportPdf(pages_, path);
     } catch (const ReportError& e) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +27,9 @@ public:
     explicit ReportPreview(QWidget* parent = nullptr);
 
     void setPages(std::vector<LaidOutPage> pages);
+    // Lays the document out for the default printer's paper and shows it; printing lays it
+    // out again for the paper the print dialog chose.
+    void setDocument(ReportDocument document);
     const std::vector<LaidOutPage>& pages() const { return pages_; }
     void clear() { setPages({}); }
 
@@ -40,6 +45,7 @@ private:
     void refresh();
 
     std::vector<LaidOutPage> pages_;
+    std::optional<ReportDocument> document_; // what pages_ were laid out from, if known
     int page_ = 0;
     int zoom_ = kDefaultZoom;
     QToolButton* first_ = nullptr;
