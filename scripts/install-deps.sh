@@ -14,6 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   qt6-translations-l10n
   xvfb xauth
+  poppler-utils libxml2-utils python3
 )
 
 missing=()
