@@ -42,8 +42,8 @@ struct ReadBack : ::testing::Test {
         const QString pdf = c.dir.filePath(QStringLiteral("report.pdf"));
         report::exportPdf(laidOut, pdf);
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                              QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(p.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
         QStringList texts = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
         if (!texts.isEmpty() && texts.back().trimmed().isEmpty())
@@ -101,7 +101,7 @@ TEST_F(ReadBack, AnEntryThatFitsOnAPageKeepsAllItsMeaningsThere) {
     for (qsizetype k = 0; k < pdf.size(); ++k)
         for (const QString& meaning : tokens(pdf[k], QStringLiteral("m\\d\\dx\\d"))) {
             const QString term = QStringLiteral("Eintrag") + meaning.mid(1, 2);
-            EXPECT_TRUE(pdf[k].contains(term)) << meaning.toStdString() << " on page " << k + 1
-                                               << " without its entry";
+            EXPECT_TRUE(pdf[k].contains(term))
+                << meaning.toStdString() << " on page " << k + 1 << " without its entry";
         }
 }
