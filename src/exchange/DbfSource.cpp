@@ -7,10 +7,12 @@
 
 #include <shapefil.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <memory>
 
 namespace lexo::exchange {
@@ -35,15 +37,64 @@ DbfHandle openTable(const QString& path) {
     return dbf;
 }
 
-// FoxPro's version bytes; their memo file is the .fpt.
-bool foxProTable(const QString& path) {
+// The table's first bytes: its version and the field descriptors (shapelib gives no field flags).
+QByteArray tableHeader(const QString& path, int length) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(1);
-    const auto v = head.isEmpty() ? 0 : static_cast<quint8>(head.at(0));
+    return f.open(QIODevice::ReadOnly) ? f.read(std::max(length, 1)) : QByteArray();
+}
+
+quint8 byteAt(const QByteArray& b, qsizetype at) {
+    return at < b.size() ? static_cast<quint8>(b.at(at)) : 0;
+}
+
+// FoxPro's version bytes; their memo file is the .fpt.
+bool foxProVersion(quint8 v) {
     return v == 0xF5 || v == 0x30 || v == 0x31 || v == 0x32 || v == 0xFB;
 }
+
+// Visual FoxPro (3.0 and later): binary integer, double, date-time and currency fields, memo
+// block numbers as binary, and the hidden _NullFlags field.
+bool visualFoxPro(quint8 v) {
+    return v == 0x30 || v == 0x31 || v == 0x32;
+}
+
+qint64 littleEndian(const char* p, int size) {
+    quint64 v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<quint8>(p[i]);
+    if (size < 8 && (v >> (size * 8 - 1)) & 1)
+        v |= ~quint64(0) << (size * 8);
+    return static_cast<qint64>(v);
+}
+
+// A date-time field: the Julian day number and the milliseconds since midnight; 0 is none.
+QVariant dateTimeValue(const char* p) {
+    const qint64 day = littleEndian(p, 4);
+    const qint64 ms = littleEndian(p + 4, 4);
+    if (day <= 0)
+        return {};
+    const QDateTime t(QDate::fromJulianDay(day), QTime(0, 0).addMSecs(static_cast<int>(ms % 86400000)));
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A dBASE date "YYYYMMDD" as ISO text, blank as none; anything else as it stands.
+QVariant dateValue(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(t);
+}
+
+// How each field is read.
+struct FieldLayout {
+    char type = 'C';
+    int offset = 0;
+    int size = 0;
+    int nullBit = -1;   // its bit in _NullFlags, when it may be null
+    int lengthBit = -1; // a varchar's bit saying its length is in its last byte
+    bool hidden = false;
+};
 
 // The records the file really holds, whatever its header promises.
 int recordsPresent(const DBFInfo& dbf, const QString& path) {
@@ -87,18 +138,40 @@ ForeignTable DbfSource::readTable(const QString& name) const {
     const QByteArray page = (mark ? dbfCodePage(QByteArray(mark)) : std::nullopt).value_or(fallback_);
     const auto decode = [&page](const QByteArray& bytes) { return decodeWith(bytes, page); };
 
+    const QByteArray header = tableHeader(path, dbf->nHeaderLength);
+    const quint8 version = byteAt(header, 0);
+    const bool visual = visualFoxPro(version);
     ForeignTable table;
     const int fields = DBFGetFieldCount(dbf.get());
-    std::vector<bool> memo(static_cast<std::size_t>(fields));
+    std::vector<FieldLayout> layout(static_cast<std::size_t>(fields));
+    std::vector<int> shown; // the fields that are columns, in their order
+    int nullFlags = -1;
+    int bits = 0;
+    bool anyMemo = false;
     for (int f = 0; f < fields; ++f) {
         char fieldName[XBASE_FLDNAME_LEN_READ + 1] = {};
-        memo[f] = DBFGetNativeFieldType(dbf.get(), f) == 'M';
+        FieldLayout& l = layout[f];
+        l.type = DBFGetNativeFieldType(dbf.get(), f);
+        l.offset = dbf->panFieldOffset[f];
+        l.size = dbf->panFieldSize[f];
         DBFGetFieldInfo(dbf.get(), f, fieldName, nullptr, nullptr);
+        const quint8 flags = visual ? byteAt(header, 32 + f * 32 + 18) : 0;
+        l.hidden = l.type == '0' || (flags & 0x01);
+        if (l.type == '0')
+            nullFlags = f;
+        if (visual && (l.type == 'V' || l.type == 'Q'))
+            l.lengthBit = bits++;
+        if (visual && (flags & 0x02))
+            l.nullBit = bits++;
+        if (l.hidden)
+            continue;
+        anyMemo = anyMemo || l.type == 'M';
+        shown.push_back(f);
         table.columns << decode(QByteArray(fieldName));
     }
     std::optional<DbfMemo> memoFile;
-    if (std::find(memo.begin(), memo.end(), true) != memo.end()) {
-        const bool foxPro = foxProTable(path);
+    if (anyMemo) {
+        const bool foxPro = foxProVersion(version);
         if (const auto memoPath = DbfMemo::findFor(path, foxPro)) {
             QFile f(*memoPath);
             if (!f.open(QIODevice::ReadOnly))
@@ -106,9 +179,9 @@ ForeignTable DbfSource::readTable(const QString& name) const {
                                     QStringLiteral("%1: %2").arg(*memoPath, f.errorString()));
             memoFile.emplace(f.readAll(), DbfMemo::layoutOf(*memoPath));
         } else {
-            for (int f = 0; f < fields; ++f)
-                if (memo[f])
-                    table.withheldColumns << table.columns.at(f);
+            for (std::size_t c = 0; c < shown.size(); ++c)
+                if (layout[shown[c]].type == 'M')
+                    table.withheldColumns << table.columns.at(static_cast<qsizetype>(c));
             table.missingFile = QFileInfo(path).completeBaseName() +
                                 (foxPro ? QStringLiteral(".fpt") : QStringLiteral(".dbt"));
         }
@@ -125,17 +198,48 @@ ForeignTable DbfSource::readTable(const QString& name) const {
             ++table.unreadRows;
             continue;
         }
+        const auto bitSet = [&](int bit) -> bool {
+            if (bit < 0 || nullFlags < 0 || bit / 8 >= layout[nullFlags].size)
+                return false;
+            return ((static_cast<quint8>(record[layout[nullFlags].offset + bit / 8]) >> (bit % 8)) & 1) != 0;
+        };
         QVariantList row;
-        row.reserve(fields);
-        for (int f = 0; f < fields; ++f) {
-            if (memo[f]) {
-                const QByteArray raw(record + dbf->panFieldOffset[f], dbf->panFieldSize[f]);
-                const QByteArray text = memoFile ? memoFile->text(memoBlockNumber(raw)) : QByteArray();
+        row.reserve(static_cast<qsizetype>(shown.size()));
+        for (int f : shown) {
+            const FieldLayout& l = layout[f];
+            const char* raw = record + l.offset;
+            if (bitSet(l.nullBit)) {
+                row.push_back(QVariant());
+            } else if (l.type == 'M') {
+                const QByteArray text =
+                    memoFile ? memoFile->text(memoBlockNumber(QByteArray(raw, l.size))) : QByteArray();
                 row.push_back(text.isEmpty() ? QVariant() : QVariant(decode(text)));
+            } else if (visual && l.type == 'I' && l.size == 4) {
+                row.push_back(littleEndian(raw, 4));
+            } else if (visual && l.type == 'Y' && l.size == 8) {
+                row.push_back(static_cast<double>(littleEndian(raw, 8)) / 10000.0);
+            } else if (visual && l.type == 'B' && l.size == 8) {
+                double d = 0;
+                const quint64 bitsOf = static_cast<quint64>(littleEndian(raw, 8));
+                std::memcpy(&d, &bitsOf, sizeof d);
+                row.push_back(d);
+            } else if (visual && l.type == 'T' && l.size == 8) {
+                row.push_back(dateTimeValue(raw));
+            } else if (l.type == 'V') {
+                int length = l.size;
+                if (bitSet(l.lengthBit))
+                    length = std::min<int>(static_cast<quint8>(raw[l.size - 1]), l.size - 1);
+                const QByteArray bytes(raw, length);
+                const qsizetype end = bytes.indexOf('\0');
+                const QString text = decode(end < 0 ? bytes : bytes.left(end)).trimmed();
+                row.push_back(text.isEmpty() ? QVariant() : QVariant(text));
+            } else if (l.type == 'Q' || l.type == 'G' || l.type == 'P' || l.type == 'W') {
+                row.push_back(QVariant()); // binary and picture fields are not imported
             } else if (DBFIsAttributeNULL(dbf.get(), r, f)) {
                 row.push_back(QVariant());
             } else if (const char* value = DBFReadStringAttribute(dbf.get(), r, f)) {
-                row.push_back(decode(QByteArray(value)).trimmed());
+                const QString text = decode(QByteArray(value)).trimmed();
+                row.push_back(l.type == 'D' ? dateValue(text) : QVariant(text));
             } else {
                 row.push_back(QVariant());
             }

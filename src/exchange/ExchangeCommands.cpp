@@ -72,6 +72,8 @@ constexpr ForeignFormat kFormats[] = {
     {13, "mnuImportExcel40", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
     {14, "mnuImportExcel50", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
     {15, "mnuImportExcel97", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
+    // Items that open the wizard at once in the old program: here they ask for the source first.
+    {18, "mnuImportFoxPro30", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
 };
 
 // The character sets offered when a source's own mark fails: a proposal first, if there is one,
@@ -189,21 +191,26 @@ void showWizard(shell::Shared& g, shell::window::MainWindow& window,
     showModeless(wizard);
 }
 
-// The ODBC import: a data source picked from the driver manager's list instead of a file. The
-// name goes into the connection string in braces, so it can add no keyword of its own.
+// A data source picked from the driver manager's list; empty when cancelled.
+QString askDataSource(shell::window::MainWindow& window) {
+    bool chosen = false;
+    const QString dsn = QInputDialog::getItem(&window, shell::shared().gLabelTxt[1], QStringLiteral("ODBC"),
+                                              odbcDataSourceNames(), 0, /* editable */ false, &chosen);
+    return chosen ? dsn : QString();
+}
+
+// The ODBC import: a data source picked from the driver manager's list instead of a file.
 void importOdbc(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (!g.gDB)
         return;
     g.gImportType = 17;
-    bool chosen = false;
-    const QString dsn = QInputDialog::getItem(&window, g.gLabelTxt[1], QStringLiteral("ODBC"),
-                                              odbcDataSourceNames(), 0, /* editable */ false, &chosen);
-    if (!chosen || dsn.isEmpty() || dsn.contains(QLatin1Char('}')))
+    const QString dsn = askDataSource(window);
+    if (dsn.isEmpty())
         return;
     std::shared_ptr<const ForeignTable> table;
     try {
-        const OdbcSource source(QStringLiteral("DSN={") + dsn + QStringLiteral("}"));
+        const OdbcSource source(dataSourceConnection(dsn));
         TableChooserDialog chooser(g, source, &window);
         chooser.exec();
         const QString name = chooser.chosenTable().trimmed();
@@ -370,7 +377,7 @@ void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rew
                        ? dialog.selectedFiles().front()
                        : QString();
         },
-        &window.statusLine(), &window);
+        [&window] { return askDataSource(window); }, &window.statusLine(), &window);
     w.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "filter/SqlTemp.h"
 #include "jet/Database.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <vector>
@@ -37,7 +38,11 @@ std::vector<int> columnPositions(const jet::Recordset& rs, const QStringList& co
 } // namespace
 
 bool exportFormatAvailable(ExportFormat format) {
-    return format == ExportFormat::Text || format == ExportFormat::Csv || format == ExportFormat::Excel;
+    return format != ExportFormat::Access;
+}
+
+QString paradoxExportPath(const QString& chosenPath) {
+    return QFileInfo(chosenPath).dir().filePath(QString::fromLatin1(kExportTable) + QStringLiteral(".db"));
 }
 
 QStringList exportColumns(CollectionKind kind) {
@@ -95,13 +100,29 @@ template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kin
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite) {
     jet::Recordset rs = openExportRows(db, kind, target, rewrite);
-    const QFileInfo info(target.path);
-    TextLayout layout = target.layout;
-    layout.fileName = info.fileName();
-    writeSchemaIni(info.absolutePath(), exportSchemaLines(layout));
+    // An ODBC source has no folder of its own: no schema.ini goes anywhere for it.
+    if (target.format != ExportFormat::Odbc) {
+        const QFileInfo info(target.path);
+        TextLayout layout = target.layout;
+        layout.fileName = info.fileName();
+        writeSchemaIni(info.absolutePath(), exportSchemaLines(layout));
+    }
 
-    std::unique_ptr<ExportSink> sink =
-        target.format == ExportFormat::Excel ? makeWorkbookSink(target) : makeTextSink(target);
+    std::unique_ptr<ExportSink> sink;
+    switch (target.format) {
+    case ExportFormat::Excel:
+        sink = makeWorkbookSink(target);
+        break;
+    case ExportFormat::Paradox:
+        sink = makeParadoxSink(target);
+        break;
+    case ExportFormat::Odbc:
+        sink = makeOdbcSink(target);
+        break;
+    default:
+        sink = makeTextSink(target);
+        break;
+    }
     const qint64 rows = forEachLine(rs, kind, [&sink](const QVariantList& values) { sink->write(values); });
     sink->finish();
     return rows;
@@ -109,8 +130,22 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
 
 qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                             const ExportQueryRewrite& rewrite) {
+    if (target.format == ExportFormat::Paradox) {
+        // Code page 1252 whatever the window's set, and fields of a fixed length.
+        jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+        qint64 missing = 0;
+        forEachLine(rs, kind, [&](const QVariantList& values) {
+            for (const QVariant& v : values) {
+                const QString text = v.toString();
+                missing += unwritableCount(text.left(kParadoxTextLength), CharacterSet::Ansi) +
+                           std::max<qsizetype>(0, text.size() - kParadoxTextLength);
+            }
+        });
+        return missing;
+    }
     const CharacterSet set = target.layout.characterSet;
-    if (target.format == ExportFormat::Excel || set == CharacterSet::Utf8 || set == CharacterSet::Unicode)
+    if (target.format == ExportFormat::Excel || target.format == ExportFormat::Odbc ||
+        set == CharacterSet::Utf8 || set == CharacterSet::Unicode)
         return 0;
     jet::Recordset rs = openExportRows(db, kind, target, rewrite);
     const QChar separator = fieldSeparator(target.layout.separator);

@@ -17,9 +17,15 @@ namespace lexo::exchange {
 // The export window's formats, top to bottom.
 enum class ExportFormat { Access, Text, Csv, Excel, Paradox, Odbc };
 
-// The delimited formats and the Excel workbook (xlsx) have a writer here; the Access, Paradox
-// and ODBC targets stay unavailable.
+// Every format but the Access database has a writer here (Excel as xlsx).
 bool exportFormatAvailable(ExportFormat format);
+
+// The table a Paradox or ODBC export makes, and the file of a Paradox export in the folder of
+// the chosen file.
+inline constexpr const char* kExportTable = "LexomantExportFile";
+QString paradoxExportPath(const QString& chosenPath);
+// A Paradox field holds at most this many characters; the rest of a longer text is cut.
+inline constexpr int kParadoxTextLength = 255;
 
 // The exported columns of the kind, in their order (the names the target table gets).
 QStringList exportColumns(CollectionKind kind);
@@ -28,8 +34,9 @@ QString exportQueryName(CollectionKind kind);
 
 struct ExportTarget {
     ExportFormat format = ExportFormat::Text;
-    QString path;      // the chosen file, full path
-    TextLayout layout; // separator, character set and decimal symbol of the window
+    QString path;       // the chosen file, full path
+    QString dataSource; // the ODBC data source, by its name
+    TextLayout layout;  // separator, character set and decimal symbol of the window
 };
 
 // Rewrites the saved query's text for the active filter and the further open collections; the
@@ -43,9 +50,10 @@ using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite);
 
-// How many characters of the lines the export would write its character set cannot hold (they
-// would come out as a substitute): 0 for a workbook and for UTF-8 and Unicode. Reads the same
-// rows as the export, writes nothing. Throws as runExport does.
+// How many characters of the lines the export would write the target cannot hold (they would
+// come out as a substitute, or be cut from a Paradox field): 0 for a workbook, an ODBC source
+// and for UTF-8 and Unicode. Reads the same rows as the export, writes nothing. Throws as
+// runExport does.
 qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                             const ExportQueryRewrite& rewrite);
 

@@ -2,11 +2,22 @@
 
 #include "DelimitedText.h"
 #include "ExchangeError.h"
+#include "OdbcSource.h"
+#include "TextCodec.h"
 
 #include <xlsxwriter.h>
 
+// pxlib's header has no C++ guard.
+extern "C" {
+#include <paradox.h>
+}
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cstring>
+#include <vector>
 
 namespace lexo::exchange {
 
@@ -98,7 +109,130 @@ private:
     lxw_row_t row_ = 0;
 };
 
+// Rows go into a table written beside its final name and put in place at finish. The first
+// write is the header line: the column names.
+class ParadoxSink final : public ExportSink {
+public:
+    explicit ParadoxSink(const ExportTarget& t)
+        : path_(paradoxExportPath(t.path)), partial_(path_ + QStringLiteral(".partial")) {
+        // Only the file the user chose to replace is replaced.
+        if (QFileInfo::exists(path_) &&
+            QFileInfo(path_).absoluteFilePath() != QFileInfo(t.path).absoluteFilePath())
+            cannotWrite(path_, QStringLiteral("the table exists already"));
+    }
+    ~ParadoxSink() override {
+        close();
+        if (!done_)
+            QFile::remove(partial_);
+    }
+    ParadoxSink(const ParadoxSink&) = delete;
+    ParadoxSink& operator=(const ParadoxSink&) = delete;
+
+    void write(const QVariantList& values) override {
+        if (!doc_) {
+            create(values);
+            return;
+        }
+        std::fill(record_.begin(), record_.end(), '\0');
+        for (qsizetype c = 0; c < values.size() && c < columns_; ++c) {
+            const QVariant& v = values.at(c);
+            if (v.isNull())
+                continue;
+            QByteArray bytes = encodeText(v.toString().left(kParadoxTextLength), CharacterSet::Ansi);
+            bytes.truncate(kParadoxTextLength);
+            PX_put_data_alpha(doc_, record_.data() + c * kParadoxTextLength, kParadoxTextLength,
+                              bytes.data());
+        }
+        if (PX_put_record(doc_, record_.data()) < 0)
+            cannotWrite(path_, QStringLiteral("a row cannot be written"));
+    }
+    void finish() override {
+        if (!doc_)
+            create({});
+        close();
+        QFile::remove(path_);
+        if (!QFile::rename(partial_, path_))
+            cannotWrite(path_, QStringLiteral("the table cannot be put in place"));
+        done_ = true;
+    }
+
+private:
+    void create(const QVariantList& names) {
+        QFile::remove(partial_);
+        doc_ = PX_new();
+        if (!doc_)
+            cannotWrite(path_, QStringLiteral("the table cannot be made"));
+        columns_ = names.size();
+        auto* fields = static_cast<pxfield_t*>(
+            doc_->malloc(doc_, std::max<qsizetype>(1, columns_) * sizeof(pxfield_t), "fields"));
+        for (qsizetype c = 0; c < columns_; ++c) {
+            const QByteArray name = names.at(c).toString().toLatin1().left(25);
+            auto* copy = static_cast<char*>(doc_->malloc(doc_, static_cast<size_t>(name.size()) + 1, "name"));
+            std::memcpy(copy, name.constData(), static_cast<size_t>(name.size()) + 1);
+            fields[c] = {copy, pxfAlpha, kParadoxTextLength, 0};
+        }
+        if (PX_create_file(doc_, fields, static_cast<int>(columns_), QFile::encodeName(partial_).constData(),
+                           pxfFileTypNonIndexDB) < 0) {
+            PX_delete(doc_);
+            doc_ = nullptr;
+            cannotWrite(path_, QStringLiteral("the table cannot be made"));
+        }
+        open_ = true;
+        PX_set_value(doc_, "codepage", 1252);
+        PX_set_tablename(doc_, kExportTable);
+        record_.assign(static_cast<std::size_t>(std::max(1, PX_get_recordsize(doc_))), '\0');
+    }
+    void close() {
+        if (open_)
+            PX_close(doc_);
+        open_ = false;
+        if (doc_)
+            PX_delete(doc_);
+        doc_ = nullptr;
+    }
+
+    QString path_;
+    QString partial_;
+    pxdoc_t* doc_ = nullptr;
+    bool open_ = false;
+    bool done_ = false;
+    qsizetype columns_ = 0;
+    std::vector<char> record_;
+};
+
+// The first write names the columns and makes the table; the rows are committed at finish.
+class OdbcSink final : public ExportSink {
+public:
+    explicit OdbcSink(const ExportTarget& t) : connection_(dataSourceConnection(t.dataSource)) {}
+    void write(const QVariantList& values) override {
+        if (writer_) {
+            writer_->write(values);
+            return;
+        }
+        QStringList columns;
+        for (const QVariant& v : values)
+            columns << v.toString();
+        writer_ = std::make_unique<OdbcTableWriter>(connection_, QString::fromLatin1(kExportTable), columns);
+    }
+    void finish() override {
+        if (writer_)
+            writer_->commit();
+    }
+
+private:
+    QString connection_;
+    std::unique_ptr<OdbcTableWriter> writer_;
+};
+
 } // namespace
+
+std::unique_ptr<ExportSink> makeParadoxSink(const ExportTarget& target) {
+    return std::make_unique<ParadoxSink>(target);
+}
+
+std::unique_ptr<ExportSink> makeOdbcSink(const ExportTarget& target) {
+    return std::make_unique<OdbcSink>(target);
+}
 
 std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target) {
     return std::make_unique<TextSink>(target);

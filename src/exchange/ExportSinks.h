@@ -21,5 +21,11 @@ public:
 std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target);
 // An Excel workbook (xlsx) with the one worksheet LexomantExportFile.
 std::unique_ptr<ExportSink> makeWorkbookSink(const ExportTarget& target);
+// The Paradox table LexomantExportFile.db in the chosen file's folder (pxlib): one text field
+// of 255 characters per column, in code page 1252. A table of that name that the user did not
+// choose to replace is left alone and the export fails.
+std::unique_ptr<ExportSink> makeParadoxSink(const ExportTarget& target);
+// The table LexomantExportFile in the ODBC data source the target names.
+std::unique_ptr<ExportSink> makeOdbcSink(const ExportTarget& target);
 
 } // namespace lexo::exchange

@@ -46,10 +46,10 @@ constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, Charact
 } // namespace
 
 ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNameAsker askFileName,
-                           shell::window::StatusLine* status, QWidget* parent)
+                           DataSourceAsker askDataSource, shell::window::StatusLine* status, QWidget* parent)
     : QDialog(parent), g_(g), rewrite_(std::move(rewrite)), askFileName_(std::move(askFileName)),
-      status_(status), combo1_(new QComboBox(this)), text1_(new QLineEdit(QStringLiteral(";"), this)),
-      text2_(new QLineEdit(QStringLiteral("."), this)) {
+      askDataSource_(std::move(askDataSource)), status_(status), combo1_(new QComboBox(this)),
+      text1_(new QLineEdit(QStringLiteral(";"), this)), text2_(new QLineEdit(QStringLiteral("."), this)) {
     setObjectName(QStringLiteral("frmExport"));
     setWindowTitle(g.gLabelTxt[674]);
     combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -115,6 +115,7 @@ ExportTarget ExportWindow::target(const QString& path) const {
     ExportTarget t;
     t.format = format();
     t.path = path;
+    t.dataSource = dataSource_;
     t.layout.separator = text1_->text();
     t.layout.characterSet = kSets[std::max(0, combo1_->currentIndex())];
     t.layout.decimalSymbol = text2_->text();
@@ -123,7 +124,16 @@ ExportTarget ExportWindow::target(const QString& path) const {
 
 void ExportWindow::exportNow() {
     const FormatRow& row = kFormats[static_cast<int>(format())];
-    if (row.format != ExportFormat::Odbc) {
+    if (row.format == ExportFormat::Odbc) {
+        // The data source the user names takes the place of the engine's own choice.
+        const QString source = askDataSource_ ? askDataSource_() : QString();
+        if (source.isEmpty()) {
+            if (status_)
+                status_->setStatusText({}, shell::window::StatusSuffix::None);
+            return;
+        }
+        dataSource_ = source;
+    } else {
         exportFileName_.clear();
         const QString path =
             askFileName_ ? askFileName_(g_.gLabelTxt[1] + g_.gLabelTxt[294], QString::fromLatin1(row.filter),
@@ -188,9 +198,11 @@ bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& c
 
 QString ExportWindow::closingMessage(CollectionKind kind) const {
     const QString blank = QStringLiteral(" ");
+    // An ODBC export has no file: the message names the data source.
+    const QString target = format() == ExportFormat::Odbc ? dataSource_ : exportFileName_;
     if (kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1)
-        return g_.gDialogTxt[95] + blank + exportFileName_ + QStringLiteral("!");
-    return g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + exportFileName_ +
+        return g_.gDialogTxt[95] + blank + target + QStringLiteral("!");
+    return g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + target +
            QStringLiteral("!");
 }
 

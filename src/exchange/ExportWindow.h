@@ -30,8 +30,11 @@ public:
     using FileNameAsker =
         std::function<QString(const QString& title, const QString& filter, const QString& extension)>;
 
+    // askDataSource returns the chosen ODBC data source, empty when cancelled.
+    using DataSourceAsker = std::function<QString()>;
+
     ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNameAsker askFileName,
-                 shell::window::StatusLine* status, QWidget* parent = nullptr);
+                 DataSourceAsker askDataSource, shell::window::StatusLine* status, QWidget* parent = nullptr);
 
     ExportFormat format() const;
     void selectFormat(ExportFormat format);
@@ -50,12 +53,14 @@ private:
     shell::Shared& g_;
     ExportQueryRewrite rewrite_;
     FileNameAsker askFileName_;
+    DataSourceAsker askDataSource_;
     shell::window::StatusLine* status_;
     std::array<QRadioButton*, 6> formats_{};
     QComboBox* combo1_;
     QLineEdit* text1_;
     QLineEdit* text2_;
     QString exportFileName_;
+    QString dataSource_;
 };
 
 } // namespace lexo::exchange

@@ -98,7 +98,7 @@ TEST(ExportRun, AFailedRunLeavesAnExistingFileAlone) {
     EXPECT_THROW(
         runExport(*c.db, CollectionKind::Dictionary, t.target, [](const QString&) { return QString(); }),
         ExchangeError);
-    t.target.format = ExportFormat::Paradox;
+    t.target.format = ExportFormat::Access;
     EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
     EXPECT_EQ(readFile(t.target.path), "old");
 }

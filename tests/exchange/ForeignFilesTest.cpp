@@ -73,9 +73,10 @@ ImportRunSettings termAndMeaning(const Collection& c, int remark = -1) {
 
 TEST(ForeignFiles, DbaseTablesReadAsAnIndependentReaderReadsThem) {
     // Memo texts from the .dbt and the .fpt (one longer than a block, one with a line break),
-    // texts in code pages 437 and 850, and a file cut short in its fourth record.
+    // texts in code pages 437 and 850, a file cut short in its fourth record, and a Visual FoxPro
+    // table with its binary fields and hidden null flags.
     for (const char* file :
-         {"dbase3memo.dbf", "foxmemo.dbf", "page437.dbf", "page850.dbf", "truncated.dbf"}) {
+         {"dbase3memo.dbf", "foxmemo.dbf", "page437.dbf", "page850.dbf", "truncated.dbf", "vfp.dbf"}) {
         SCOPED_TRACE(file);
         const ForeignTable t = DbfSource(kData).readTable(file);
         expectSameContent(t, expected(file));
@@ -86,8 +87,9 @@ TEST(ForeignFiles, DbaseTablesReadAsAnIndependentReaderReadsThem) {
 }
 
 TEST(ForeignFiles, AMemoColumnWithoutItsFileIsWithheldAndNamed) {
-    for (const auto& [table, file, column] :
-         {std::tuple{"dbase3memo.dbf", "dbase3memo.dbt", "AUTOR"}, {"foxmemo.dbf", "foxmemo.fpt", "NOTIZ"}}) {
+    for (const auto& [table, file, column] : {std::tuple{"dbase3memo.dbf", "dbase3memo.dbt", "AUTOR"},
+                                              {"foxmemo.dbf", "foxmemo.fpt", "NOTIZ"},
+                                              {"vfp.dbf", "vfp.fpt", "NOTIZ"}}) {
         Copies copy({table});
         const ForeignTable t = DbfSource(copy.path()).readTable(table);
         EXPECT_EQ(t.withheldColumns, QStringList{column});
@@ -99,6 +101,64 @@ TEST(ForeignFiles, AMemoColumnWithoutItsFileIsWithheldAndNamed) {
             EXPECT_FALSE(row[0].isNull());
         }
     }
+}
+
+// A Visual FoxPro table laid out by hand: a varchar field whose length bit says its length is
+// in its last byte, nullable fields whose null bits come after the varchar's own, and the hidden
+// _NullFlags field, which is no column.
+TEST(ForeignFiles, VisualFoxProVarcharAndNullBitsFollowTheFieldOrder) {
+    struct Field {
+        const char* name;
+        char type;
+        int size;
+        quint8 flags;
+    };
+    const Field fields[] = {{"WORT", 'V', 10, 0x02}, {"ZAHL", 'I', 4, 0x02}, {"_NullFlags", '0', 1, 0x05}};
+    const int headerLength = 32 + 3 * 32 + 1 + 263;
+    const int recordLength = 1 + 10 + 4 + 1;
+    QByteArray bytes(headerLength, '\0');
+    bytes[0] = 0x30;
+    bytes[4] = 3; // records
+    bytes[8] = static_cast<char>(headerLength & 0xFF);
+    bytes[9] = static_cast<char>(headerLength >> 8);
+    bytes[10] = recordLength;
+    bytes[29] = 3; // code page 1252
+    int offset = 1;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray d(32, '\0');
+        d.replace(0, static_cast<qsizetype>(qstrlen(fields[i].name)), fields[i].name);
+        d[11] = fields[i].type;
+        d[12] = static_cast<char>(offset);
+        d[16] = static_cast<char>(fields[i].size);
+        d[18] = static_cast<char>(fields[i].flags);
+        bytes.replace(32 + i * 32, 32, d);
+        offset += fields[i].size;
+    }
+    bytes[32 + 3 * 32] = 0x0D;
+    // Bits: 0 the varchar's length, 1 its null, 2 the integer's null.
+    const auto record = [](const QByteArray& text, qint32 number, quint8 flags) {
+        QByteArray r(" ");
+        r += text.leftJustified(10, '\0', true);
+        r += QByteArray(reinterpret_cast<const char*>(&number), 4);
+        r += static_cast<char>(flags);
+        return r;
+    };
+    QByteArray shortText("Haus");
+    shortText = shortText.leftJustified(9, ' ') + char(4);
+    bytes += record(shortText, 7, 0x01);
+    bytes += record("Gartenhaus", 0, 0x04);
+    bytes += record("", 9, 0x02);
+    bytes += '\x1A';
+    QTemporaryDir dir;
+    writeFile(QDir(dir.path()).filePath("v.dbf"), bytes);
+    const ForeignTable t = DbfSource(dir.path()).readTable("v.dbf");
+    EXPECT_EQ(t.columns, (QStringList{"WORT", "ZAHL"}));
+    ASSERT_EQ(t.rows.size(), 3U);
+    EXPECT_EQ(t.rows[0], (QVariantList{"Haus", qlonglong(7)}));
+    EXPECT_EQ(t.rows[1][0].toString(), "Gartenhaus");
+    EXPECT_TRUE(t.rows[1][1].isNull());
+    EXPECT_TRUE(t.rows[2][0].isNull());
+    EXPECT_EQ(t.rows[2][1].toLongLong(), 9);
 }
 
 TEST(ForeignFiles, ATableWithoutACodePageMarkIsReadInTheChosenFallback) {

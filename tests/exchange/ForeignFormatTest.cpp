@@ -74,6 +74,36 @@ TEST(ParadoxSource, ReadsTheTablesOfTheFolder) {
     EXPECT_THROW(source.readTable("../words.db"), ExchangeError);
 }
 
+// Damage that makes pxlib loop without end or read outside the file is found in the header
+// first, and the table is refused.
+TEST(ParadoxSource, ADamagedHeaderIsRefusedBeforePxlibReadsIt) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("words.db");
+    writeParadox(path);
+    const QByteArray valid = readFile(path);
+    const int headerSize = static_cast<quint8>(valid[2]) | static_cast<quint8>(valid[3]) << 8;
+    const struct {
+        const char* damage;
+        int offset;
+        char value;
+    } cases[] = {
+        {"encryption mark", 94, 1},
+        {"no fields", 0x21, 0},
+        {"more blocks than the file holds", 0x0C, 0x7F},
+        {"first block past the last", 0x0E, 0x40},
+        {"block size 0", 0x05, 0},
+        {"a data block that links to itself", headerSize, 1},
+    };
+    for (const auto& k : cases) {
+        QByteArray bytes = valid;
+        bytes[k.offset] = k.value;
+        writeFile(path, bytes);
+        EXPECT_THROW(ParadoxSource(dir.path()).readTable("words.db"), ExchangeError) << k.damage;
+    }
+    writeFile(path, valid.left(valid.size() / 2));
+    EXPECT_THROW(ParadoxSource(dir.path()).readTable("words.db"), ExchangeError) << "cut short";
+}
+
 TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
     QTemporaryDir dir;
     writeDbf(QDir(dir.path()).filePath("words.dbf"));
@@ -120,6 +150,92 @@ TEST(ExportRun, ExcelWorkbookReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, target, rewrite), 1);
     EXPECT_TRUE(readFile(target.path).startsWith("PK")) << "an xlsx package";
     EXPECT_FALSE(QFile::exists(target.path + ".partial"));
+}
+
+// The export's rows: a term outside code page 1252, a remark longer than a Paradox field.
+struct ExportedCollection {
+    Collection c;
+    ExportedCollection() {
+        c.db->execute(
+            "INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, Unterbegriff, MetaSuche, "
+            "Bemerkung) VALUES ('Grüße', 'Grüße', 1, 1, 0, 'x', 'kurz')");
+        c.db->execute(
+            "PARAMETERS pNote Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+            "Unterbegriff, MetaSuche, Bemerkung) VALUES ('Жук', 'Жук', 1, 1, 0, 'x', pNote)",
+            {{"pNote", QString(300, 'n')}});
+    }
+    static QString rewrite(const QString& sql) {
+        return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
+    }
+};
+
+TEST(ExportRun, ParadoxTableReadsBackThroughTheParadoxReader) {
+    ExportedCollection e;
+    QTemporaryDir dir;
+    ExportTarget target;
+    target.format = ExportFormat::Paradox;
+    target.path = QDir(dir.path()).filePath("woerter.db");
+    // Three characters outside the page, and 45 cut from the long remark.
+    EXPECT_EQ(unwritableCharacters(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), 3 + 45);
+    EXPECT_EQ(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), 2);
+    EXPECT_FALSE(QFile::exists(target.path)) << "the chosen name only picks the folder";
+    const ForeignTable t = ParadoxSource(dir.path()).readTable("LexomantExportFile.db");
+    EXPECT_EQ(t.columns, exportColumns(CollectionKind::Dictionary));
+    ASSERT_EQ(t.rows.size(), 2u);
+    const int note = static_cast<int>(t.columns.indexOf("NOTE"));
+    EXPECT_EQ(t.rows[0][0].toString(), "Grüße");
+    EXPECT_EQ(t.rows[0][note].toString(), "kurz");
+    EXPECT_EQ(t.rows[1][note].toString(), QString(255, 'n'));
+    EXPECT_TRUE(t.rows[0][1].isNull());
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("schema.ini")));
+
+    // A table of that name is replaced only when the user chose it in the dialog.
+    EXPECT_THROW(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), ExchangeError);
+    target.path = QDir(dir.path()).filePath("LexomantExportFile.db");
+    EXPECT_EQ(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.partial"}, QDir::Files), QStringList{});
+}
+
+// A data source of its own: the SQLite ODBC driver (as its package registers it) on a new file,
+// named in a user odbc.ini that the driver manager finds through ODBCINI.
+struct TemporaryDataSource {
+    QTemporaryDir dir;
+    QString database = QDir(dir.path()).filePath("target.sqlite");
+    TemporaryDataSource() {
+        writeFile(QDir(dir.path()).filePath("odbc.ini"),
+                  "[LexoExport]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(database) + "\n");
+        qputenv("ODBCINI", QFile::encodeName(QDir(dir.path()).filePath("odbc.ini")));
+    }
+    ~TemporaryDataSource() { qunsetenv("ODBCINI"); }
+};
+
+TEST(ExportRun, OdbcTableReadsBackFromTheNamedDataSource) {
+    ExportedCollection e;
+    TemporaryDataSource source;
+    ASSERT_TRUE(odbcDataSourceNames().contains("LexoExport"))
+        << odbcDataSourceNames().join(",").toStdString();
+    ExportTarget target;
+    target.format = ExportFormat::Odbc;
+    target.dataSource = "LexoExport";
+    EXPECT_EQ(unwritableCharacters(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), 0);
+    EXPECT_EQ(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), 2);
+    const ForeignTable t = OdbcSource("DSN=LexoExport").readTable("LexomantExportFile");
+    EXPECT_EQ(t.columns, exportColumns(CollectionKind::Dictionary));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[1][0].toString(), "Жук");
+    EXPECT_EQ(t.rows[1][t.columns.indexOf("NOTE")].toString(), QString(300, 'n'));
+    EXPECT_TRUE(t.rows[1][1].isNull());
+    EXPECT_FALSE(QFile::exists(QDir(source.dir.path()).filePath("schema.ini")));
+
+    // The table exists now: a second export fails and leaves it as it was.
+    EXPECT_THROW(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), ExchangeError);
+    EXPECT_EQ(OdbcSource("DSN=LexoExport").readTable("LexomantExportFile").rows.size(), 2u);
+    // A name the driver manager does not know, or one that would add keywords of its own.
+    for (const char* name : {"NoSuchSource", "LexoExport;Database=/tmp/x", "{LexoExport}"}) {
+        target.dataSource = name;
+        EXPECT_THROW(runExport(*e.c.db, CollectionKind::Dictionary, target, e.rewrite), ExchangeError)
+            << name;
+    }
 }
 
 TEST(OdbcSource, ReadsATableThroughTheDriverManager) {

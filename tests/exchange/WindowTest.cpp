@@ -225,9 +225,11 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
     };
     ExportWindow w(
         shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
-        nullptr);
+        [] { return QString(); }, nullptr);
     EXPECT_EQ(w.format(), ExportFormat::Text);
     EXPECT_FALSE(w.findChild<QRadioButton*>("Option1_0")->isEnabled());
+    for (const char* written : {"Option1_1", "Option1_2", "Option1_3", "Option1_4", "Option1_5"})
+        EXPECT_TRUE(w.findChild<QRadioButton*>(written)->isEnabled()) << written;
     {
         MessageAnswerer ok(QMessageBox::Ok);
         w.exportNow();
@@ -251,7 +253,7 @@ TEST_F(WindowTest, ExportToAnAnsiPageAsksBeforeWritingWhatItCannotHold) {
     };
     ExportWindow w(
         shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
-        nullptr);
+        [] { return QString(); }, nullptr);
     w.findChild<QComboBox*>("Combo1")->setCurrentIndex(0); // ANSI
     {
         MessageAnswerer no(QMessageBox::No);

@@ -2,7 +2,7 @@
 # Makes the foreign files the exchange tests import, with Debian's python3-dbf (the writer) and
 # python3-dbfread (an independent reader), and writes expected.json: every file's columns and
 # rows as dbfread or Python's csv module read them. Run it in this folder; the files are kept.
-import csv, json, os, shutil, subprocess
+import csv, datetime, decimal, json, os, shutil, subprocess
 import dbf, dbfread
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -43,6 +43,22 @@ dbf_table('foxmemo', 'WORT C(30); BEDEUTUNG C(40); NOTIZ M', 'fp', 'cp850', [
     ('Öl', 'oil', ''),
 ])
 expected['foxmemo.dbf'] = read_back('foxmemo')
+
+# Visual FoxPro (FoxPro 3.0 and later): binary integer, double, date-time and currency fields,
+# a memo in the .fpt, and a nullable text whose null is kept in the hidden _NullFlags field.
+dbf_table('vfp', 'WORT C(20); ZAHL I; ANTEIL B; STAND T; PREIS Y; NOTIZ M; TAG D; MENGE N(8,2); '
+          'KURZ C(10) null', 'vfp', 'cp1252', [
+    ('Grüße', 42, 2.5, datetime.datetime(2024, 3, 5, 13, 45, 30), decimal.Decimal('12.3456'),
+     'Eine Notiz über Bäume', datetime.date(1999, 12, 31), 123.45, 'kurz'),
+    ('Öl', -7, -0.125, None, decimal.Decimal('-1.5'), '', None, None, None),
+])
+vfp = read_back('vfp')
+# The hidden system field is no column of the table.
+hidden = vfp['columns'].index('_NULLFLAGS')
+vfp['columns'].pop(hidden)
+for r in vfp['rows']:
+    r.pop(hidden)
+expected['vfp.dbf'] = vfp
 
 words = [('Äpfel', 'apples'), ('Straße', 'street'), ('Öl', 'oil'), ('Müll', 'rubbish'),
          ('Ärger', 'trouble'), ('Größe', 'size'), ('café', 'coffee house')]

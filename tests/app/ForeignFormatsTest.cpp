@@ -1,0 +1,180 @@
+// The foreign formats along the user's path: the import items of the File menu open the wizard
+// on the rows of a real file, and the export window writes each target a reader here reads back.
+#include "MainRoadFixture.h"
+
+#include "exchange/ExportRun.h"
+#include "exchange/ImportWizard.h"
+#include "exchange/OdbcSource.h"
+#include "exchange/ParadoxSource.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+const QString kData = QStringLiteral(LEXO_EXCHANGE_DATA);
+
+// The file dialog answered with the path.
+ModalScript::Action choose(const QString& path) {
+    return [path](QWidget& w) {
+        auto& files = static_cast<QFileDialog&>(w);
+        files.selectFile(path);
+        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
+// frmListTables answered with the table.
+ModalScript::Action pickTable(const QString& table) {
+    return [table](QWidget& w) {
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
+        const QList<QListWidgetItem*> found = list->findItems(table, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << table.toStdString();
+        list->setCurrentItem(found.front());
+        emit list->itemClicked(found.front());
+        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+}
+
+exchange::ImportWizard* openWizard() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* wizard = qobject_cast<exchange::ImportWizard*>(w); wizard && wizard->isVisible())
+            return wizard;
+    return nullptr;
+}
+
+// The first grid's column headings and the text of each cell of a row.
+QStringList headings(const QTableView& grid) {
+    QStringList out;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        out << grid.model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+QString cell(const QTableView& grid, int row, int column) {
+    return grid.model()->index(row, column).data().toString();
+}
+
+class ForeignFormats : public MainRoad {
+protected:
+    // The wizard the item opens over the chosen file (and table, for a folder format).
+    exchange::ImportWizard* importThrough(const QString& item, const QString& file, const QString& table) {
+        EXPECT_TRUE(main().action(item)->isEnabled()) << item.toStdString();
+        ModalScript script;
+        script.expect(QStringLiteral("QFileDialog"), choose(file));
+        script.expect(QStringLiteral("frmListTables"), pickTable(table));
+        main().action(item)->trigger();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(script.unexpectedMessages().isEmpty())
+            << script.unexpectedMessages().join(" / ").toStdString();
+        return openWizard();
+    }
+    // Runs the wizard with the first column as the term and the second as the meaning.
+    void runWizard(exchange::ImportWizard& wizard) {
+        wizard.headClick(0, 0);
+        wizard.tabs()->setCurrentIndex(2);
+        wizard.headClick(1, 1);
+        ModalScript script; // the start question and the summary
+        wizard.start();
+        QTest::qWait(100);
+    }
+    QTemporaryDir files_;
+};
+
+TEST_F(ForeignFormats, FoxProThreeTableOpensTheWizardAndImports) {
+    createDictionary();
+    for (const char* name : {"vfp.dbf", "vfp.fpt"})
+        ASSERT_TRUE(QFile::copy(kData + "/" + name, QDir(files_.path()).filePath(name)));
+    exchange::ImportWizard* wizard = importThrough(QStringLiteral("mnuImportFoxPro30"),
+                                                   QDir(files_.path()).filePath("vfp.dbf"), "vfp.dbf");
+    ASSERT_TRUE(wizard);
+    auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(headings(*grid), (QStringList{"WORT", "ZAHL", "ANTEIL", "STAND", "PREIS", "NOTIZ", "TAG", "MENGE",
+                                            "KURZ"}));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("Grüße"));
+    EXPECT_EQ(cell(*grid, 0, 3), QStringLiteral("2024-03-05 13:45:30"));
+    EXPECT_EQ(cell(*grid, 0, 5), QStringLiteral("Eine Notiz über Bäume"));
+    runWizard(*wizard);
+    EXPECT_EQ(shell::shared()
+                  .gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Grüße'"))
+                  .toInt(),
+              1);
+}
+
+class ExportTargets : public ForeignFormats {
+protected:
+    // The export window opened from the menu, on the format given, its Export button pressed.
+    void exportTo(exchange::ExportFormat format, const ModalScript::Action& target) {
+        ModalScript script;
+        script.expect(QStringLiteral("frmExport"), [format](QWidget& w) {
+            // The first target listed that is written here.
+            EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->isChecked());
+            EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("Option1_0"))->isEnabled());
+            auto* option =
+                w.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(static_cast<int>(format)));
+            EXPECT_TRUE(option->isEnabled());
+            option->click();
+            w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        script.expect(format == exchange::ExportFormat::Odbc ? QStringLiteral("QInputDialog")
+                                                             : QStringLiteral("QFileDialog"),
+                      target);
+        main().action(QStringLiteral("mnuExport"))->trigger();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done());
+        // The closing message, and nothing else.
+        ASSERT_EQ(script.unexpectedMessages().size(), 1) << script.unexpectedMessages().join(" / ").toStdString();
+        EXPECT_TRUE(script.unexpectedMessages().front().endsWith(QStringLiteral("!")));
+    }
+};
+
+TEST_F(ExportTargets, ParadoxTableGoesIntoTheChosenFolder) {
+    createDictionary();
+    exportTo(exchange::ExportFormat::Paradox, choose(QDir(files_.path()).filePath("woerter.db")));
+    const exchange::ForeignTable t = exchange::ParadoxSource(files_.path()).readTable("LexomantExportFile.db");
+    EXPECT_EQ(t.columns, exchange::exportColumns(exchange::CollectionKind::Dictionary));
+    ASSERT_EQ(t.rows.size(), 2u) << "one row for each of the entry's meanings";
+    EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Haus"));
+    EXPECT_EQ(t.rows[0][2].toString(), QStringLiteral("Ein Gebäude mit Dach"));
+}
+
+TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
+    createDictionary();
+    const QString database = QDir(files_.path()).filePath("target.sqlite");
+    const QString ini = QDir(files_.path()).filePath("odbc.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[LexoExport]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(database) + "\n");
+    f.close();
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    exportTo(exchange::ExportFormat::Odbc, [](QWidget& w) {
+        auto& ask = static_cast<QInputDialog&>(w);
+        EXPECT_TRUE(ask.comboBoxItems().contains(QStringLiteral("LexoExport")));
+        ask.setTextValue(QStringLiteral("LexoExport"));
+        ask.accept();
+    });
+    const exchange::ForeignTable t = exchange::OdbcSource(QStringLiteral("DSN=LexoExport")).readTable("LexomantExportFile");
+    qunsetenv("ODBCINI");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Haus"));
+    const QStringList meanings{t.rows[0][8].toString(), t.rows[1][8].toString()};
+    EXPECT_TRUE(meanings.contains(QStringLiteral("house")) && meanings.contains(QStringLiteral("home")));
+}
+
+} // namespace
