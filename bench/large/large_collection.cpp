@@ -23,9 +23,9 @@ constexpr const char* kBuilderStamp = "b1";
 constexpr int kLists = 40; // attributes and subject areas to choose from
 const QString kIgnored = QStringLiteral("'-");
 
-const char* const kSyllables[] = {"ka", "lo",  "mi", "ter", "an", "sel", "bu",  "ro", "fen", "di",
-                                  "wa", "ne",  "mü", "hö",  "gel", "pa", "ri",  "mos", "el", "tu",
-                                  "äl", "schu", "ma", "ber", "lie", "ös", "zu",  "gra", "ü",  "pe"};
+const char* const kSyllables[] = {"ka", "lo",   "mi", "ter", "an",  "sel", "bu", "ro",  "fen", "di",
+                                  "wa", "ne",   "mü", "hö",  "gel", "pa",  "ri", "mos", "el",  "tu",
+                                  "äl", "schu", "ma", "ber", "lie", "ös",  "zu", "gra", "ü",   "pe"};
 constexpr int kSyllableCount = int(sizeof(kSyllables) / sizeof(kSyllables[0]));
 
 QString syllableWord(std::mt19937& rng, int minSyllables, int maxSyllables) {
@@ -103,7 +103,8 @@ struct Builder {
                        "VALUES (?1, ?2, ?3)"};
     Insert entryAttribute{db, "INSERT INTO relWoertWKat (ID_Woerterbuch, ID_WKategorie, KategorieWert) "
                               "VALUES (?1, ?2, ?3)"};
-    Insert entrySubject{db, "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (?1, ?2)"};
+    Insert entrySubject{db,
+                        "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) VALUES (?1, ?2)"};
     Insert meaningAttribute{db, "INSERT INTO relWortbedWKat (ID_Wortbedeutung, ID_WKategorie, "
                                 "KategorieWert) VALUES (?1, ?2, 'f')"};
     Insert meaningSubject{db, "INSERT INTO relWortbedSachgebiet (ID_Wortbedeutung, ID_Sachgebiet) "
@@ -123,11 +124,19 @@ struct Builder {
     void lists() {
         exec(db, "INSERT INTO Sprache (UebersetzungVon, UebersetzungNach, ProjektTyp, SchriftVon, "
                  "Anwendungssprache) VALUES ('Deutsch', 'Englisch', 1, 'Arial', -1)");
-        Insert attribute{db, "INSERT INTO WKategorie (ID_WKategorie, Kategorie, Abkuerzung) VALUES (?1, ?2, ?3)"};
-        Insert subject{db, "INSERT INTO WSachgebiet (ID_Sachgebiet, Sachgebiet, Abkuerzung) VALUES (?1, ?2, ?3)"};
+        Insert attribute{db,
+                         "INSERT INTO WKategorie (ID_WKategorie, Kategorie, Abkuerzung) VALUES (?1, ?2, ?3)"};
+        Insert subject{db,
+                       "INSERT INTO WSachgebiet (ID_Sachgebiet, Sachgebiet, Abkuerzung) VALUES (?1, ?2, ?3)"};
         for (int i = 1; i <= kLists; ++i) {
-            attribute.number(1, i).text(2, QStringLiteral("Eigenschaft %1").arg(i)).text(3, QStringLiteral("e%1.").arg(i)).run();
-            subject.number(1, i).text(2, QStringLiteral("Sachgebiet %1").arg(i)).text(3, QStringLiteral("s%1.").arg(i)).run();
+            attribute.number(1, i)
+                .text(2, QStringLiteral("Eigenschaft %1").arg(i))
+                .text(3, QStringLiteral("e%1.").arg(i))
+                .run();
+            subject.number(1, i)
+                .text(2, QStringLiteral("Sachgebiet %1").arg(i))
+                .text(3, QStringLiteral("s%1.").arg(i))
+                .run();
         }
     }
 
@@ -141,11 +150,13 @@ struct Builder {
         for (const QString& text : meaningTexts) {
             lexo::editor::MeaningText t;
             t.wortbedeutung = text;
-            t.examples.push_back({QStringLiteral("ein Satz mit ") + term, QStringLiteral("a sentence with ") + text});
+            t.examples.push_back(
+                {QStringLiteral("ein Satz mit ") + term, QStringLiteral("a sentence with ") + text});
             t.examples.push_back({QStringLiteral("noch ein Beispiel"), QStringLiteral("another example")});
             texts.push_back(t);
         }
-        const QString remark = QStringLiteral("Bemerkung zu ") + term + QStringLiteral(" mit ") + syllableWord(rng, 2, 3);
+        const QString remark =
+            QStringLiteral("Bemerkung zu ") + term + QStringLiteral(" mit ") + syllableWord(rng, 2, 3);
         entry.number(1, id)
             .number(2, parent ? parent : id)
             .text(3, term)
@@ -170,7 +181,11 @@ struct Builder {
         QString linkText;
         if (n % 4 == 0) {
             linkText = term + QStringLiteral(" im Netz");
-            link.number(1, id).text(2, linkText).text(3, QStringLiteral("http://example.org/") + QString::number(n)).text(4, QStringLiteral("Notiz")).run();
+            link.number(1, id)
+                .text(2, linkText)
+                .text(3, QStringLiteral("http://example.org/") + QString::number(n))
+                .text(4, QStringLiteral("Notiz"))
+                .run();
         }
         entryFlat.number(1, id)
             .text(2, QStringLiteral("Eigenschaft %1, Eigenschaft %2").arg(a).arg(b))
@@ -181,7 +196,8 @@ struct Builder {
             .text(7, linkText)
             .run();
         for (int m = 0; m < meanings; ++m) {
-            const qint64 meaningId = meaning.number(1, id).text(2, meaningTexts[size_t(m)]).text(3, databaseName).run();
+            const qint64 meaningId =
+                meaning.number(1, id).text(2, meaningTexts[size_t(m)]).text(3, databaseName).run();
             const int c = 1 + (n + m) % kLists;
             meaningAttribute.number(1, meaningId).number(2, c).run();
             meaningSubject.number(1, meaningId).number(2, c).run();
@@ -245,10 +261,10 @@ QString largeTerm(int n) {
 }
 
 QString largeCollection(int entries) {
-    const QString path = cacheFolder() + QStringLiteral("/rich-%1-%2-%3.lxd")
-                                             .arg(entries)
-                                             .arg(QLatin1String(lexo::database::kSchemaVersion),
-                                                  QLatin1String(kBuilderStamp));
+    const QString path =
+        cacheFolder() + QStringLiteral("/rich-%1-%2-%3.lxd")
+                            .arg(entries)
+                            .arg(QLatin1String(lexo::database::kSchemaVersion), QLatin1String(kBuilderStamp));
     if (!QFileInfo::exists(path))
         build(path, entries);
     return path;

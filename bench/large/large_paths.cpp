@@ -147,8 +147,9 @@ struct FieldCase {
 constexpr const char* kEntries = "Woerterbuch AS w";
 constexpr const char* kMeanings =
     "Woerterbuch AS w JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = w.ID_Woerterbuch";
-constexpr const char* kExamples = "Woerterbuch AS w JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = "
-                                  "w.ID_Woerterbuch JOIN WortBedBsp AS x ON x.ID_Wortbedeutung = b.ID_Wortbedeutung";
+constexpr const char* kExamples =
+    "Woerterbuch AS w JOIN Wortbedeutung AS b ON b.ID_Woerterbuch = "
+    "w.ID_Woerterbuch JOIN WortBedBsp AS x ON x.ID_Wortbedeutung = b.ID_Wortbedeutung";
 
 const FieldCase kFields[] = {
     {"Term", search::SearchField::Term, "kalo", kEntries, "w.Begriff"},
@@ -184,7 +185,8 @@ bool addSearch(const FieldCase& c, bool hit) {
         [&c, text](LargeFile& f) { searchFloor(f, c, text); },
         [](LargeFile& f) {
             searcher = std::make_unique<search::EntrySearch>(
-                std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
+                std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}},
+                search::CollectionKind::Dictionary);
         },
     });
 }
@@ -228,9 +230,9 @@ const bool save = addLargePath({
                   "DateTimeStampLastChange = '2026-12-28 10:00:00' WHERE ID_Woerterbuch = ?2",
                   bindEntry);
         floorRows(db, "UPDATE WoerterbuchFlat SET URLs = URLs WHERE ID_Woerterbuch = ?2", bindEntry);
-        floorRows(db,
-                  "UPDATE Woerterbuch SET SortBegriff = SortBegriff WHERE ID_Woerterbuch1 = ?2 AND +Ebene = 2",
-                  bindEntry);
+        floorRows(
+            db, "UPDATE Woerterbuch SET SortBegriff = SortBegriff WHERE ID_Woerterbuch1 = ?2 AND +Ebene = 2",
+            bindEntry);
         floorRows(db, "COMMIT");
     },
     [](LargeFile& f) {

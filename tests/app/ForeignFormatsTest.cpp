@@ -103,8 +103,8 @@ TEST_F(ForeignFormats, FoxProThreeTableOpensTheWizardAndImports) {
     ASSERT_TRUE(wizard);
     auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
     ASSERT_TRUE(grid);
-    EXPECT_EQ(headings(*grid), (QStringList{"WORT", "ZAHL", "ANTEIL", "STAND", "PREIS", "NOTIZ", "TAG", "MENGE",
-                                            "KURZ"}));
+    EXPECT_EQ(headings(*grid),
+              (QStringList{"WORT", "ZAHL", "ANTEIL", "STAND", "PREIS", "NOTIZ", "TAG", "MENGE", "KURZ"}));
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("Grüße"));
     EXPECT_EQ(cell(*grid, 0, 3), QStringLiteral("2024-03-05 13:45:30"));
@@ -139,7 +139,8 @@ protected:
         QTest::qWait(100);
         EXPECT_TRUE(script.done());
         // The closing message, and nothing else.
-        ASSERT_EQ(script.unexpectedMessages().size(), 1) << script.unexpectedMessages().join(" / ").toStdString();
+        ASSERT_EQ(script.unexpectedMessages().size(), 1)
+            << script.unexpectedMessages().join(" / ").toStdString();
         EXPECT_TRUE(script.unexpectedMessages().front().endsWith(QStringLiteral("!")));
     }
 };
@@ -147,7 +148,8 @@ protected:
 TEST_F(ExportTargets, ParadoxTableGoesIntoTheChosenFolder) {
     createDictionary();
     exportTo(exchange::ExportFormat::Paradox, choose(QDir(files_.path()).filePath("woerter.db")));
-    const exchange::ForeignTable t = exchange::ParadoxSource(files_.path()).readTable("LexomantExportFile.db");
+    const exchange::ForeignTable t =
+        exchange::ParadoxSource(files_.path()).readTable("LexomantExportFile.db");
     EXPECT_EQ(t.columns, exchange::exportColumns(exchange::CollectionKind::Dictionary));
     ASSERT_EQ(t.rows.size(), 2u) << "one row for each of the entry's meanings";
     EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Haus"));
@@ -169,7 +171,8 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
         ask.setTextValue(QStringLiteral("LexoExport"));
         ask.accept();
     });
-    const exchange::ForeignTable t = exchange::OdbcSource(QStringLiteral("DSN=LexoExport")).readTable("LexomantExportFile");
+    const exchange::ForeignTable t =
+        exchange::OdbcSource(QStringLiteral("DSN=LexoExport")).readTable("LexomantExportFile");
     qunsetenv("ODBCINI");
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Haus"));
