@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   famfamfam-flag-png libsane-dev
   libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
-  libsqliteodbc
+  libsqliteodbc libwps-dev librevenge-dev
   libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   qt6-translations-l10n

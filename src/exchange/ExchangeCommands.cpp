@@ -12,6 +12,7 @@
 #include "ImportWizard.h"
 #include "InverseCommand.h"
 #include "ListImportDialog.h"
+#include "LotusSource.h"
 #include "OdbcSource.h"
 #include "ParadoxSource.h"
 #include "PictureImportWindow.h"
@@ -49,7 +50,7 @@ ExportQueryRewrite unfilteredRewrite() {
 }
 
 // The import items with a reader here: their code, menu item, source dialog filter and kind.
-enum class SourceKind { Text, AccessFile, DbfFolder, ParadoxFolder, Workbook };
+enum class SourceKind { Text, AccessFile, DbfFolder, ParadoxFolder, Workbook, Worksheet };
 struct ForeignFormat {
     int code;
     const char* item;
@@ -74,6 +75,9 @@ constexpr ForeignFormat kFormats[] = {
     {15, "mnuImportExcel97", "Excel-Dateien(*.XLS *.xls)", SourceKind::Workbook},
     // Items that open the wizard at once in the old program: here they ask for the source first.
     {18, "mnuImportFoxPro30", "FoxPro-DB(*.DBF *.dbf)", SourceKind::DbfFolder},
+    {19, "mnuImportLotus123WK1", "Lotus 1-2-3(*.WK1 *.WKS *.wk1 *.wks)", SourceKind::Worksheet},
+    {20, "mnuImportLotus123WK3", "Lotus 1-2-3(*.WK3 *.wk3)", SourceKind::Worksheet},
+    {21, "mnuImportLotus123WK4", "Lotus 1-2-3(*.WK4 *.wk4)", SourceKind::Worksheet},
 };
 
 // The character sets offered when a source's own mark fails: a proposal first, if there is one,
@@ -141,6 +145,8 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
         source = std::make_unique<DbfSource>(file.absolutePath());
     else if (format.kind == SourceKind::ParadoxFolder)
         source = std::make_unique<ParadoxSource>(file.absolutePath());
+    else if (format.kind == SourceKind::Worksheet)
+        source = std::make_unique<LotusSource>(file.absoluteFilePath());
     else
         source = std::make_unique<XlsSource>(file.absoluteFilePath());
     TableChooserDialog chooser(g, *source, &window);

@@ -28,10 +28,10 @@ inline QStringList missingExchangeHooks(const ExchangeHooks& h) {
 }
 
 // Adds the import and export windows to the main window's registry: the foreign imports of
-// delimited text, Access, dBASE, Paradox, FoxPro, Excel 97 and ODBC sources ("mnuImportTextFormat",
-// "mnuImportAccessFormat", ..., "mnuImportODBC"), the list
-// imports ("mnuImportCategory", "mnuImportSubject"), the collection import ("mnuImportEntry"), the inverse
-// dictionary ("mnuInverseTranslation"), the picture import ("mnuImportPictureFiles"), the full-text import
+// delimited text, Access, dBASE, Paradox, FoxPro (3.0 too), Excel 97, Lotus 1-2-3 and ODBC sources
+// ("mnuImportTextFormat", "mnuImportAccessFormat", ..., "mnuImportODBC"), the list imports
+// ("mnuImportCategory", "mnuImportSubject"), the collection import ("mnuImportEntry"), the inverse dictionary
+// ("mnuInverseTranslation"), the picture import ("mnuImportPictureFiles"), the full-text import
 // ("mnuImportFullText") and "frmExport" for both export commands. Import items whose formats have no reader
 // in this build stay unregistered, so the menu keeps them disabled.
 void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks = {});

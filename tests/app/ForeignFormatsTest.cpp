@@ -1,5 +1,6 @@
 // The foreign formats along the user's path: the import items of the File menu open the wizard
 // on the rows of a real file, and the export window writes each target a reader here reads back.
+#include "LotusFile.h"
 #include "MainRoadFixture.h"
 
 #include "exchange/ExportRun.h"
@@ -114,6 +115,35 @@ TEST_F(ForeignFormats, FoxProThreeTableOpensTheWizardAndImports) {
                   .gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Grüße'"))
                   .toInt(),
               1);
+}
+
+TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
+    createDictionary();
+    testsupport::Wk1Writer sheet;
+    sheet.row({"Wort", "Bedeutung", "Seite"});
+    sheet.row({"Bär", "bear", 12});
+    sheet.row({"Fuß", "foot", 2.5});
+    const QString path = QDir(files_.path()).filePath("woerter.wk1");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sheet.bytes());
+    f.close();
+    exchange::ImportWizard* wizard = importThrough(QStringLiteral("mnuImportLotus123WK1"), path, "Sheet1");
+    ASSERT_TRUE(wizard);
+    auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+    EXPECT_EQ(headings(*grid), (QStringList{"Wort", "Bedeutung", "Seite"}));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(cell(*grid, 1, 0), QStringLiteral("Fuß"));
+    EXPECT_EQ(cell(*grid, 0, 2).toDouble(), 12);
+    runWizard(*wizard);
+    EXPECT_EQ(
+        shell::shared()
+            .gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff IN ('Bär', 'Fuß')"))
+            .toInt(),
+        2);
+    // The other Lotus items are reachable as well.
+    for (const char* item : {"mnuImportLotus123WK3", "mnuImportLotus123WK4"})
+        EXPECT_TRUE(main().action(QString::fromLatin1(item))->isEnabled()) << item;
 }
 
 class ExportTargets : public ForeignFormats {

@@ -2,9 +2,12 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/LotusSource.h"
 #include "exchange/OdbcSource.h"
 #include "exchange/ParadoxSource.h"
 #include "exchange/XlsSource.h"
+
+#include "LotusFile.h"
 
 #include "ExchangeFixture.h"
 
@@ -102,6 +105,34 @@ TEST(ParadoxSource, ADamagedHeaderIsRefusedBeforePxlibReadsIt) {
     }
     writeFile(path, valid.left(valid.size() / 2));
     EXPECT_THROW(ParadoxSource(dir.path()).readTable("words.db"), ExchangeError) << "cut short";
+}
+
+TEST(LotusSource, WorksheetCellsOfEachKindBecomeRowsUnderTheFirstRow) {
+    testsupport::Wk1Writer sheet;
+    sheet.row({"Wort", "Bedeutung", QVariant(), "Zahl"});
+    sheet.row({"Bär", "bear", QVariant(), 7});
+    sheet.row({"Fuß", QVariant(), QVariant(), 2.5});
+    sheet.row({"Haus", "house", "x", -3});
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("words.wk1");
+    writeFile(path, sheet.bytes());
+    const LotusSource source(path);
+    const QStringList sheets = source.tableNames(TableKind::Tables);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(source.tableNames(TableKind::Views).isEmpty());
+    const ForeignTable t = source.readTable(sheets.front());
+    EXPECT_EQ(t.columns, (QStringList{"Wort", "Bedeutung", "F3", "Zahl"}));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0], (QVariantList{"Bär", "bear", QVariant(), 7.0}));
+    EXPECT_EQ(t.rows[1][0].toString(), "Fuß");
+    EXPECT_TRUE(t.rows[1][1].isNull());
+    EXPECT_DOUBLE_EQ(t.rows[1][3].toDouble(), 2.5);
+    EXPECT_EQ(t.rows[2][2].toString(), "x");
+    EXPECT_DOUBLE_EQ(t.rows[2][3].toDouble(), -3);
+
+    EXPECT_THROW(source.readTable("no such sheet"), ExchangeError);
+    writeFile(path, QByteArray(600, 'x'));
+    EXPECT_THROW(source.tableNames(TableKind::Tables), ExchangeError);
 }
 
 TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
