@@ -7,6 +7,9 @@
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
+#include <limits>
+#include <vector>
+
 namespace lexo::filter {
 
 namespace {
@@ -56,6 +59,56 @@ void CollectionFilterStore::insertPassing(const QString& baseSelect, const Filte
                     QLatin1Char(' ') + rewriteSelectForFile(base, context, path));
 }
 
+// Criteria on the entries alone: the entry table is read by itself, the checks test each
+// row, and the ids go in block by block of ids, each collection in turn, with the progress
+// told between blocks.
+void CollectionFilterStore::insertPassingEntries(const FilterState& state) {
+    db_.setQueryDefText(QStringLiteral("FilterSelektion"),
+                        QStringLiteral("SELECT woerterbuch.id_woerterbuch from woerterbuch WHERE "
+                                       "woerterbuch.id_woerterbuch > [pVon] and woerterbuch.id_woerterbuch "
+                                       "<= [pBis]"));
+    const QString base = db_.queryDefText(QStringLiteral("FilterSelektion"));
+    FilterContext context;
+    context.caller = CallerWindow::Filter;
+    context.filter = state;
+    context.checksOnEntryRow = true;
+    struct File {
+        QString insert;
+        qint64 lastId;
+    };
+    std::vector<File> files;
+    files.push_back({QLatin1String("INSERT INTO [Filterselektion1] ([id_woerterbuch]) ") +
+                         rewriteQuery(base, context).statement,
+                     db_.scalar(QStringLiteral("SELECT Max(ID_Woerterbuch) FROM Woerterbuch")).toLongLong()});
+    for (const QString& path : further_)
+        files.push_back({QLatin1String("INSERT INTO [Filterselektion1] IN ") + sqlTextLiteral(path) +
+                             QLatin1Char(' ') + rewriteSelectForFile(base, context, path),
+                         db_.scalar(QLatin1String("SELECT Max(ID_Woerterbuch) FROM Woerterbuch IN ") +
+                                    sqlTextLiteral(path))
+                             .toLongLong()});
+    qint64 total = 0;
+    for (const File& f : files)
+        total += blocksUpTo(f.lastId);
+    qint64 done = 0;
+    if (progress_)
+        progress_(done, total);
+    for (const File& f : files) {
+        // Ids below 1 are kept too: the first block reaches down to the smallest.
+        for (qint64 from = std::numeric_limits<qint64>::min(), to = kIdsPerBlock;; to += kIdsPerBlock) {
+            db_.execute(f.insert, {{QStringLiteral("pVon"), from}, {QStringLiteral("pBis"), to}});
+            if (progress_)
+                progress_(++done, total);
+            if (to >= f.lastId)
+                break;
+            from = to;
+        }
+    }
+}
+
+qint64 CollectionFilterStore::blocksUpTo(qint64 lastId) {
+    return lastId <= kIdsPerBlock ? 1 : (lastId + kIdsPerBlock - 1) / kIdsPerBlock;
+}
+
 void CollectionFilterStore::applySelection(const FilterState& state) {
     // One transaction: a failing statement leaves the last applied selection as it was.
     jet::Transaction transaction(db_);
@@ -74,8 +127,7 @@ void CollectionFilterStore::applySelection(const FilterState& state) {
             insertPassing(base, state);
     }
     if (!attributes && !subjects && IsFilterActive(state))
-        insertPassing(
-            QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff"), state);
+        insertPassingEntries(state);
     transaction.commit();
 }
 

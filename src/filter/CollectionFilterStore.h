@@ -17,6 +17,9 @@ public:
     CollectionFilterStore(jet::Database& db, QStringList furtherCollections);
 
     void setFurtherCollections(const QStringList& paths) { further_ = paths; }
+    // Told before the first block of ids and after each.
+    void setProgress(Progress progress) override { progress_ = std::move(progress); }
+    static constexpr qint64 kIdsPerBlock = 100000;
 
     QStringList attributeNames() override;
     QStringList subjectNames() override;
@@ -25,9 +28,12 @@ public:
 
 private:
     void insertPassing(const QString& baseSelect, const FilterState& state);
+    void insertPassingEntries(const FilterState& state);
+    static qint64 blocksUpTo(qint64 lastId);
 
     jet::Database& db_;
     QStringList further_;
+    Progress progress_;
 };
 
 } // namespace lexo::filter

@@ -34,6 +34,9 @@ struct FilterContext {
     QString skipText;
     TrainerChoice trainer = TrainerChoice::None;
     QStringList furtherCollections; // file paths, in the order they were opened
+    // The text reads the entry table itself, without a join: the checks on the entry's own
+    // fields test its row instead of looking the row up again per entry.
+    bool checksOnEntryRow = false;
 };
 
 } // namespace lexo::filter

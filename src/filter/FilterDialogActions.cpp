@@ -4,6 +4,8 @@
 #include "filter/FilterError.h"
 #include "filter/FilterStore.h"
 
+#include "shell/window/ModalRunProgress.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +18,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+
 #include <QSignalBlocker>
+#include <memory>
 
 namespace lexo::filter {
 
@@ -264,6 +269,14 @@ void FilterDialog::apply() {
     try {
         if (!store_)
             throw FilterError(QStringLiteral("No collection is open"));
+        // The ids go in block by block under a progress window that keeps other windows still.
+        std::unique_ptr<shell::window::ModalRunProgress> progress;
+        store_->setProgress([&](qint64 done, qint64 total) {
+            if (!progress)
+                progress = std::make_unique<shell::window::ModalRunProgress>(this, label(LabelTxt::Applying));
+            progress->step(done, total);
+        });
+        const auto unhook = qScopeGuard([&] { store_->setProgress({}); });
         store_->applySelection(state());
     } catch (const std::exception& e) {
         // The dialog stays open: the user may correct the criteria and apply again.

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace lexo::filter {
 
 // What the filter dialog needs of the open collection: its attribute and subject lists and
@@ -17,6 +19,9 @@ public:
     virtual void applySelection(const FilterState& state) = 0;
     // Empties the stored ids.
     virtual void clearSelection() = 0;
+    // Told during applySelection: done of total steps, from 0 of total on.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    virtual void setProgress(Progress progress) { (void)progress; }
 };
 
 } // namespace lexo::filter

@@ -37,6 +37,7 @@ inline constexpr int ToDate = 414;
 inline constexpr int Reset = 415;
 inline constexpr int InWork = 420;
 inline constexpr int Apply = 421;
+inline constexpr int Applying = 1080;
 inline constexpr int WithAttachment = 626;
 inline constexpr int WithUrl = 627;
 inline constexpr int WithoutAttachment = 628;

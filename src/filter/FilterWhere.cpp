@@ -55,6 +55,9 @@ void semicolonCut(QString& sql) {
 struct CheckFragment {
     FilterCheck check;
     Fragment fragment;
+    // The same test on the row of a text over the entry table alone (the subquery looks the
+    // row up by its key); none where the test reads another table.
+    const char* rowTest = nullptr;
 };
 
 // The presence and absence criteria in the order they are added.
@@ -63,37 +66,44 @@ const CheckFragment kCheckFragments[] = {
      {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
       "bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
-      "bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "bemerkung <> '' and Q4.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "(bemerkung is not null and bemerkung <> '')"},
     {FilterCheck::NoRemark,
      {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
       "bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))",
       " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q4 WHERE bemerkung is not null and "
-      "bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))"}},
+      "bemerkung <> '' and Q4.id_woerterbuch = Woerterbuch.ID_Woerterbuch))"},
+     "not (bemerkung is not null and bemerkung <> '')"},
     {FilterCheck::InWork,
      {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and "
       "Q1.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q1 WHERE InBearbeitung <> 0 and "
-      "Q1.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "Q1.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "InBearbeitung <> 0"},
     {FilterCheck::Sound,
      {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' "
       "and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> '' "
-      "and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "(klang is not null and klang <> '')"},
     {FilterCheck::NoSound,
      {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang "
       "<> '' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and ( not exists (Select ID_Woerterbuch from Woerterbuch as Q2 WHERE klang is not null and klang <> "
-      "'' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "'' and Q2.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "not (klang is not null and klang <> '')"},
     {FilterCheck::Picture,
      {" WHERE ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' "
       "and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and  ( exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> '' "
-      "and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "(bild is not null and bild <> '')"},
     {FilterCheck::NoPicture,
      {" WHERE ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> "
       "'' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))",
       " and  ( not exists (Select ID_Woerterbuch from Woerterbuch as Q3 WHERE bild is not null and bild <> "
-      "'' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"}},
+      "'' and Q3.id_woerterbuch = woerterbuch.id_woerterbuch))"},
+     "not (bild is not null and bild <> '')"},
     {FilterCheck::Attachment,
      {" WHERE ( exists (Select ID_Woerterbuch from Attachment WHERE woerterbuch.id_woerterbuch = "
       "attachment.id_woerterbuch))",
@@ -173,12 +183,18 @@ void appendDateRange(QString& sql, const FilterState& state) {
                              isoDateValue(state.toDate) + QLatin1Char(')'));
 }
 
-void stageDialog(QString& sql, const FilterState& state, const QString& inClause) {
+void stageDialog(QString& sql, const FilterContext& context, const QString& inClause) {
+    const FilterState& state = context.filter;
     semicolonCut(sql);
     appendListClauses(sql, state);
-    for (const CheckFragment& c : kCheckFragments)
-        if (state.checked(c.check))
+    for (const CheckFragment& c : kCheckFragments) {
+        if (!state.checked(c.check))
+            continue;
+        if (context.checksOnEntryRow && c.rowTest)
+            appendCondition(sql, QLatin1String(c.rowTest));
+        else
             append(sql, c.fragment, inClause);
+    }
     appendDateRange(sql, state);
 }
 
@@ -277,7 +293,7 @@ void BuildFilterWhere(QString& sql, const FilterContext& context, const QString&
     const QString inClause = file.isEmpty() ? QString() : QLatin1String(" IN ") + sqlTextLiteral(file);
     const CallerWindow w = context.caller;
     if (w == CallerWindow::Filter)
-        stageDialog(sql, context.filter, inClause);
+        stageDialog(sql, context, inClause);
     if (isOneOf(w, {CallerWindow::Statist, CallerWindow::StandardReports, CallerWindow::Woerter}))
         stageLetters(sql, context);
     if (isOneOf(w, {CallerWindow::StandardReports, CallerWindow::Eintrag, CallerWindow::WordTrainer,

@@ -5,7 +5,7 @@
 #include "CrossReferenceFlat.h"
 #include "CrossReferenceStart.h"
 #include "MaintenanceTexts.h"
-#include "ModalRunProgress.h"
+#include "shell/window/ModalRunProgress.h"
 
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
@@ -239,7 +239,8 @@ void CrossReferenceWindow::runBuilder(const CrossReferenceOptions& o) {
         shell::BusyCursor busy;
         if (status_)
             status_(label(MaintLabel::BuildingCrossReferences));
-        ModalRunProgress progress(this, label(MaintLabel::BuildCrossReferences) + QStringLiteral("..."));
+        shell::window::ModalRunProgress progress(this, label(MaintLabel::BuildCrossReferences) +
+                                                           QStringLiteral("..."));
         CrossReferenceHooks hooks;
         hooks.step = [&progress](qint64 done, qint64 total) { progress.step(done, total); };
         hooks.ask = [this] { return askCrossLinkQuestion(this); };
@@ -262,11 +263,11 @@ void CrossReferenceWindow::runBuilder(const CrossReferenceOptions& o) {
 
 void CrossReferenceWindow::refreshFlatColumn() {
     shell::Shared& g = shell::shared();
-    std::unique_ptr<ModalRunProgress> progress;
+    std::unique_ptr<shell::window::ModalRunProgress> progress;
     UpdateCrosslinksInWoerterbuchFlat(*g.gDB, [this, &progress](qint64 done, qint64 total) {
         if (!progress)
-            progress = std::make_unique<ModalRunProgress>(this, label(MaintLabel::FlatEntriesBuild) +
-                                                                    QStringLiteral("..."));
+            progress = std::make_unique<shell::window::ModalRunProgress>(
+                this, label(MaintLabel::FlatEntriesBuild) + QStringLiteral("..."));
         progress->step(done, total);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "DoubleEntryMerge.h"
 #include "MaintenanceTexts.h"
-#include "ModalRunProgress.h"
+#include "shell/window/ModalRunProgress.h"
 
 #include "database/FlatProgressWindow.h"
 #include "database/FlatTableBuild.h"
@@ -162,7 +162,7 @@ void DoubleEntriesWindow::search() {
         {
             const RunScope busy(*this);
             list_->clear();
-            ModalRunProgress progress(this, label(MaintLabel::Processing));
+            shell::window::ModalRunProgress progress(this, label(MaintLabel::Processing));
             found = findDoubleEntries(*g.gDB, criterion(),
                                       [&progress](qint64 done, qint64 total) { progress.step(done, total); });
         }
@@ -231,7 +231,7 @@ void DoubleEntriesWindow::merge() {
             const RunScope busy(*this);
             list_->clear();
             {
-                ModalRunProgress progress(this, label(MaintLabel::Processing));
+                shell::window::ModalRunProgress progress(this, label(MaintLabel::Processing));
                 mergeDoubleEntries(*g.gDB, criterion(),
                                    {g.gProjektTyp, label(MaintLabel::MergedFrom), g.gIgnoreAtSort},
                                    [&progress](qint64 done, qint64 total) { progress.step(done, total); });

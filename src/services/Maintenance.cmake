@@ -10,7 +10,6 @@ list(APPEND SERVICES_MAINTENANCE_SOURCES
   DoubleEntryMerge.cpp
   CrossLinkQuestion.cpp
   CrossReferenceStart.cpp
-  ModalRunProgress.cpp
   RunGuardedWindow.cpp
   CrossReferenceWindow.cpp
   DoubleEntriesWindow.cpp

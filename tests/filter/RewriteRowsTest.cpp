@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace lexo;
 using namespace lexo::filter;
@@ -219,3 +222,68 @@ TEST_F(RewriteRows, ResetEmptiesTheSelection) {
 }
 
 } // namespace
+
+// The ids an apply stores for criteria on the entries alone are those the dialog's criteria
+// give over the entry list, in every open collection: a check on the entry's own fields (empty
+// text, Null, zero) tests the row as the looked-up form did.
+TEST_F(RewriteRows, EntryCriteriaStoreTheIdsOfTheLookedUpForm) {
+    std::vector<std::unique_ptr<jet::Database>> further;
+    for (const QString& path : further_)
+        further.push_back(jet::Database::open(path));
+    const auto vary = [](jet::Database& db) {
+        db.execute("UPDATE Woerterbuch SET Bemerkung = '', Klang = 'k.wav', InBearbeitung = 0 "
+                   "WHERE ID_Woerterbuch = 1");
+        db.execute("UPDATE Woerterbuch SET Bemerkung = 'b', InBearbeitung = 1 WHERE ID_Woerterbuch = 2");
+        db.execute("UPDATE Woerterbuch SET Klang = '' WHERE ID_Woerterbuch > 2");
+        db.execute("INSERT INTO URL (ID_Woerterbuch, URLName) VALUES (1, 'u')");
+        db.execute("INSERT INTO Querverweis (ID_Woerterbuch, Querverweis) SELECT Max(ID_Woerterbuch), 'q' "
+                   "FROM Woerterbuch");
+        db.execute("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName) VALUES (1, 'a')");
+    };
+    vary(*main_);
+    for (auto& db : further)
+        vary(*db);
+    further.clear();
+
+    CollectionFilterStore store(*main_, further_);
+    std::vector<std::pair<qint64, qint64>> steps;
+    store.setProgress([&](qint64 done, qint64 total) { steps.emplace_back(done, total); });
+    const auto ids = [&](const QString& sql) {
+        QList<qint64> out;
+        for (jet::Recordset rs = main_->openRecordset(sql, jet::RecordsetType::Snapshot); !rs.eof();
+             rs.moveNext())
+            out << rs.value(0).toLongLong();
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const QString base =
+        QStringLiteral("SELECT distinct woerterbuch.id_woerterbuch from AllWordsOrderByBegriff");
+    std::vector<FilterState> states;
+    for (int c = 1; c <= kFilterCheckCount; ++c) {
+        FilterState s;
+        s.setChecked(FilterCheck(c), true);
+        states.push_back(s);
+    }
+    FilterState several;
+    several.setChecked(FilterCheck::NoRemark, true);
+    several.setChecked(FilterCheck::Url, true);
+    several.fromDate = "01.01.2019";
+    several.toDate = "31.12.2022";
+    states.push_back(several);
+    for (const FilterState& s : states) {
+        FilterContext looked;
+        looked.caller = CallerWindow::Filter;
+        looked.filter = s;
+        steps.clear();
+        store.applySelection(s);
+        EXPECT_EQ(steps.size(), 1 + 1 + further_.size());
+        const std::pair<qint64, qint64> last{3, 3}; // one block of ids in each of three files
+        EXPECT_EQ(steps.back(), last);
+        EXPECT_EQ(ids("SELECT ID_Woerterbuch FROM FilterSelektion1"),
+                  ids(rewriteQuery(base, looked).statement));
+        for (const QString& path : further_)
+            EXPECT_EQ(ids("SELECT ID_Woerterbuch FROM FilterSelektion1 IN " + sqlTextLiteral(path)),
+                      ids(rewriteSelectForFile(base, looked, path)))
+                << path.toStdString();
+    }
+}

@@ -1,14 +1,14 @@
 #include "ModalRunProgress.h"
 
-namespace lexo::services {
+namespace lexo::shell::window {
 
 ModalRunProgress::ModalRunProgress(QWidget* parent, const QString& activity)
-    : window_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
+    : window_(new ProgressWindow(shell::window::ProgressKind::DrivenBar, parent)) {
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->setWindowModality(Qt::ApplicationModal);
     window_->setActivity(activity);
     window_->show();
-    shell::window::ProgressWindow::yield();
+    ProgressWindow::yield();
 }
 
 ModalRunProgress::~ModalRunProgress() {
@@ -20,7 +20,7 @@ void ModalRunProgress::step(qint64 done, qint64 total) {
     if (!window_)
         return;
     window_->setPercent(total > 0 ? static_cast<double>(done) / static_cast<double>(total) * 100.0 : 0.0);
-    shell::window::ProgressWindow::yield();
+    ProgressWindow::yield();
 }
 
-} // namespace lexo::services
+} // namespace lexo::shell::window

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/window/ProgressWindow.h"
+#include "ProgressWindow.h"
 
 #include <QPointer>
 #include <QString>
 
-namespace lexo::services {
+namespace lexo::shell::window {
 
 // The driven progress window of a maintenance run, gone with the scope on every path. While the
 // run yields, no other window takes input, so the collection cannot be closed under it; the
@@ -21,7 +21,7 @@ public:
     void step(qint64 done, qint64 total);
 
 private:
-    QPointer<shell::window::ProgressWindow> window_;
+    QPointer<ProgressWindow> window_;
 };
 
-} // namespace lexo::services
+} // namespace lexo::shell::window
