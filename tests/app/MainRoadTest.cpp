@@ -5,6 +5,7 @@
 #include "shell/window/CommandTable.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,42 @@ TEST_F(MainRoad, NewDictionaryShowsItsFirstEntryToolbarDescriptionAndFlags) {
     for (const char* item : {"mnuKopieren", "mnuNewSubEntry", "mnuEditEntry", "mnuPrintSingleEntry"})
         EXPECT_TRUE(main().action(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_TRUE(main().toolbarButton(8)->isEnabled());
+}
+
+// The picture boxes of the filter: the entry without a picture is listed only under "without
+// picture", and the apply shows its progress.
+TEST_F(MainRoad, PictureFilterKeepsTheEntriesOfTheBoxAndShowsItsProgress) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    auto* filterButton = browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"));
+    struct ShownWindows : QObject {
+        QStringList names;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                names << o->objectName();
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    const std::pair<const char*, QStringList> cases[] = {{"Check3", {}},
+                                                         {"Check10", {QStringLiteral("Haus")}}};
+    for (const auto& [box, expected] : cases) {
+        shown.names.clear();
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [box = box](QWidget& w) {
+            for (QCheckBox* c : w.findChildren<QCheckBox*>())
+                c->setChecked(false);
+            w.findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        filterButton->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(script.done()) << box;
+        EXPECT_TRUE(shown.names.contains(QStringLiteral("frmProgress"))) << box;
+        EXPECT_EQ(listedTerms(*browser), expected) << box;
+    }
+    qApp->removeEventFilter(&shown);
 }
 
 TEST_F(MainRoad, FilterByAttributeShowsTheIndicatorUntilReset) {
