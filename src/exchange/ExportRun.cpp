@@ -98,7 +98,7 @@ template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kin
 } // namespace
 
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                 const ExportQueryRewrite& rewrite) {
+                 const ExportQueryRewrite& rewrite, qint64* cellsCut) {
     jet::Recordset rs = openExportRows(db, kind, target, rewrite);
     // An ODBC source has no folder of its own: no schema.ini goes anywhere for it.
     if (target.format != ExportFormat::Odbc) {
@@ -125,6 +125,8 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
     }
     const qint64 rows = forEachLine(rs, kind, [&sink](const QVariantList& values) { sink->write(values); });
     sink->finish();
+    if (cellsCut)
+        *cellsCut = sink->cellsCut();
     return rows;
 }
 

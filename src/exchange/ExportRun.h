@@ -46,9 +46,10 @@ using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
 // Streams the filtered rows of the kind's export query into the target, a header line first,
 // and writes schema.ini into the target's own folder. The file appears only when it is
 // complete: on any failure an existing file of that name stays as it was. Returns the number of
-// rows written. Throws ExchangeError or jet::JetError.
+// rows written; cellsCut, when given, gets the number of values cut to a workbook cell's limit.
+// Throws ExchangeError or jet::JetError.
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                 const ExportQueryRewrite& rewrite);
+                 const ExportQueryRewrite& rewrite, qint64* cellsCut = nullptr);
 
 // How many characters of the lines the export would write the target cannot hold (they would
 // come out as a substitute, or be cut from a Paradox field): 0 for a workbook, an ODBC source

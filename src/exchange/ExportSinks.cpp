@@ -81,9 +81,17 @@ public:
             const auto col = static_cast<lxw_col_t>(c);
             const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
                                 v.typeId() == QMetaType::Double;
-            const lxw_error e = number ? worksheet_write_number(sheet_, row_, col, v.toDouble(), nullptr)
-                                       : worksheet_write_string(sheet_, row_, col,
-                                                                v.toString().toUtf8().constData(), nullptr);
+            lxw_error e = LXW_NO_ERROR;
+            if (number) {
+                e = worksheet_write_number(sheet_, row_, col, v.toDouble(), nullptr);
+            } else {
+                // A longer text would end the whole export: it is cut, and the cut is counted.
+                const QString text = v.toString();
+                const QString fitted = fittedToCell(text);
+                if (fitted.size() != text.size())
+                    ++cut_;
+                e = worksheet_write_string(sheet_, row_, col, fitted.toUtf8().constData(), nullptr);
+            }
             if (e != LXW_NO_ERROR)
                 cannotWrite(path_, QString::fromUtf8(lxw_strerror(e)));
         }
@@ -100,6 +108,7 @@ public:
         if (!QFile::rename(partial_, path_))
             cannotWrite(path_, QStringLiteral("the workbook cannot be put in place"));
     }
+    qint64 cellsCut() const override { return cut_; }
 
 private:
     QString path_;
@@ -107,6 +116,7 @@ private:
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_row_t row_ = 0;
+    qint64 cut_ = 0;
 };
 
 // Rows go into a table written beside its final name and put in place at finish. The first
@@ -232,6 +242,18 @@ std::unique_ptr<ExportSink> makeParadoxSink(const ExportTarget& target) {
 
 std::unique_ptr<ExportSink> makeOdbcSink(const ExportTarget& target) {
     return std::make_unique<OdbcSink>(target);
+}
+
+QString fittedToCell(const QString& text) {
+    qsizetype points = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (points == kWorkbookCellLimit)
+            return text.left(i);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++points;
+    }
+    return text;
 }
 
 std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target) {

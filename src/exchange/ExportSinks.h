@@ -15,7 +15,14 @@ public:
     virtual ~ExportSink() = default;
     virtual void write(const QVariantList& values) = 0;
     virtual void finish() = 0;
+    // How many values were cut to fit the format's limit of a cell.
+    virtual qint64 cellsCut() const { return 0; }
 };
+
+// A workbook cell holds at most this many characters (code points).
+inline constexpr qsizetype kWorkbookCellLimit = 32767;
+// The text cut to the cell limit, never between the halves of a surrogate pair.
+QString fittedToCell(const QString& text);
 
 // Delimited text (also CSV) with the window's separator, character set and decimal symbol.
 std::unique_ptr<ExportSink> makeTextSink(const ExportTarget& target);

@@ -154,6 +154,7 @@ void ExportWindow::run() {
         return;
     const CollectionKind kind =
         g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
+    cellsCut_ = 0;
     try {
         const ExportTarget chosen = target(exportFileName_);
         if (!writeAllCharacters(kind, chosen))
@@ -162,7 +163,7 @@ void ExportWindow::run() {
             shell::BusyCursor busy;
             if (status_)
                 status_->setStatusText(g_.gLabelTxt[8], shell::window::StatusSuffix::Append);
-            runExport(*g_.gDB, kind, chosen, rewrite_);
+            runExport(*g_.gDB, kind, chosen, rewrite_, &cellsCut_);
         }
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::None);
@@ -200,10 +201,13 @@ QString ExportWindow::closingMessage(CollectionKind kind) const {
     const QString blank = QStringLiteral(" ");
     // An ODBC export has no file: the message names the data source.
     const QString target = format() == ExportFormat::Odbc ? dataSource_ : exportFileName_;
-    if (kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1)
-        return g_.gDialogTxt[95] + blank + target + QStringLiteral("!");
-    return g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + target +
-           QStringLiteral("!");
+    QString text = kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1
+                       ? g_.gDialogTxt[95] + blank + target + QStringLiteral("!")
+                       : g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + target +
+                             QStringLiteral("!");
+    if (cellsCut_ > 0)
+        text += QChar(13) + g_.gDialogTxt[shell::DialogTxt::CellsCut] + database::signedNumber(cellsCut_);
+    return text;
 }
 
 } // namespace lexo::exchange

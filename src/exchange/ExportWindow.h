@@ -61,6 +61,7 @@ private:
     QLineEdit* text2_;
     QString exportFileName_;
     QString dataSource_;
+    qint64 cellsCut_ = 0; // by the last run
 };
 
 } // namespace lexo::exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TextPositions.h"
+
 namespace lexo::exchange::DialogTxt {
 
 // gDialogTxt numbers of the import's own messages about what became of a source's rows.
@@ -13,8 +15,8 @@ inline constexpr int MemoFileMissing = 366;
 inline constexpr int ColumnsLeftEmpty = 367;
 inline constexpr int NotUtf8 = 368;
 inline constexpr int ReadAsQuestion = 369;
-inline constexpr int UnwritableCharacters = 370;
-inline constexpr int WriteAnyway = 371;
+inline constexpr int UnwritableCharacters = shell::DialogTxt::UnwritableCharacters;
+inline constexpr int WriteAnyway = shell::DialogTxt::WriteAnyway;
 inline constexpr int NoCodePageMark = 372;
 
 } // namespace lexo::exchange::DialogTxt

@@ -3,6 +3,7 @@
 #include "ExchangeError.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucsdet.h>
 
 #include <QStringDecoder>
@@ -45,10 +46,25 @@ QString decodeCodePage(const QByteArray& bytes, Converter c) {
     return out;
 }
 
-QByteArray encodeCodePage(const QString& text, CharacterSet set) {
+// A "?" for each character the page lacks, as the export's warning says. ICU's own substitute
+// is the page's control character 0x1A, which a re-import would put into terms, and its
+// callbacks drop invisible characters such as the zero-width joiner instead of counting them.
+// The context, when set, counts them.
+void questionMarkEach(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
+                      UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR)
+        return;
+    if (context)
+        ++*static_cast<qsizetype*>(const_cast<void*>(context));
+    *err = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
+}
+
+QByteArray encodeCodePage(const QString& text, CharacterSet set, qsizetype* replaced = nullptr) {
     Converter c = openConverter(set);
     QByteArray out(text.size() * 2 + 8, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(c.get(), questionMarkEach, replaced, nullptr, nullptr, &status);
     const int32_t n = ucnv_fromUChars(c.get(), out.data(), out.size(),
                                       reinterpret_cast<const UChar*>(text.constData()), text.size(), &status);
     out.resize(n);
@@ -108,25 +124,8 @@ QString decodeWith(const QByteArray& bytes, const QByteArray& converter) {
 qsizetype unwritableCount(const QString& text, CharacterSet set) {
     if (set == CharacterSet::Utf8 || set == CharacterSet::Unicode)
         return 0;
-    Converter c = openConverter(set);
-    UErrorCode status = U_ZERO_ERROR;
-    // Stop at each character the page lacks instead of writing its substitute.
-    ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     qsizetype missing = 0;
-    const auto* source = reinterpret_cast<const UChar*>(text.constData());
-    const UChar* const end = source + text.size();
-    char buffer[4096];
-    while (source < end) {
-        char* target = buffer;
-        status = U_ZERO_ERROR;
-        ucnv_fromUnicode(c.get(), &target, buffer + sizeof buffer, &source, end, nullptr, true, &status);
-        if (status == U_INVALID_CHAR_FOUND || status == U_ILLEGAL_CHAR_FOUND) {
-            ++missing;
-            ucnv_reset(c.get());
-        } else if (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR) {
-            break;
-        }
-    }
+    encodeCodePage(text, set, &missing);
     return missing;
 }
 

@@ -48,8 +48,8 @@ void rssAttachment(const QString& link, int n, const AttachmentContext& c, const
         o.line(QStringLiteral("<enclosure url=\"") + out.text(link) +
                QStringLiteral("\" length =\"100\" type=") + t.quotedType + QStringLiteral(" />"));
     }
-    o.line(QStringLiteral("<guid>") + out.text(c.authorUrl) + QLatin1Char('/') + QString::number(c.entryId) +
-           QString::number(n) + QStringLiteral("A</guid>"));
+    o.line(QStringLiteral("<guid>") + out.text(siteUrl(c.authorUrl)) + QLatin1Char('/') +
+           QString::number(c.entryId) + QString::number(n) + QStringLiteral("A</guid>"));
     o.line(QStringLiteral("</item>"));
 }
 

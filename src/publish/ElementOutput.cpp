@@ -15,6 +15,14 @@ QString ElementOutput::text(const QString& value) const {
     return browser::xmlEscaped(value);
 }
 
+QString ElementOutput::textWithBreaks(const QString& value) const {
+    QString escaped = text(value);
+    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("<BR>"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<BR>"));
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("<BR>"));
+    return escaped;
+}
+
 QString ElementOutput::delimitedRow(const QString& value, const QString& tag) const {
     return value + fieldSeparator + tag + fieldSeparator + basicStr(entryId1) + recordSeparator +
            QStringLiteral("\r\n");

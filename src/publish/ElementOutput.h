@@ -27,6 +27,8 @@ struct ElementOutput {
     bool printing() const;
     // Text as it stands in the document: escaped for XML, HTML and RSS, raw in delimited text.
     QString text(const QString& value) const;
+    // As text(), with each line break (CR LF, LF or CR) written as <BR>: for HTML.
+    QString textWithBreaks(const QString& value) const;
     // One delimited-text row: value, field separator, tag, field separator, the main entry's
     // id after one blank, record separator, CR LF.
     QString delimitedRow(const QString& value, const QString& tag) const;

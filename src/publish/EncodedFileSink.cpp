@@ -7,9 +7,16 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lexo::publish {
+
+// What the converter's callback writes for a character the set lacks, and where it counts it.
+struct Substitution {
+    Unmappable kind;
+    qint64* count;
+};
 
 namespace {
 
@@ -25,6 +32,32 @@ UConverter* openConverter(const QString& charset) {
         return nullptr;
     }
     return c;
+}
+
+// One reference or "?" per character, where ICU's own callbacks drop the default-ignorable
+// ones (U+200D would vanish and 👩‍👩‍👧 fall apart into three pictures).
+void substituteEach(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                    UChar32 codePoint, UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR)
+        return;
+    const auto* sub = static_cast<const Substitution*>(context);
+    ++*sub->count;
+    *err = U_ZERO_ERROR;
+    QString text = QStringLiteral("?");
+    if (sub->kind == Unmappable::NumericReference)
+        // A lone surrogate has no reference of its own: the replacement character stands for it.
+        text = QStringLiteral("&#%1;").arg(reason == UCNV_UNASSIGNED ? codePoint : 0xFFFD);
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+    ucnv_cbFromUWriteUChars(args, &source, source + text.size(), 0, err);
+}
+
+bool inTis620(char16_t c) {
+    return c < 0x80 || (c >= 0x0E01 && c <= 0x0E3A) || (c >= 0x0E3F && c <= 0x0E5B);
+}
+
+bool isUnicodeWithoutMark(const char* canonicalName) {
+    const QByteArray name(canonicalName);
+    return name == "UTF-16LE" || name == "UTF-16BE" || name == "UTF-32LE" || name == "UTF-32BE";
 }
 
 } // namespace
@@ -45,15 +78,13 @@ QString usableCharset(const QString& charset) {
 
 EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Unmappable unmappable)
     : path_(path), file_(std::make_unique<QFile>(path + QStringLiteral(".part"))),
-      converter_(openConverter(charset)) {
+      converter_(openConverter(charset)), unmappable_(unmappable),
+      strictTis620_(charset.trimmed().compare(QStringLiteral("TIS-620"), Qt::CaseInsensitive) == 0) {
     if (!converter_)
         throw PublishError(QStringLiteral("Unknown character set: %1").arg(charset));
+    substitution_ = std::make_unique<Substitution>(Substitution{unmappable, &replaced_});
     UErrorCode status = U_ZERO_ERROR;
-    if (unmappable == Unmappable::NumericReference)
-        ucnv_setFromUCallBack(converter_, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
-                              &status);
-    else
-        ucnv_setSubstChars(converter_, "?", 1, &status);
+    ucnv_setFromUCallBack(converter_, substituteEach, substitution_.get(), nullptr, nullptr, &status);
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ucnv_close(converter_);
         converter_ = nullptr;
@@ -65,6 +96,9 @@ EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Un
     if (std::filesystem::exists(target))
         std::filesystem::permissions(std::filesystem::path(file_->fileName().toStdU16String()),
                                      target.permissions(), ignored);
+    UErrorCode nameStatus = U_ZERO_ERROR;
+    if (isUnicodeWithoutMark(ucnv_getName(converter_, &nameStatus)))
+        convert(QString(QChar(0xFEFF)), false);
 }
 
 EncodedFileSink::~EncodedFileSink() {
@@ -82,7 +116,30 @@ void EncodedFileSink::write(const QString& piece) {
         flushBuffer();
 }
 
-void EncodedFileSink::convert(const QString& piece, bool flush) {
+QString EncodedFileSink::withinRepertoire(const QString& piece) {
+    if (!strictTis620_ ||
+        std::all_of(piece.begin(), piece.end(), [](QChar c) { return inTis620(c.unicode()); }))
+        return piece;
+    QString out;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        char32_t c = piece.at(i).unicode();
+        if (piece.at(i).isHighSurrogate() && i + 1 < piece.size() && piece.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(piece.at(i), piece.at(i + 1));
+            ++i;
+        }
+        if (c <= 0xFFFF && inTis620(char16_t(c))) {
+            out += QChar(char16_t(c));
+            continue;
+        }
+        ++replaced_;
+        out += unmappable_ == Unmappable::NumericReference ? QStringLiteral("&#%1;").arg(quint32(c))
+                                                           : QStringLiteral("?");
+    }
+    return out;
+}
+
+void EncodedFileSink::convert(const QString& raw, bool flush) {
+    const QString piece = withinRepertoire(raw);
     const UChar* source = reinterpret_cast<const UChar*>(piece.utf16());
     const UChar* sourceEnd = source + piece.size();
     char chunk[4096];

@@ -138,7 +138,8 @@ void EntryWriter::writeHead(const PrintRow& row, Level level) {
             out_.sink->line(QStringLiteral("<P><I>[") + out_.text(*row.aussprache) +
                             QStringLiteral("]</I></P>"));
         if (row.bemerkung && !row.bemerkung->isEmpty())
-            out_.sink->line(QStringLiteral("<P>") + out_.text(*row.bemerkung) + QStringLiteral("</P>"));
+            out_.sink->line(QStringLiteral("<P>") + out_.textWithBreaks(*row.bemerkung) +
+                            QStringLiteral("</P>"));
         writeMedia(row, level);
         return;
     }
@@ -292,7 +293,7 @@ void EntryWriter::writeRssItem(const EntryRows& rows) {
     o.line(QStringLiteral("<title> ") + out_.text(first.begriff.value_or(QString())) +
            QStringLiteral(" </title>"));
     o.line(QStringLiteral("<description> ") + out_.text(description) + QStringLiteral(" </description>"));
-    o.line(QStringLiteral("<guid>") + out_.text(attachments_.authorUrl) + QLatin1Char('/') +
+    o.line(QStringLiteral("<guid>") + out_.text(siteUrl(attachments_.authorUrl)) + QLatin1Char('/') +
            QString::number(first.id) + QStringLiteral("</guid>"));
     o.line(QStringLiteral("</item>"));
     if (options_.attachments) {

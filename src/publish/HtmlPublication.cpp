@@ -3,6 +3,7 @@
 #include "CollectionSource.h"
 #include "EncodedFileSink.h"
 #include "EntryLoop.h"
+#include "OutputCharsets.h"
 #include "PublishRun.h"
 #include "StoredRows.h"
 
@@ -83,7 +84,7 @@ RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSour
     const QString charset = usableCharset(s.charset);
     const OutputNames names = outputNamesFor(s.outputPath);
     HtmlFrameData frame = s.frame;
-    frame.charset = charset;
+    frame.charset = htmlCharsetLabel(charset);
     frame.outputFolder = names.folder;
     frame.web = s.web;
     const StoredRows rows(sel.mainRows, s.letters);

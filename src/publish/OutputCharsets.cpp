@@ -25,4 +25,10 @@ QString charsetFromItemText(const QString& itemText) {
     return itemText.left(open - 1);
 }
 
+QString htmlCharsetLabel(const QString& charset) {
+    if (charset.trimmed().compare(QStringLiteral("ISO-8859-8"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ISO-8859-8-I");
+    return charset;
+}
+
 } // namespace lexo::publish

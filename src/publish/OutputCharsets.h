@@ -26,4 +26,9 @@ std::vector<CharsetItem> LoadKodierungen(jet::Database& db);
 // blank in front of it. A text without "(" gives "".
 QString charsetFromItemText(const QString& itemText);
 
+// The label an HTML page carries for text in the character set. Browsers take "ISO-8859-8" as
+// Hebrew in visual order and show text written in logical order reversed; "ISO-8859-8-I" names
+// the same bytes in logical order.
+QString htmlCharsetLabel(const QString& charset);
+
 } // namespace lexo::publish

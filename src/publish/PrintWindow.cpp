@@ -8,6 +8,7 @@
 #include "shell/Messages.h"
 #include "shell/PrinterInstalled.h"
 #include "shell/Shared.h"
+#include "shell/TextPositions.h"
 #include "shell/window/BusyCursor.h"
 
 #include <QCheckBox>
@@ -209,7 +210,16 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
     shell::BusyCursor busy;
     try {
         showStatus(hooks_, g_.gLabelTxt.at(14));
-        const RunResult r = session_.publish(settings, request, {});
+        RunSettings asking = settings;
+        // The Export window's warning, before the file replaces an earlier one.
+        asking.confirmReplaced = [this](qint64 replaced) {
+            const int answer = shell::showMessage(
+                g_.gDialogTxt[shell::DialogTxt::UnwritableCharacters] + QStringLiteral(" ") +
+                    basicStr(replaced) + QChar(13) + g_.gDialogTxt[shell::DialogTxt::WriteAnyway],
+                shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            return answer == 6;
+        };
+        const RunResult r = session_.publish(asking, request, {});
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
     } catch (const std::exception& e) {

@@ -54,7 +54,8 @@ void writeRssHead(const RunSettings& s, const QString& charset, OutputSink& o) {
     o.line(QStringLiteral("<rss version=\"2.0\">"));
     o.line(QStringLiteral("<channel>"));
     o.line(QStringLiteral("<title> ") + browser::xmlEscaped(title) + QStringLiteral(" </title>"));
-    o.line(QStringLiteral("<link> ") + browser::xmlEscaped(s.authorUrl) + QStringLiteral(" </link>"));
+    o.line(QStringLiteral("<link> ") + browser::xmlEscaped(siteUrl(s.authorUrl)) +
+           QStringLiteral(" </link>"));
     o.line(QStringLiteral("<description> ") + browser::xmlEscaped(title) + QStringLiteral(" </description>"));
     o.line(QStringLiteral("<pubDate> ") + browser::rfc822Date(QDateTime::currentDateTimeUtc()) +
            QStringLiteral(" </pubDate>"));
@@ -87,6 +88,12 @@ RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection&
     if (s.mode == shell::OutputMode::Rss) {
         sink.line(QStringLiteral("</channel>"));
         sink.line(QStringLiteral("</rss>"));
+    }
+    if (s.mode == shell::OutputMode::DelimitedText) {
+        result.replacedCharacters = sink.replacedCount();
+        if (result.replacedCharacters > 0 && s.confirmReplaced &&
+            !s.confirmReplaced(result.replacedCharacters))
+            return result; // the temporary file is dropped
     }
     sink.commit();
     result.files << s.outputPath;

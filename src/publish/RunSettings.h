@@ -39,14 +39,18 @@ struct RunSettings {
     bool showRating = false;   // gShowRating
     std::function<QString(int)> labelText;
     bool printTitle = true; // printed pages start with the title block
+    // Asked before delimited text in which this many characters were written as "?" replaces
+    // its file: false keeps the file as it was. Unset writes it.
+    std::function<bool(qint64 replaced)> confirmReplaced;
 };
 
 // What a run did.
 struct RunResult {
     qint64 entries = 0;
     int pages = 0;
-    QStringList files;    // files written, in order
-    QStringList problems; // folders that could not be copied beside the output
+    QStringList files;             // files written, in order
+    QStringList problems;          // folders that could not be copied beside the output
+    qint64 replacedCharacters = 0; // written as "?" in delimited text
 };
 
 // Called after each entry; false cancels the run.

@@ -26,6 +26,12 @@ QString percentEncodedPath(const QString& path) {
     return segments.join(QLatin1Char('/'));
 }
 
+QString siteUrl(const QString& authorUrl) {
+    QString site = authorUrl;
+    site.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return browser::blanksAsPercent20(site);
+}
+
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context) {
     using browser::LinkStyle;
     auto [folder, name] = splitPath(path);
@@ -50,9 +56,7 @@ QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& 
     case LinkStyle::Relative:
         return percentEncodedPath(relative);
     case LinkStyle::WebSite: {
-        QString site = context.authorUrl;
-        site.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return browser::blanksAsPercent20(site) + QLatin1Char('/') + percentEncodedPath(relative);
+        return siteUrl(context.authorUrl) + QLatin1Char('/') + percentEncodedPath(relative);
     }
     case LinkStyle::AbsoluteFile: {
         QString local = folder + QLatin1Char('/') + name;

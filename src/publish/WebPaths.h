@@ -27,6 +27,9 @@ struct WebPathContext {
 // style is set.
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context);
 
+// The author's web address as links carry it: "/" separators, blanks as %20.
+QString siteUrl(const QString& authorUrl);
+
 // A "/"-separated path with each segment percent-encoded for every character but the
 // unreserved ones (a drive "C:" at its start kept), so that "Liste #2.htm" stays one name.
 QString percentEncodedPath(const QString& path);

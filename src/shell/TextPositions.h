@@ -15,6 +15,11 @@ inline constexpr int ErrorIntro = 1;  // first line of an error message
 inline constexpr int ErrorNumber = 2; // precedes the error number
 inline constexpr int NoPrinter = 52;
 inline constexpr int ChildLimit = 62;
+// An export or published text file in a character set that lacks some characters.
+inline constexpr int UnwritableCharacters = 370;
+inline constexpr int WriteAnyway = 371;
+// The closing message of an Excel export whose long cells were cut.
+inline constexpr int CellsCut = 385;
 } // namespace DialogTxt
 
 // The fewest rows each text table must have for every position the program names.

@@ -1,0 +1,162 @@
+// Published files as the programs people take them to read them: xmllint for XML and RSS,
+// Python's csv for delimited text, the bytes a browser decodes for HTML pages.
+#include "publish/CollectionSource.h"
+#include "publish/PublishRun.h"
+
+#include "../browser/BrowserFixture.h"
+#include "shell/SharedCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+namespace lexo::publish {
+namespace {
+
+using browser::testing::addEntry;
+using browser::testing::addRow;
+using browser::testing::Collection;
+namespace Mode = shell::OutputMode;
+
+const QString kFamily = QStringLiteral("Familie \U0001F469\u200D\U0001F469\u200D\U0001F467");
+const QString kShalom = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+const QString kThai = QStringLiteral("\u0E44\u0E17\u0E22 \u20AC \u201Cx\u201D");
+
+struct Readers : ::testing::Test {
+    Collection c;
+    QTemporaryDir out;
+
+    void SetUp() override {
+        const qint64 family =
+            addEntry(*c.db, kFamily, 0, {{"Bemerkung", "Zeile eins\r\nZeile zwei & drei\nvier"}});
+        addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", family}, {"Wortbedeutung", kShalom}});
+    }
+
+    RunSettings settings(std::int16_t mode, const QString& file, const QString& charset) {
+        RunSettings s;
+        s.mode = mode;
+        s.outputPath = out.filePath(file);
+        s.charset = charset;
+        s.frame.projektTyp = 1;
+        s.frame.programName = QStringLiteral("Lexomant");
+        s.frame.today = QDate(2026, 12, 27);
+        s.web = {browser::LinkStyle::Relative, QStringLiteral("http://a.org/my dict"),
+                 QStringLiteral("dict.lxd")};
+        s.authorUrl = QStringLiteral("http://a.org/my dict");
+        s.fieldSeparator = QLatin1Char('^');
+        s.recordSeparator = QLatin1Char('~');
+        s.labelText = [](int n) { return QString::number(n); };
+        return s;
+    }
+
+    RunResult run(const RunSettings& s) {
+        CollectionSource collections(*c.db, {});
+        return runPublication(*c.db, s, {}, collections);
+    }
+
+    QByteArray bytes(const QString& file) {
+        QFile f(out.filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return f.readAll();
+    }
+
+    // What xmllint reads for an XPath expression; the file must parse.
+    QString xmllint(const QString& file, const QString& xpath) {
+        QProcess p;
+        p.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), xpath, out.filePath(file)});
+        EXPECT_TRUE(p.waitForFinished(30000)) << "xmllint (libxml2-utils) is needed";
+        EXPECT_EQ(p.exitCode(), 0) << file.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(Readers, Utf16FilesStartWithTheirMarkAndReadBack) {
+    const struct {
+        const char* charset;
+        QByteArray mark;
+    } sets[] = {{"UTF-16LE", QByteArray("\xFF\xFE", 2)}, {"UTF-16BE", QByteArray("\xFE\xFF", 2)}};
+    for (const auto& set : sets) {
+        const QString charset = QString::fromLatin1(set.charset);
+        run(settings(Mode::Xml, "d.xml", charset));
+        run(settings(Mode::Rss, "d.rss", charset));
+        run(settings(Mode::Html, "d.htm", charset));
+        run(settings(Mode::DelimitedText, "d.txt", charset));
+        for (const char* file : {"d.xml", "d.rss", "d_1.HTM", "d_INDEX.HTM", "d.txt"})
+            EXPECT_TRUE(bytes(QString::fromLatin1(file)).startsWith(set.mark)) << set.charset << " " << file;
+        EXPECT_EQ(xmllint("d.xml", "string(//lexomantobject/object)"), kFamily) << set.charset;
+        EXPECT_EQ(xmllint("d.rss", "string(//item/title)"), kFamily) << set.charset;
+        // A browser goes by the mark.
+        QStringDecoder html = QStringDecoder::decoderForHtml(bytes("d_1.HTM"));
+        EXPECT_TRUE(QString(html(bytes("d_1.HTM"))).contains(kShalom)) << set.charset;
+        // Python finds the byte order by the mark.
+        QProcess p;
+        p.start(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import csv, sys\n"
+                                "rows = list(csv.reader(open(sys.argv[1], encoding='utf-16', newline=''), "
+                                "delimiter='^'))\n"
+                                "sys.stdout.buffer.write(rows[0][0].encode('utf-8'))\n"),
+                 out.filePath("d.txt")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), kFamily)
+            << p.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(Readers, CharactersALegacySetLacksAreReferencesThatReadBackWhole) {
+    addEntry(*c.db, kThai);
+    for (const char* charset : {"ISO-8859-1", "windows-1252", "US-ASCII"}) {
+        run(settings(Mode::Xml, "d.xml", QString::fromLatin1(charset)));
+        EXPECT_EQ(xmllint("d.xml", "string(//lexomantobject[object[contains(., 'Familie')]]/object)"),
+                  kFamily)
+            << charset; // the joiners are kept: one picture, not three
+        EXPECT_EQ(xmllint("d.xml", "string(//meaning)"), kShalom) << charset;
+    }
+    // Bytes of TIS-620 itself under its label: what the set lacks (the euro, quotes) is referenced.
+    run(settings(Mode::Xml, "thai.xml", QStringLiteral("TIS-620")));
+    EXPECT_EQ(xmllint("thai.xml", "string(//lexomantobject[2]/object)"), kThai);
+    const QByteArray thai = bytes("thai.xml");
+    EXPECT_TRUE(thai.contains("\xE4\xB7\xC2 &#8364; &#8220;x&#8221;")) << thai.toStdString();
+}
+
+TEST_F(Readers, HtmlPagesLabelHebrewAsLogicalOrderAndKeepANotesLineBreaks) {
+    run(settings(Mode::Html, "d.htm", QStringLiteral("ISO-8859-8")));
+    const QByteArray page = bytes("d_1.HTM");
+    EXPECT_TRUE(page.contains("<META charset=\"ISO-8859-8-I\">")) << page.toStdString();
+    EXPECT_TRUE(bytes("d_INDEX.HTM").contains("<META charset=\"ISO-8859-8-I\">"));
+    EXPECT_TRUE(page.contains("\xF9\xEC\xE5\xED")); // in the order it is read
+    EXPECT_TRUE(page.contains("<P>Zeile eins<BR>Zeile zwei &amp; drei<BR>vier</P>")) << page.toStdString();
+}
+
+TEST_F(Readers, RssLinksCarryTheAuthorsAddressPercentEncoded) {
+    addRow(*c.db, "Attachment", {{"ID_Woerterbuch", 1}, {"AttachmentName", "Bild"}, {"Attachment", "a.jpg"}});
+    RunSettings s = settings(Mode::Rss, "d.rss", QStringLiteral("UTF-8"));
+    s.options.attachments = true;
+    run(s);
+    EXPECT_EQ(xmllint("d.rss", "string(/rss/channel/link)"), QStringLiteral("http://a.org/my%20dict"));
+    EXPECT_EQ(xmllint("d.rss", "string(//item[1]/guid)"), QStringLiteral("http://a.org/my%20dict/1"));
+    EXPECT_EQ(xmllint("d.rss", "string(//item[2]/guid)"), QStringLiteral("http://a.org/my%20dict/11A"));
+}
+
+TEST_F(Readers, DelimitedTextAsksBeforeWritingCharactersAsQuestionMarks) {
+    qint64 asked = -1;
+    RunSettings s = settings(Mode::DelimitedText, "d.txt", QStringLiteral("ISO-8859-1"));
+    s.confirmReplaced = [&asked](qint64 replaced) {
+        asked = replaced;
+        return false;
+    };
+    const RunResult refused = run(s);
+    EXPECT_EQ(asked, 5 + 4); // the family with its joiners, and the Hebrew meaning
+    EXPECT_EQ(refused.replacedCharacters, 9);
+    EXPECT_FALSE(QFile::exists(out.filePath("d.txt")));
+    s.confirmReplaced = [](qint64) { return true; };
+    run(s);
+    EXPECT_TRUE(bytes("d.txt").startsWith("Familie ?????^object^ 1~"));
+}
+
+} // namespace lexo::publish
