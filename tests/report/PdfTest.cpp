@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -126,4 +127,38 @@ TEST(PagePainting, ACharacterThatAnInstalledFontHasIsDrawnInEveryElementFont) {
             item.colour = Qt::black;
             EXPECT_GT(inkOf(item), 3) << family << " U+" << std::hex << std::uint32_t(c);
         }
+}
+
+TEST(PrinterPaper, PagesAreLaidOutForThePrintersPaperAndPrintedOnIt) {
+    lexo::testsupport::ensureApplication("report_tests");
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("letter.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const PageSetup letter = pageSetupFor(printer);
+    EXPECT_EQ(letter.width, 12240); // 8.5 by 11 inches
+    EXPECT_EQ(letter.height, 15840);
+    EXPECT_EQ(letter.marginLeft, PageSetup{}.marginLeft);
+
+    ReportDocument doc;
+    doc.definition.page = letter;
+    ReportSection d;
+    d.name = QStringLiteral("D");
+    doc.definition.sections = {d};
+    doc.data = ReportTable({QStringLiteral("x")});
+    doc.data.addRow({1});
+    const std::vector<LaidOutPage> laidOut = layoutReport(doc);
+    ASSERT_EQ(laidOut.size(), 1u);
+    EXPECT_EQ(laidOut[0].height, 15840);
+    // The printer keeps its paper, whatever the pages were laid out for.
+    printPages(pages(1), printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+}
+
+TEST(PdfExport, TheSaveDialogsNameGetsThePdfEnding) {
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/tmp/bericht")), QStringLiteral("/tmp/bericht.pdf"));
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/tmp/v1.2/bericht")), QStringLiteral("/tmp/v1.2/bericht.pdf"));
+    EXPECT_EQ(withPdfEnding(QStringLiteral("/tmp/bericht.PDF")), QStringLiteral("/tmp/bericht.PDF"));
+    EXPECT_EQ(withPdfEnding(QString()), QString());
 }

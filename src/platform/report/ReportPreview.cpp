@@ -75,6 +75,8 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
         button(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("\u2399"));
     QToolButton* pdfButton =
         button(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("PDF"));
+    printButton->setObjectName(QStringLiteral("printButton"));
+    pdfButton->setObjectName(QStringLiteral("pdfButton"));
     bar->addStretch();
 
     scroll_ = new QScrollArea(this);
