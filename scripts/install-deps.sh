@@ -11,6 +11,7 @@ packages=(
   libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
   libsqliteodbc libwps-dev librevenge-dev
   libfontconfig-dev
+  libmagick++-6.q16-dev libmagickcore-6.q16-6-extra ghostscript
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   qt6-translations-l10n
   xvfb xauth

@@ -5,8 +5,9 @@
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
 
+#include "shell/ReplaceFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace lexo::browser {
 
@@ -312,11 +313,11 @@ QByteArray currentEntryPageBytes(const QString& text) {
 
 QString writeCurrentEntryPage(const QString& folder, const QString& text) {
     const QString path = QDir(folder).filePath(QStringLiteral("CurrentEntry.HTM"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(currentEntryPageBytes(text));
-    return file.commit() ? path : QString();
+    const QByteArray bytes = currentEntryPageBytes(text);
+    return shell::writeFileReplacing(path,
+                                     [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); })
+               ? path
+               : QString();
 }
 
 QString mediaFilePath(const QString& mediaFolder, const QString& name) {

@@ -12,11 +12,13 @@
 #include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
+#include "picture/PictureFile.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/SharedCodes.h"
+#include "shell/ShellError.h"
 #include "shell/window/BusyCursor.h"
 #include "shell/window/HiddenButtonSignal.h"
 
@@ -162,7 +164,7 @@ void WordBrowserWindow::showEntry(const Selection& selection) {
     sound_->setVisible(g_.gSoundDevice && !mediaFilePath(g_.gMediaFolder, e.woerterbuch.Klang).isEmpty());
     writePage();
     host_.setEntryCommands(selection.subEntry ? EntryCommands::SubEntry : EntryCommands::MainEntry,
-                           !image_.isNull());
+                           hasPictureName());
     reportButton_->setEnabled(true);
     copyButton_->setEnabled(true);
 }
@@ -218,15 +220,27 @@ void WordBrowserWindow::writePage() {
     }
 }
 
+// The picture box, zoom and full-size button show whenever the entry names a picture; a file
+// that is gone or does not decode leaves the box empty and is noted in the error log.
 void WordBrowserWindow::showPicture() {
-    const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Bild);
-    image_ = file.isEmpty() ? QImage() : QImage(file);
-    const bool shown = !image_.isNull();
-    pictureArea_->setVisible(shown);
-    zoom_->setVisible(shown);
-    fullPicture_->setVisible(shown);
-    if (shown)
-        applyZoom();
+    const QString name = session_.entry().woerterbuch.Bild;
+    const QString file = mediaFilePath(g_.gMediaFolder, name);
+    image_ = file.isEmpty() ? QImage() : picture::readPicture(file);
+    const bool named = hasPictureName();
+    picture_->clear();
+    picture_->setProperty("pictureFile", file.isEmpty() ? name : file);
+    pictureArea_->setVisible(named);
+    zoom_->setVisible(named);
+    fullPicture_->setVisible(named);
+    if (named && image_.isNull())
+        shell::writeErrorLogLine(shell::RuntimeError::FileNotFound,
+                                 QStringLiteral("Picture not readable: ") + (file.isEmpty() ? name : file),
+                                 kSource);
+    applyZoom();
+}
+
+bool WordBrowserWindow::hasPictureName() const {
+    return !filter::trimBlanks(session_.entry().woerterbuch.Bild).isEmpty();
 }
 
 void WordBrowserWindow::applyZoom() {

@@ -88,7 +88,7 @@ void WordBrowserWindow::editEntry() {
         host_.setEntryCommands(isSubEntryLine(session_.lines().currentLine()->text)
                                    ? EntryCommands::SubEntry
                                    : EntryCommands::MainEntry,
-                               !image_.isNull());
+                               hasPictureName());
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }

@@ -94,6 +94,7 @@ private:
     void clearDetail();
     void writePage();
     void showPicture();
+    bool hasPictureName() const;
     void applyZoom();
 
     void letterClicked(int index);

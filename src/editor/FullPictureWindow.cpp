@@ -1,12 +1,13 @@
 #include "FullPictureWindow.h"
 
+#include "EditorTexts.h"
 #include "FullPictureFit.h"
 #include "MediaFileName.h"
 #include "TabSupport.h"
 
+#include "picture/PictureFile.h"
 #include "shell/Shared.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -53,10 +54,9 @@ void FullPictureWindow::showCurrent() {
             return;
         }
         const auto path = mediaFilePath(mediaFolderOf(g_.gDBPath), bild.toString());
-        QImageReader reader(path.value_or(QString()));
-        image_ = reader.read();
+        image_ = path ? picture::readPicture(*path) : QImage();
         if (image_.isNull()) {
-            shell::showMessage(reader.errorString() + QLatin1Char('\n') + path.value_or(bild.toString()),
+            shell::showMessage(g_.gDialogTxt[EditorDialog::NotAPicture] + QLatin1Char('\n') + bild.toString(),
                                shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
             return;
         }

@@ -4,12 +4,13 @@
 #include "Scanner.h"
 
 #include "shell/CopyFileTo.h"
+#include "shell/ReplaceFile.h"
 
 #include "jet/Database.h"
+#include "picture/PictureFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <array>
 
@@ -30,6 +31,11 @@ std::optional<QString> loadablePictureExtension(const QString& path) {
     return std::nullopt;
 }
 
+bool writePictureFile(const QString& path, const QImage& picture, const char* format) {
+    return shell::writeFileReplacing(
+        path, [&picture, format](QIODevice& file) { return picture.save(&file, format); });
+}
+
 QSize zoomedPictureSize(const QSize& natural, int sliderValue) {
     const double factor = sliderValue / 10.0;
     return {qRound(natural.width() * factor), qRound(natural.height() * factor)};
@@ -39,7 +45,7 @@ PictureChange PictureStore::load(std::int32_t entryId, const QString& sourcePath
     const auto extension = loadablePictureExtension(sourcePath);
     if (!extension)
         return PictureChange::UnknownType;
-    if (QImageReader(sourcePath).read().isNull())
+    if (picture::readPicture(sourcePath).isNull())
         return PictureChange::NotAPicture;
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
@@ -82,9 +88,7 @@ PictureShow PictureStore::show(std::int32_t entryId) {
         setBild(entryId, QVariant());
         return {PictureShowState::Missing, {}};
     }
-    QImageReader reader(*path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QImage image = picture::readPicture(*path);
     if (image.isNull())
         return {PictureShowState::Unreadable, {}};
     return {PictureShowState::Shown, image};
@@ -102,7 +106,7 @@ PictureChange PictureStore::saveImage(std::int32_t entryId, const QImage& pictur
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
     const QString name = MediaFileName(dbPath_, entryId, extension);
-    if (!picture.save(folder + name, format))
+    if (!writePictureFile(folder + name, picture, format))
         return PictureChange::NotWritten;
     setBild(entryId, name);
     if (bild)

@@ -28,6 +28,10 @@ struct PictureShow {
     QImage image;
 };
 
+// Writes a pasted or scanned picture in the given format through a temporary file renamed over
+// the path when complete (a kill midway leaves the old picture); a link at the path is replaced.
+bool writePictureFile(const QString& path, const QImage& picture, const char* format);
+
 // The size of the picture at the zoom slider's value (10 = natural size, 1 to 30).
 QSize zoomedPictureSize(const QSize& natural, int sliderValue);
 

@@ -1,5 +1,7 @@
 #include "QtSoundDevice.h"
 
+#include "shell/ReplaceFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QUrl>
@@ -67,15 +69,10 @@ bool QtSoundDevice::stopAndSave(const QString& wavPath) {
     impl_->source.reset();
     impl_->buffer.close();
     const QByteArray samples = impl_->buffer.data();
-    QFile file(wavPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray header = wavHeader(impl_->format, static_cast<std::uint32_t>(samples.size()));
-    const bool written = file.write(header) == header.size() && file.write(samples) == samples.size();
-    file.close();
-    if (!written)
-        file.remove();
-    return written;
+    return shell::writeFileReplacing(wavPath, [&](QIODevice& file) {
+        return file.write(header) == header.size() && file.write(samples) == samples.size();
+    });
 #else
     Q_UNUSED(wavPath);
     return false;

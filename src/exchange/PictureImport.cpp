@@ -4,6 +4,8 @@
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 
+#include "shell/CopyFileTo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +58,8 @@ PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
                  {QStringLiteral("pPicture"), picture}});
             WriteChosenAssignments(db, static_cast<std::int32_t>(id), s.assignments);
             const QString copy = media.filePath(picture);
-            QFile::remove(copy);
-            if (QFile::copy(pictures.filePath(QFileInfo(file).fileName()), copy))
+            if (shell::CopyFileTo(pictures.filePath(QFileInfo(file).fileName()), copy,
+                                  shell::OverwriteMode::Overwrite))
                 copies << copy;
             else
                 outcome.notCopied << file;

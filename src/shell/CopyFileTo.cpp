@@ -1,8 +1,9 @@
 #include "CopyFileTo.h"
 
+#include "ReplaceFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lexo::shell {
 
@@ -21,7 +22,7 @@ bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode
     const QFileInfo to(destination);
     if (!from.isFile())
         return fail(errorText, QStringLiteral("File not found: %1").arg(source));
-    if (to.exists()) {
+    if (to.exists() || to.isSymLink()) {
         if (mode == OverwriteMode::KeepExisting)
             return fail(errorText, QStringLiteral("File already exists: %1").arg(destination));
         if (to.canonicalFilePath() == from.canonicalFilePath())
@@ -30,23 +31,25 @@ bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(errorText, in.errorString());
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(errorText, out.errorString());
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(chunk);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return fail(errorText, in.errorString());
-        }
-        if (out.write(block) != block.size()) {
-            out.cancelWriting();
-            return fail(errorText, out.errorString());
-        }
-    }
-    if (!out.commit())
-        return fail(errorText, out.errorString());
+    QString why;
+    const bool copied = writeFileReplacing(
+        destination,
+        [&in, &why](QIODevice& out) {
+            constexpr qint64 chunk = 1 << 20;
+            while (!in.atEnd()) {
+                const QByteArray block = in.read(chunk);
+                if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+                    why = in.errorString();
+                    return false;
+                }
+                if (out.write(block) != block.size())
+                    return false;
+            }
+            return true;
+        },
+        &why);
+    if (!copied)
+        return fail(errorText, why);
     return true;
 }
 

@@ -4,11 +4,19 @@
 #include "editor/FullPictureFit.h"
 #include "editor/MediaFileName.h"
 #include "editor/PictureStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "editor/Scanner.h"
 #include "editor/SoundDeviceInfo.h"
 #include "editor/SoundFormatSetting.h"
 #include "editor/SoundRecorder.h"
 #include "editor/WavHeader.h"
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +159,75 @@ TEST_F(EditorFixture, PictureIsWrittenBeforeBildAndKeptWhenUndecodable) {
     QFile::remove(media + stem + ".bmp");
     store.remove(id);
     EXPECT_TRUE(store.bildOf(id).isEmpty()) << "a file already gone is no error";
+}
+
+// A received media folder may hold a link named like the picture the program writes next.
+TEST_F(EditorFixture, MediaWritesReplaceALinkOfTheirNameAndLeaveItsTargetAlone) {
+    const auto id = addEntry("Katze", 1, 0);
+    const QString media = mediaFolderOf(g().gDBPath);
+    ASSERT_TRUE(QDir().mkpath(media));
+    const QString target = dir_.filePath("elsewhere.txt");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    PictureStore store(db(), g().gDBPath);
+    const QString source = dir_.filePath("foto.png");
+    ASSERT_TRUE(colourImage(6, 4).save(source, "PNG"));
+    const struct {
+        const char* extension;
+        std::function<PictureChange()> write;
+    } writes[] = {
+        {".bmp", [&] { return store.paste(id, colourImage(8, 8)); }},
+        {".png", [&] { return store.load(id, source); }},
+    };
+    for (const auto& w : writes) {
+        const QString link = media + MediaFileName(g().gDBPath, id, w.extension);
+        ASSERT_TRUE(QFile::link(target, link)) << w.extension;
+        ASSERT_EQ(w.write(), PictureChange::Done) << w.extension;
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << w.extension;
+        EXPECT_FALSE(QImage(link).isNull()) << w.extension;
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("keep me")) << w.extension;
+    }
+}
+
+// The paste's write killed at any moment: the file of the picture's name is always a whole
+// picture, the old one or the new one.
+TEST(PictureKillTrial, AKilledWriteLeavesAWholePicture) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("_5c.bmp");
+    QImage old(300, 200, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    ASSERT_TRUE(writePictureFile(path, old, "BMP"));
+    QImage next(1600, 1200, QImage::Format_RGB32);
+    next.fill(Qt::blue);
+    for (int trial = 0; trial < 12; ++trial) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                writePictureFile(path, next, "BMP");
+        }
+        // Kill it while a write is under way: its temporary file is there.
+        QDir folder(dir.path());
+        for (int i = 0; i < 2000; ++i) {
+            if (folder.entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size() > 0)
+                break;
+            usleep(500);
+        }
+        usleep(static_cast<useconds_t>(trial * 700));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const QImage now(path);
+        ASSERT_FALSE(now.isNull()) << "trial " << trial;
+        EXPECT_TRUE(now.size() == old.size() || now.size() == next.size()) << "trial " << trial;
+        EXPECT_EQ(now.pixelColor(now.width() - 1, now.height() - 1),
+                  now.size() == old.size() ? QColor(Qt::red) : QColor(Qt::blue))
+            << "trial " << trial;
+    }
 }
 
 TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {

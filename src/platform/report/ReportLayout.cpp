@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include "picture/PictureFile.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -368,7 +369,7 @@ private:
     }
 
     QSize pictureSize(const ReportObject& o, const QString& path) const {
-        const QSize pixels = path.isEmpty() ? QSize() : QImageReader(path).size();
+        const QSize pixels = path.isEmpty() ? QSize() : picture::pictureSize(path);
         if (!pixels.isValid())
             return QSize(o.width, o.height);
         return QSize(roundHalfEven(pixels.width() * kTwipsPerPixel * o.scaleX),

@@ -4,6 +4,8 @@
 #include "ReportLayout.h"
 #include "Twips.h"
 
+#include "picture/PictureFile.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
@@ -50,7 +52,7 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             painter.restore();
             break;
         case ItemKind::Picture: {
-            const QImage image(item.picturePath);
+            const QImage image = picture::readPicture(item.picturePath);
             if (!image.isNull())
                 painter.drawImage(r, image);
             break;

@@ -27,9 +27,10 @@ namespace {
 const QString kSource = QStringLiteral("frmMDI");
 
 namespace Texts {
-constexpr int OpeningWordList = 14; // labelTxt
-constexpr int NoHelpFile = 5;       // DialogTxt
-constexpr int FilterQuestion = 116; // DialogTxt
+constexpr int OpeningWordList = 14;     // labelTxt
+constexpr int NoHelpFile = 5;           // DialogTxt
+constexpr int FilterQuestion = 116;     // DialogTxt
+constexpr int PictureNotReadable = 392; // DialogTxt
 } // namespace Texts
 
 QWidget* topLevelNamed(const char* name) {
@@ -149,8 +150,15 @@ void MainWindow::registerBuiltIns() {
         QWidget* child = activeChild();
         auto* picture = child ? child->findChild<QLabel*>(QStringLiteral("Picture2")) : nullptr;
         QApplication::clipboard()->clear();
-        if (picture && !picture->pixmap().isNull())
+        if (picture && !picture->pixmap().isNull()) {
             QApplication::clipboard()->setPixmap(picture->pixmap());
+            return;
+        }
+        // The entry names a picture whose file is gone or does not decode.
+        const Shared& g = shared();
+        const QString file = picture ? picture->property("pictureFile").toString() : QString();
+        message(g.gDialogTxt[Texts::PictureNotReadable] + QLatin1Char('\n') + file, MsgButtons::Ok,
+                MsgIcon::Exclamation, g.gLabelTxt[LabelTxt::ProgramName]);
     });
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace lexo::shell {
+
+// Writes a file through a temporary file in its folder that is renamed over the name only when
+// complete: a write cut short (a failure, or the program killed) leaves the old file as it was.
+// A symbolic link of that name is replaced by the new file, never followed, so a write into a
+// folder from elsewhere cannot reach a file outside it. write fills the device and says whether
+// it succeeded; errorText says why nothing was written.
+bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&)>& write,
+                        QString* errorText = nullptr);
+
+} // namespace lexo::shell

@@ -1,0 +1,109 @@
+// Pictures of every offered type on the road of a user: loaded in the entry editor, shown there
+// and in the word browser, copied to the clipboard.
+#include "MainRoadFixture.h"
+#include "PictureSamples.h"
+
+#include "browser/WordBrowserWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            return b;
+    return nullptr;
+}
+
+void chooseFile(QWidget& w, const QString& path) {
+    auto& files = static_cast<QFileDialog&>(w);
+    files.selectFile(path);
+    if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+}
+
+// Edit, picture tab, load the file, save; whether the editor showed it.
+bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file) {
+    bool shown = false;
+    ModalScript script;
+    script.expect(QStringLiteral("frmEintrag"), [&shown, file](QWidget& w) {
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(6);
+        ModalScript dialog;
+        dialog.expect(QStringLiteral("QFileDialog"), [file](QWidget& d) { chooseFile(d, file); });
+        w.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        auto* picture = w.findChild<QLabel*>(QStringLiteral("Picture1"));
+        shown = dialog.done() && picture && !picture->pixmap().isNull();
+        w.findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+    });
+    main.runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(50);
+    return script.done() && shown;
+}
+
+void selectFirstLine(browser::WordBrowserWindow& browser) {
+    auto* list = browser.findChild<QListView*>();
+    ASSERT_TRUE(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+}
+
+TEST_F(MainRoad, PicturesOfEveryOfferedTypeShowInTheEditorAndTheBrowser) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    QTemporaryDir samples;
+    for (const QString& type : testsupport::decodablePictureTypes()) {
+        const QString file = testsupport::writePictureSample(samples.path(), QStringLiteral("foto"), type);
+        ASSERT_FALSE(file.isEmpty()) << type.toStdString();
+        EXPECT_TRUE(loadPictureInEditor(main(), file)) << type.toStdString();
+        // The browser shows the saved entry's picture at its next selection.
+        selectFirstLine(*browser);
+        auto* picture = browser->findChild<QLabel*>(QStringLiteral("Picture2"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixmap().size(), testsupport::pictureSampleSize(type)) << type.toStdString();
+        QAction* copy = main().action(QStringLiteral("mnuCopyPicture"));
+        ASSERT_TRUE(copy->isEnabled()) << type.toStdString();
+        copy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->image().size(), testsupport::pictureSampleSize(type))
+            << type.toStdString();
+    }
+}
+
+TEST_F(MainRoad, APictureWhoseFileIsGoneKeepsCopyOnAndCopyingSaysSo) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    QTemporaryDir samples;
+    const QString file = testsupport::writePictureSample(samples.path(), QStringLiteral("foto"), QStringLiteral("png"));
+    ASSERT_TRUE(loadPictureInEditor(main(), file));
+    const shell::Shared& g = shell::shared();
+    for (const QString& name : QDir(g.gMediaFolder).entryList({QStringLiteral("*.png")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(g.gMediaFolder + name));
+    selectFirstLine(*browser);
+    EXPECT_TRUE(browser->findChild<QToolButton*>(QStringLiteral("Image2"))->isVisible());
+    QAction* copy = main().action(QStringLiteral("mnuCopyPicture"));
+    ASSERT_TRUE(copy->isEnabled());
+    ModalScript script;
+    copy->trigger();
+    ASSERT_EQ(script.unexpectedMessages().size(), 1);
+    EXPECT_TRUE(script.unexpectedMessages().front().startsWith(g.gDialogTxt[392]));
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+}
+
+} // namespace
