@@ -9,7 +9,8 @@
 
 namespace lexo::shell {
 
-bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&)>& write, QString* errorText) {
+bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&)>& write,
+                        QString* errorText) {
     auto fail = [errorText](const QString& why) {
         if (errorText)
             *errorText = why;
@@ -25,7 +26,8 @@ bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&
     if (!temp.open())
         return fail(temp.errorString());
     if (!write(temp) || !temp.flush())
-        return fail(temp.errorString().isEmpty() ? QStringLiteral("Not written: %1").arg(path) : temp.errorString());
+        return fail(temp.errorString().isEmpty() ? QStringLiteral("Not written: %1").arg(path)
+                                                 : temp.errorString());
     if (::fsync(temp.handle()) != 0)
         return fail(QStringLiteral("Not written to disk: %1").arg(path));
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |

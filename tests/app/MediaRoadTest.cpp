@@ -60,7 +60,8 @@ bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file) {
 void selectFirstLine(browser::WordBrowserWindow& browser) {
     auto* list = browser.findChild<QListView*>();
     ASSERT_TRUE(list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
 }
 
 TEST_F(MainRoad, PicturesOfEveryOfferedTypeShowInTheEditorAndTheBrowser) {
@@ -90,7 +91,8 @@ TEST_F(MainRoad, APictureWhoseFileIsGoneKeepsCopyOnAndCopyingSaysSo) {
     browser::WordBrowserWindow* browser = activeBrowser(main());
     ASSERT_TRUE(browser);
     QTemporaryDir samples;
-    const QString file = testsupport::writePictureSample(samples.path(), QStringLiteral("foto"), QStringLiteral("png"));
+    const QString file =
+        testsupport::writePictureSample(samples.path(), QStringLiteral("foto"), QStringLiteral("png"));
     ASSERT_TRUE(loadPictureInEditor(main(), file));
     const shell::Shared& g = shell::shared();
     for (const QString& name : QDir(g.gMediaFolder).entryList({QStringLiteral("*.png")}, QDir::Files))

@@ -84,8 +84,8 @@ TEST(PictureFileTest, FilesThatAreNoPictureOfTheirTypeGiveNone) {
 
 TEST(PictureFileTest, EndlessPostScriptIsEndedAtTheLimit) {
     QTemporaryDir dir;
-    const QString path =
-        writeFile(dir, QStringLiteral("endless.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{} loop\n");
+    const QString path = writeFile(dir, QStringLiteral("endless.eps"),
+                                   "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{} loop\n");
     EXPECT_TRUE(readPicture(path).isNull());
 }
 

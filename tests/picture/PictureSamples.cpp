@@ -43,12 +43,12 @@ private:
 // A placeable metafile: a red rectangle over a window of 100 x 50 units at 96 units an inch.
 QByteArray metafile() {
     Bytes records;
-    records.u32(5).u16(0x020B).u16(0).u16(0);                     // SetWindowOrg
-    records.u32(5).u16(0x020C).u16(50).u16(100);                  // SetWindowExt
-    records.u32(7).u16(0x02FC).u16(0).u32(0x000000FF).u16(0);     // CreateBrushIndirect, solid red
-    records.u32(4).u16(0x012D).u16(0);                            // SelectObject
-    records.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0);    // Rectangle
-    records.u32(3).u16(0x0000);                                   // EOF
+    records.u32(5).u16(0x020B).u16(0).u16(0);                  // SetWindowOrg
+    records.u32(5).u16(0x020C).u16(50).u16(100);               // SetWindowExt
+    records.u32(7).u16(0x02FC).u16(0).u32(0x000000FF).u16(0);  // CreateBrushIndirect, solid red
+    records.u32(4).u16(0x012D).u16(0);                         // SelectObject
+    records.u32(7).u16(0x041B).u16(50).u16(100).u16(0).u16(0); // Rectangle
+    records.u32(3).u16(0x0000);                                // EOF
     Bytes placeable;
     placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(100).u16(50).u16(96).u32(0);
     quint16 sum = 0;

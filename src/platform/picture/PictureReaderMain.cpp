@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 const std::set<std::string> kCoders = {"BMP", "DCX", "FPX", "GIF", "JPEG", "PCD",
-                                       "PCX", "PNG", "PSD", "TGA", "WMF", "WPG"};
+                                       "PCX", "PNG", "PSD", "TGA", "WMF",  "WPG"};
 
 // Our own policy beside the system's: every coder but the one asked for is refused, and no
 // delegate program runs. ImageMagick reads the folder named by MAGICK_CONFIGURE_PATH before it
