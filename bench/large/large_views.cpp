@@ -42,7 +42,8 @@ struct ViewCase {
 
 const ViewCase kViews[] = {
     {"View1Examples", "ViewBegriffWortbedBsp",
-     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, b.ID_WortbedBsp, w.Begriff, "
+     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, b.ID_WortbedBsp, "
+     "w.Begriff, "
      "w.Aussprache, w.Bemerkung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung FROM Woerterbuch w "
      "CROSS JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch CROSS JOIN WortBedBsp b ON "
      "b.ID_Wortbedeutung = m.ID_Wortbedeutung ORDER BY w.SortBegriff"},
@@ -55,17 +56,23 @@ const ViewCase kViews[] = {
      "s.Abkuerzung FROM Woerterbuch w CROSS JOIN relWoertSachgebiet r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
      "CROSS JOIN WSachgebiet s ON s.ID_Sachgebiet = r.ID_WSachgebiet ORDER BY w.SortBegriff"},
     {"View4MeaningAttributes", "ViewBegriffWortbedKategorie",
-     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, k.ID_WKategorie, w.Begriff, "
-     "m.Wortbedeutung, k.Kategorie, k.Abkuerzung, r.KategorieWert FROM Woerterbuch w CROSS JOIN Wortbedeutung "
+     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, k.ID_WKategorie, "
+     "w.Begriff, "
+     "m.Wortbedeutung, k.Kategorie, k.Abkuerzung, r.KategorieWert FROM Woerterbuch w CROSS JOIN "
+     "Wortbedeutung "
      "m ON m.ID_Woerterbuch = w.ID_Woerterbuch CROSS JOIN relWortbedWKat r ON r.ID_Wortbedeutung = "
-     "m.ID_Wortbedeutung CROSS JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie ORDER BY w.SortBegriff"},
+     "m.ID_Wortbedeutung CROSS JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie ORDER BY "
+     "w.SortBegriff"},
     {"View5MeaningSubjects", "ViewBegriffWortbedSachgebiet",
-     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, s.ID_Sachgebiet, w.Begriff, "
+     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, s.ID_Sachgebiet, "
+     "w.Begriff, "
      "m.Wortbedeutung, s.Sachgebiet, s.Abkuerzung FROM Woerterbuch w CROSS JOIN Wortbedeutung m ON "
      "m.ID_Woerterbuch = w.ID_Woerterbuch CROSS JOIN relWortbedSachgebiet r ON r.ID_Wortbedeutung = "
-     "m.ID_Wortbedeutung CROSS JOIN WSachgebiet s ON s.ID_Sachgebiet = r.ID_Sachgebiet ORDER BY w.SortBegriff"},
+     "m.ID_Wortbedeutung CROSS JOIN WSachgebiet s ON s.ID_Sachgebiet = r.ID_Sachgebiet ORDER BY "
+     "w.SortBegriff"},
     {"View9CrossReferences", "ViewBegriffQuerverweise",
-     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, q.ID_Querverweis, w.Begriff, q.Querverweis FROM "
+     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, q.ID_Querverweis, w.Begriff, q.Querverweis "
+     "FROM "
      "Woerterbuch w CROSS JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff"},
     {"View10WithoutMeaning", "ViewBegriffOhneWortBedeutung",
      "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, w.Begriff, w.Aussprache, "

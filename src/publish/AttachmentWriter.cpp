@@ -1,5 +1,7 @@
 #include "AttachmentWriter.h"
 
+#include "WebPaths.h"
+
 #include "browser/EnclosureType.h"
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"
@@ -21,15 +23,20 @@ void htmlAttachment(const AttachmentRow& r, const QString& link, const Attachmen
     OutputSink& o = *out.sink;
     const QString name = r.name.value_or(QString());
     const QString file = r.file.value_or(QString());
-    const QString href = QStringLiteral("<A HREF=\"") + out.text(link) + QStringLiteral("\">");
+    // A path from the data could carry a scheme of its own; the file links the style makes are ours.
+    const bool linked = isPublishableLink(link) || (c.web.style == browser::LinkStyle::AbsoluteFile &&
+                                                    link.startsWith(QStringLiteral("file:///")));
+    const QString href =
+        linked ? QStringLiteral("<A HREF=\"") + out.text(link) + QStringLiteral("\">") : QString();
+    const QString end = linked ? QStringLiteral("</A>") : QString();
     o.line(QStringLiteral("<H4>"));
     if (c.showUrlSeparate)
         o.line(out.text(name));
     else
-        o.line(href + out.text(name.trimmed().isEmpty() ? file : name) + QStringLiteral("</A>"));
+        o.line(href + out.text(name.trimmed().isEmpty() ? file : name) + end);
     o.line(QStringLiteral("</H4>"));
     if (c.showUrlSeparate)
-        o.line(href + out.text(file) + QStringLiteral("</A><BR>"));
+        o.line(href + out.text(file) + end + QStringLiteral("<BR>"));
     o.line(QStringLiteral("<H5>"));
     const QString note = r.note.value_or(QString());
     if (!note.trimmed().isEmpty())

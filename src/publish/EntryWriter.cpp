@@ -221,9 +221,13 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
                             QStringLiteral(" </url_note>"));
             break;
         case Html:
-            out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.text(u.url) + QStringLiteral("\">") +
-                            out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) + QStringLiteral("</A>") +
-                            ratingImages(u.rating) + QStringLiteral("</H4>"));
+            if (isPublishableLink(u.url))
+                out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.text(u.url) + QStringLiteral("\">") +
+                                out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) +
+                                QStringLiteral("</A>") + ratingImages(u.rating) + QStringLiteral("</H4>"));
+            else
+                out_.sink->line(QStringLiteral("<H4>") + out_.text(u.name) + QLatin1Char(' ') +
+                                out_.text(u.url) + ratingImages(u.rating) + QStringLiteral("</H4>"));
             if (!u.note.trimmed().isEmpty())
                 out_.sink->line(QStringLiteral("<H5>") + out_.text(u.note) + QStringLiteral("<BR></H5>"));
             break;

@@ -29,6 +29,7 @@ namespace lexo::publish {
 namespace {
 
 const QString kWindow = QStringLiteral("frmPrint");
+constexpr int NotAStyleSheet = 396; // DialogTxt
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -222,6 +223,8 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         const RunResult r = session_.publish(asking, request, {});
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
+        for (const QString& sheet : r.refusedStyleSheets)
+            shell::LogError(0, g_.gDialogTxt[NotAStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }

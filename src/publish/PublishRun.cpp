@@ -112,6 +112,12 @@ bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path&
 
 } // namespace
 
+bool isStyleSheetFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("css") || suffix == QLatin1String("xsl") ||
+           suffix == QLatin1String("xslt");
+}
+
 OutputNames outputNamesFor(const QString& outputPath) {
     OutputNames n;
     n.folder = QFileInfo(outputPath).absolutePath();
@@ -169,7 +175,11 @@ RunResult runPublication(jet::Database& db, const RunSettings& settings, const S
     const QString sheet = settings.mode == shell::OutputMode::Html  ? settings.styleSheetPath
                           : settings.mode == shell::OutputMode::Xml ? settings.xmlStyleSheetPath
                                                                     : QString();
-    if (!sheet.isEmpty() && QFileInfo(sheet).isFile()) {
+    // The setting comes from the collection file: only a style sheet goes into the folder meant
+    // for upload, any other file is left where it is.
+    if (!sheet.isEmpty() && QFileInfo(sheet).isFile() && !isStyleSheetFile(sheet)) {
+        result.refusedStyleSheets << sheet;
+    } else if (!sheet.isEmpty() && QFileInfo(sheet).isFile()) {
         const QString target = folder + QStringLiteral("/Stylesheets/") + QFileInfo(sheet).fileName();
         if (QFileInfo(target).canonicalFilePath() != QFileInfo(sheet).canonicalFilePath()) {
             QDir().mkpath(folder + QStringLiteral("/Stylesheets"));

@@ -25,6 +25,10 @@ struct OutputNames {
 };
 OutputNames outputNamesFor(const QString& outputPath);
 
+// A style sheet by its ending (.css, .xsl, .xslt): the only files publishing copies from a path
+// the collection's settings name.
+bool isStyleSheetFile(const QString& path);
+
 // Copies the program's Images and Stylesheets folders and the collection's media folder
 // beside the output; a folder that is missing is passed over. Returns what could not be copied.
 QStringList copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,

@@ -48,9 +48,10 @@ struct RunSettings {
 struct RunResult {
     qint64 entries = 0;
     int pages = 0;
-    QStringList files;             // files written, in order
-    QStringList problems;          // folders that could not be copied beside the output
-    qint64 replacedCharacters = 0; // written as "?" in delimited text
+    QStringList files;              // files written, in order
+    QStringList problems;           // folders that could not be copied beside the output
+    QStringList refusedStyleSheets; // named by the settings but no style sheet: linked, not copied
+    qint64 replacedCharacters = 0;  // written as "?" in delimited text
 };
 
 // Called after each entry; false cancels the run.

@@ -34,6 +34,11 @@ QString siteUrl(const QString& authorUrl);
 // unreserved ones (a drive "C:" at its start kept), so that "Liste #2.htm" stays one name.
 QString percentEncodedPath(const QString& path);
 
+// Whether a link taken from the collection's data may be written as a link into a page: http,
+// https, ftp, mailto, or no scheme (relative). Others (javascript:, file:, data:, ...) are
+// written as plain text. Blanks and control characters do not hide a scheme.
+bool isPublishableLink(const QString& link);
+
 // The folder and the file name of a path, either separator counting.
 std::pair<QString, QString> splitPath(const QString& path);
 

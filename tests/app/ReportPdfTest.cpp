@@ -57,7 +57,8 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), qsizetype(preview->pages().size()));

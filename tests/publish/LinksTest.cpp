@@ -175,4 +175,67 @@ TEST_F(LinksFixture, WithoutALinkStyleNoPictureOrStyleSheetHasAnEmptySource) {
     EXPECT_EQ(pages, 3); // two pages and the index
 }
 
+// The settings row comes from the collection file: a style sheet path naming another file
+// gets its link, but the file is not copied into the folder meant for upload.
+TEST_F(LinksFixture, OnlyAStyleSheetIsCopiedFromTheSettingsPath) {
+    touch(parent.filePath("elsewhere/own.css"));
+    touch(parent.filePath("elsewhere/secret.txt"));
+    const struct {
+        std::int16_t mode;
+        const char* file;
+        const char* sheet;
+        bool copied;
+    } cases[] = {
+        {Mode::Html, "a.htm", "elsewhere/own.css", true},
+        {Mode::Html, "b.htm", "elsewhere/secret.txt", false},
+        {Mode::Xml, "c.xml", "elsewhere/secret.txt", false},
+    };
+    for (const auto& k : cases) {
+        RunSettings s = settings(k.mode, QString::fromLatin1(k.file), LinkStyle::Relative);
+        const QString sheet = parent.filePath(QString::fromLatin1(k.sheet));
+        (k.mode == Mode::Html ? s.styleSheetPath : s.xmlStyleSheetPath) = sheet;
+        CollectionSource collections(*c.db, {});
+        const RunResult r = runPublication(*c.db, s, {}, collections);
+        const QString copy = out + QStringLiteral("/Stylesheets/") + QFileInfo(sheet).fileName();
+        EXPECT_EQ(QFileInfo::exists(copy), k.copied) << k.sheet;
+        EXPECT_EQ(r.refusedStyleSheets, k.copied ? QStringList() : QStringList{sheet}) << k.sheet;
+        EXPECT_TRUE(links(k.mode == Mode::Html ? QStringLiteral(".HTM") : QStringLiteral(".xml"))
+                        .contains(QStringLiteral("Stylesheets/") + QFileInfo(sheet).fileName()))
+            << k.sheet;
+    }
+}
+
+TEST(PublishableLinks, OnlyWebMailAndRelativeLinks) {
+    for (const char* yes : {"http://x.org", "HTTPS://x.org/a?b", "ftp://f.org", "mailto:a@b.org", "seite.htm",
+                            "Bilder/a b.jpg", "../x.htm#a:b", "?q=a:b", "1abc:x"})
+        EXPECT_TRUE(isPublishableLink(QString::fromLatin1(yes))) << yes;
+    for (const char* no :
+         {"javascript:alert(1)", " JavaScript:alert(1)", "java\tscript:alert(1)", "file:///etc/passwd",
+          "data:text/html,<b>", "vbscript:x", "C:/Daten/x.doc", "smb://host/share"})
+        EXPECT_FALSE(isPublishableLink(QString::fromLatin1(no))) << no;
+}
+
+TEST_F(LinksFixture, LinksOfOtherSchemesArePublishedAsText) {
+    jet::Database& db = *c.db;
+    const qint64 entry = addEntry(db, QStringLiteral("Dattel"));
+    addRow(db, "URL", {{"ID_Woerterbuch", entry}, {"URLName", "Böse"}, {"URL", "javascript:alert(1)"}});
+    addRow(db, "URL", {{"ID_Woerterbuch", entry}, {"URLName", "Datei"}, {"URL", "file:///etc/passwd"}});
+    addRow(db, "URL", {{"ID_Woerterbuch", entry}, {"URLName", "Post"}, {"URL", "mailto:a@b.org"}});
+    addRow(db, "Attachment",
+           {{"ID_Woerterbuch", entry}, {"AttachmentName", "Skript"}, {"Attachment", "javascript:x/y.pdf"}});
+    run(settings(Mode::Html, QStringLiteral("Liste.htm"), LinkStyle::Relative));
+    const QStringList hrefs = links(QStringLiteral(".HTM"));
+    EXPECT_TRUE(hrefs.contains(QStringLiteral("mailto:a@b.org")));
+    for (const QString& link : hrefs)
+        EXPECT_TRUE(isPublishableLink(link)) << link.toStdString();
+    QString pages;
+    for (const QString& name : QDir(out).entryList({QStringLiteral("*.HTM")}, QDir::Files)) {
+        QFile f(out + u'/' + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        pages += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(pages.contains(QStringLiteral("javascript:alert(1)"))) << "named as text";
+    EXPECT_TRUE(pages.contains(QStringLiteral("file:///etc/passwd"))) << "named as text";
+}
+
 } // namespace lexo::publish
