@@ -11,15 +11,14 @@
 #include "ImportTexts.h"
 #include "ImportWizard.h"
 #include "InverseCommand.h"
+#include "IsolatedSource.h"
 #include "ListImportDialog.h"
-#include "LotusSource.h"
 #include "OdbcSource.h"
 #include "ParadoxSource.h"
 #include "PictureImportWindow.h"
 #include "SourceCollection.h"
 #include "TableChooserDialog.h"
 #include "TextImportDialog.h"
-#include "XlsSource.h"
 
 #include "database/EntrySortKey.h"
 #include "filter/QueryRewriter.h"
@@ -146,9 +145,9 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     else if (format.kind == SourceKind::ParadoxFolder)
         source = std::make_unique<ParadoxSource>(file.absolutePath());
     else if (format.kind == SourceKind::Worksheet)
-        source = std::make_unique<LotusSource>(file.absoluteFilePath());
+        source = std::make_unique<IsolatedSource>(IsolatedFormat::Lotus, file.absoluteFilePath());
     else
-        source = std::make_unique<XlsSource>(file.absoluteFilePath());
+        source = std::make_unique<IsolatedSource>(IsolatedFormat::Excel97, file.absoluteFilePath());
     TableChooserDialog chooser(g, *source, &window);
     chooser.exec();
     const QString table = chooser.chosenTable().trimmed();

@@ -199,8 +199,12 @@ bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& c
 
 QString ExportWindow::closingMessage(CollectionKind kind) const {
     const QString blank = QStringLiteral(" ");
-    // An ODBC export has no file: the message names the data source.
-    const QString target = format() == ExportFormat::Odbc ? dataSource_ : exportFileName_;
+    // An ODBC export has no file: the message names the data source; a Paradox export names the
+    // table it wrote in the chosen folder.
+    const ExportFormat f = format();
+    const QString target = f == ExportFormat::Odbc      ? dataSource_
+                           : f == ExportFormat::Paradox ? paradoxExportPath(exportFileName_)
+                                                        : exportFileName_;
     QString text = kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1
                        ? g_.gDialogTxt[95] + blank + target + QStringLiteral("!")
                        : g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + target +

@@ -146,6 +146,31 @@ TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
         EXPECT_TRUE(main().action(QString::fromLatin1(item))->isEnabled()) << item;
 }
 
+// A damaged workbook is read by the reader program in a process of its own: the open ends in the
+// program's message, no wizard opens and the program goes on.
+TEST_F(ForeignFormats, ADamagedWorkbookEndsInAMessage) {
+    createDictionary();
+    const QString path = QDir(files_.path()).filePath("damaged.xls");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(4096, '\x7F'));
+    f.close();
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), choose(path));
+    int tables = -1;
+    script.expect(QStringLiteral("frmListTables"), [&tables](QWidget& w) {
+        tables = w.findChild<QListWidget*>(QStringLiteral("List1"))->count();
+        static_cast<QDialog&>(w).reject();
+    });
+    main().action(QStringLiteral("mnuImportExcel97"))->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(tables, 0);
+    EXPECT_EQ(script.unexpectedMessages().size(), 1);
+    EXPECT_FALSE(openWizard());
+    EXPECT_TRUE(shell::shared().gDB);
+}
+
 class ExportTargets : public ForeignFormats {
 protected:
     // The export window opened from the menu, on the format given, its Export button pressed.

@@ -2,6 +2,7 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/IsolatedSource.h"
 #include "exchange/LotusSource.h"
 #include "exchange/OdbcSource.h"
 #include "exchange/ParadoxSource.h"
@@ -133,6 +134,48 @@ TEST(LotusSource, WorksheetCellsOfEachKindBecomeRowsUnderTheFirstRow) {
     EXPECT_THROW(source.readTable("no such sheet"), ExchangeError);
     writeFile(path, QByteArray(600, 'x'));
     EXPECT_THROW(source.tableNames(TableKind::Tables), ExchangeError);
+}
+
+// The reader in its own process gives what the reader in this one gives; a damaged file, a
+// reader that crashes and one that never ends each end in ExchangeError.
+TEST(IsolatedSource, TheChildReadsTheRowsAndItsFailuresEndInAnError) {
+    testsupport::Wk1Writer sheet;
+    sheet.row({"Wort", "Zahl"});
+    sheet.row({"Bär", 3});
+    sheet.row({"Öl", QVariant()});
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("words.wk1");
+    writeFile(path, sheet.bytes());
+    const IsolatedSource child(IsolatedFormat::Lotus, path);
+    const QStringList sheets = child.tableNames(TableKind::Tables);
+    EXPECT_EQ(sheets, LotusSource(path).tableNames(TableKind::Tables));
+    const ForeignTable t = child.readTable(sheets.value(0));
+    const ForeignTable here = LotusSource(path).readTable(sheets.value(0));
+    EXPECT_EQ(t.columns, here.columns);
+    EXPECT_EQ(t.rows, here.rows);
+    EXPECT_THROW(child.readTable("no such sheet"), ExchangeError);
+
+    const QString workbook = QDir(dir.path()).filePath("damaged.xls");
+    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    bytes += QByteArray(4096, '\x7F');
+    writeFile(workbook, bytes);
+    EXPECT_THROW(IsolatedSource(IsolatedFormat::Excel97, workbook).tableNames(TableKind::Tables),
+                 ExchangeError);
+
+    // Readers that stand for a library reading past its buffers or looping without end.
+    const struct {
+        const char* name;
+        const char* script;
+    } readers[] = {{"crashes", "#!/bin/sh\nkill -SEGV $$\n"},
+                   {"never ends", "#!/bin/sh\nexec sleep 60\n"},
+                   {"answers nonsense", "#!/bin/sh\necho nonsense\n"}};
+    for (const auto& r : readers) {
+        const QString program = QDir(dir.path()).filePath(r.name);
+        writeFile(program, r.script);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const IsolatedSource source(IsolatedFormat::Lotus, path, program, std::chrono::milliseconds(500));
+        EXPECT_THROW(source.readTable("Sheet1"), ExchangeError) << r.name;
+    }
 }
 
 TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {

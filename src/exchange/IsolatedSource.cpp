@@ -1,0 +1,141 @@
+#include "IsolatedSource.h"
+
+#include "ExchangeError.h"
+#include "LotusSource.h"
+#include "XlsSource.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <memory>
+
+namespace lexo::exchange {
+
+namespace {
+
+constexpr quint32 kAnswerMark = 0x4C584652; // the reader's answers start with it
+// A table larger than this is no answer of the reader's.
+constexpr qint64 kLargestAnswer = qint64(1) << 31;
+
+QString formatName(IsolatedFormat f) {
+    return f == IsolatedFormat::Excel97 ? QStringLiteral("xls") : QStringLiteral("lotus");
+}
+
+[[noreturn]] void unreadable(const QString& path, const QString& why) {
+    throw ExchangeError(shell::RuntimeError::FileNotFound,
+                        QStringLiteral("%1 cannot be read: %2.").arg(path, why));
+}
+
+} // namespace
+
+IsolatedSource::IsolatedSource(IsolatedFormat format, QString path, QString readerProgram,
+                               std::chrono::milliseconds timeLimit)
+    : format_(format), path_(std::move(path)), program_(std::move(readerProgram)), timeLimit_(timeLimit) {}
+
+QString IsolatedSource::foreignReaderProgram() {
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexomant-reader"));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStringLiteral(LEXOMANT_READER_FALLBACK);
+}
+
+QByteArray IsolatedSource::run(const QStringList& arguments) const {
+    QProcess reader;
+    reader.setProgram(program_);
+    reader.setArguments(QStringList{formatName(format_), path_} + arguments);
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.start(QIODevice::ReadOnly);
+    if (!reader.waitForStarted(static_cast<int>(timeLimit_.count())))
+        throw ExchangeError(shell::RuntimeError::Internal,
+                            QStringLiteral("The reader %1 cannot be started.").arg(program_));
+    QByteArray answer;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+    while (reader.state() != QProcess::NotRunning) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || answer.size() > kLargestAnswer) {
+            reader.kill();
+            reader.waitForFinished();
+            unreadable(path_, QStringLiteral("the reader did not end in time"));
+        }
+        reader.waitForReadyRead(static_cast<int>(std::min<qint64>(left.count(), 200)));
+        answer += reader.readAllStandardOutput();
+    }
+    answer += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit)
+        unreadable(path_, QStringLiteral("the file is damaged"));
+    if (reader.exitCode() != 0) {
+        const QString why = QString::fromUtf8(reader.readAllStandardError()).trimmed();
+        unreadable(path_, why.isEmpty() ? QStringLiteral("the file is damaged") : why);
+    }
+    return answer;
+}
+
+QStringList IsolatedSource::tableNames(TableKind kind) const {
+    if (kind == TableKind::Views)
+        return {};
+    QByteArray answer = run({});
+    QDataStream in(&answer, QIODevice::ReadOnly);
+    quint32 mark = 0;
+    QStringList names;
+    in >> mark >> names;
+    if (mark != kAnswerMark || in.status() != QDataStream::Ok)
+        unreadable(path_, QStringLiteral("the reader gave no answer"));
+    return names;
+}
+
+ForeignTable IsolatedSource::readTable(const QString& name) const {
+    QByteArray answer = run({name});
+    QDataStream in(&answer, QIODevice::ReadOnly);
+    quint32 mark = 0;
+    ForeignTable t;
+    in >> mark >> t.columns >> t.unreadRows >> t.withheldColumns >> t.missingFile;
+    quint64 rows = 0;
+    in >> rows;
+    for (quint64 r = 0; r < rows && in.status() == QDataStream::Ok; ++r) {
+        QVariantList row;
+        in >> row;
+        if (row.size() != t.columns.size())
+            unreadable(path_, QStringLiteral("the reader gave no answer"));
+        t.rows.push_back(std::move(row));
+    }
+    if (mark != kAnswerMark || in.status() != QDataStream::Ok)
+        unreadable(path_, QStringLiteral("the reader gave no answer"));
+    return t;
+}
+
+int runForeignReader(const QStringList& arguments, QIODevice& out, QIODevice& err) {
+    if (arguments.size() < 2 || arguments.size() > 3 ||
+        (arguments.at(0) != QLatin1String("xls") && arguments.at(0) != QLatin1String("lotus")))
+        return 1;
+    std::unique_ptr<ForeignSource> source;
+    if (arguments.at(0) == QLatin1String("xls"))
+        source = std::make_unique<XlsSource>(arguments.at(1));
+    else
+        source = std::make_unique<LotusSource>(arguments.at(1));
+    QByteArray answer;
+    QDataStream s(&answer, QIODevice::WriteOnly);
+    try {
+        s << kAnswerMark;
+        if (arguments.size() == 2) {
+            s << source->tableNames(TableKind::Tables);
+        } else {
+            const ForeignTable t = source->readTable(arguments.at(2));
+            s << t.columns << t.unreadRows << t.withheldColumns << t.missingFile
+              << static_cast<quint64>(t.rows.size());
+            for (const QVariantList& row : t.rows)
+                s << row;
+        }
+    } catch (const std::exception& e) {
+        err.write(e.what());
+        return 2;
+    }
+    out.write(answer);
+    return 0;
+}
+
+} // namespace lexo::exchange
