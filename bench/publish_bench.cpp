@@ -78,7 +78,7 @@ BENCHMARK(BM_ReadEntryColumns)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 void BM_PublishHtml(benchmark::State& state) {
     BenchCollection& c = collection(int(state.range(0)));
     publish::RunSettings s;
-    s.mode = shell::OutputMode::Html;
+    s.mode = publish::OutputKind::Html;
     QTemporaryDir out;
     s.outputPath = out.filePath(QStringLiteral("Bench.htm"));
     s.entriesPerPage = 100;

@@ -4,7 +4,6 @@
 
 #include "browser/EnclosureType.h"
 #include "jet/Database.h"
-#include "shell/SharedCodes.h"
 
 namespace lexo::publish {
 
@@ -110,21 +109,21 @@ void writeAttachments(const std::vector<AttachmentRow>& rows, const AttachmentCo
         ++n;
         const QString link = attachmentLink(r, context);
         switch (out.mode) {
-        case shell::OutputMode::Xml:
+        case OutputKind::Xml:
             xmlAttachment(r, link, out);
             break;
-        case shell::OutputMode::Html:
+        case OutputKind::Html:
             htmlAttachment(r, link, context, out);
             break;
-        case shell::OutputMode::DelimitedText:
+        case OutputKind::DelimitedText:
             out.writeRow(r.name.value_or(QString()), QStringLiteral("attachment_name"));
             out.writeRow(r.file.value_or(QString()), QStringLiteral("attachment"));
             out.writeRow(r.note.value_or(QString()), QStringLiteral("attachment_note"));
             break;
-        case shell::OutputMode::Rss:
+        case OutputKind::Rss:
             rssAttachment(link, n, context, out);
             break;
-        default:
+        case OutputKind::PrinterOrPreview:
             break;
         }
     }

@@ -1,17 +1,23 @@
 #include "ElementOutput.h"
 
 #include "browser/XmlText.h"
-#include "shell/SharedCodes.h"
 
 namespace lexo::publish {
 
 bool ElementOutput::printing() const {
-    return mode == shell::OutputMode::PrinterOrPreview;
+    return mode == OutputKind::PrinterOrPreview;
 }
 
 QString ElementOutput::text(const QString& value) const {
-    if (mode == shell::OutputMode::DelimitedText)
+    switch (mode) {
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::DelimitedText:
         return value;
+    case OutputKind::Xml:
+    case OutputKind::Html:
+    case OutputKind::Rss:
+        break;
+    }
     return browser::xmlEscaped(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputKind.h"
 #include "OutputSink.h"
 
 #include <QChar>
@@ -12,9 +13,9 @@ namespace lexo::publish {
 class ElementFonts;
 class PrintSurface;
 
-// Where the element writers of one run write, and in which form (gOutputMode).
+// Where the element writers of one run write, and in which form.
 struct ElementOutput {
-    std::int16_t mode = 0;
+    OutputKind mode = OutputKind::PrinterOrPreview;
     OutputSink* sink = nullptr;          // XML, HTML, delimited text, RSS
     PrintSurface* surface = nullptr;     // printer or preview
     const ElementFonts* fonts = nullptr; // printer or preview

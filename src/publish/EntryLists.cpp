@@ -3,8 +3,6 @@
 #include "ElementFonts.h"
 #include "PrintSurface.h"
 
-#include "shell/SharedCodes.h"
-
 #include <set>
 
 namespace lexo::publish {
@@ -78,31 +76,31 @@ QString gatherEntryList(EntryList list, const EntryRows& rows, ListNaming naming
 void writeEntryList(EntryList list, ListLevel level, const EntryRows& rows, ListNaming naming,
                     const QString& heading, const ElementOutput& out) {
     QString l = gatherEntryList(list, rows, naming);
-    if (l.isEmpty() || out.mode == shell::OutputMode::Rss)
+    if (l.isEmpty())
         return;
     l.chop(2);
     switch (out.mode) {
-    case shell::OutputMode::PrinterOrPreview:
+    case OutputKind::PrinterOrPreview:
         PrintString(*out.surface, *out.fonts, heading + QLatin1Char(' ') + l, 10,
                     isAttributeList(list) ? PrintFontKind::Attribute : PrintFontKind::Subject);
         break;
-    case shell::OutputMode::Xml: {
+    case OutputKind::Xml: {
         const QString tag =
             isAttributeList(list) ? QStringLiteral("categoryobject") : QStringLiteral("fieldobject");
         out.sink->line(QLatin1Char('<') + tag + QStringLiteral("> ") + out.text(l) + QStringLiteral(" </") +
                        tag + QLatin1Char('>'));
         break;
     }
-    case shell::OutputMode::Html:
+    case OutputKind::Html:
         out.sink->line(QStringLiteral("<H3>"));
         out.sink->line(out.text(heading + QLatin1Char(' ') + l));
         out.sink->line(QStringLiteral("</H3>"));
         break;
-    case shell::OutputMode::DelimitedText:
+    case OutputKind::DelimitedText:
         out.writeRow(l, tagOf(list, level));
         break;
-    default:
-        break;
+    case OutputKind::Rss:
+        return;
     }
 }
 

@@ -6,7 +6,6 @@
 #include "PrintSurface.h"
 
 #include "jet/Database.h"
-#include "shell/SharedCodes.h"
 
 #include <algorithm>
 
@@ -14,11 +13,33 @@ namespace lexo::publish {
 
 namespace {
 
-using shell::OutputMode::DelimitedText;
-using shell::OutputMode::Html;
-using shell::OutputMode::PrinterOrPreview;
-using shell::OutputMode::Rss;
-using shell::OutputMode::Xml;
+using enum OutputKind;
+
+// The lines around a main entry and around each of its sub-entries, by kind; "" for none.
+struct EntryFrame {
+    QString open;
+    QString close;
+    QString subOpen;
+    QString subClose;
+};
+
+EntryFrame entryFrame(OutputKind kind, qint64 id) {
+    switch (kind) {
+    case Xml:
+        return {QStringLiteral("<lexomantobject>"), QStringLiteral("</lexomantobject>"),
+                QStringLiteral("<lexomantsubobject>"), QStringLiteral("</lexomantsubobject>")};
+    case Html:
+        return {QStringLiteral("<A NAME=\"E") + QString::number(id) + QStringLiteral("\"></A>"),
+                {},
+                QStringLiteral("<DIV class=\"subentry\">"),
+                QStringLiteral("</DIV>")};
+    case PrinterOrPreview:
+    case DelimitedText:
+    case Rss:
+        break;
+    }
+    return {};
+}
 
 // The meanings of an entry in the order they first appear, each with its rows.
 std::vector<EntryRows> meaningsOf(const EntryRows& rows) {
@@ -57,25 +78,19 @@ void EntryWriter::writeMainEntry(const EntryRows& rows, const std::vector<EntryR
         writeRssItem(rows);
         return;
     }
-    if (out_.mode == Xml)
-        out_.sink->line(QStringLiteral("<lexomantobject>"));
-    if (out_.mode == Html)
-        out_.sink->line(QStringLiteral("<A NAME=\"E") + QString::number(rows.front().id) +
-                        QStringLiteral("\"></A>"));
+    const EntryFrame frame = entryFrame(out_.mode, rows.front().id);
+    const auto line = [this](const QString& text) {
+        if (!text.isEmpty())
+            out_.sink->line(text);
+    };
+    line(frame.open);
     writeEntry(rows, Level::Main);
     for (const EntryRows& sub : subEntries) {
-        if (out_.mode == Xml)
-            out_.sink->line(QStringLiteral("<lexomantsubobject>"));
-        if (out_.mode == Html)
-            out_.sink->line(QStringLiteral("<DIV class=\"subentry\">"));
+        line(frame.subOpen);
         writeEntry(sub, Level::Sub);
-        if (out_.mode == Xml)
-            out_.sink->line(QStringLiteral("</lexomantsubobject>"));
-        if (out_.mode == Html)
-            out_.sink->line(QStringLiteral("</DIV>"));
+        line(frame.subClose);
     }
-    if (out_.mode == Xml)
-        out_.sink->line(QStringLiteral("</lexomantobject>"));
+    line(frame.close);
     if (out_.printing())
         out_.surface->emptyLine();
 }
@@ -120,7 +135,8 @@ void EntryWriter::element(const QString& xmlTag, const QString& textTag, const O
     case DelimitedText:
         out_.writeRow(*value, tagFor(textTag, level));
         break;
-    default:
+    case Html:
+    case Rss:
         break;
     }
 }
@@ -159,21 +175,32 @@ void EntryWriter::writeMedia(const PrintRow& row, Level level) {
             continue;
         const QString name = QString::fromLatin1(tag);
         const QString link = attachmentLink({{}, **file, {}}, attachments_);
-        // No link style gives no address: the picture is left out, the sound named unlinked.
-        if (out_.mode == Html && link.isEmpty()) {
-            if (file != &row.bild)
-                out_.sink->line(out_.text(**file) + QStringLiteral("<BR>"));
-        } else if (out_.mode == Html && file == &row.bild)
-            out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.text(link) + QStringLiteral("\" ALT=\"") +
-                            out_.text(row.begriff.value_or(QString())) + QStringLiteral("\"><BR>"));
-        else if (out_.mode == Html)
-            out_.sink->line(QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("\">") +
-                            out_.text(**file) + QStringLiteral("</A><BR>"));
-        else if (out_.mode == Xml)
+        switch (out_.mode) {
+        case Html:
+            // No link style gives no address: the picture is left out, the sound named unlinked.
+            if (link.isEmpty()) {
+                if (file != &row.bild)
+                    out_.sink->line(out_.text(**file) + QStringLiteral("<BR>"));
+            } else if (file == &row.bild) {
+                out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.text(link) +
+                                QStringLiteral("\" ALT=\"") + out_.text(row.begriff.value_or(QString())) +
+                                QStringLiteral("\"><BR>"));
+            } else {
+                out_.sink->line(QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("\">") +
+                                out_.text(**file) + QStringLiteral("</A><BR>"));
+            }
+            break;
+        case Xml:
             out_.sink->line(QLatin1Char('<') + name + QStringLiteral("> ") + out_.text(link) +
                             QStringLiteral(" </") + name + QLatin1Char('>'));
-        else if (out_.mode == DelimitedText)
+            break;
+        case DelimitedText:
             out_.writeRow(**file, tagFor(name, level));
+            break;
+        case PrinterOrPreview:
+        case Rss:
+            break;
+        }
     }
 }
 
@@ -236,7 +263,7 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
             out_.writeRow(u.url, tagFor(QStringLiteral("url"), level));
             out_.writeRow(u.note, tagFor(QStringLiteral("url_note"), level));
             break;
-        default:
+        case Rss:
             break;
         }
     }

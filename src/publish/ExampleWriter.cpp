@@ -4,7 +4,6 @@
 #include "PrintSurface.h"
 
 #include "jet/Database.h"
-#include "shell/SharedCodes.h"
 
 namespace lexo::publish {
 
@@ -75,19 +74,19 @@ void writeExamples(const std::vector<ExampleRow>& examples, ExampleLevel level, 
                    const ElementOutput& out) {
     for (const ExampleRow& e : examples) {
         switch (out.mode) {
-        case shell::OutputMode::PrinterOrPreview:
+        case OutputKind::PrinterOrPreview:
             printExample(e, level, heading, out);
             break;
-        case shell::OutputMode::Xml:
+        case OutputKind::Xml:
             xmlExample(e, out);
             break;
-        case shell::OutputMode::Html:
+        case OutputKind::Html:
             htmlExample(e, out);
             break;
-        case shell::OutputMode::DelimitedText:
+        case OutputKind::DelimitedText:
             delimitedExample(e, level, out);
             break;
-        default:
+        case OutputKind::Rss:
             break;
         }
     }

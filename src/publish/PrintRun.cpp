@@ -29,7 +29,7 @@ RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionReque
     }
     surface.begin();
     ElementOutput out;
-    out.mode = shell::OutputMode::PrinterOrPreview;
+    out.mode = OutputKind::PrinterOrPreview;
     out.surface = &surface;
     out.fonts = &fonts;
     EntryWriter writer(s.options, s.texts, collections, AttachmentContext{}, CrossLinks{}, out);

@@ -93,7 +93,7 @@ QString PrintSession::filterCaption(const filter::FilterState& filter) const {
 RunSettings PrintSession::settingsFor(const PrintChoices& choices, const QString& outputPath,
                                       const filter::FilterState& filter) const {
     RunSettings s;
-    s.mode = g_.gOutputMode;
+    s.mode = outputKindOf(g_.gOutputMode);
     s.outputPath = outputPath;
     s.charset = choices.charset;
     s.entriesPerPage = choices.entriesPerPage;

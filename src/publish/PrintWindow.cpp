@@ -37,17 +37,19 @@ void showStatus(const PrintWindowHooks& hooks, const QString& text) {
         hooks.setStatusText(text);
 }
 
-QString extensionOf(std::int16_t mode) {
-    switch (mode) {
-    case shell::OutputMode::Xml:
+QString extensionOf(OutputKind kind) {
+    switch (kind) {
+    case OutputKind::Xml:
         return QStringLiteral("xml");
-    case shell::OutputMode::Html:
+    case OutputKind::Html:
         return QStringLiteral("htm");
-    case shell::OutputMode::Rss:
+    case OutputKind::Rss:
         return QStringLiteral("rss");
-    default:
-        return QStringLiteral("std");
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::DelimitedText:
+        break;
     }
+    return QStringLiteral("std");
 }
 
 QCheckBox* option(const QString& caption, QVBoxLayout* column, const char* name) {
@@ -195,12 +197,19 @@ void PrintWindow::startRun(const QString& letter) {
     session_.chooseLetter(letter);
     const filter::FilterState f = filter();
     const SelectionRequest request = session_.selectionFor(f);
-    if (g_.gOutputMode == shell::OutputMode::PrinterOrPreview) {
+    OutputKind kind = OutputKind::PrinterOrPreview;
+    try {
+        kind = outputKindOf(g_.gOutputMode);
+    } catch (const PublishError& e) {
+        shell::LogError(e, kWindow);
+        return;
+    }
+    if (kind == OutputKind::PrinterOrPreview) {
         runPrinted(session_.settingsFor(choices(), {}, f), request);
         return;
     }
-    QString file = QFileInfo(g_.gDBPath).completeBaseName() + QLatin1Char('.') + extensionOf(g_.gOutputMode);
-    shell::AskOutputFileName(file, g_.gLabelTxt.at(1), extensionOf(g_.gOutputMode));
+    QString file = QFileInfo(g_.gDBPath).completeBaseName() + QLatin1Char('.') + extensionOf(kind);
+    shell::AskOutputFileName(file, g_.gLabelTxt.at(1), extensionOf(kind));
     if (g_.gFileDialogError != 0 || file.isEmpty())
         return;
     runPublished(session_.settingsFor(choices(), shell::withOutputExtension(file, g_.gOutputMode), f),

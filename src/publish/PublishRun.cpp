@@ -7,7 +7,6 @@
 
 #include "browser/EntryRssWriter.h"
 #include "browser/XmlText.h"
-#include "shell/SharedCodes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,18 +60,74 @@ void writeRssHead(const RunSettings& s, const QString& charset, OutputSink& o) {
            QStringLiteral(" </pubDate>"));
 }
 
+// The document's head and end around the entries of a single file.
+void writeHead(const RunSettings& s, const QString& charset, const QString& folder, OutputSink& o) {
+    switch (s.mode) {
+    case OutputKind::Xml:
+        writeXmlHead(s, charset, folder, o);
+        break;
+    case OutputKind::Rss:
+        writeRssHead(s, charset, o);
+        break;
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::Html:
+    case OutputKind::DelimitedText:
+        break;
+    }
+}
+
+void writeEnd(OutputKind kind, OutputSink& o) {
+    switch (kind) {
+    case OutputKind::Xml:
+        o.line(QStringLiteral("</lexomant>"));
+        break;
+    case OutputKind::Rss:
+        o.line(QStringLiteral("</channel>"));
+        o.line(QStringLiteral("</rss>"));
+        break;
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::Html:
+    case OutputKind::DelimitedText:
+        break;
+    }
+}
+
+// Delimited text has no escape: what its character set lacks becomes "?".
+Unmappable unmappableIn(OutputKind kind) {
+    switch (kind) {
+    case OutputKind::DelimitedText:
+        return Unmappable::QuestionMark;
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::Xml:
+    case OutputKind::Html:
+    case OutputKind::Rss:
+        break;
+    }
+    return Unmappable::NumericReference;
+}
+
+// The style sheet the documents of the kind link, "" for none.
+QString styleSheetOf(const RunSettings& s) {
+    switch (s.mode) {
+    case OutputKind::Html:
+        return s.styleSheetPath;
+    case OutputKind::Xml:
+        return s.xmlStyleSheetPath;
+    case OutputKind::PrinterOrPreview:
+    case OutputKind::DelimitedText:
+    case OutputKind::Rss:
+        break;
+    }
+    return {};
+}
+
 // One file holding every entry: XML, delimited text, RSS.
 RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection& sel,
                         CollectionSource& collections, const RunProgress& progress) {
     const QString charset = usableCharset(s.charset);
     const OutputNames names = outputNamesFor(s.outputPath);
-    EncodedFileSink sink(s.outputPath, charset,
-                         s.mode == shell::OutputMode::DelimitedText ? Unmappable::QuestionMark
-                                                                    : Unmappable::NumericReference);
-    if (s.mode == shell::OutputMode::Xml)
-        writeXmlHead(s, charset, names.folder, sink);
-    if (s.mode == shell::OutputMode::Rss)
-        writeRssHead(s, charset, sink);
+    EncodedFileSink sink(s.outputPath, charset, unmappableIn(s.mode));
+    writeHead(s, charset, names.folder, sink);
     AttachmentContext att{s.web, s.mediaFolderPath, s.authorUrl, s.showUrlSeparate, {}, 0, s.labelText};
     EntryWriter writer(s.options, s.texts, collections, att, CrossLinks{}, outputFor(s, sink));
     RunResult result;
@@ -83,13 +138,8 @@ RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection&
                      });
     if (end == LoopEnd::Cancelled)
         return result; // the temporary file is dropped
-    if (s.mode == shell::OutputMode::Xml)
-        sink.line(QStringLiteral("</lexomant>"));
-    if (s.mode == shell::OutputMode::Rss) {
-        sink.line(QStringLiteral("</channel>"));
-        sink.line(QStringLiteral("</rss>"));
-    }
-    if (s.mode == shell::OutputMode::DelimitedText) {
+    writeEnd(s.mode, sink);
+    if (s.mode == OutputKind::DelimitedText) {
         result.replacedCharacters = sink.replacedCount();
         if (result.replacedCharacters > 0 && s.confirmReplaced &&
             !s.confirmReplaced(result.replacedCharacters))
@@ -162,19 +212,17 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
                          CollectionSource& collections, const RunProgress& progress) {
     PrintSelection selection = selectRunRows(db, request, collections);
-    RunResult result = settings.mode == shell::OutputMode::Html
+    RunResult result = settings.mode == OutputKind::Html
                            ? runHtmlPages(settings, selection, collections, progress)
                            : runSingleFile(db, settings, selection, collections, progress);
     const QString media =
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
     const QString folder = outputNamesFor(settings.outputPath).folder;
-    if (settings.mode != shell::OutputMode::DelimitedText)
+    if (settings.mode != OutputKind::DelimitedText)
         result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media,
                                                 folder);
     // The pages link their sheet in Stylesheets/; one chosen from elsewhere is copied there too.
-    const QString sheet = settings.mode == shell::OutputMode::Html  ? settings.styleSheetPath
-                          : settings.mode == shell::OutputMode::Xml ? settings.xmlStyleSheetPath
-                                                                    : QString();
+    const QString sheet = styleSheetOf(settings);
     // The setting comes from the collection file: only a style sheet goes into the folder meant
     // for upload, any other file is left where it is.
     if (!sheet.isEmpty() && QFileInfo(sheet).isFile() && !isStyleSheetFile(sheet)) {

@@ -2,6 +2,7 @@
 
 #include "EntryWriter.h"
 #include "HtmlFrame.h"
+#include "OutputKind.h"
 #include "PrintSelection.h"
 #include "WebPaths.h"
 
@@ -15,8 +16,8 @@ namespace lexo::publish {
 
 // Everything one output run reads, gathered before it starts.
 struct RunSettings {
-    std::int16_t mode = 0; // gOutputMode
-    QString outputPath;    // the chosen output file (published modes)
+    OutputKind mode = OutputKind::PrinterOrPreview; // from gOutputMode
+    QString outputPath;                             // the chosen output file (published modes)
     QString charset = QStringLiteral("UTF-8");
     int entriesPerPage = 20; // HTML
     EntryOptions options;

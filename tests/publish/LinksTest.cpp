@@ -22,7 +22,7 @@ using browser::LinkStyle;
 using browser::testing::addEntry;
 using browser::testing::addRow;
 using browser::testing::Collection;
-namespace Mode = shell::OutputMode;
+using Mode = OutputKind;
 
 void touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
@@ -61,7 +61,7 @@ struct LinksFixture : ::testing::Test {
                {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
     }
 
-    RunSettings settings(std::int16_t mode, const QString& file, LinkStyle style) {
+    RunSettings settings(OutputKind mode, const QString& file, LinkStyle style) {
         RunSettings s;
         s.mode = mode;
         s.outputPath = out + u'/' + file;

@@ -24,7 +24,7 @@ namespace {
 using browser::testing::addEntry;
 using browser::testing::addRow;
 using browser::testing::Collection;
-namespace Mode = shell::OutputMode;
+using Mode = OutputKind;
 
 // Three main entries (Apfel with a sub-entry, Birne, Citrus), meanings with examples, an
 // attribute, an attachment and a cross-reference from Apfel to Citrus.
@@ -63,7 +63,7 @@ struct PublishFixture : ::testing::Test {
                {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", citrus}, {"Querverweis", "Citrus"}});
     }
 
-    RunSettings settings(std::int16_t mode, const QString& file) {
+    RunSettings settings(OutputKind mode, const QString& file) {
         RunSettings s;
         s.mode = mode;
         s.outputPath = out.filePath(file);

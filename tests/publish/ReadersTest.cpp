@@ -19,7 +19,7 @@ namespace {
 using browser::testing::addEntry;
 using browser::testing::addRow;
 using browser::testing::Collection;
-namespace Mode = shell::OutputMode;
+using Mode = OutputKind;
 
 const QString kFamily = QStringLiteral("Familie \U0001F469\u200D\U0001F469\u200D\U0001F467");
 const QString kShalom = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
@@ -35,7 +35,7 @@ struct Readers : ::testing::Test {
         addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", family}, {"Wortbedeutung", kShalom}});
     }
 
-    RunSettings settings(std::int16_t mode, const QString& file, const QString& charset) {
+    RunSettings settings(OutputKind mode, const QString& file, const QString& charset) {
         RunSettings s;
         s.mode = mode;
         s.outputPath = out.filePath(file);

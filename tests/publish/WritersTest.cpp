@@ -3,7 +3,9 @@
 #include "publish/ElementFonts.h"
 #include "publish/EntryLists.h"
 #include "publish/ExampleWriter.h"
+#include "publish/OutputKind.h"
 #include "publish/PrintSurface.h"
+#include "publish/PublishError.h"
 #include "publish/WebPaths.h"
 
 #include "shell/SharedCodes.h"
@@ -16,12 +18,12 @@ namespace lexo::publish {
 namespace {
 
 using browser::LinkStyle;
-namespace Mode = shell::OutputMode;
+using Mode = OutputKind;
 
 struct Out {
     StringSink sink;
     ElementOutput out;
-    explicit Out(std::int16_t mode, qint64 id1 = 17) {
+    explicit Out(OutputKind mode, qint64 id1 = 17) {
         out.mode = mode;
         out.sink = &sink;
         out.fieldSeparator = QLatin1Char('^');
@@ -107,7 +109,7 @@ TEST(EntryLists, EachItemOnceComparedAsAWhole) {
 }
 
 struct ListModeCase {
-    std::int16_t mode;
+    OutputKind mode;
     EntryList list;
     ListLevel level;
     const char* expected;
@@ -192,7 +194,7 @@ TEST(ExampleWriter, PrintedExamplesInTheirFontsAndOrder) {
     ElementFonts fonts; // new fonts in black
     RecordingSurface surface;
     ElementOutput out;
-    out.mode = shell::OutputMode::PrinterOrPreview;
+    out.mode = OutputKind::PrinterOrPreview;
     out.surface = &surface;
     out.fonts = &fonts;
     const QString f = QFont().family();
@@ -298,4 +300,18 @@ TEST(AttachmentWriter, HtmlXmlAndDelimitedLines) {
 }
 
 } // namespace
+
+TEST(OutputKinds, EachMenuCodeHasItsKindAndNoOtherNumberHasOne) {
+    const std::pair<std::int16_t, OutputKind> kinds[] = {
+        {shell::OutputMode::PrinterOrPreview, OutputKind::PrinterOrPreview},
+        {shell::OutputMode::Xml, OutputKind::Xml},
+        {shell::OutputMode::Html, OutputKind::Html},
+        {shell::OutputMode::DelimitedText, OutputKind::DelimitedText},
+        {shell::OutputMode::Rss, OutputKind::Rss}};
+    for (const auto& [code, kind] : kinds)
+        EXPECT_EQ(outputKindOf(code), kind) << code;
+    for (std::int16_t code : {0, 6, -1})
+        EXPECT_THROW(outputKindOf(code), PublishError) << code;
+}
+
 } // namespace lexo::publish
