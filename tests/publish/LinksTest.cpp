@@ -181,7 +181,7 @@ TEST_F(LinksFixture, OnlyAStyleSheetIsCopiedFromTheSettingsPath) {
     touch(parent.filePath("elsewhere/own.css"));
     touch(parent.filePath("elsewhere/secret.txt"));
     const struct {
-        std::int16_t mode;
+        OutputKind mode;
         const char* file;
         const char* sheet;
         bool copied;
