@@ -5,6 +5,8 @@
 
 #include "jet/Database.h"
 
+#include <QRegularExpression>
+
 namespace lexo::publish {
 
 namespace {
@@ -50,7 +52,18 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
         if (main.isEmpty())
             throw jet::JetError(jet::ErrorCode::SyntaxError,
                                 QStringLiteral("The print selection cannot be filtered"));
-        s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
+        // One collection is read range of entries by range; the union over further collections
+        // (their entries merged by sort key) in one statement.
+        static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (!unionWord.match(main).hasMatch() &&
+            !database::entryRangeOf(db, main, QStringLiteral("Woerterbuch.SortBegriff Is Null")).isEmpty())
+            s.mainRows = MainRows(std::make_unique<database::SortKeyRanges>(
+                db,
+                [&db, main](const QString& condition) { return database::entryRangeOf(db, main, condition); },
+                request.entriesPerRange));
+        else
+            s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
     }
     const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
     if (sub.isEmpty())
@@ -71,6 +84,18 @@ PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
     return selection;
 }
 
+MainRows::MainRows(std::unique_ptr<database::SortKeyRanges> ranges) : ranges_(std::move(ranges)) {
+    ended_ = !ranges_->openNext();
+}
+
+bool MainRows::eof() {
+    if (!ranges_)
+        return whole_.eof();
+    while (!ended_ && ranges_->rows().eof())
+        ended_ = !ranges_->openNext();
+    return ended_;
+}
+
 bool LetterSkip::passes(const QString& term) const {
     if (letter.isEmpty())
         return true;
@@ -84,7 +109,7 @@ bool LetterSkip::passes(const QString& term) const {
     return false;
 }
 
-EntryWalker::EntryWalker(jet::Recordset& rows, LetterSkip skip) : rows_(&rows), skip_(std::move(skip)) {
+EntryWalker::EntryWalker(MainRows& rows, LetterSkip skip) : rows_(&rows), skip_(std::move(skip)) {
     advance();
 }
 
@@ -101,8 +126,8 @@ void EntryWalker::advance() {
     }
     while (!rows_->eof()) {
         if (!columns_)
-            columns_ = PrintColumns::of(*rows_);
-        PrintRow row = readPrintRow(*rows_, *columns_);
+            columns_ = PrintColumns::of(rows_->current());
+        PrintRow row = readPrintRow(rows_->current(), *columns_);
         rows_->moveNext();
         if (skip_.passes(row.begriff.value_or(QString()))) {
             pending_ = std::move(row);

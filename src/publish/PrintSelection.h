@@ -2,12 +2,14 @@
 
 #include "PrintRow.h"
 
+#include "database/SortKeyRanges.h"
 #include "jet/Recordset.h"
 
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,16 +29,37 @@ struct SelectionRequest {
     // False when no collection of the run holds a sub-entry: the sub-entry selection, empty
     // then, is not read.
     bool anySubEntries = true;
+    // Entries per range where one collection's selection is read range by range.
+    int entriesPerRange = database::SortKeyRanges::kEntriesPerRange;
 };
 
 // The sub-entries of a main entry, by (upper-case collection name, main entry id), each
 // sub-entry's rows in the selection's order.
 using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>;
 
+// The main-entry rows of a run (PrintRS), read forward once: one statement, or range of
+// entries by range, so that no range's grouping and sort holds more than its own entries.
+class MainRows {
+public:
+    MainRows() = default;
+    MainRows(jet::Recordset whole) : whole_(std::move(whole)) {}
+    explicit MainRows(std::unique_ptr<database::SortKeyRanges> ranges);
+    // True after the last row of the last range.
+    bool eof();
+    // The statement the current row comes from; valid while eof() is false.
+    jet::Recordset& current() { return ranges_ ? ranges_->rows() : whole_; }
+    void moveNext() { current().moveNext(); }
+
+private:
+    jet::Recordset whole_;
+    std::unique_ptr<database::SortKeyRanges> ranges_;
+    bool ended_ = false;
+};
+
 // The rows one run writes.
 struct PrintSelection {
-    jet::Recordset mainRows; // PrintRS, forward only: read once
-    SubEntryMap subEntries;  // SubEntryRS, grouped by main entry
+    MainRows mainRows;
+    SubEntryMap subEntries; // SubEntryRS, grouped by main entry
 };
 
 // PrintSelectbyLetter: the main-entry rows of the run (all of them, filtered and over the
@@ -66,7 +89,7 @@ class StoredRows;
 // the same collection, skipping entries the letter filter leaves out.
 class EntryWalker {
 public:
-    EntryWalker(jet::Recordset& rows, LetterSkip skip);
+    EntryWalker(MainRows& rows, LetterSkip skip);
     // Rows read before, the letter filter applied then.
     explicit EntryWalker(const StoredRows& rows);
     // The next entry's rows; empty at the end.
@@ -74,7 +97,7 @@ public:
 
 private:
     void advance();
-    jet::Recordset* rows_ = nullptr;
+    MainRows* rows_ = nullptr;
     const StoredRows* stored_ = nullptr;
     std::size_t nextStored_ = 0;
     LetterSkip skip_;

@@ -30,7 +30,7 @@ constexpr OptText PrintRow::*kTextFields[] = {&PrintRow::begriff,
 
 } // namespace
 
-StoredRows::StoredRows(jet::Recordset& rs, const LetterSkip& letters) {
+StoredRows::StoredRows(MainRows& rs, const LetterSkip& letters) {
     static_assert(std::size(kTextFields) == kTexts);
     EntryWalker walker(rs, letters);
     for (EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())

@@ -11,12 +11,9 @@
 #include <deque>
 #include <vector>
 
-namespace lexo::jet {
-class Recordset;
-}
-
 namespace lexo::publish {
 
+class MainRows;
 struct LetterSkip;
 
 // The main-entry rows of a run read once, in the selection's order, without the rows the letter
@@ -25,7 +22,7 @@ struct LetterSkip;
 // so the texts share one buffer, and a text repeated from the row before is kept once.
 class StoredRows {
 public:
-    StoredRows(jet::Recordset& rs, const LetterSkip& letters);
+    StoredRows(MainRows& rs, const LetterSkip& letters);
 
     std::size_t size() const { return rows_.size(); }
     // The row as readPrintRow read it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/SortKeyRanges.h"
 #include "jet/Recordset.h"
 
 #include <QString>
@@ -16,16 +17,14 @@ class Database;
 namespace lexo::views {
 
 // How a view's rows are read: its saved query in one pass, or, for a view in the order of the
-// entries' sort key, range of entries by range, so that the first screen reads only the first
-// entries and a grouping (DISTINCTROW) groups one range at a time. Ranges are cut between sort keys, so the
-// rows come in the whole query's order and rows of equal keys stay together.
+// entries' sort key, range of entries by range (database::SortKeyRanges), so that the first
+// screen reads only the first entries and a grouping (DISTINCTROW) groups one range at a time.
 enum class ViewReading { WholeQuery, ByEntryRange };
 
 // The rows of a data view, read forward.
 class ViewRowSource {
 public:
-    static constexpr int kEntriesPerRange = 256;
-    static constexpr int kMostEntriesPerRange = 16384;
+    static constexpr int kEntriesPerRange = database::SortKeyRanges::kEntriesPerRange;
 
     ViewRowSource(jet::Database& db, QString savedQuery, ViewReading reading,
                   int entriesPerRange = kEntriesPerRange);
@@ -38,27 +37,20 @@ public:
     void close();
     // The next read starts again at the first row.
     void restart();
-    bool isOpen() const { return rows_.isOpen(); }
+    bool isOpen() const { return ranges_ ? ranges_->isOpen() : whole_.isOpen(); }
 
 private:
     void open();
-    bool openNextRange();
-    QString rangeText(const QString& condition) const;
+    jet::Recordset& rows();
 
     jet::Database& db_;
     QString savedQuery_;
     ViewReading reading_;
-    int entriesPerRange_;
-    jet::Recordset rows_;
+    jet::Recordset whole_;
+    std::optional<database::SortKeyRanges> ranges_;
     QStringList fields_;
     qint64 read_ = 0; // rows handed out
     bool ended_ = false;
-    // Entry ranges: the null keys first, then (after_, upTo_] by the sort key.
-    bool nullRangeDone_ = false;
-    std::optional<QString> upTo_; // the last key of the current range; none before the first
-    bool keysEnded_ = false;
-    int perRange_ = 0;  // entries in the next range
-    int rangeRows_ = 0; // rows handed out from the current range
 };
 
 } // namespace lexo::views

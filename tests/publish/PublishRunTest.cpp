@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace lexo::publish {
 namespace {
 
@@ -199,6 +203,56 @@ TEST_F(PublishFixture, HtmlPagesEndWithTheLastEntryAndLinksNameTheirPage) {
     EXPECT_EQ(r.pages, 0);
     EXPECT_EQ(r.files, QStringList{out.filePath(QStringLiteral("None_INDEX.HTM"))});
     EXPECT_FALSE(read(QStringLiteral("None_INDEX.HTM")).contains(QStringLiteral("None_1.HTM")));
+}
+
+// Read range of entries by range, the selection of one collection gives the rows of its whole
+// statement: equal keys and case forms (in one block each, sorted: the order within equal keys
+// is the plan's), umlauts, an entry without a sort key, sub-entries left to their own reading.
+TEST_F(PublishFixture, RangedSelectionGivesTheRowsOfTheWholeStatement) {
+    jet::Database& db = *c.db;
+    addEntry(db, QStringLiteral("Birne"));
+    const qint64 aepfel = addEntry(db, QString::fromUtf8("\xC3\x84pfel"));
+    addEntry(db, QString::fromUtf8("\xC3\xA4pfel"));
+    addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", aepfel}, {"Wortbedeutung", "apples"}});
+    const qint64 keyless = addEntry(db, QStringLiteral("Ohne"));
+    db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET SortBegriff = Null WHERE ID_Woerterbuch = pId",
+               {{"pId", keyless}});
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    SelectionRequest request;
+    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    const auto blocks = [keyless](MainRows& rows) {
+        std::vector<std::vector<std::string>> out;
+        QString key = QStringLiteral("-");
+        EntryWalker walker(rows, {});
+        for (EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())
+            for (const PrintRow& r : entry) {
+                const QString k = r.id == keyless ? QString() : r.begriff.value_or(QString()).toLower();
+                if (out.empty() || k != key)
+                    out.emplace_back();
+                key = k;
+                out.back().push_back(
+                    QStringLiteral("%1|%2|%3|%4")
+                        .arg(r.id)
+                        .arg(r.meaningId.value_or(-1))
+                        .arg(r.kategorie.value_or(QStringLiteral("~")), r.bemerkung.value_or(""))
+                        .toStdString());
+            }
+        for (auto& b : out)
+            std::sort(b.begin(), b.end());
+        return out;
+    };
+    MainRows whole =
+        db.openRecordset(request.rewrite(db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene"))),
+                         jet::RecordsetType::ForwardOnly);
+    const auto expected = blocks(whole);
+    ASSERT_GE(expected.size(), 5u);
+    EXPECT_EQ(expected.front().size(), 1u); // the entry without a key comes first
+    for (const int perRange : {1, 2, 256}) {
+        request.entriesPerRange = perRange;
+        PrintSelection ranged = PrintSelectbyLetter(db, request);
+        EXPECT_EQ(blocks(ranged.mainRows), expected) << perRange;
+    }
 }
 
 // The rows kept for the pages are the rows the selection streams: Null and empty texts, texts

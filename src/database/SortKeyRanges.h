@@ -1,0 +1,63 @@
+#pragma once
+
+#include "jet/Recordset.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::database {
+
+// Reads a statement in the order of the entries' sort key range of entries by range, so that
+// the first rows come from the first entries only and a grouping (DISTINCTROW) groups one
+// range at a time: the entries without a sort key first, then a number of keys at a time.
+// Ranges are cut between sort keys, so the rows come in the whole statement's order and rows
+// of equal keys stay together. A range without rows doubles the next one, so that a statement
+// that keeps few of the entries is not read in thousands of small steps.
+class SortKeyRanges {
+public:
+    static constexpr int kEntriesPerRange = 256;
+    static constexpr int kMostEntriesPerRange = 16384;
+
+    // The statement's Jet text for the entries that meet condition (a condition on
+    // Woerterbuch.SortBegriff with the parameters pNach and pBis).
+    using Statement = std::function<QString(const QString& condition)>;
+
+    SortKeyRanges(jet::Database& db, Statement statement, int entriesPerRange = kEntriesPerRange);
+
+    // Opens the next range's rows; false after the last range.
+    bool openNext();
+    // The rows of the range opened last, read forward.
+    jet::Recordset& rows() { return rows_; }
+    bool isOpen() const { return rows_.isOpen(); }
+    // The next openNext starts again at the first range.
+    void restart();
+
+private:
+    jet::Database& db_;
+    Statement statement_;
+    int entriesPerRange_;
+    jet::Recordset rows_;
+    bool nullRangeDone_ = false;
+    std::optional<QString> upTo_; // the last key of the current range; none before the first
+    bool keysEnded_ = false;
+    int perRange_ = 0;
+    bool lastWasEmpty_ = false;
+};
+
+// A query's Jet text kept to the entries that meet condition. A query that reads
+// ExportView1 as a table, itself or through a saved query it reads as a table, gets the
+// condition inside ExportView1 (every row of such a query comes from one entry of it); a query
+// that joins Woerterbuch (never on the side an outer join fills with Nulls) and is ordered by
+// its sort key gets it in its WHERE. Begins with the declaration of pNach and pBis. Empty for
+// a query of neither kind, and for one that declares parameters of its own.
+QString entryRangeOf(jet::Database& db, const QString& query, const QString& condition);
+// The same for a saved query; throws JetError where it is empty.
+QString entryRangeText(jet::Database& db, const QString& savedQuery, const QString& condition);
+
+} // namespace lexo::database
