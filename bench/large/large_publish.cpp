@@ -7,7 +7,6 @@
 #include "publish/PrintSelection.h"
 #include "publish/PublishRun.h"
 #include "shell/Shared.h"
-#include "shell/SharedCodes.h"
 
 #include <QTemporaryDir>
 
@@ -38,21 +37,22 @@ void readSelection(LargeFile& f) {
 
 // The floor: the same joins of the main entries written by hand, driven by the sort-key index.
 void floorSelection(LargeFile& f) {
-    floorRows(f.handle(),
-              "SELECT w.*, m.ID_Wortbedeutung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung, k.Kategorie, "
-              "r.KategorieWert, k.Abkuerzung, s.Sachgebiet, s.Abkuerzung, mk.Kategorie, mr.KategorieWert, "
-              "mk.Abkuerzung, ms.Sachgebiet, ms.Abkuerzung FROM Woerterbuch w "
-              "LEFT JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = w.ID_Woerterbuch "
-              "LEFT JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet "
-              "LEFT JOIN relWoertWKat r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
-              "LEFT JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie "
-              "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
-              "LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung "
-              "LEFT JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung "
-              "LEFT JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
-              "LEFT JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung "
-              "LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet "
-              "WHERE w.ID_Woerterbuch = w.ID_Woerterbuch1 ORDER BY w.SortBegriff");
+    floorRows(
+        f.handle(),
+        "SELECT w.*, m.ID_Wortbedeutung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung, k.Kategorie, "
+        "r.KategorieWert, k.Abkuerzung, s.Sachgebiet, s.Abkuerzung, mk.Kategorie, mr.KategorieWert, "
+        "mk.Abkuerzung, ms.Sachgebiet, ms.Abkuerzung FROM Woerterbuch w "
+        "LEFT JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = w.ID_Woerterbuch "
+        "LEFT JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet "
+        "LEFT JOIN relWoertWKat r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
+        "LEFT JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie "
+        "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
+        "LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung "
+        "LEFT JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung "
+        "LEFT JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
+        "LEFT JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung "
+        "LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet "
+        "WHERE w.ID_Woerterbuch = w.ID_Woerterbuch1 ORDER BY w.SortBegriff");
 }
 
 const bool selection = addLargePath({"PublishSelection", readSelection, floorSelection});
@@ -63,14 +63,15 @@ const bool html = addLargePath({
     [](LargeFile& f) {
         QTemporaryDir out;
         publish::RunSettings s;
-        s.mode = shell::OutputMode::Html;
+        s.mode = publish::OutputKind::Html;
         s.outputPath = out.filePath(QStringLiteral("Large.htm"));
         s.entriesPerPage = 100;
         s.frame.projektTyp = 1;
         s.web = {browser::LinkStyle::Relative, {}, QStringLiteral("large.lxd")};
         s.options.attachments = false;
         publish::CollectionSource collections(*f.shared.gDB, {});
-        benchmark::DoNotOptimize(publish::runPublication(*f.shared.gDB, s, printRequest(), collections).entries);
+        benchmark::DoNotOptimize(
+            publish::runPublication(*f.shared.gDB, s, printRequest(), collections).entries);
     },
     floorSelection,
 });

@@ -34,7 +34,8 @@ QString withCondition(const QString& query, const QString& condition) {
     static const QRegularExpression orderBy(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
                                             QRegularExpression::CaseInsensitiveOption |
                                                 QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch o = orderBy.match(query);
     const qsizetype orderAt = o.hasMatch() ? o.capturedStart() : query.size();
     const QString head = query.left(orderAt);
@@ -69,14 +70,16 @@ QString withExportViewRange(jet::Database& db, const QString& query, const QStri
     const QString source = firstSource(query);
     if (depth > 0 || source.isEmpty() || !db.hasQueryDef(source))
         return {};
-    const QString inner =
-        withExportViewRange(db, withoutOrderBy(withoutSemicolon(db.queryDefText(source))), condition, depth + 1);
+    const QString inner = withExportViewRange(db, withoutOrderBy(withoutSemicolon(db.queryDefText(source))),
+                                              condition, depth + 1);
     if (inner.isEmpty())
         return {};
-    const QRegularExpression named(QStringLiteral("\\b%1\\b(?!\\s*\\.)").arg(QRegularExpression::escape(source)),
-                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression named(
+        QStringLiteral("\\b%1\\b(?!\\s*\\.)").arg(QRegularExpression::escape(source)),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch n = named.match(out);
-    out.replace(n.capturedStart(), n.capturedLength(), QLatin1Char('(') + inner + QStringLiteral(") AS ") + source);
+    out.replace(n.capturedStart(), n.capturedLength(),
+                QLatin1Char('(') + inner + QStringLiteral(") AS ") + source);
     return out;
 }
 
@@ -164,8 +167,9 @@ bool SortKeyRanges::openNext() {
         bounds << keyBound(QStringLiteral("<= pBis"));
     if (bounds.isEmpty())
         bounds << QStringLiteral("Woerterbuch.SortBegriff Is Not Null");
-    rows_ = db_.openRecordset(statement_(bounds.join(QStringLiteral(" AND "))), jet::RecordsetType::ForwardOnly,
-                              jet::Params{{QStringLiteral("pNach"), after}, {QStringLiteral("pBis"), last}});
+    rows_ =
+        db_.openRecordset(statement_(bounds.join(QStringLiteral(" AND "))), jet::RecordsetType::ForwardOnly,
+                          jet::Params{{QStringLiteral("pNach"), after}, {QStringLiteral("pBis"), last}});
     lastWasEmpty_ = rows_.eof();
     upTo_ = last;
     return true;
