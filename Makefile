@@ -28,19 +28,24 @@ test-sanitize: deps
 	cmake --build $(BUILD)-asan -j $(JOBS) --target jet_tests
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L jet
 
-# Bounded libFuzzer runs over the SQL translator and the text and dBASE readers, seeded with
-# the kept corpus.
+# Bounded libFuzzer runs over the SQL translator, the text, dBASE and schema.ini readers and the
+# collection opener, seeded with the kept corpora (fuzz/corpus/<target>); each run adds what it
+# finds to a corpus of its own in the build folder.
+FUZZERS = jet_translator exchange_delimited_text exchange_dbf exchange_schema_ini collection_open
+FUZZ_MAX_LEN_jet_translator = 4096
+FUZZ_MAX_LEN_exchange_delimited_text = 4096
+FUZZ_MAX_LEN_exchange_dbf = 8192
+FUZZ_MAX_LEN_exchange_schema_ini = 2048
+FUZZ_MAX_LEN_collection_open = 512
+FUZZ_TIME_collection_open = 20
+
 test-fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXOMANT_FUZZ=ON -DLEXOMANT_BENCH=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_jet_translator fuzz_exchange_delimited_text fuzz_exchange_dbf
-	mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/corpus-text $(BUILD)-fuzz/corpus-dbf
-	$(BUILD)-fuzz/fuzz/fuzz_jet_translator -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
-	  $(BUILD)-fuzz/corpus fuzz/corpus/jet_translator
-	$(BUILD)-fuzz/fuzz/fuzz_exchange_delimited_text -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
-	  -max_len=4096 $(BUILD)-fuzz/corpus-text fuzz/corpus/exchange_delimited_text
-	$(BUILD)-fuzz/fuzz/fuzz_exchange_dbf -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
-	  -max_len=8192 $(BUILD)-fuzz/corpus-dbf fuzz/corpus/exchange_dbf
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	$(foreach f,$(FUZZERS),mkdir -p $(BUILD)-fuzz/corpus-$(f) && \
+	  $(BUILD)-fuzz/fuzz/fuzz_$(f) -max_total_time=$(or $(FUZZ_TIME_$(f)),10) -timeout=10 -rss_limit_mb=2048 \
+	  -max_len=$(FUZZ_MAX_LEN_$(f)) $(BUILD)-fuzz/corpus-$(f) fuzz/corpus/$(f) && ) true
 
 # Every C and C++ file of the repository follows .clang-format; CI refuses a file that does not.
 SOURCES = git ls-files '*.cpp' '*.h' '*.c'
