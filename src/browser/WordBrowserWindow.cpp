@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
@@ -65,14 +66,29 @@ QString WordBrowserWindow::label(int position) const {
 }
 
 void WordBrowserWindow::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // The content keeps a virtual area of at least 600 x 400 pixels: a smaller window scrolls it
+    // with its own bars, so the bottom row stays reachable.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("frmWoerterScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        bar->setSingleStep(10);
+    auto* content = new QWidget(area);
+    content->setObjectName(QStringLiteral("frmWoerterPic4"));
+    content->setMinimumSize(600, 400);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
-    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_ = new QSplitter(Qt::Horizontal, content);
     splitter_->addWidget(buildListSide());
 
     splitter_->addWidget(buildDetailSide());
     splitter_->setStretchFactor(1, 2);
     layout->addWidget(splitter_, 1);
+    area->setWidget(content);
+    outer->addWidget(area);
 
     timer_ = new QTimer(this);
     timer_->setInterval(1000);

@@ -93,6 +93,7 @@ PrintWindow::PrintWindow(shell::Shared& shared, PrintWindowHooks hooks, QWidget*
         applyFilterStatus();
     });
     applyFilterStatus();
+    applyOutputMode();
     shell::CenterForm(*this);
 }
 
@@ -120,8 +121,6 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
     meaningAttributes_ = option(g_.gPrintTxt.at(2), column, "Check8");
     meaningSubjects_ = option(g_.gPrintTxt.at(3), column, "Check9");
     attachments_ = option(g_.gLabelTxt.at(461), column, "Check23");
-    const bool printing = g_.gOutputMode == shell::OutputMode::PrinterOrPreview;
-    attachments_->setVisible(!printing);
 
     auto* row = new QHBoxLayout;
     perPage_ = new QComboBox;
@@ -129,7 +128,6 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
     for (const char* n : {"10", "20", "50", "100", "200", "500"})
         perPage_->addItem(QString::fromLatin1(n));
     perPage_->setCurrentIndex(1);
-    perPage_->setVisible(g_.gOutputMode == shell::OutputMode::Html);
     row->addWidget(perPage_);
     auto* label = new QLabel(g_.gLabelTxt.at(655) + QLatin1Char(':'));
     label->setObjectName(QStringLiteral("Label4"));
@@ -144,8 +142,7 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
     row->addWidget(label);
     row->addWidget(charset_);
     column->addLayout(row);
-    label->setVisible(!printing);
-    charset_->setVisible(!printing);
+    charsetLabel_ = label;
 
     auto* target = new QHBoxLayout;
     printer_ = new QRadioButton(g_.gLabelTxt.at(265));
@@ -156,6 +153,16 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
     target->addWidget(printer_);
     target->addWidget(preview_);
     column->addLayout(target);
+}
+
+void PrintWindow::applyOutputMode() {
+    mode_ = g_.gOutputMode;
+    singleEntry_ = g_.gEinzelBegriff;
+    const bool printing = mode_ == shell::OutputMode::PrinterOrPreview;
+    attachments_->setVisible(!printing);
+    perPage_->setVisible(mode_ == shell::OutputMode::Html);
+    charsetLabel_->setVisible(!printing);
+    charset_->setVisible(!printing);
     printer_->setVisible(printing);
     preview_->setVisible(printing);
 }
@@ -194,6 +201,9 @@ PrintChoices PrintWindow::choices() const {
 void PrintWindow::startRun(const QString& letter) {
     if (!g_.gDB)
         return;
+    // The run is of the command that brought the window up, whatever ran since.
+    g_.gOutputMode = mode_;
+    g_.gEinzelBegriff = singleEntry_;
     session_.chooseLetter(letter);
     const filter::FilterState f = filter();
     const SelectionRequest request = session_.selectionFor(f);

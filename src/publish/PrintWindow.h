@@ -32,7 +32,8 @@ inline QStringList missingPrintWindowHooks(const PrintWindowHooks& h) {
 }
 
 // frmPrint: letter buttons, print-all, the content options, pages and character set, printer
-// or preview; each letter button starts a run in the output mode the menu chose.
+// or preview; each letter button starts a run in the output mode the menu chose. One window,
+// shown without waiting: a further command brings it up again in its own output mode.
 class PrintWindow : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,8 @@ public:
     // Runs the output for a letter ("" for all letters), as a letter button does.
     void startRun(const QString& letter);
     PrintChoices choices() const;
+    // Takes the output mode and scope the command set (gOutputMode, gEinzelBegriff).
+    void applyOutputMode();
 
 private:
     void buildLetterBar(QGridLayout* grid);
@@ -64,6 +67,9 @@ private:
     QRadioButton* printer_ = nullptr;
     QRadioButton* preview_ = nullptr;
     QLabel* filterCaption_ = nullptr;
+    QLabel* charsetLabel_ = nullptr;
+    std::int16_t mode_ = 0;
+    bool singleEntry_ = false;
 };
 
 } // namespace lexo::publish

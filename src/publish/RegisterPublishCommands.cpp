@@ -7,6 +7,8 @@
 #include "shell/Shared.h"
 #include "shell/window/MainWindow.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace lexo::publish {
@@ -46,12 +48,20 @@ PrintWindowHooks mainWindowHooks(shell::window::MainWindow& mainWindow) {
 } // namespace
 
 void registerPublishCommands(shell::window::MainWindow& mainWindow, PrintWindowHooks hooks) {
-    mainWindow.registry().add(QStringLiteral("frmPrint"), [&mainWindow, hooks] {
+    auto window = std::make_shared<QPointer<PrintWindow>>();
+    mainWindow.registry().add(QStringLiteral("frmPrint"), [&mainWindow, hooks, window] {
         if (!shell::shared().gDB)
             return;
-        PrintWindow window(shell::shared(), hooks, &mainWindow);
-        window.exec();
-        shell::shared().gEinzelBegriff = false;
+        if (!*window) {
+            *window = new PrintWindow(shell::shared(), hooks, &mainWindow);
+            (*window)->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(*window, &QObject::destroyed, [] { shell::shared().gEinzelBegriff = false; });
+        } else {
+            (*window)->applyOutputMode();
+        }
+        (*window)->show();
+        (*window)->raise();
+        (*window)->activateWindow();
     });
 }
 

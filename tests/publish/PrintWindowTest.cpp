@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -89,8 +91,9 @@ TEST(PrintWindow, ListsTheCharacterSetsAndFollowsTheFilter) {
               QString::number(filter::LabelTxt::NoFilter));
 }
 
-// The menu's output items open the window in their mode.
-TEST(PrintWindow, OpensFromTheOutputMenuInItsMode) {
+// The menu's output items open the one window, without waiting, in their mode; a further
+// command brings the same window up in its own mode.
+TEST(PrintWindow, OneWindowShownWithoutWaitingInEachCommandsMode) {
     SharedCollection shared;
     database::WriteDefaultPrintFonts(
         *shell::shared().gDB,
@@ -99,18 +102,37 @@ TEST(PrintWindow, OpensFromTheOutputMenuInItsMode) {
     registerPublishCommands(w);
     w.refreshFrame();
     ASSERT_TRUE(w.registry().has(QStringLiteral("frmPrint")));
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<PrintWindow*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(window);
-        opened = true;
-        EXPECT_EQ(shell::shared().gOutputMode, shell::OutputMode::Xml);
-        EXPECT_FALSE(window->findChild<QComboBox*>(QStringLiteral("Combo1"))->isVisibleTo(window));
-        EXPECT_TRUE(window->findChild<QComboBox*>(QStringLiteral("Combo3"))->isVisibleTo(window));
-        window->reject();
-    });
-    w.runItem(QStringLiteral("mnuPrintToXML"));
-    EXPECT_TRUE(opened);
+    const struct {
+        const char* item;
+        bool pages, charsets, printer;
+    } commands[] = {
+        {"mnuPrintToXML", false, true, false},
+        {"mnuPrintToHTML", true, true, false},
+        {"mnuPrintReport", false, false, true},
+    };
+    QPointer<PrintWindow> first;
+    for (const auto& c : commands) {
+        w.runItem(QString::fromLatin1(c.item));
+        const QList<PrintWindow*> windows = w.findChildren<PrintWindow*>();
+        ASSERT_EQ(windows.size(), 1) << c.item;
+        PrintWindow* window = windows.front();
+        if (!first)
+            first = window;
+        EXPECT_EQ(window, first.data()) << c.item;
+        EXPECT_TRUE(window->isVisible()) << c.item;
+        EXPECT_FALSE(window->isModal()) << c.item;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.item;
+        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("Combo1"))->isVisibleTo(window), c.pages)
+            << c.item;
+        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("Combo3"))->isVisibleTo(window), c.charsets)
+            << c.item;
+        EXPECT_EQ(window->findChild<QRadioButton*>(QStringLiteral("Option1"))->isVisibleTo(window), c.printer)
+            << c.item;
+    }
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(shell::shared().gEinzelBegriff);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "shell/window/LaunchPlan.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/ProgressWindow.h"
-#include "shell/window/ScrollGeometry.h"
 #include "shell/window/ViewerDefaults.h"
 
 #include "AppSupport.h"
@@ -159,16 +158,6 @@ TEST_F(Widgets, CloseBoxRunsTheExitCommandOnce) {
     EXPECT_TRUE(QString::fromUtf8(file.readAll())
                     .contains(QStringLiteral("LastDB=") + dir.filePath(QStringLiteral("Last.lxd"))));
     shared().gDBPath.clear();
-}
-
-TEST(ScrollGeometry, FixedVirtualAreaAndContentOffset) {
-    EXPECT_FALSE(scrollBarsFor(QSize(600, 400)).horizontal);
-    const ScrollBarsLayout bars = scrollBarsFor(QSize(500, 450));
-    EXPECT_TRUE(bars.horizontal);
-    EXPECT_FALSE(bars.vertical);
-    EXPECT_EQ(bars.horizontalMax, 100);
-    EXPECT_EQ(contentPosition(bars, QPoint(40, 30)), QPoint(-40, 0));
-    EXPECT_EQ(contentPosition(bars, QPoint(140, 0)), QPoint(-100, 0));
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+// Windows beside the word browser: the print window without waiting, and the browser in a
+// small main window.
+#include "MainRoadFixture.h"
+
+#include "browser/WordBrowserWindow.h"
+#include "publish/PrintWindow.h"
+
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+QMdiSubWindow* browserFrame(shell::window::MainWindow& main) {
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            return sub;
+    return nullptr;
+}
+
+TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
+    createDictionary();
+    QMdiSubWindow* frame = browserFrame(main());
+    ASSERT_TRUE(frame);
+    auto* browser = static_cast<browser::WordBrowserWindow*>(frame->widget());
+    main().runItem(QStringLiteral("mnuPrintToHTML"));
+    auto* print = main().findChild<publish::PrintWindow*>();
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(print));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Back to the browser: it takes the focus and its commands run while the print window shows.
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    main().mdiArea()->setActiveSubWindow(frame);
+    auto* list = browser->findChild<QListView*>(QStringLiteral("List2"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_TRUE(main().action(QStringLiteral("mnuEditEntry"))->isEnabled());
+    EXPECT_TRUE(print->isVisible());
+
+    // A second command brings the same window to the front, now in its own mode.
+    main().runItem(QStringLiteral("mnuPrintReport"));
+    EXPECT_EQ(main().findChildren<publish::PrintWindow*>().size(), 1);
+    EXPECT_EQ(main().findChild<publish::PrintWindow*>(), print);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(print));
+    EXPECT_TRUE(print->findChild<QWidget*>(QStringLiteral("Option1"))->isVisibleTo(print));
+}
+
+TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
+    createDictionary();
+    QMdiSubWindow* frame = browserFrame(main());
+    ASSERT_TRUE(frame);
+    auto* browser = static_cast<browser::WordBrowserWindow*>(frame->widget());
+    main().resize(420, 330);
+    frame->showMaximized();
+    QTest::qWait(50);
+    auto* area = browser->findChild<QScrollArea*>(QStringLiteral("frmWoerterScroll"));
+    ASSERT_TRUE(area);
+    ASSERT_LT(area->viewport()->height(), 400);
+    EXPECT_GE(area->widget()->height(), 400);
+    EXPECT_GE(area->widget()->width(), 600);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < 600) << area->viewport()->width();
+    QPushButton* report = browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"));
+    ASSERT_TRUE(report);
+    // The bottom row keeps its height and comes into view with the bars.
+    EXPECT_GE(report->height(), report->minimumSizeHint().height());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(0);
+    QTest::qWait(20);
+    const QRect shown(report->mapTo(area->viewport(), QPoint(0, 0)), report->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
+}
+
+} // namespace
