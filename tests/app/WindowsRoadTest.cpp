@@ -40,7 +40,8 @@ TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     main().mdiArea()->setActiveSubWindow(frame);
     auto* list = browser->findChild<QListView*>(QStringLiteral("List2"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(list->currentIndex().row(), 0);
     EXPECT_TRUE(main().action(QStringLiteral("mnuEditEntry"))->isEnabled());
     EXPECT_TRUE(print->isVisible());
@@ -67,7 +68,8 @@ TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
     EXPECT_GE(area->widget()->height(), 400);
     EXPECT_GE(area->widget()->width(), 600);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < 600) << area->viewport()->width();
+    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), area->viewport()->width() < 600)
+        << area->viewport()->width();
     QPushButton* report = browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"));
     ASSERT_TRUE(report);
     // The bottom row keeps its height and comes into view with the bars.
