@@ -67,10 +67,12 @@ AppController::AppController(shell::StartupSequence& startup)
       searchHost_(std::make_unique<AppSearchHost>(*this)),
       trainerHost_(std::make_unique<AppTrainerHost>(*this)) {
     window_->installEventFilter(this);
-    // A closed collection's filter data must not be read again.
+    // A closed collection's filter data must not be read again, and its filter ends with it.
     connect(window_.get(), &MainWindow::childWindowsUnloaded, this, [this] {
-        if (filterDialog_)
+        if (filterDialog_) {
             filterDialog_->setStore(nullptr);
+            filterDialog_->reload();
+        }
         filterStore_.reset();
         filterStoreDb_ = nullptr;
     });

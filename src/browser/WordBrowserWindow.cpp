@@ -379,8 +379,7 @@ void WordBrowserWindow::activate() {
         termLabel_->setLayoutDirection(g_.gRightToLeftTo ? Qt::RightToLeft : Qt::LeftToRight);
         list_->setFocus();
         host_.showFilterIndicator();
-        if (g_.gChildWindows == 1)
-            host_.showWordListToolbar();
+        host_.showWordListToolbar();
         skipBox_->clear();
         lastListKey_ = 65;
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "TableGridModel.h"
 
 #include "shell/CenterForm.h"
+#include "shell/EveryTabShown.h"
 #include "shell/Shared.h"
 
 #include "jet/Database.h"
@@ -109,6 +110,7 @@ void ConfigDialog::load() {
         tabs_->setCurrentIndex(10);
         formLoading_ = true;
         setCaptions();
+        shell::showEveryTab(*tabs_, *this);
         fillFontLists();
         bindGrids();
         try {

@@ -8,6 +8,7 @@
 
 #include "database/TableCatalogue.h"
 #include "shell/CenterForm.h"
+#include "shell/EveryTabShown.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
@@ -101,6 +102,7 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     meanings_->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, &EntryDialog::onTabChanged);
     resize(820, 620);
+    shell::showEveryTab(*tabs_, *this);
     shell::CenterForm(*this);
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,29 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
     b->setAutoDefault(false);
     return b;
 }
+
+// Enter in a pick list does what the button beside it does; the key goes no further, so it
+// never reaches the dialog's buttons.
+class EnterRunsClick : public QObject {
+public:
+    EnterRunsClick(QWidget* list, QPushButton* button) : QObject(list), button_(button) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        emit button_->clicked();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
 
 } // namespace
 
@@ -181,6 +205,9 @@ void EntryDialog::wireAssignButtons(AssignmentOwner owner, std::array<QPushButto
     });
     connect(subjectLists_[s], &QListWidget::itemClicked, this,
             [buttons](QListWidgetItem* item) { buttons[3]->setEnabled(item != nullptr); });
+    new EnterRunsClick(attributePicks_[s], buttons[0]);
+    new EnterRunsClick(subjectPicks_[s], buttons[2]);
+    new EnterRunsClick(subjectLists_[s], buttons[3]);
 }
 
 void EntryDialog::fillPickLists() {

@@ -2,6 +2,7 @@
 
 #include "DelimitedText.h"
 #include "ExchangeError.h"
+#include "TextCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,16 @@ std::optional<DelimitedTextSource::Utf8Problem> DelimitedTextSource::declaredUtf
     if (!bad)
         return std::nullopt;
     return Utf8Problem{*bad, detectEncoding(bytes).value_or(QByteArray())};
+}
+
+bool DelimitedTextSource::undeclaredUtf8() const {
+    const CharacterSet declared = layoutOf(fileName_).characterSet;
+    if (declared == CharacterSet::Utf8 || declared == CharacterSet::Unicode)
+        return false;
+    const QByteArray bytes = readFile(fileName_);
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && !firstInvalidUtf8(bytes);
 }
 
 ForeignTable tableFromText(const QString& text, const TextLayout& layout) {

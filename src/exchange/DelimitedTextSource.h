@@ -26,6 +26,9 @@ public:
         QByteArray proposal;
     };
     std::optional<Utf8Problem> declaredUtf8Problem() const;
+    // A file declared in a one-byte character set whose bytes are valid UTF-8 beyond plain ASCII:
+    // read as declared, its letters would come out garbled.
+    bool undeclaredUtf8() const;
 
     QStringList tableNames(TableKind kind) const override;
     // Only bare file names of the folder are read: a name with a folder part is refused, so a

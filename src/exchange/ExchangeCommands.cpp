@@ -99,7 +99,8 @@ std::optional<QByteArray> askCharacterSet(const shell::Shared& g, QWidget* owner
     return converters.value(items.indexOf(item));
 }
 
-// A text declared UTF-8 whose bytes are not: the user says how to read it, before the run.
+// A text declared UTF-8 whose bytes are not, or one declared otherwise whose bytes are UTF-8: the
+// user says how to read it, before the run.
 std::shared_ptr<const ForeignTable> readText(shell::Shared& g, shell::window::MainWindow& window,
                                              const QFileInfo& file) {
     DelimitedTextSource source(file.absolutePath(), file.fileName());
@@ -111,6 +112,11 @@ std::shared_ptr<const ForeignTable> readText(shell::Shared& g, shell::window::Ma
         if (!converter)
             return {};
         source.readAs(*converter);
+    } else if (source.undeclaredUtf8() &&
+               shell::showMessage(g.gDialogTxt[DialogTxt::ReadAsUtf8Question], shell::MsgButtons::YesNo,
+                                  shell::MsgIcon::Question, g.gLabelTxt[1],
+                                  &window) == shell::MsgAnswer::Yes) {
+        source.readAs(QByteArrayLiteral("UTF-8"));
     }
     return std::make_shared<ForeignTable>(source.readTable(file.fileName()));
 }

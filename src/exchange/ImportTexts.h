@@ -18,5 +18,6 @@ inline constexpr int ReadAsQuestion = 369;
 inline constexpr int UnwritableCharacters = shell::DialogTxt::UnwritableCharacters;
 inline constexpr int WriteAnyway = shell::DialogTxt::WriteAnyway;
 inline constexpr int NoCodePageMark = 372;
+inline constexpr int ReadAsUtf8Question = 350;
 
 } // namespace lexo::exchange::DialogTxt

@@ -131,7 +131,10 @@ void FilterDialog::reload() {
     check14_->setChecked(true);
     combo2_->clear();
     combo3_->clear();
+    attributes_.clear();
+    subjects_.clear();
     load();
+    emitSharedTexts();
 }
 
 void FilterDialog::setPickersToday() {

@@ -171,6 +171,24 @@ void DataViewWindow::layoutGrids() {
         return;
     for (int i = 0; i < kGridCount; ++i)
         applyPlacement(i, (*layout)[static_cast<std::size_t>(i)]);
+    alignRowAreas();
+}
+
+void DataViewWindow::alignRowAreas() {
+    // A grid with a horizontal scroll bar shows fewer rows than its neighbours and, scrolled to the
+    // end, puts its rows higher: either every grid has the bar or none.
+    bool wide = false;
+    for (QTableView* grid : grids_) {
+        if (grid->isHidden())
+            continue;
+        const int rowsWidth = grid->horizontalHeader()->length() +
+                              (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0);
+        const int room =
+            grid->width() - 2 * grid->frameWidth() - grid->verticalScrollBar()->sizeHint().width();
+        wide = wide || rowsWidth > room;
+    }
+    for (QTableView* grid : grids_)
+        grid->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void DataViewWindow::applyPlacement(int index, const GridPlacement& p) {
@@ -199,7 +217,6 @@ void DataViewWindow::applyPlacement(int index, const GridPlacement& p) {
                               ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed
                               : QAbstractItemView::NoEditTriggers);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int c = 0; c < static_cast<int>(p.columns.size()); ++c) {
         const ColumnPlacement& column = p.columns[static_cast<std::size_t>(c)];

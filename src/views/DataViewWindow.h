@@ -56,6 +56,7 @@ private:
     void load();
     bool writeRow(const ViewRow& row, int column);
     void applyPlacement(int index, const GridPlacement& placement);
+    void alignRowAreas();
     void cancelAndClose();
     double toTwips(int pixels) const;
     int toPixels(double twips) const;

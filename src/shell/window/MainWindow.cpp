@@ -19,8 +19,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lexo::shell::window {
 
@@ -192,13 +195,26 @@ void MainWindow::arrangeChildren(Arrangement arrangement) {
     const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
     if (windows.isEmpty())
         return;
+    const QRect area = mdi_->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
     if (arrangement == Arrangement::Cascade) {
-        mdi_->cascadeSubWindows();
+        // Each window steps down by a title bar and is as much smaller, so the last one still
+        // ends inside the frame.
+        const int step =
+            windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) + 4;
+        const QSize size(std::max(area.width() - step * (n - 1), area.width() / 2),
+                         std::max(area.height() - step * (n - 1), area.height() / 2));
+        const int stepX = n > 1 ? std::min(step, (area.width() - size.width()) / (n - 1)) : 0;
+        const int stepY = n > 1 ? std::min(step, (area.height() - size.height()) / (n - 1)) : 0;
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* w = windows[i];
+            w->showNormal();
+            w->setGeometry(QRect(QPoint(stepX * i, stepY * i), size));
+            w->raise();
+        }
         return;
     }
     // Untereinander: one above the other; Nebeneinander: side by side.
-    const QRect area = mdi_->viewport()->rect();
-    const int n = static_cast<int>(windows.size());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* w = windows[i];
         w->showNormal();
@@ -211,9 +227,14 @@ void MainWindow::arrangeChildren(Arrangement arrangement) {
 
 void MainWindow::unloadChildWindows() {
     // Every window but the frame, the last opened first; one that refuses is passed over.
+    // A closed window is deleted later; it is counted down at once, so that a collection opened
+    // next counts and arranges its own windows only.
     QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        (*it)->close();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* window = (*it)->widget();
+        if ((*it)->close() && window)
+            countDownChild(window);
+    }
     const QList<QWidget*> tops = QApplication::topLevelWidgets();
     for (QWidget* w : tops)
         if (w != this && w->parentWidget() == this && !qobject_cast<QMenu*>(w))
@@ -237,17 +258,25 @@ QMdiSubWindow* MainWindow::addChildWindow(QWidget* window) {
     // A window that closes itself takes its frame with it, so no empty frame stays behind.
     window->installEventFilter(this);
     window->setProperty("lexoChildWindow", true);
-    connect(window, &QObject::destroyed, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+    connect(window, &QObject::destroyed, this, [this, window, sub = QPointer<QMdiSubWindow>(sub)] {
         if (sub)
             sub->deleteLater();
         if (!tearingDown_)
-            children_.childWindowClosed();
+            countDownChild(window);
     });
     // A window without a size of its own opens at most of the frame's size.
     if (!window->layout())
         sub->resize((mdi_->viewport()->size() * 0.9).expandedTo(QSize(640, 400)));
     sub->show();
     return sub;
+}
+
+void MainWindow::countDownChild(QObject* window) {
+    if (countedDown_.remove(window))
+        return;
+    // Marked while it still lives; its destruction then leaves the count alone.
+    countedDown_.insert(window);
+    children_.childWindowClosed();
 }
 
 QWidget* MainWindow::activeChild() const {

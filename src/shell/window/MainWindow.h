@@ -12,6 +12,7 @@
 #include "shell/RecentFiles.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <functional>
 #include <map>
@@ -118,6 +119,8 @@ private:
     void rebuildWindowList();
     void writeIniFile();
     void placeLogo();
+    // ChildWindowClosed, once per child window: at its close by the unload, or at its end.
+    void countDownChild(QObject* window);
 
     FrameState frame_;
     StatusLine status_;
@@ -138,6 +141,7 @@ private:
     QString iniPath_;
     bool exited_ = false;
     bool tearingDown_ = false;
+    QSet<QObject*> countedDown_; // closed child windows not yet destroyed, counted down already
 
     QMdiArea* mdi_ = nullptr;
     QFrame* topBar_ = nullptr;         // Picture1

@@ -1,0 +1,300 @@
+// What a user meets when reopening, cascading and working in the editor, the configuration and the
+// data views: windows inside their frames, tabs in sight, keys that do what the status line says.
+#include "MainRoadFixture.h"
+
+#include "browser/WordBrowserWindow.h"
+#include "shell/window/CommandTable.h"
+#include "views/DataViewWindow.h"
+
+#include "jet/Database.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+std::vector<QMdiSubWindow*> browserFrames(shell::window::MainWindow& main) {
+    std::vector<QMdiSubWindow*> frames;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            frames.push_back(sub);
+    return frames;
+}
+
+browser::WordBrowserWindow& browserIn(QMdiSubWindow* frame) {
+    return *static_cast<browser::WordBrowserWindow*>(frame->widget());
+}
+
+QStringList terms(browser::WordBrowserWindow& w) {
+    QStringList list;
+    for (int i = 0; i < w.session().lines().size(); ++i)
+        list << w.session().lines().at(i).text;
+    return list;
+}
+
+// Every tab wholly inside its bar, the bar inside its window and needing no more than the screen.
+void expectEveryTabInSight(const QTabWidget& tabs, const char* what) {
+    const QRect bar = tabs.tabBar()->rect();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i))
+            continue;
+        const QRect tab = tabs.tabBar()->tabRect(i);
+        EXPECT_TRUE(bar.contains(tab)) << what << " tab " << i << " " << tabs.tabText(i).toStdString();
+        EXPECT_GT(tab.width(), 20) << what << " tab " << i;
+    }
+    const QWidget* window = tabs.window();
+    const QRect inWindow(tabs.tabBar()->mapTo(window, QPoint(0, 0)), tabs.tabBar()->size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << what;
+    EXPECT_LE(tabs.tabBar()->minimumSizeHint().width(), window->screen()->availableGeometry().width()) << what;
+}
+
+// What the grids of a window show, cell by cell.
+QString gridTexts(const QWidget& window) {
+    QString shown;
+    for (const QTableView* grid : window.findChildren<QTableView*>())
+        for (int r = 0; grid->model() && r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                shown += grid->model()->index(r, c).data().toString() + QLatin1Char(' ');
+    return shown;
+}
+
+} // namespace
+
+class WindowsInFrame : public MainRoad {
+protected:
+    // Datei › 1 ‹the file›, answering the question to close the open one with Yes.
+    void reopenFromRecentList() {
+        ModalScript script;
+        main().findChild<QAction*>(QStringLiteral("mnuFilearray(1)"))->trigger();
+        QTest::qWait(150);
+    }
+    void expectInsideFrame(const QMdiSubWindow* frame, int index) {
+        const QRect area = main().mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(frame->geometry()))
+            << "window " << index << " at " << frame->geometry().x() << "," << frame->geometry().y() << " "
+            << frame->geometry().width() << "x" << frame->geometry().height() << " in " << area.width() << "x"
+            << area.height();
+    }
+};
+
+TEST_F(WindowsInFrame, AReopenedCollectionHasItsToolbarAndAWordListInsideTheFrame) {
+    createDictionary();
+    reopenFromRecentList();
+    ASSERT_TRUE(shell::shared().gDB);
+    const std::vector<QMdiSubWindow*> frames = browserFrames(main());
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(shell::shared().gChildWindows, 1);
+    EXPECT_TRUE(main().findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(main().findChild<QToolButton*>(QStringLiteral("SSCommand1"))->isVisible());
+    EXPECT_TRUE(main().toolbarButton(2)->isVisible());
+    expectInsideFrame(frames.front(), 0);
+    EXPECT_EQ(terms(browserIn(frames.front())), QStringList{QStringLiteral("Haus")});
+}
+
+TEST_F(WindowsInFrame, ClosingACollectionEndsItsFilter) {
+    createDictionary();
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [](QWidget& w) {
+            auto* list = w.findChild<QListWidget*>(QStringLiteral("Combo2"));
+            ASSERT_GT(list->count(), 0);
+            list->item(0)->setSelected(true);
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        browserIn(browserFrames(main()).front()).findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+        QTest::qWait(50);
+        ASSERT_TRUE(script.done());
+    }
+    // Haus has no attribute: the filter leaves nothing.
+    ASSERT_TRUE(terms(browserIn(browserFrames(main()).front())).isEmpty());
+    reopenFromRecentList();
+    const std::vector<QMdiSubWindow*> frames = browserFrames(main());
+    ASSERT_EQ(frames.size(), 1u);
+    browser::WordBrowserWindow& reopened = browserIn(frames.front());
+    EXPECT_EQ(reopened.findChild<QLabel*>(QStringLiteral("Label1"))->text(), shell::shared().gLabelTxt[28]);
+    EXPECT_EQ(terms(reopened), QStringList{QStringLiteral("Haus")});
+    EXPECT_FALSE(main().mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(WindowsInFrame, FiveCascadedWordListsStayInsideTheFrame) {
+    createDictionary();
+    auto* more = main().findChild<QToolButton*>(QStringLiteral("SSCommand1"));
+    for (int i = 0; i < 4; ++i) {
+        more->click();
+        QTest::qWait(20);
+    }
+    const std::vector<QMdiSubWindow*> frames = browserFrames(main());
+    ASSERT_EQ(frames.size(), 5u);
+    for (size_t i = 0; i < frames.size(); ++i)
+        expectInsideFrame(frames[i], static_cast<int>(i));
+    // Cascaded: each title bar below the one before, none hidden under the next.
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GT(frames[i]->y(), frames[i - 1]->y()) << i;
+}
+
+// Tab "Eintrag: Eigenschaften und Sachgebiete": a click on a choice, then Enter, assigns it.
+TEST_F(WindowsInFrame, EnterInThePickListsAssigns) {
+    createDictionary();
+    int attributes = -1;
+    int subjects = -1;
+    int subjectsAfterRemoval = -1;
+    ModalScript script;
+    script.expect(QStringLiteral("frmEintrag"), [&](QWidget& w) {
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(5);
+        QTest::qWait(20);
+        auto enterOn = [](QListWidget* list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            QTest::keyClick(list, Qt::Key_Return);
+        };
+        auto* attributePicks = w.findChild<QListWidget*>(QStringLiteral("DBList9"));
+        auto* subjectPicks = w.findChild<QListWidget*>(QStringLiteral("DBList11"));
+        auto* chosenSubjects = w.findChild<QListWidget*>(QStringLiteral("List6"));
+        if (attributePicks->count() > 0 && subjectPicks->count() > 0) {
+            enterOn(attributePicks, 0);
+            attributes = w.findChild<QTableWidget*>(QStringLiteral("DBGridEigenschaftWert"))->rowCount();
+            enterOn(subjectPicks, 0);
+            subjects = chosenSubjects->count();
+            if (subjects > 0) {
+                enterOn(chosenSubjects, 0);
+                subjectsAfterRemoval = chosenSubjects->count();
+            }
+        }
+        if (w.isVisible())
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
+    });
+    main().runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(attributes, 1);
+    EXPECT_EQ(subjects, 1);
+    EXPECT_EQ(subjectsAfterRemoval, 0);
+    EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM relWoertWKat")).toInt(), 1);
+}
+
+TEST_F(WindowsInFrame, TheEditorAndTheConfigurationShowEveryTab) {
+    createDictionary();
+    bool newEntry = false;
+    bool editing = false;
+    bool configuration = false;
+    ModalScript script;
+    auto look = [](bool& seen, const char* what) {
+        return [&seen, what](QWidget& w) {
+            seen = true;
+            expectEveryTabInSight(*w.findChild<QTabWidget*>(QStringLiteral("SSTab1")), what);
+            static_cast<QDialog&>(w).reject();
+        };
+    };
+    script.expect(QStringLiteral("frmEintrag"), look(newEntry, "new entry"));
+    main().runItem(QStringLiteral("mnuNewEntry"));
+    QTest::qWait(100);
+    script.expect(QStringLiteral("frmEintrag"), look(editing, "editing"));
+    main().runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(100);
+    script.expect(QStringLiteral("frmConfig"), look(configuration, "configuration"));
+    main().runItem(QStringLiteral("mnuLexomantConfig"));
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(newEntry && editing && configuration);
+}
+
+// A text file written in UTF-8, read with the default ANSI: the user is asked, and Yes reads the
+// letters as they were written.
+TEST_F(WindowsInFrame, AUtf8TextReadAsAnsiIsQuestionedFirst) {
+    createDictionary();
+    const QString path = home_.path() + QStringLiteral("/woerter.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("Begriff;Bedeutung\nÜbung;exercise\nStraße;street\n").toUtf8());
+    }
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
+        auto& files = static_cast<QFileDialog&>(w);
+        files.selectFile(path);
+        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    });
+    script.expect(QStringLiteral("frmTextImport"), [](QWidget& w) { static_cast<QDialog&>(w).accept(); });
+    QString question;
+    script.expect(QStringLiteral("QMessageBox"), [&question](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        question = box.text();
+        box.button(QMessageBox::Yes)->click();
+    });
+    main().runItem(QStringLiteral("mnuImportTextFormat"));
+    QTest::qWait(200);
+    EXPECT_TRUE(script.done());
+    QString shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmImportExternalDB") && w->isVisible()) {
+            shown += gridTexts(*w);
+            w->close();
+        }
+    EXPECT_EQ(question, shell::shared().gDialogTxt[350]);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Straße"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("StraÃ"))) << shown.toStdString();
+}
+
+// Entries -> subject areas: the first grid scrolled to its end by the scroll bar, every grid
+// shows the same rows at the same height.
+TEST_F(WindowsInFrame, DataViewGridsStayAlignedAtTheEnd) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    for (int i = 0; i < 60; ++i) {
+        const QString term = QStringLiteral("Wort%1 mit einem recht langen Namen, der breit wird").arg(i, 2, 10, QLatin1Char('0'));
+        g.gDB->execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, ID_Woerterbuch1) "
+                                      "VALUES ('%1', '%1', 1, 0)")
+                           .arg(term));
+    }
+    g.gDB->execute(QStringLiteral("INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) "
+                                  "SELECT ID_Woerterbuch, (SELECT MIN(ID_Sachgebiet) FROM WSachgebiet) "
+                                  "FROM Woerterbuch"));
+    main().runItem(QStringLiteral("mnuViewEntriesSubjects"));
+    QTest::qWait(50);
+    views::DataViewWindow* view = nullptr;
+    for (QMdiSubWindow* sub : main().mdiArea()->subWindowList())
+        if (auto* v = dynamic_cast<views::DataViewWindow*>(sub->widget()))
+            view = v;
+    ASSERT_TRUE(view);
+    view->window()->activateWindow();
+    QTest::qWait(50);
+    std::vector<QTableView*> grids;
+    for (int i = 0; i < 6; ++i)
+        if (view->grid(i)->isVisible())
+            grids.push_back(view->grid(i));
+    ASSERT_GE(grids.size(), 2u);
+    while (grids.front()->model()->canFetchMore(QModelIndex()))
+        grids.front()->model()->fetchMore(QModelIndex());
+    QTest::qWait(20);
+    QScrollBar* bar = grids.front()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QTest::qWait(50);
+    const int last = grids.front()->model()->rowCount() - 1;
+    auto rowTop = [view](QTableView* grid, int row) {
+        return grid->viewport()->mapTo(view, QPoint(0, grid->rowViewportPosition(row))).y();
+    };
+    for (size_t i = 1; i < grids.size(); ++i) {
+        EXPECT_EQ(rowTop(grids[i], last), rowTop(grids.front(), last)) << grids[i]->objectName().toStdString();
+        EXPECT_EQ(grids[i]->verticalScrollBar()->value(), bar->value()) << grids[i]->objectName().toStdString();
+    }
+}
