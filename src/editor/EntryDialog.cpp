@@ -157,6 +157,9 @@ void EntryDialog::buildEntryTab() {
     size->setPageStep(5);
     size->setValue(12);
     grid->addWidget(size);
+    // Without the meanings below (a link collection), the rows stay at the top, each caption at
+    // its box, instead of spreading over the whole tab.
+    grid->addStretch(1);
     connect(size, &QSlider::valueChanged, this, [this](int points) {
         QFont f = palette_->font();
         f.setPointSize(points);
@@ -198,7 +201,7 @@ void EntryDialog::buildEntryTab() {
     meaningModel_->setErrorSink([this](const std::exception& e) { logError(e); });
     meanings_->setModel(meaningModel_);
     ml->addWidget(meanings_);
-    page->layout()->addWidget(meanings);
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(meanings, 1);
 
     connect(term_, &QLineEdit::textChanged, this, &EntryDialog::onTermChanged);
     connect(pronunciation_, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -71,7 +71,8 @@ void EntryDialog::applyModeLayout() {
     for (QWidget* w : {static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Label6"))),
                        static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("Label2"))),
                        static_cast<QWidget*>(pronunciation_), static_cast<QWidget*>(paletteLabel_),
-                       static_cast<QWidget*>(palette_), findChild<QWidget*>(QStringLiteral("Frame5"))})
+                       static_cast<QWidget*>(palette_), findChild<QWidget*>(QStringLiteral("Slider1")),
+                       findChild<QWidget*>(QStringLiteral("Frame5"))})
         if (w)
             w->setVisible(dictionary);
     for (int tab : {1, 4, 10})

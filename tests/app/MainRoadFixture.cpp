@@ -49,10 +49,12 @@ void MainRoad::TearDown() {
     startup_.reset();
 }
 
-void MainRoad::createDictionary() {
+void MainRoad::createCollection(Kind kind) {
+    const bool dictionary = kind == Kind::Dictionary;
     ModalScript script;
-    script.expect(QStringLiteral("frmChooseDBType"), [](QWidget& w) {
-        QTest::mouseClick(static_cast<database::CollectionKindDialog&>(w).panel(1), Qt::LeftButton);
+    script.expect(QStringLiteral("frmChooseDBType"), [dictionary](QWidget& w) {
+        QTest::mouseClick(static_cast<database::CollectionKindDialog&>(w).panel(dictionary ? 1 : 0),
+                          Qt::LeftButton);
     });
     const QString path = collectionPath();
     script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
@@ -75,8 +77,10 @@ void MainRoad::createDictionary() {
             rowOf(*settings.targetLanguages(), QStringLiteral("Englisch (Großbritannien)")));
         QTest::mouseClick(settings.okButton(), Qt::LeftButton);
     });
-    script.expect(QStringLiteral("frmEintrag"), [](QWidget& w) {
+    script.expect(QStringLiteral("frmEintrag"), [dictionary](QWidget& w) {
         for (const char* meaning : {"house", "home"}) {
+            if (!dictionary)
+                continue;
             typeInto(w.findChild<QLineEdit*>(QStringLiteral("TextBox2")), QString::fromLatin1(meaning));
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SSCommand16")), Qt::LeftButton);
         }

@@ -100,7 +100,10 @@ protected:
     shell::window::MainWindow& main() { return controller_->mainWindow(); }
     // File/New: a dictionary through the kind and settings dialogs, and its first entry with
     // two meanings and a remark, saved.
-    void createDictionary();
+    enum class Kind { Dictionary, LinkCollection };
+    void createDictionary() { createCollection(Kind::Dictionary); }
+    // The same road for a link collection: its first entry gets no meanings.
+    void createCollection(Kind kind);
     QString collectionPath() const { return home_.path() + QStringLiteral("/Woerter.LXD"); }
 
     QTemporaryDir home_;

@@ -63,7 +63,8 @@ void expectEveryTabInSight(const QTabWidget& tabs, const char* what) {
     const QWidget* window = tabs.window();
     const QRect inWindow(tabs.tabBar()->mapTo(window, QPoint(0, 0)), tabs.tabBar()->size());
     EXPECT_TRUE(window->rect().contains(inWindow)) << what;
-    EXPECT_LE(tabs.tabBar()->minimumSizeHint().width(), window->screen()->availableGeometry().width()) << what;
+    EXPECT_LE(tabs.tabBar()->minimumSizeHint().width(), window->screen()->availableGeometry().width())
+        << what;
 }
 
 // What the grids of a window show, cell by cell.
@@ -119,7 +120,9 @@ TEST_F(WindowsInFrame, ClosingACollectionEndsItsFilter) {
             list->item(0)->setSelected(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        browserIn(browserFrames(main()).front()).findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+        browserIn(browserFrames(main()).front())
+            .findChild<QPushButton*>(QStringLiteral("SSCommand2"))
+            ->click();
         QTest::qWait(50);
         ASSERT_TRUE(script.done());
     }
@@ -161,7 +164,8 @@ TEST_F(WindowsInFrame, EnterInThePickListsAssigns) {
         w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(5);
         QTest::qWait(20);
         auto enterOn = [](QListWidget* list, int row) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
             QTest::keyClick(list, Qt::Key_Return);
         };
         auto* attributePicks = w.findChild<QListWidget*>(QStringLiteral("DBList9"));
@@ -260,10 +264,12 @@ TEST_F(WindowsInFrame, DataViewGridsStayAlignedAtTheEnd) {
     createDictionary();
     shell::Shared& g = shell::shared();
     for (int i = 0; i < 60; ++i) {
-        const QString term = QStringLiteral("Wort%1 mit einem recht langen Namen, der breit wird").arg(i, 2, 10, QLatin1Char('0'));
-        g.gDB->execute(QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, ID_Woerterbuch1) "
-                                      "VALUES ('%1', '%1', 1, 0)")
-                           .arg(term));
+        const QString term = QStringLiteral("Wort%1 mit einem recht langen Namen, der breit wird")
+                                 .arg(i, 2, 10, QLatin1Char('0'));
+        g.gDB->execute(
+            QStringLiteral("INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, ID_Woerterbuch1) "
+                           "VALUES ('%1', '%1', 1, 0)")
+                .arg(term));
     }
     g.gDB->execute(QStringLiteral("INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) "
                                   "SELECT ID_Woerterbuch, (SELECT MIN(ID_Sachgebiet) FROM WSachgebiet) "
@@ -294,7 +300,34 @@ TEST_F(WindowsInFrame, DataViewGridsStayAlignedAtTheEnd) {
         return grid->viewport()->mapTo(view, QPoint(0, grid->rowViewportPosition(row))).y();
     };
     for (size_t i = 1; i < grids.size(); ++i) {
-        EXPECT_EQ(rowTop(grids[i], last), rowTop(grids.front(), last)) << grids[i]->objectName().toStdString();
-        EXPECT_EQ(grids[i]->verticalScrollBar()->value(), bar->value()) << grids[i]->objectName().toStdString();
+        EXPECT_EQ(rowTop(grids[i], last), rowTop(grids.front(), last))
+            << grids[i]->objectName().toStdString();
+        EXPECT_EQ(grids[i]->verticalScrollBar()->value(), bar->value())
+            << grids[i]->objectName().toStdString();
     }
+}
+
+// A link entry: the term's caption at its box, no palette slider, the URLs tab in sight and open.
+TEST_F(WindowsInFrame, TheLinkEditorKeepsItsCaptionAtItsBoxAndShowsTheUrls) {
+    createCollection(Kind::LinkCollection);
+    ASSERT_EQ(shell::shared().gProjektTyp, shell::DictionaryKind::LinkCollection);
+    bool seen = false;
+    ModalScript script;
+    script.expect(QStringLiteral("frmEintrag"), [&seen](QWidget& w) {
+        seen = true;
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        expectEveryTabInSight(*tabs, "link entry");
+        EXPECT_TRUE(tabs->isTabEnabled(7));
+        EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("Slider1"))->isVisible());
+        const QWidget* caption = w.findChild<QLabel*>(QStringLiteral("Label1"));
+        const QWidget* term = w.findChild<QLineEdit*>(QStringLiteral("TextBox1"));
+        const int gap =
+            term->mapTo(&w, QPoint(0, 0)).y() - caption->mapTo(&w, QPoint(0, caption->height())).y();
+        EXPECT_LT(gap, 20) << "the caption " << gap << " pixels above its box";
+        static_cast<QDialog&>(w).reject();
+    });
+    main().runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen);
 }

@@ -195,7 +195,8 @@ TEST_F(WordBrowserWindowTest, ActivationShowsThePageTheIndicatorAndTheToolbar) {
             EXPECT_EQ(w.detailTabs()->currentIndex(), 6);
             EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Text3"))->text().isEmpty());
             EXPECT_EQ(host.indicatorShown, indicator + 1);
-            EXPECT_EQ(host.calls.contains("showWordListToolbar"), children == 1) << children;
+            // Every activation, also among several word lists: the toolbar may have been hidden meanwhile.
+            EXPECT_TRUE(host.calls.contains("showWordListToolbar")) << children;
         }
     }
     g.gChildWindows = 0;
