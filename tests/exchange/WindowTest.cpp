@@ -1,3 +1,4 @@
+#include "TextSupport.h"
 #include "exchange/AssignmentChooser.h"
 #include "exchange/CollectionImportWindow.h"
 #include "exchange/ExportWindow.h"
@@ -11,6 +12,7 @@
 #include "ExchangeFixture.h"
 
 #include "AppSupport.h"
+#include "TextSupport.h"
 #include "WidgetSupport.h"
 
 #include "filter/QueryRewriter.h"
@@ -269,6 +271,30 @@ TEST_F(WindowTest, ExportToAnAnsiPageAsksBeforeWritingWhatItCannotHold) {
         EXPECT_EQ(yes.count(), 2);
     }
     EXPECT_TRUE(QFile::exists(answer));
+}
+
+TEST_F(WindowTest, AWorkbookWithALongNoteIsWrittenAndTheClosingMessageCountsTheCutCells) {
+    db().execute("PARAMETERS pNote Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, Prioritaet, "
+                 "Unterbegriff, MetaSuche, Bemerkung) VALUES ('Baum', 'Baum', 1, 1, 0, 'x', pNote)",
+                 {{"pNote", QString(44800, u'n')}});
+    const shell::DialogTextList texts = shell::shared().gDialogTxt;
+    shell::shared().gDialogTxt = testsupport::numberedDialogTexts();
+    QTemporaryDir dir;
+    const QString answer = QDir(dir.path()).filePath("out.xlsx");
+    const auto rewrite = [](const QString& sql) {
+        return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
+    };
+    ExportWindow w(
+        shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
+        [] { return QString(); }, nullptr);
+    w.findChild<QRadioButton*>("Option1_3")->click();
+    ASSERT_EQ(w.format(), ExportFormat::Excel);
+    MessageAnswerer ok(QMessageBox::Ok);
+    w.exportNow();
+    ASSERT_EQ(ok.count(), 1);
+    EXPECT_TRUE(QFile::exists(answer));
+    EXPECT_TRUE(ok.texts().front().endsWith(QStringLiteral("\rD385 1"))) << ok.texts().front().toStdString();
+    shell::shared().gDialogTxt = texts;
 }
 
 TEST_F(WindowTest, CollectionImportCouplesItsBoxesAndCopiesTheEntries) {
