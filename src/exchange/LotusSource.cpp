@@ -181,8 +181,9 @@ std::vector<Sheet> readSheets(const QString& path) {
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1 is no worksheet that can be read.").arg(path));
     SheetCollector sheets;
-    // Old DOS files name no character set of their own: code page 437, as 1-2-3 wrote them.
-    if (libwps::WPSDocument::parse(&input, &sheets, "", needsEncoding ? "CP437" : "") != libwps::WPS_OK)
+    // The files name no character set of their own: libwps takes each release's own (code
+    // page 437 for the DOS files, the Windows page for the later ones).
+    if (libwps::WPSDocument::parse(&input, &sheets, "", "") != libwps::WPS_OK)
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1 cannot be read as a worksheet.").arg(path));
     return std::move(sheets.sheets);

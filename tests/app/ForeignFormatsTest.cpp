@@ -141,9 +141,25 @@ TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
             .gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff IN ('Bär', 'Fuß')"))
             .toInt(),
         2);
-    // The other Lotus items are reachable as well.
-    for (const char* item : {"mnuImportLotus123WK3", "mnuImportLotus123WK4"})
-        EXPECT_TRUE(main().action(QString::fromLatin1(item))->isEnabled()) << item;
+    // Release 3 and 4 files through their own items.
+    for (const auto& [item, version, file] : {std::tuple{"mnuImportLotus123WK3", 0x1000, "neu.wk3"},
+                                              {"mnuImportLotus123WK4", 0x1002, "neu.wk4"}}) {
+        testsupport::Wk3Writer later(version);
+        later.row({"Wort", "Bedeutung"});
+        later.row({"Öl", "oil"});
+        const QString laterPath = QDir(files_.path()).filePath(file);
+        QFile out(laterPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(later.bytes());
+        out.close();
+        exchange::ImportWizard* next = importThrough(QString::fromLatin1(item), laterPath, "Sheet1");
+        ASSERT_TRUE(next) << item;
+        auto* rows = next->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+        ASSERT_EQ(rows->model()->rowCount(), 1) << item;
+        EXPECT_EQ(cell(*rows, 0, 0), QStringLiteral("Öl")) << item;
+        next->close();
+        QTest::qWait(50);
+    }
 }
 
 // A damaged workbook is read by the reader program in a process of its own: the open ends in the

@@ -136,6 +136,30 @@ TEST(LotusSource, WorksheetCellsOfEachKindBecomeRowsUnderTheFirstRow) {
     EXPECT_THROW(source.tableNames(TableKind::Tables), ExchangeError);
 }
 
+// Releases 3 and 4 address each cell by row, sheet and column and keep numbers as extended reals.
+TEST(LotusSource, ReleaseThreeAndFourWorksheetsReadAsTheFirstOnes) {
+    for (const auto& [version, file] : {std::pair{0x1000, "words.wk3"}, {0x1002, "words.wk4"}}) {
+        SCOPED_TRACE(file);
+        testsupport::Wk3Writer sheet(version);
+        sheet.row({"Wort", "Zahl"});
+        sheet.row({"Bär", 12.5});
+        sheet.row({"Öl", -3.0});
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(file);
+        writeFile(path, sheet.bytes());
+        const LotusSource source(path);
+        const QStringList sheets = source.tableNames(TableKind::Tables);
+        ASSERT_EQ(sheets.size(), 1);
+        const ForeignTable t = source.readTable(sheets.front());
+        EXPECT_EQ(t.columns, (QStringList{"Wort", "Zahl"}));
+        ASSERT_EQ(t.rows.size(), 2u);
+        EXPECT_EQ(t.rows[0][0].toString(), "Bär");
+        EXPECT_DOUBLE_EQ(t.rows[0][1].toDouble(), 12.5);
+        EXPECT_EQ(t.rows[1][0].toString(), "Öl");
+        EXPECT_DOUBLE_EQ(t.rows[1][1].toDouble(), -3);
+    }
+}
+
 // The reader in its own process gives what the reader in this one gives; a damaged file, a
 // reader that crashes and one that never ends each end in ExchangeError.
 TEST(IsolatedSource, TheChildReadsTheRowsAndItsFailuresEndInAnError) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +66,66 @@ private:
         }
     }
 
+    std::vector<QVariantList> rows_;
+};
+
+// A worksheet of 1-2-3 Release 3 (WK3, version 0x1000) or 4 (WK4, 0x1002): a BOF of 26 bytes,
+// labels (record 0x16) and numbers as 80-bit extended reals (record 0x17), each cell addressed by
+// row, sheet and column, then EOF. Labels are in code page 1252.
+class Wk3Writer {
+public:
+    explicit Wk3Writer(int version) : version_(version) {}
+    void row(const QVariantList& cells) { rows_.push_back(cells); }
+
+    QByteArray bytes() const {
+        QByteArray out;
+        QByteArray bof = word(version_) + word(4);
+        bof += QByteArray(22, '\0');
+        record(out, 0x0000, bof);
+        for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
+            for (int c = 0; c < rows_[r].size(); ++c) {
+                const QVariant& v = rows_[r][c];
+                if (v.isNull())
+                    continue;
+                const QByteArray where = word(r) + char(0) + char(c);
+                if (v.typeId() == QMetaType::QString)
+                    record(out, 0x0016, where + '\'' + v.toString().toLatin1() + '\0');
+                else
+                    record(out, 0x0017, where + extended(v.toDouble()));
+            }
+        record(out, 0x0001, {});
+        return out;
+    }
+
+private:
+    static QByteArray word(int v) {
+        QByteArray b(2, '\0');
+        b[0] = static_cast<char>(v & 0xFF);
+        b[1] = static_cast<char>((v >> 8) & 0xFF);
+        return b;
+    }
+    static void record(QByteArray& out, int opcode, const QByteArray& data) {
+        out += word(opcode) + word(static_cast<int>(data.size())) + data;
+    }
+    // The 80-bit extended real: a 64-bit mantissa with its leading bit, a 15-bit exponent biased
+    // by 16383 and the sign, little-endian.
+    static QByteArray extended(double v) {
+        QByteArray b(10, '\0');
+        if (v == 0)
+            return b;
+        int sign = v < 0 ? 1 : 0;
+        int e = 0;
+        const double m = std::frexp(std::fabs(v), &e);
+        const auto mantissa = static_cast<quint64>(std::ldexp(m, 64));
+        const int exponent = (e - 1 + 16383) | (sign << 15);
+        for (int i = 0; i < 8; ++i)
+            b[i] = static_cast<char>((mantissa >> (8 * i)) & 0xFF);
+        b[8] = static_cast<char>(exponent & 0xFF);
+        b[9] = static_cast<char>((exponent >> 8) & 0xFF);
+        return b;
+    }
+
+    int version_;
     std::vector<QVariantList> rows_;
 };
 
