@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kEntryKey = "ID_Woerterbuch";
 constexpr const char* kMeaningKey = "Wortbedeutung.ID_Wortbedeutung";
-constexpr std::int32_t kWidth = 9600; // the body between the margins of A4, in twips
+constexpr std::int32_t kWidth = 9600; // in twips: fits the body of A4 and of Letter
 
 struct ParsedName {
     int number = 0;

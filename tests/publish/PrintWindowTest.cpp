@@ -4,6 +4,7 @@
 
 #include "../browser/BrowserFixture.h"
 #include "AppEnvironment.h"
+#include "TextSupport.h"
 
 #include "database/PrintFonts.h"
 #include "filter/FilterIndicator.h"
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,6 +137,47 @@ TEST(PrintWindow, OneWindowShownWithoutWaitingInEachCommandsMode) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(shell::shared().gEinzelBegriff);
+}
+
+// Delimited text in a set that lacks some characters asks first, with the Export window's
+// words; No keeps the earlier file.
+TEST(PrintWindow, DelimitedTextAsksBeforeCharactersBecomeQuestionMarks) {
+    SharedCollection shared;
+    shell::Shared& g = shell::shared();
+    jet::Database& db = *g.gDB;
+    database::WriteDefaultPrintFonts(db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
+                                          QStringLiteral("Arial"), QStringLiteral("Arial")});
+    db.execute(QStringLiteral("DELETE FROM Kodierungen"));
+    db.execute(
+        QStringLiteral("INSERT INTO Kodierungen (Code, Codebeschreibung) VALUES ('ISO-8859-1', 'Latin')"));
+    browser::testing::addEntry(db, QStringLiteral("Haus \u4e2d\u6587"));
+    const shell::DialogTextList texts = g.gDialogTxt;
+    const QString dataPath = g.gAppDataPath;
+    g.gDialogTxt = testsupport::numberedDialogTexts();
+    g.gOutputMode = shell::OutputMode::DelimitedText;
+    g.gAppDataPath = shared.c.dir.path();
+    const QString file = shared.c.dir.filePath(QStringLiteral("out.std"));
+    PrintWindow window(g, PrintWindowHooks{});
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->selectFile(file);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start(20);
+    window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    answer.stop();
+    g.gDialogTxt = texts;
+    g.gAppDataPath = dataPath;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), QStringLiteral("D370  2\rD371"));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 } // namespace
