@@ -126,6 +126,7 @@ SortKeyRanges::SortKeyRanges(jet::Database& db, Statement statement, int entries
 void SortKeyRanges::restart() {
     rows_.close();
     nullRangeDone_ = keysEnded_ = lastWasEmpty_ = false;
+    opened_ = 0;
     upTo_.reset();
     perRange_ = entriesPerRange_;
 }
@@ -136,9 +137,13 @@ bool SortKeyRanges::openNext() {
         perRange_ = std::max(perRange_, std::min(perRange_ * 2, kMostEntriesPerRange));
     if (!nullRangeDone_) {
         nullRangeDone_ = true;
-        rows_ = db_.openRecordset(statement_(QStringLiteral("Woerterbuch.SortBegriff Is Null")),
-                                  jet::RecordsetType::ForwardOnly);
+        condition_ = QStringLiteral("Woerterbuch.SortBegriff Is Null");
+        params_ = {};
+        rows_ = db_.openRecordset(statement_(condition_), jet::RecordsetType::ForwardOnly);
         lastWasEmpty_ = rows_.eof();
+        ++opened_;
+        if (onOpen_)
+            onOpen_();
         return true;
     }
     if (keysEnded_)
@@ -167,11 +172,14 @@ bool SortKeyRanges::openNext() {
         bounds << keyBound(QStringLiteral("<= pBis"));
     if (bounds.isEmpty())
         bounds << QStringLiteral("Woerterbuch.SortBegriff Is Not Null");
-    rows_ =
-        db_.openRecordset(statement_(bounds.join(QStringLiteral(" AND "))), jet::RecordsetType::ForwardOnly,
-                          jet::Params{{QStringLiteral("pNach"), after}, {QStringLiteral("pBis"), last}});
+    condition_ = bounds.join(QStringLiteral(" AND "));
+    params_ = jet::Params{{QStringLiteral("pNach"), after}, {QStringLiteral("pBis"), last}};
+    rows_ = db_.openRecordset(statement_(condition_), jet::RecordsetType::ForwardOnly, params_);
     lastWasEmpty_ = rows_.eof();
+    ++opened_;
     upTo_ = last;
+    if (onOpen_)
+        onOpen_();
     return true;
 }
 

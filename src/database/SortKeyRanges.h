@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jet/Params.h"
 #include "jet/Recordset.h"
 
 #include <QString>
@@ -37,6 +38,13 @@ public:
     bool isOpen() const { return rows_.isOpen(); }
     // The next openNext starts again at the first range.
     void restart();
+    // Ranges opened so far, and the condition and parameters of the one opened last: another
+    // statement can read the same entries' rows beside it.
+    int opened() const { return opened_; }
+    const QString& condition() const { return condition_; }
+    const jet::Params& params() const { return params_; }
+    // Called after each range is opened.
+    void setOnOpen(std::function<void()> onOpen) { onOpen_ = std::move(onOpen); }
 
 private:
     jet::Database& db_;
@@ -48,6 +56,10 @@ private:
     bool keysEnded_ = false;
     int perRange_ = 0;
     bool lastWasEmpty_ = false;
+    int opened_ = 0;
+    QString condition_;
+    jet::Params params_;
+    std::function<void()> onOpen_;
 };
 
 // A query's Jet text kept to the entries that meet condition. A query that reads

@@ -24,7 +24,21 @@ LoopEnd walk(EntryWalker& walker, const SubEntryMap& subEntries, RunResult& resu
 LoopEnd forEachEntry(PrintSelection& selection, const LetterSkip& letters, RunResult& result,
                      const RunProgress& progress, const EntryVisit& visit) {
     EntryWalker walker(selection.mainRows, letters);
-    return walk(walker, selection.subEntries, result, progress, visit);
+    if (!selection.subEntriesByRange())
+        return walk(walker, selection.subEntries, result, progress, visit);
+    // The sub-entries come with their range of main entries and go once their entry is written.
+    static const std::vector<EntryRows> none;
+    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
+        selection.gatherSubEntries();
+        const auto it = selection.subEntries.find({rows.front().dbName, rows.front().id});
+        visit(rows, it == selection.subEntries.end() ? none : it->second);
+        if (it != selection.subEntries.end())
+            selection.subEntries.erase(it);
+        ++result.entries;
+        if (progress && !progress(result.entries))
+            return LoopEnd::Cancelled;
+    }
+    return LoopEnd::Complete;
 }
 
 LoopEnd forEachEntry(const StoredRows& rows, const SubEntryMap& subEntries, RunResult& result,

@@ -88,6 +88,7 @@ RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSour
     frame.outputFolder = names.folder;
     frame.web = s.web;
     const StoredRows rows(sel.mainRows, s.letters);
+    sel.gatherSubEntries();
     const PageNumbers pages = pageNumbersOf(rows, s.entriesPerPage);
     EntryOptions options = s.options;
     options.today = frame.today.isValid() ? frame.today : QDate::currentDate();

@@ -19,9 +19,9 @@ bool sameEntry(const PrintRow& a, const PrintRow& b) {
     return a.id == b.id && a.dbName == b.dbName;
 }
 
-SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
-    SubEntryMap map;
-    jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
+void readSubEntriesInto(SubEntryMap& map, jet::Database& db, const QString& statement,
+                        const jet::Params& params = {}) {
+    jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly, params);
     EntryRows current;
     const PrintColumns columns = PrintColumns::of(rs);
     auto flush = [&] {
@@ -36,13 +36,32 @@ SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
         current.push_back(std::move(row));
     }
     flush();
+}
+
+SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
+    SubEntryMap map;
+    readSubEntriesInto(map, db, statement);
     return map;
+}
+
+// The sub-entries whose parent lies in the range of entries the condition (on
+// Woerterbuch.SortBegriff) keeps.
+QString subEntriesOfRange(const QString& condition) {
+    QString parents = condition;
+    parents.replace(QStringLiteral("Woerterbuch.SortBegriff"), QStringLiteral("Parents.SortBegriff"));
+    return QStringLiteral("Woerterbuch.ID_Woerterbuch1 IN (SELECT Parents.ID_Woerterbuch FROM Woerterbuch AS "
+                          "Parents WHERE ") +
+           parents + QLatin1Char(')');
 }
 
 } // namespace
 
 PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request) {
     PrintSelection s;
+    const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
+    if (sub.isEmpty())
+        throw jet::JetError(jet::ErrorCode::SyntaxError,
+                            QStringLiteral("The sub-entry selection cannot be filtered"));
     if (request.singleEntry) {
         s.mainRows = db.openRecordset(db.queryDefText(QStringLiteral("PrintEinzelBegriffErsteEbeneParam")),
                                       jet::RecordsetType::ForwardOnly,
@@ -56,19 +75,27 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
         // (their entries merged by sort key) in one statement.
         static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
-        if (!unionWord.match(main).hasMatch() &&
-            !database::entryRangeOf(db, main, QStringLiteral("Woerterbuch.SortBegriff Is Null")).isEmpty())
-            s.mainRows = MainRows(std::make_unique<database::SortKeyRanges>(
+        const QString probe = QStringLiteral("Woerterbuch.SortBegriff Is Null");
+        if (!unionWord.match(main).hasMatch() && !database::entryRangeOf(db, main, probe).isEmpty() &&
+            (!request.anySubEntries ||
+             !database::entryRangeOf(db, sub, subEntriesOfRange(probe)).isEmpty())) {
+            auto ranges = std::make_unique<database::SortKeyRanges>(
                 db,
                 [&db, main](const QString& condition) { return database::entryRangeOf(db, main, condition); },
-                request.entriesPerRange));
-        else
-            s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
+                request.entriesPerRange);
+            if (request.anySubEntries) {
+                s.rangeSubEntries = std::make_shared<SubEntryMap>();
+                ranges->setOnOpen([&db, sub, target = s.rangeSubEntries, r = ranges.get()] {
+                    readSubEntriesInto(*target, db,
+                                       database::entryRangeOf(db, sub, subEntriesOfRange(r->condition())),
+                                       r->params());
+                });
+            }
+            s.mainRows = MainRows(std::move(ranges));
+            return s;
+        }
+        s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
     }
-    const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
-    if (sub.isEmpty())
-        throw jet::JetError(jet::ErrorCode::SyntaxError,
-                            QStringLiteral("The sub-entry selection cannot be filtered"));
     if (request.anySubEntries)
         s.subEntries = readSubEntries(db, sub);
     return s;
@@ -86,6 +113,17 @@ PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
 
 MainRows::MainRows(std::unique_ptr<database::SortKeyRanges> ranges) : ranges_(std::move(ranges)) {
     ended_ = !ranges_->openNext();
+}
+
+void PrintSelection::gatherSubEntries() {
+    if (!rangeSubEntries)
+        return;
+    for (auto& [key, entries] : *rangeSubEntries) {
+        std::vector<EntryRows>& into = subEntries[key];
+        for (EntryRows& e : entries)
+            into.push_back(std::move(e));
+    }
+    rangeSubEntries->clear();
 }
 
 bool MainRows::eof() {

@@ -60,6 +60,11 @@ private:
 struct PrintSelection {
     MainRows mainRows;
     SubEntryMap subEntries; // SubEntryRS, grouped by main entry
+    // Where the main rows are read range by range, the sub-entries of each range's entries
+    // are read as it opens and wait here until gatherSubEntries moves them to subEntries.
+    std::shared_ptr<SubEntryMap> rangeSubEntries;
+    bool subEntriesByRange() const { return bool(rangeSubEntries); }
+    void gatherSubEntries();
 };
 
 // PrintSelectbyLetter: the main-entry rows of the run (all of them, filtered and over the

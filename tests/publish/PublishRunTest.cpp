@@ -2,6 +2,7 @@
 #include "publish/PublishRun.h"
 #include "publish/CollectionSource.h"
 #include "publish/ElementFonts.h"
+#include "publish/EntryLoop.h"
 #include "publish/PrintRun.h"
 #include "publish/StoredRows.h"
 
@@ -217,6 +218,10 @@ TEST_F(PublishFixture, RangedSelectionGivesTheRowsOfTheWholeStatement) {
     const qint64 keyless = addEntry(db, QStringLiteral("Ohne"));
     db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET SortBegriff = Null WHERE ID_Woerterbuch = pId",
                {{"pId", keyless}});
+    for (const qint64 parent : {aepfel, keyless})
+        addRow(
+            db, "Wortbedeutung",
+            {{"ID_Woerterbuch", addEntry(db, QStringLiteral("Unter"), parent)}, {"Wortbedeutung", "under"}});
     filter::FilterContext context;
     context.caller = filter::CallerWindow::Print;
     SelectionRequest request;
@@ -248,10 +253,47 @@ TEST_F(PublishFixture, RangedSelectionGivesTheRowsOfTheWholeStatement) {
     const auto expected = blocks(whole);
     ASSERT_GE(expected.size(), 5u);
     EXPECT_EQ(expected.front().size(), 1u); // the entry without a key comes first
+    // The sub-entries, each row with its main entry, as the whole sub-entry statement gives them.
+    const auto subRows = [](const SubEntryMap& map) {
+        std::vector<std::string> out;
+        for (const auto& [key, entries] : map)
+            for (const EntryRows& e : entries)
+                for (const PrintRow& r : e)
+                    out.push_back(QStringLiteral("%1|%2|%3|%4")
+                                      .arg(key.second)
+                                      .arg(r.id)
+                                      .arg(r.meaningId.value_or(-1))
+                                      .arg(r.wortbedeutung.value_or("~"))
+                                      .toStdString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    SubEntryMap wholeSubs;
+    {
+        jet::Recordset rs =
+            db.openRecordset(request.rewrite(db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen"))),
+                             jet::RecordsetType::ForwardOnly);
+        const PrintColumns columns = PrintColumns::of(rs);
+        for (; !rs.eof(); rs.moveNext()) {
+            PrintRow r = readPrintRow(rs, columns);
+            wholeSubs[{r.dbName, r.id1}].push_back({r});
+        }
+    }
+    const std::vector<std::string> expectedSubs = subRows(wholeSubs);
+    ASSERT_GE(expectedSubs.size(), 3u);
     for (const int perRange : {1, 2, 256}) {
         request.entriesPerRange = perRange;
         PrintSelection ranged = PrintSelectbyLetter(db, request);
         EXPECT_EQ(blocks(ranged.mainRows), expected) << perRange;
+        // Written entry by entry, each main entry has its sub-entries at hand.
+        PrintSelection written = PrintSelectbyLetter(db, request);
+        SubEntryMap seen;
+        RunResult result;
+        forEachEntry(written, {}, result, {}, [&](const EntryRows& rows, const std::vector<EntryRows>& subs) {
+            if (!subs.empty())
+                seen[{rows.front().dbName, rows.front().id}] = subs;
+        });
+        EXPECT_EQ(subRows(seen), expectedSubs) << perRange;
     }
 }
 
