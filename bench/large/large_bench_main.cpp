@@ -68,6 +68,12 @@ std::vector<int> sizes() {
     return out;
 }
 
+// Five unless LEXOMANT_BENCH_REPETITIONS says otherwise (one for a run under /usr/bin/time).
+int repetitions() {
+    const int wanted = qEnvironmentVariableIntValue("LEXOMANT_BENCH_REPETITIONS");
+    return wanted > 0 ? wanted : 5;
+}
+
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -209,7 +215,7 @@ int main(int argc, char** argv) {
                                          [&path, entries](benchmark::State& s) { measure(s, path, entries); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->Repetitions(5)
+                ->Repetitions(repetitions())
                 ->ReportAggregatesOnly(true);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,6 +4,7 @@
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "publish/CollectionSource.h"
+#include "publish/EntryLoop.h"
 #include "publish/PrintSelection.h"
 #include "publish/PublishRun.h"
 #include "shell/Shared.h"
@@ -25,13 +26,16 @@ publish::SelectionRequest printRequest() {
     return request;
 }
 
-// The main entries' rows as the selection gives them, every one read.
+// The main entries' rows as the selection gives them, each entry with its sub-entries, as a
+// print or single-file run walks them.
 void readSelection(LargeFile& f) {
     publish::PrintSelection s = publish::PrintSelectbyLetter(*f.shared.gDB, printRequest());
-    publish::EntryWalker walker(s.mainRows, {});
+    publish::RunResult result;
     qint64 rows = 0;
-    for (publish::EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())
-        rows += qint64(entry.size());
+    publish::forEachEntry(s, {}, result, {},
+                          [&](const publish::EntryRows& entry, const std::vector<publish::EntryRows>& subs) {
+                              rows += qint64(entry.size() + subs.size());
+                          });
     benchmark::DoNotOptimize(rows);
 }
 
