@@ -1,6 +1,7 @@
 #include "MediaUrls.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -31,34 +32,6 @@ QString localFileUrl(const QString& localPath) {
     return QUrl::fromLocalFile(path).toString(QUrl::EncodeSpaces);
 }
 
-QString PathToURL(const QString& path, LinkStyle style) {
-    switch (style) {
-    case LinkStyle::Relative:
-    case LinkStyle::WebSite:
-        return blanksAsPercent20(path);
-    case LinkStyle::AbsoluteFile:
-        if (path.startsWith(QLatin1Char('/')))
-            return localFileUrl(path);
-        return QLatin1String("file:///") + blanksAsPercent20(path);
-    case LinkStyle::None:
-        break;
-    }
-    return {};
-}
-
-qsizetype lastPathSeparator(const QString& path) {
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-}
-
-QString BlanksToUnderscores(QString& path) {
-    const qsizetype nameStart = lastPathSeparator(path) + 1;
-    for (qsizetype i = nameStart; i < path.size(); ++i) {
-        if (path.at(i) == QLatin1Char(' '))
-            path[i] = QLatin1Char('_');
-    }
-    return path;
-}
-
 QString companionFolder(const QString& collectionPath) {
     const qsizetype dot = collectionPath.lastIndexOf(QLatin1Char('.'));
     if (dot <= lastPathSeparator(collectionPath) + 1 || dot == collectionPath.size() - 1)
@@ -78,15 +51,16 @@ QString inCompanionFolder(const QString& fileName, const QString& collectionPath
 }
 
 QString onWebSite(const QString& fileName, const MediaPlace& place) {
-    return blanksAsPercent20(place.webAddress + QLatin1Char('/') + collectionBaseName(place.collectionPath) +
-                             QLatin1Char('/') + fileName);
+    return blanksAsPercent20(place.webAddress) + QLatin1Char('/') +
+           PathToURL(collectionBaseName(place.collectionPath) + QLatin1Char('/') + fileName,
+                     LinkStyle::WebSite);
 }
 
 } // namespace
 
 QString mediaFileUrl(const QString& fileName, const MediaPlace& place) {
     if (place.style == LinkStyle::AbsoluteFile)
-        return localFileUrl(inCompanionFolder(fileName, place.collectionPath));
+        return PathToURL(inCompanionFolder(fileName, place.collectionPath), LinkStyle::AbsoluteFile);
     return onWebSite(fileName, place);
 }
 
@@ -96,12 +70,13 @@ bool isFullAttachmentPath(const QString& attachment) {
 
 QString attachmentUrl(const QString& attachment, const MediaPlace& place) {
     if (isFullAttachmentPath(attachment))
-        return localFileUrl(attachment);
+        return PathToURL(attachment, LinkStyle::AbsoluteFile);
     switch (place.style) {
     case LinkStyle::Relative:
-        return blanksAsPercent20(collectionBaseName(place.collectionPath) + QLatin1Char('/') + attachment);
+        return PathToURL(collectionBaseName(place.collectionPath) + QLatin1Char('/') + attachment,
+                         LinkStyle::Relative);
     case LinkStyle::AbsoluteFile:
-        return localFileUrl(inCompanionFolder(attachment, place.collectionPath));
+        return PathToURL(inCompanionFolder(attachment, place.collectionPath), LinkStyle::AbsoluteFile);
     case LinkStyle::WebSite:
     case LinkStyle::None:
         break;

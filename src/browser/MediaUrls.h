@@ -1,12 +1,16 @@
 #pragma once
 
+#include "shell/PathToURL.h"
+
 #include <QString>
 
 namespace lexo::browser {
 
-// How published documents refer to local files: the collection's choice of relative, web-site
-// or absolute file paths (Sprache: UseRelativPath, UseWebSitePath, UseAbsolutFilePath).
-enum class LinkStyle { None, Relative, WebSite, AbsoluteFile };
+// How published documents refer to local files (the enum and the path rules live in the shell).
+using shell::BlanksToUnderscores;
+using shell::lastPathSeparator;
+using shell::LinkStyle;
+using shell::PathToURL;
 
 // The three exclusive settings as the collection stores them. Normally one is set; when several
 // are, the absolute one wins over the web-site one, and that over the relative one.
@@ -17,18 +21,6 @@ struct PathSettings {
 
     LinkStyle style() const;
 };
-
-// A path or path piece in its published form: every blank as "%20" for relative and web-site
-// paths; for absolute paths a file URL ("file:///" and the piece, an absolute path built with
-// QUrl so that it gets three slashes, not four); "" when no style is chosen.
-QString PathToURL(const QString& path, LinkStyle style);
-
-// Paths stored by older collections separate with "\", ours with "/": both count.
-qsizetype lastPathSeparator(const QString& path);
-
-// Replaces each blank of the file-name part (after the last "/" or "\") by "_", in path
-// itself, and returns the new text; a path without a separator is a file name as a whole.
-QString BlanksToUnderscores(QString& path);
 
 // Every blank as "%20"; nothing else is escaped.
 QString blanksAsPercent20(const QString& text);

@@ -8,6 +8,7 @@
 #include "StandardRows.h"
 
 #include "shell/LogError.h"
+#include "shell/PathToURL.h"
 #include "shell/Shared.h"
 #include "shell/ShellError.h"
 
@@ -41,7 +42,7 @@ QString newCollectionPath(const QString& chosen) {
     QString name = info.fileName();
     if (!name.contains(QLatin1Char('.')))
         name += QStringLiteral(".LXD");
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    shell::BlanksToUnderscores(name);
     const qsizetype slash = chosen.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? name : chosen.left(slash + 1) + name;
 }

@@ -91,11 +91,10 @@ QString attachmentLink(const AttachmentRow& row, const AttachmentContext& contex
     // A file elsewhere is linked where it is, its name encoded as every published name is.
     switch (context.web.style) {
     case browser::LinkStyle::AbsoluteFile:
-        return QStringLiteral("file:///") +
-               percentEncodedPath(path.startsWith(QLatin1Char('/')) ? path.mid(1) : path);
+        return browser::PathToURL(path, browser::LinkStyle::AbsoluteFile);
     case browser::LinkStyle::Relative:
     case browser::LinkStyle::WebSite:
-        return percentEncodedPath(path);
+        return browser::PathToURL(path, context.web.style);
     case browser::LinkStyle::None:
         break;
     }

@@ -15,18 +15,6 @@ std::pair<QString, QString> splitPath(const QString& path) {
     return {path.left(cut), path.mid(cut + 1)};
 }
 
-QString percentEncodedPath(const QString& path) {
-    QStringList segments = path.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        // A drive ("C:") opens a path of the absolute style and keeps its colon.
-        const bool drive = i == 0 && segments[i].size() == 2 && segments[i].at(1) == QLatin1Char(':') &&
-                           segments[i].at(0).isLetter();
-        if (!drive)
-            segments[i] = QString::fromLatin1(QUrl::toPercentEncoding(segments[i]));
-    }
-    return segments.join(QLatin1Char('/'));
-}
-
 QString siteUrl(const QString& authorUrl) {
     QString site = authorUrl;
     site.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -55,16 +43,12 @@ QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& 
     }
     switch (context.style) {
     case LinkStyle::Relative:
-        return percentEncodedPath(relative);
-    case LinkStyle::WebSite: {
-        return siteUrl(context.authorUrl) + QLatin1Char('/') + percentEncodedPath(relative);
-    }
-    case LinkStyle::AbsoluteFile: {
-        QString local = folder + QLatin1Char('/') + name;
-        while (local.startsWith(QLatin1Char('/')))
-            local.remove(0, 1);
-        return QStringLiteral("file:///") + percentEncodedPath(local);
-    }
+        return browser::PathToURL(relative, LinkStyle::Relative);
+    case LinkStyle::WebSite:
+        return siteUrl(context.authorUrl) + QLatin1Char('/') +
+               browser::PathToURL(relative, LinkStyle::WebSite);
+    case LinkStyle::AbsoluteFile:
+        return browser::PathToURL(folder + QLatin1Char('/') + name, LinkStyle::AbsoluteFile);
     case LinkStyle::None:
         break;
     }

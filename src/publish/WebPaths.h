@@ -30,10 +30,6 @@ QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& 
 // The author's web address as links carry it: "/" separators, blanks as %20.
 QString siteUrl(const QString& authorUrl);
 
-// A "/"-separated path with each segment percent-encoded for every character but the
-// unreserved ones (a drive "C:" at its start kept), so that "Liste #2.htm" stays one name.
-QString percentEncodedPath(const QString& path);
-
 // Whether a link taken from the collection's data may be written as a link into a page: http,
 // https, ftp, mailto, or no scheme (relative). Others (javascript:, file:, data:, ...) are
 // written as plain text. Blanks and control characters do not hide a scheme.

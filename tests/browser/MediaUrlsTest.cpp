@@ -22,7 +22,10 @@ TEST(PathToURL, WritesEachStyle) {
         {"My Dict", LinkStyle::AbsoluteFile, "file:///My%20Dict"},
         {"My Dict", LinkStyle::None, ""},
         {"a b  c ", LinkStyle::WebSite, "a%20b%20%20c%20"},
-        {"100%#ä", LinkStyle::Relative, "100%#ä"},
+        // Characters that would end or break a link are encoded too, so the link reaches the file.
+        {"100%#ä&b", LinkStyle::Relative, "100%25%23%C3%A4%26b"},
+        {"Bilder/a b.jpg", LinkStyle::WebSite, "Bilder/a%20b.jpg"},
+        {"C:\\Data\\x y", LinkStyle::AbsoluteFile, "file:///C:/Data/x%20y"},
         // An absolute path gets a proper file URL: three slashes, not four.
         {"/home/me/My Dict", LinkStyle::AbsoluteFile, "file:///home/me/My%20Dict"},
     };
