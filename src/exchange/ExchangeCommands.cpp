@@ -202,11 +202,19 @@ void showWizard(shell::Shared& g, shell::window::MainWindow& window,
     showModeless(wizard);
 }
 
-// A data source picked from the driver manager's list; empty when cancelled.
+// A data source picked from the driver manager's list; empty when cancelled. Without any, the
+// user is told so instead of being shown an empty list.
 QString askDataSource(shell::window::MainWindow& window) {
+    const shell::Shared& g = shell::shared();
+    const QStringList names = odbcDataSourceNames();
+    if (names.isEmpty()) {
+        shell::showMessage(g.gDialogTxt[DialogTxt::NoDataSource], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Information, g.gLabelTxt[1], &window);
+        return {};
+    }
     bool chosen = false;
-    const QString dsn = QInputDialog::getItem(&window, shell::shared().gLabelTxt[1], QStringLiteral("ODBC"),
-                                              odbcDataSourceNames(), 0, /* editable */ false, &chosen);
+    const QString dsn = QInputDialog::getItem(&window, g.gLabelTxt[1], QStringLiteral("ODBC"), names, 0,
+                                              /* editable */ false, &chosen);
     return chosen ? dsn : QString();
 }
 

@@ -19,5 +19,6 @@ inline constexpr int UnwritableCharacters = shell::DialogTxt::UnwritableCharacte
 inline constexpr int WriteAnyway = shell::DialogTxt::WriteAnyway;
 inline constexpr int NoCodePageMark = 372;
 inline constexpr int ReadAsUtf8Question = 350;
+inline constexpr int NoDataSource = 399;
 
 } // namespace lexo::exchange::DialogTxt

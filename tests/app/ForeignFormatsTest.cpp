@@ -251,4 +251,23 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
     EXPECT_TRUE(meanings.contains(QStringLiteral("house")) && meanings.contains(QStringLiteral("home")));
 }
 
+TEST_F(ExportTargets, WithoutAnyDataSourceTheUserIsToldSo) {
+    createDictionary();
+    const QString ini = QDir(files_.path()).filePath("odbc.ini");
+    QFile(ini).open(QIODevice::WriteOnly);
+    // An empty user odbc.ini beside the machine's empty system one.
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    ModalScript script;
+    script.expect(QStringLiteral("frmExport"), [](QWidget& w) {
+        w.findChild<QRadioButton*>(QStringLiteral("Option1_5"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    });
+    main().action(QStringLiteral("mnuExport"))->trigger();
+    QTest::qWait(100);
+    qunsetenv("ODBCINI");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.unexpectedMessages(), QStringList{shell::shared().gDialogTxt[399]});
+}
+
 } // namespace
