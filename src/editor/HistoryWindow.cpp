@@ -90,6 +90,8 @@ void HistoryWindow::setTitle() {
 void HistoryWindow::reload() {
     setTitle();
     list_->setRowCount(0);
+    if (!g_.gDB)
+        return;
     try {
         const auto rows =
             historyRows(*g_.gDB, kindOf(g_), period_->currentIndex(), QDateTime::currentDateTime());

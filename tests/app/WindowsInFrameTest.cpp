@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -330,4 +331,22 @@ TEST_F(WindowsInFrame, TheLinkEditorKeepsItsCaptionAtItsBoxAndShowsTheUrls) {
     QTest::qWait(100);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(seen);
+}
+
+// Commands of the menus that only an open collection shows, asked for without one (by a shortcut
+// or another window): nothing opens and nothing breaks.
+TEST_F(WindowsInFrame, CollectionCommandsRefuseWithoutACollection) {
+    ASSERT_FALSE(shell::shared().gDB);
+    ModalScript script;
+    for (const char* item : {"mnuNewHistory", "mnuChangeHistory", "mnuViewGeneral", "mnuSearchEntry",
+                             "mnuStatistic", "mnuEditEntry", "mnuImportTextFormat", "SSCommand2(4)"}) {
+        main().runItem(QString::fromLatin1(item));
+        QTest::qWait(20);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w != &main() && !qobject_cast<QMenu*>(w))
+                << item << " opened " << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(main().mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(script.unexpectedMessages().isEmpty())
+        << script.unexpectedMessages().join(" / ").toStdString();
 }

@@ -65,6 +65,9 @@ TEST_F(Widgets, MenuCaptionsShortcutsAndDisabledLaterCommands) {
 }
 
 TEST_F(Widgets, SignalsReachTheActiveBrowsersHiddenButtonAtOnce) {
+    // The entry commands need a collection, as in the program.
+    QTemporaryDir dir;
+    shared().gDB = test::makeCollection(dir.filePath(QStringLiteral("Words.lxd")), {});
     MainWindow w;
     w.show();
     std::vector<std::int32_t> codes;
@@ -93,6 +96,7 @@ TEST_F(Widgets, SignalsReachTheActiveBrowsersHiddenButtonAtOnce) {
     QApplication::processEvents();
     EXPECT_EQ(shared().gChildWindows, 0);
     EXPECT_FALSE(w.action(QStringLiteral("mnuEntry"))->isVisible());
+    shared().gDB.reset();
 }
 
 TEST_F(Widgets, ProgressWindowAnimatesAndFormatsThePercentage) {

@@ -5,6 +5,7 @@
 #include "shell/SharedCodes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lexo::shell::window {
 
@@ -12,6 +13,27 @@ namespace {
 
 // The toolbar buttons that stay when the last word list closes.
 constexpr std::array<int, 5> kLastingButtons = {0, 1, 3, 6, 7};
+
+// The menus hidden while no collection is open, and the file commands disabled then.
+constexpr std::array<const char*, 11> kCollectionMenus = {
+    "mnuSearch",     "mnuReport", "mnuExtras", "mnuWindow",  "mnuViews",       "mnuChoice",
+    "mnuBearbeiten", "mnuEntry",  "mnuRules",  "mnuHistory", "mnuProductivity"};
+constexpr std::array<const char*, 12> kCollectionFileItems = {"mnuCompactCurrentDB",
+                                                              "mnuImport",
+                                                              "mnuExport",
+                                                              "mnuImportPictureFiles",
+                                                              "mnuImportFullText",
+                                                              "mnuExportURL",
+                                                              "mnuKopieren",
+                                                              "mnuBackup",
+                                                              "mnuCopyDB",
+                                                              "mnuSaveFilter",
+                                                              "mnuInverseTranslation",
+                                                              "mnuClose"};
+
+bool listed(const auto& names, const char* name) {
+    return std::any_of(names.begin(), names.end(), [name](const char* n) { return qstrcmp(n, name) == 0; });
+}
 
 } // namespace
 
@@ -117,17 +139,23 @@ void FrameState::showWordListToolbar() {
     setShown(FrameControl::ToolbarFrame, true);
 }
 
+bool FrameState::needsCollection(const QString& item) {
+    const QByteArray name = item.toLatin1();
+    for (const MenuItemDef* def = findMenuItem(name.constData()); def;
+         def = def->parent ? findMenuItem(def->parent) : nullptr)
+        if (listed(kCollectionMenus, def->name) || listed(kCollectionFileItems, def->name))
+            return true;
+    return false;
+}
+
 void FrameState::resetForClosedCollection() {
-    enable({"mnuCompactCurrentDB", "mnuImport", "mnuExport", "mnuImportPictureFiles", "mnuImportFullText",
-            "mnuExportURL", "mnuKopieren", "mnuBackup", "mnuCopyDB", "mnuSaveFilter", "mnuInverseTranslation",
-            "mnuClose"},
-           false);
+    for (const char* name : kCollectionFileItems)
+        setEnabled(QString::fromLatin1(name), false);
     setShown(FrameControl::TopBar, false);
-    show({"mnuSearch", "mnuReport", "mnuExtras", "mnuWindow", "mnuViews", "mnuChoice", "mnuBearbeiten"},
-         false);
+    for (const char* name : kCollectionMenus)
+        setVisible(QString::fromLatin1(name), false);
     setShown(FrameControl::NewWindowButton, false);
     setShown(FrameControl::ToolbarFrame, false);
-    show({"mnuEntry", "mnuRules", "mnuHistory", "mnuProductivity"}, false);
     for (FrameControl c : {FrameControl::Description, FrameControl::TargetLanguage,
                            FrameControl::SourceLanguage, FrameControl::SourceFlag, FrameControl::TargetFlag})
         setShown(c, false);

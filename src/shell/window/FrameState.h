@@ -54,6 +54,8 @@ public:
     void showWordListToolbar();
     // No collection open (the first step of CloseDB).
     void resetForClosedCollection();
+    // A menu command under the menus and file commands that only an open collection offers.
+    static bool needsCollection(const QString& item);
     // The menus of an open collection and of its kind; multiOpen enabled with further files open.
     void applyCollectionMenus(std::int16_t kind, std::int16_t openDbCount);
     // The entry menus and toolbar buttons after a word-browser selection; None after a deletion.

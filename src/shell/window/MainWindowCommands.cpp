@@ -46,6 +46,9 @@ void MainWindow::runItem(const QString& item) {
     const Command* command = findCommand(item);
     if (!command || !registry_.isAvailable(item))
         return;
+    // Hidden menus are no guard: a shortcut or another window may still ask without a collection.
+    if (!shared().gDB && FrameState::needsCollection(item))
+        return;
     try {
         command->run(*this, shared());
     } catch (const std::exception& e) {
