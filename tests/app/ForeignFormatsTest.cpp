@@ -251,6 +251,37 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
     EXPECT_TRUE(meanings.contains(QStringLiteral("house")) && meanings.contains(QStringLiteral("home")));
 }
 
+// The table the export wrote, read back through the Paradox import; then with one byte of its
+// header changed (its encryption mark), which made pxlib search a key without end: the import
+// ends in the program's message.
+TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage) {
+    createDictionary();
+    exportTo(exchange::ExportFormat::Paradox, choose(QDir(files_.path()).filePath("woerter.db")));
+    const QString table = QDir(files_.path()).filePath("LexomantExportFile.db");
+    exchange::ImportWizard* wizard =
+        importThrough(QStringLiteral("mnuImportParadox4x"), table, QStringLiteral("LexomantExportFile.db"));
+    ASSERT_TRUE(wizard);
+    auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("Haus"));
+    wizard->close();
+    QTest::qWait(50);
+
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(94);
+    f.write("\x01", 1);
+    f.close();
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), choose(table));
+    script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("LexomantExportFile.db")));
+    main().action(QStringLiteral("mnuImportParadox4x"))->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.unexpectedMessages().size(), 1);
+    EXPECT_FALSE(openWizard());
+}
+
 TEST_F(ExportTargets, WithoutAnyDataSourceTheUserIsToldSo) {
     createDictionary();
     const QString ini = QDir(files_.path()).filePath("odbc.ini");
