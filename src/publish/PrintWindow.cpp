@@ -233,10 +233,13 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         RunSettings asking = settings;
         // The Export window's warning, before the file replaces an earlier one.
         asking.confirmReplaced = [this](qint64 replaced) {
+            // The question is answered with the arrow, not under the run's hourglass.
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
             const int answer = shell::showMessage(
                 g_.gDialogTxt[shell::DialogTxt::UnwritableCharacters] + QStringLiteral(" ") +
                     basicStr(replaced) + QChar(13) + g_.gDialogTxt[shell::DialogTxt::WriteAnyway],
                 shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            QGuiApplication::restoreOverrideCursor();
             return answer == 6;
         };
         const RunResult r = session_.publish(asking, request, {});
