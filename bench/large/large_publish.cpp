@@ -61,6 +61,24 @@ void floorSelection(LargeFile& f) {
 
 const bool selection = addLargePath({"PublishSelection", readSelection, floorSelection});
 
+// The main entries' rows as one statement gives them, as the selection was read before it was
+// read range by range: the reference for the ranges' cost.
+const bool wholeSelection = addLargePath({
+    "PublishSelectionWholeStatement",
+    [](LargeFile& f) {
+        jet::Database& db = *f.shared.gDB;
+        publish::MainRows rows = db.openRecordset(
+            printRequest().rewrite(db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene"))),
+            jet::RecordsetType::ForwardOnly);
+        publish::EntryWalker walker(rows, {});
+        qint64 n = 0;
+        for (publish::EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())
+            n += qint64(entry.size());
+        benchmark::DoNotOptimize(n);
+    },
+    floorSelection,
+});
+
 // HTML pages of the whole collection, 100 entries a page.
 const bool html = addLargePath({
     "PublishHtml",
