@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 using namespace lexo;
@@ -106,6 +107,46 @@ TEST_F(MainRoad, APictureWhoseFileIsGoneKeepsCopyOnAndCopyingSaysSo) {
     ASSERT_EQ(script.unexpectedMessages().size(), 1);
     EXPECT_TRUE(script.unexpectedMessages().front().startsWith(g.gDialogTxt[392]));
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+}
+
+// A collection from elsewhere: a desktop entry in its media folder opens only after a question
+// that names it; answered No, nothing starts.
+TEST_F(MainRoad, ADesktopEntryAttachedInTheMediaFolderAsksFirstNamingIt) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    shell::Shared& g = shell::shared();
+    const QString entry = g.gMediaFolder + QStringLiteral("start.desktop");
+    {
+        QFile f(entry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nExec=touch " + home_.filePath("started").toUtf8() + "\n");
+    }
+    g.gDB->execute(
+        QStringLiteral("INSERT INTO Attachment (ID_Woerterbuch, AttachmentName, Attachment) SELECT "
+                       "ID_Woerterbuch, 'Start', 'start.desktop' FROM Woerterbuch"));
+    // The word list read again, as a letter click does, shows the entry with its attachment.
+    browser->formInit();
+    browser->detailTabs()->setCurrentIndex(5);
+    auto* grid = browser->findChild<QTableWidget*>(QStringLiteral("dbGridAttachment"));
+    ASSERT_TRUE(grid);
+    ASSERT_GE(grid->rowCount(), 1);
+    QString asked;
+    ModalScript script;
+    script.expect(QStringLiteral("QMessageBox"), [&asked](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        asked = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    ASSERT_TRUE(grid->item(0, 3)) << grid->rowCount();
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("start.desktop"));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(asked.startsWith(g.gDialogTxt[395])) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(entry)) << asked.toStdString();
+    EXPECT_FALSE(QFile::exists(home_.filePath("started")));
 }
 
 } // namespace

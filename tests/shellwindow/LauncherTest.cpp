@@ -4,6 +4,8 @@
 #include "shell/window/Launcher.h"
 #include "shell/window/ViewerDefaults.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -30,7 +32,9 @@ TEST(LaunchPlanning, AttachmentsLinksAndArgumentLists) {
             planLaunch({LaunchSource::Attachment, QStringLiteral("/Pics/a b.gif"), kDb, program});
         EXPECT_EQ(desktop.action, LaunchAction::OpenUrl);
         EXPECT_EQ(desktop.url, QUrl::fromLocalFile(QStringLiteral("/Pics/a b.gif")));
-        EXPECT_FALSE(desktop.needsConfirmation);
+        // A kept path lies outside the media folder: the user is asked, the file named.
+        EXPECT_TRUE(desktop.needsConfirmation);
+        EXPECT_EQ(desktop.location, QStringLiteral("/Pics/a b.gif"));
     }
 
     const LaunchPlan link = planLaunch({LaunchSource::Link, QStringLiteral("www.example.org/x"), kDb, {}});
@@ -62,6 +66,87 @@ TEST(LaunchPlanning, UnconfirmedProgramIsNotStarted) {
     }));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(QFileInfo::exists(marker));
+}
+
+// A received media folder: what opens at once and what asks first, naming the file.
+TEST(LaunchPlanning, OnlyPlainFilesOfTheMediaFolderAndWebLinksOpenWithoutAQuestion) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Gift.lxd"));
+    const QString media = dir.filePath(QStringLiteral("Gift"));
+    ASSERT_TRUE(QDir().mkpath(media + QStringLiteral("/sub")));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(media + QStringLiteral("/notes.txt"), "plain text");
+    write(media + QStringLiteral("/sub/page.htm"), "<p>x</p>");
+    write(media + QStringLiteral("/start.desktop"), "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n");
+    write(media + QStringLiteral("/tool"), "#!/bin/sh\ntouch /tmp/x\n");
+    QFile::setPermissions(media + QStringLiteral("/tool"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    write(media + QStringLiteral("/letter.txt"), "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n");
+    write(dir.filePath(QStringLiteral("secret.txt")), "outside");
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("secret.txt")), media + QStringLiteral("/inside.txt")));
+    const struct {
+        const char* cell;
+        bool asks;
+    } attachments[] = {
+        {"notes.txt", false}, {"sub/page.htm", false}, {"start.desktop", true},       {"tool", true},
+        {"letter.txt", true}, {"../secret.txt", true}, {"../../../etc/passwd", true}, {"..", true},
+        {"inside.txt", true},
+    };
+    for (const auto& a : attachments) {
+        const LaunchPlan plan = planLaunch({LaunchSource::Attachment, QString::fromLatin1(a.cell), db, {}});
+        EXPECT_EQ(plan.action, LaunchAction::OpenUrl) << a.cell;
+        EXPECT_EQ(plan.needsConfirmation, a.asks) << a.cell;
+        // Resolved against the media folder, never the working folder.
+        EXPECT_EQ(plan.location, QDir::cleanPath(media + QLatin1Char('/') + QString::fromLatin1(a.cell)))
+            << a.cell;
+    }
+    const struct {
+        const char* link;
+        bool asks;
+    } links[] = {
+        {"http://x.org", false}, {"HTTPS://x.org", false},  {"ftp://f.org", false},
+        {"www.x.org", false},    {"mailto:a@b.org", false}, {"file:///etc/passwd", true},
+        {"/etc/passwd", true},   {"smb://h/s", true},       {"javascript:alert(1)", true},
+    };
+    for (const auto& l : links)
+        EXPECT_EQ(planLaunch({LaunchSource::Link, QString::fromLatin1(l.link), db, {}}).needsConfirmation,
+                  l.asks)
+            << l.link;
+
+    // Asked and refused: nothing is opened.
+    int asked = 0;
+    const LaunchPlan desktop =
+        planLaunch({LaunchSource::Attachment, QStringLiteral("start.desktop"), db, {}});
+    EXPECT_FALSE(executeLaunchPlan(desktop, nullptr, [&](const LaunchPlan& p) {
+        ++asked;
+        EXPECT_EQ(p.location, media + QStringLiteral("/start.desktop"));
+        return false;
+    }));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(LaunchPlanning, TheViewerQuestionShowsTheCommandOnOneLine) {
+    LaunchPlan plan;
+    plan.action = LaunchAction::StartProgram;
+    plan.program = QStringLiteral("viewer");
+    plan.arguments = {QStringLiteral("--x"), QStringLiteral("a b"), QStringLiteral("file:///m/x\nrm -rf ~"),
+                      QString::fromUtf8("file:///m/\u202Egpj.exe")};
+    const QString line = oneLine(plan.program + QLatin1Char(' ') + plan.arguments.join(QLatin1Char(' ')));
+    EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(line.contains(QChar(0x202E)));
+    EXPECT_TRUE(line.contains(QStringLiteral("\\u000a")));
+    const QStringList lines = confirmProgramQuestion(plan).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 1);
+    bool commandShown = false;
+    for (const QString& l : lines)
+        commandShown =
+            commandShown || (l.startsWith(QStringLiteral("viewer --x \"a b\" ")) &&
+                             l.contains(QStringLiteral("rm -rf")) && l.contains(QStringLiteral("exe")));
+    EXPECT_TRUE(commandShown) << confirmProgramQuestion(plan).toStdString();
 }
 
 TEST(LaunchPlanning, FileTypeIsTheSuffixOfTheFileName) {

@@ -5,7 +5,10 @@
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcess>
 
 namespace lexo::shell::window {
@@ -17,10 +20,48 @@ QString attachmentFileType(const QString& cellText) {
 }
 
 QString attachmentLocation(const QString& cellText, const QString& dbPath) {
-    const QString t = cellText.trimmed();
-    if (t.contains(QLatin1Char('/')) || t.contains(QLatin1Char('\\')))
-        return t;
-    return mediaFolderFor(dbPath) + t;
+    QString t = cellText.trimmed();
+    t.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = mediaFolderFor(dbPath);
+    if (!t.contains(QLatin1Char('/')))
+        return QDir::cleanPath(folder + t);
+    // A relative path counts from the media folder, never from the working folder.
+    return QDir::cleanPath(QDir::isRelativePath(t) ? folder + t : t);
+}
+
+bool liesInFolder(const QString& path, const QString& folder) {
+    const QFileInfo file(path);
+    // Where the file is there, its links are followed: a link inside that points out is outside.
+    const QString real = file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath());
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString base = canonicalFolder.isEmpty() ? QDir::cleanPath(folder) : canonicalFolder;
+    return !base.isEmpty() && real.startsWith(base + QLatin1Char('/'));
+}
+
+bool mayStartAProgram(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile() && info.isExecutable())
+        return true;
+    static const QStringList kinds{
+        QStringLiteral("desktop"),  QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("py"),
+        QStringLiteral("pl"),       QStringLiteral("rb"),  QStringLiteral("jar"),  QStringLiteral("exe"),
+        QStringLiteral("com"),      QStringLiteral("bat"), QStringLiteral("cmd"),  QStringLiteral("msi"),
+        QStringLiteral("appimage"), QStringLiteral("run"), QStringLiteral("bin"),  QStringLiteral("deb"),
+        QStringLiteral("rpm"),      QStringLiteral("ps1"), QStringLiteral("vbs"),  QStringLiteral("js"),
+        QStringLiteral("lnk"),      QStringLiteral("scr"), QStringLiteral("url"),  QStringLiteral("command")};
+    if (kinds.contains(info.suffix().toLower()))
+        return true;
+    // By content as well: a program or a desktop entry under another name.
+    const QMimeDatabase types;
+    for (const QMimeType& type :
+         {types.mimeTypeForFile(path), types.mimeTypeForFile(path, QMimeDatabase::MatchContent)})
+        for (const char* runnable :
+             {"application/x-executable", "application/x-sharedlib", "application/x-pie-executable",
+              "application/x-desktop", "application/x-shellscript", "application/x-ms-dos-executable",
+              "application/x-msdownload", "application/java-archive"})
+            if (type.inherits(QLatin1String(runnable)))
+                return true;
+    return false;
 }
 
 QString viewerProgramFor(jet::Database& db, const QString& fileType) {
@@ -48,6 +89,14 @@ LaunchPlan planLaunch(const LaunchRequest& request) {
             return plan;
         plan.action = LaunchAction::OpenUrl;
         plan.url = QUrl::fromUserInput(address);
+        // Only web and mail addresses open at once; a local file or another scheme's handler asks.
+        const QString scheme = plan.url.scheme().toLower();
+        if (plan.url.isLocalFile() || !QStringList{QStringLiteral("http"), QStringLiteral("https"),
+                                                   QStringLiteral("ftp"), QStringLiteral("mailto")}
+                                           .contains(scheme)) {
+            plan.needsConfirmation = true;
+            plan.location = plan.url.isLocalFile() ? plan.url.toLocalFile() : address;
+        }
         return plan;
     }
     case LaunchSource::Attachment:
@@ -61,6 +110,8 @@ LaunchPlan planLaunch(const LaunchRequest& request) {
     if (program.isEmpty() || program == QLatin1String(DesktopOpener)) {
         plan.action = LaunchAction::OpenUrl;
         plan.url = fileUrl;
+        plan.needsConfirmation =
+            !liesInFolder(plan.location, mediaFolderFor(request.dbPath)) || mayStartAProgram(plan.location);
         return plan;
     }
     // The program text may carry its own arguments; it is split, never given to a shell.

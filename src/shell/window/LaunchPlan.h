@@ -29,8 +29,10 @@ struct LaunchPlan {
     QUrl url;
     QString program;
     QStringList arguments;
+    // A program named by the collection, a file outside the media folder or one that may start
+    // a program, a local file link or another scheme's handler: the user is asked first.
     bool needsConfirmation = false;
-    QString location; // the attached file
+    QString location; // the attached file, or the link that asks
 };
 
 // The desktop's own opener; a viewer row naming it (or nothing) means "desktop default".
@@ -41,8 +43,13 @@ LaunchPlan planLaunch(const LaunchRequest& request);
 
 // The file type of an attachment: the suffix of its file name, without the point.
 QString attachmentFileType(const QString& cellText);
-// The file an attachment cell names: a bare name lies in the companion folder.
+// The file an attachment cell names: a bare name lies in the companion folder, a relative path
+// counts from it.
 QString attachmentLocation(const QString& cellText, const QString& dbPath);
+// Whether the file (its link followed where it exists) lies inside the folder.
+bool liesInFolder(const QString& path, const QString& folder);
+// A program, a script or a desktop entry, by its mode, its ending or its content.
+bool mayStartAProgram(const QString& path);
 // The viewer program of a file type in Umgebung (types match without regard to case); empty
 // when there is no row.
 QString viewerProgramFor(jet::Database& db, const QString& fileType);

@@ -8,11 +8,17 @@ class QWidget;
 
 namespace lexo::shell::window {
 
-// The question before a program named by the collection runs. The interface-text lists hold
-// no text for it yet, so it is kept here, in both languages of the program.
+// The text on one line: line breaks, tabs and direction marks written as \uXXXX.
+QString oneLine(const QString& text);
+// The question before a program named by the collection runs: the command on one line, each
+// part that holds a blank or a quote in quotes.
 QString confirmProgramQuestion(const LaunchPlan& plan);
+// The question before a file outside the media folder, a program file or a link that is no web
+// address opens; it names the file.
+QString confirmOpenQuestion(const LaunchPlan& plan);
 
-// StartBrowser: carries out a plan. A program runs only when the user confirms it; it is
+// StartBrowser: carries out a plan. What needs confirming (a program, a file outside the media
+// folder, a program file, a local file link) goes on only when the user says yes; a program is
 // started on its own with its argument list. Failures go to the error log as "StartBrowser".
 // confirm asks the user; without it the question is a message box.
 using ConfirmProgram = std::function<bool(const LaunchPlan&)>;
