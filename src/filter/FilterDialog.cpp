@@ -117,12 +117,21 @@ QFrame* FilterDialog::buildListFrame() {
     grid->addWidget(label2_, 0, 1);
     grid->addWidget(combo2_, 1, 0);
     grid->addWidget(combo3_, 1, 1);
+    // Ten rows in sight and the choices named below: a choice scrolled out of view still shows.
+    chosenAttributes_ = named(new QLabel(frame2_), "Label12");
+    chosenSubjects_ = named(new QLabel(frame2_), "Label13");
+    for (QLabel* chosen : {chosenAttributes_, chosenSubjects_})
+        chosen->setWordWrap(true);
+    for (QListWidget* list : {combo2_, combo3_})
+        list->setMinimumHeight(list->fontMetrics().height() * 10 + 2 * list->frameWidth());
+    grid->addWidget(chosenAttributes_, 2, 0);
+    grid->addWidget(chosenSubjects_, 2, 1);
     auto* options = new QHBoxLayout;
     options->addWidget(label6_);
     options->addWidget(option1_);
     options->addWidget(option2_);
     options->addStretch();
-    grid->addLayout(options, 2, 0, 1, 2);
+    grid->addLayout(options, 3, 0, 1, 2);
     return frame2_;
 }
 
@@ -186,6 +195,8 @@ QFrame* FilterDialog::buildReportFrame() {
 }
 
 void FilterDialog::connectControls() {
+    connect(combo2_, &QListWidget::itemSelectionChanged, this, &FilterDialog::showChosen);
+    connect(combo3_, &QListWidget::itemSelectionChanged, this, &FilterDialog::showChosen);
     connect(command1_, &QPushButton::clicked, this, &FilterDialog::apply);
     connect(command3_, &QPushButton::clicked, this, &FilterDialog::reset);
     connect(command2_, &QPushButton::clicked, this, &FilterDialog::help);

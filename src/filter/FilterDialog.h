@@ -86,6 +86,7 @@ private:
     bool checkDateOnLeave(QLineEdit* box);
     void setPickersToday();
     void emitSharedTexts();
+    void showChosen();
 
     FilterDialogEnv env_;
     FilterStore* store_ = nullptr;
@@ -112,6 +113,8 @@ private:
     QComboBox* combo5_ = nullptr;
     QListWidget* combo2_ = nullptr;
     QListWidget* combo3_ = nullptr;
+    QLabel* chosenAttributes_ = nullptr; // the names chosen in Combo2, beside the list
+    QLabel* chosenSubjects_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -185,6 +185,16 @@ QString FilterDialog::sharedSubjectText() const {
     return sharedNameListText(subjects_, label(LabelTxt::AllSubjects));
 }
 
+void FilterDialog::showChosen() {
+    const QString caption = label(LabelTxt::Chosen) + QStringLiteral(": ");
+    const QStringList attributes = selectedNames(combo2_);
+    const QStringList subjects = selectedNames(combo3_);
+    chosenAttributes_->setText(caption + (attributes.isEmpty() ? label(LabelTxt::AllAttributes)
+                                                               : attributes.join(QStringLiteral(", "))));
+    chosenSubjects_->setText(
+        caption + (subjects.isEmpty() ? label(LabelTxt::AllSubjects) : subjects.join(QStringLiteral(", "))));
+}
+
 void FilterDialog::emitSharedTexts() {
     emit filterTextsChanged(sharedAttributeText(), sharedSubjectText());
 }
@@ -199,6 +209,7 @@ void FilterDialog::fillCategoryList() {
             env_.logError(QStringLiteral("Module1"), QString::fromUtf8(e.what()));
     }
     fillNames(combo2_, names);
+    showChosen();
 }
 
 void FilterDialog::fillSubjectList() {
@@ -211,6 +222,7 @@ void FilterDialog::fillSubjectList() {
             env_.logError(QStringLiteral("Module1"), QString::fromUtf8(e.what()));
     }
     fillNames(combo3_, names);
+    showChosen();
 }
 
 void FilterDialog::fillCountLists() {

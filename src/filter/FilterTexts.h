@@ -47,6 +47,7 @@ inline constexpr int WithoutPicture = 631;
 inline constexpr int WithoutRemark = 632;
 inline constexpr int WithCrossReference = 633;
 inline constexpr int WithoutCrossReference = 634;
+inline constexpr int Chosen = 1045;
 } // namespace LabelTxt
 
 // Positions in the message texts used by the filter dialog.

@@ -1,11 +1,13 @@
 #include "AssignmentChooser.h"
 
+#include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -28,10 +30,15 @@ AssignmentChooser::AssignmentChooser(const shell::Shared& g, QWidget* parent)
     remove_->setEnabled(false);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pick_, 0, 0, 2, 1);
-    layout->addWidget(add_, 0, 1);
-    layout->addWidget(remove_, 1, 1);
-    layout->addWidget(list_, 0, 2, 2, 1);
+    layout->addWidget(new QLabel(g.gLabelTxt.at(HubLabel::Available), this), 0, 0);
+    layout->addWidget(new QLabel(g.gLabelTxt.at(HubLabel::Chosen), this), 0, 2);
+    layout->addWidget(pick_, 1, 0, 2, 1);
+    layout->addWidget(add_, 1, 1);
+    layout->addWidget(remove_, 2, 1);
+    layout->addWidget(list_, 1, 2, 2, 1);
+    // Ten rows in sight, so that a choice does not scroll out of view.
+    for (QListWidget* list : {pick_, list_})
+        list->setMinimumHeight(list->fontMetrics().height() * 10 + 2 * list->frameWidth());
 
     connect(pick_, &QListWidget::currentRowChanged, this,
             [this](int row) { add_->setEnabled(row >= 0 && !pick_->item(row)->text().isEmpty()); });

@@ -16,6 +16,8 @@ inline constexpr int SearchReplace = 790;
 inline constexpr int SearchTextActivity = 433;
 inline constexpr int SortKeyActivity = 470;
 inline constexpr int Delete = 474;
+inline constexpr int Available = 1044;
+inline constexpr int Chosen = 1045;
 } // namespace HubLabel
 
 namespace HubMenu {

@@ -350,3 +350,64 @@ TEST_F(WindowsInFrame, CollectionCommandsRefuseWithoutACollection) {
     EXPECT_TRUE(script.unexpectedMessages().isEmpty())
         << script.unexpectedMessages().join(" / ").toStdString();
 }
+
+namespace {
+
+// At least eight rows of the list in sight at once.
+void expectRowsInSight(const QListWidget& list) {
+    ASSERT_GT(list.count(), 0) << list.objectName().toStdString();
+    EXPECT_GE(list.viewport()->height(), 8 * list.sizeHintForRow(0)) << list.objectName().toStdString();
+}
+
+} // namespace
+
+// The filter's attribute list: its choices in sight and named below it, also the one scrolled away.
+TEST_F(WindowsInFrame, TheFilterListsShowWhatIsChosen) {
+    createDictionary();
+    QString chosenText;
+    QStringList picked;
+    ModalScript script;
+    script.expect(QStringLiteral("frmFilter"), [&](QWidget& w) {
+        auto* attributes = w.findChild<QListWidget*>(QStringLiteral("Combo2"));
+        expectRowsInSight(*attributes);
+        expectRowsInSight(*w.findChild<QListWidget*>(QStringLiteral("Combo3")));
+        for (int row : {0, attributes->count() - 1}) {
+            attributes->item(row)->setSelected(true);
+            picked << attributes->item(row)->text();
+        }
+        attributes->scrollToTop();
+        chosenText = w.findChild<QLabel*>(QStringLiteral("Label12"))->text();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        static_cast<QDialog&>(w).reject();
+    });
+    browserIn(browserFrames(main()).front()).findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(picked.size(), 2);
+    for (const QString& name : picked)
+        EXPECT_TRUE(chosenText.contains(name)) << chosenText.toStdString();
+}
+
+// Services: the deletion of assignments names its two lists and shows their rows.
+TEST_F(WindowsInFrame, TheDeletionOfAssignmentsNamesAndShowsItsLists) {
+    createDictionary();
+    main().registry().call(QStringLiteral("frmDeleteEigenschaftSach"));
+    QTest::qWait(50);
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("frmDeleteEigenschaftSach"))
+            window = w;
+    ASSERT_TRUE(window);
+    auto* pick = window->findChild<QListWidget*>(QStringLiteral("DBList1"));
+    expectRowsInSight(*pick);
+    auto* chosen = window->findChild<QListWidget*>(QStringLiteral("List1"));
+    EXPECT_GE(chosen->viewport()->height(), 8 * pick->sizeHintForRow(0));
+    QStringList captions;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible())
+            captions << label->text();
+    const shell::Shared& g = shell::shared();
+    EXPECT_TRUE(captions.contains(g.gLabelTxt[1044]) && captions.contains(g.gLabelTxt[1045]))
+        << captions.join(QStringLiteral(" | ")).toStdString();
+    window->close();
+}
