@@ -44,6 +44,10 @@ const QStringList& words() {
                                   "Llama",
                                   "llave",
                                   "lobo",
+                                  "kal·la",
+                                  "Kalo",
+                                  "kalb",
+                                  "Mchat",
                                   "ñu",
                                   "nube",
                                   "Ωmega",
@@ -99,10 +103,11 @@ const QStringList& words() {
 }
 
 const QStringList& prefixes() {
-    static const QStringList p = {
-        "M", "m", "Ma", "Mä", "c", "C",  "ch", "i", "I",  "ı",  "İ",  "a",  "aa",  "l",   "ll", "n", "ñ",
-        "ω", "Ω", "k",  "s",  "ß", "st", "ä",  "ø", "o",  "O'", "日", "に", "カ",  "가",  "ไ",  "เ", "α",
-        "ά", "σ", "ς",  "ſ",  "м", "е",  "ё",  "g", "gy", "d",  "dz", "1",  "Ma ", "Ma-", "z"};
+    static const QStringList p = {"M",  "m",  "Ma",  "Mä",  "c",  "C",   "ch",   "i",    "I",   "ı",  "İ",
+                                  "a",  "aa", "l",   "ll",  "n",  "ñ",   "ω",    "Ω",    "k",   "s",  "ß",
+                                  "st", "ä",  "ø",   "o",   "O'", "日",  "に",   "カ",   "가",  "ไ",  "เ",
+                                  "α",  "ά",  "σ",   "ς",   "ſ",  "м",   "е",    "ё",    "g",   "gy", "d",
+                                  "dz", "1",  "Ma ", "Ma-", "z",  "kal", "kalo", "Kal·", "Mch", "Ll"};
     return p;
 }
 
@@ -164,6 +169,10 @@ TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
         {";LANGID=0x0409;CP=1252;COUNTRY=0", "*M", false},
         {";LANGID=0x0405;CP=1250;COUNTRY=0", "C*", false}, // Czech: "ch" is a letter of its own
         {";LANGID=0x0405;CP=1250;COUNTRY=0", "M*", true},
+        // A contraction after the first letter bounds the range by the letters before it.
+        {";LANGID=0x0405;CP=1250;COUNTRY=0", "Mch*", true},
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "kalo*", true}, // the root order's "l·"
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "l*", false},
         {";LANGID=0x041F;CP=1254;COUNTRY=0", "I*", false}, // Turkish: I is not the capital of i
     };
     for (const Case& c : cases) {

@@ -128,16 +128,23 @@ PrefixBounds::~PrefixBounds() = default;
 std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
     if (!state_->secondary || prefix.isEmpty())
         return std::nullopt;
+    // The bounds come from the prefix up to its first letter that cannot be trusted: every text
+    // that starts with the prefix starts with that part, so the range holds more rows than
+    // match, never fewer, and the Like beside it decides.
     std::vector<char32_t> low;
+    std::vector<char32_t> kept;
     for (const uint c : prefix.toUcs4()) {
         const char32_t form = state_->lowestForm(char32_t(c));
         if (!form)
-            return std::nullopt;
+            break;
         low.push_back(form);
+        kept.push_back(char32_t(c));
     }
-    const char32_t highest = kHighest;
+    if (low.empty())
+        return std::nullopt;
+    kept.push_back(kHighest);
     return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
-                    prefix + QString::fromUcs4(&highest, 1)};
+                    QString::fromUcs4(kept.data(), qsizetype(kept.size()))};
 }
 
 } // namespace lexo::jet
