@@ -1,7 +1,11 @@
 #include "Corrections.h"
 
+#include "EntryIndexes.h"
+
 #include "jet/Database.h"
 #include "jet/Recordset.h"
+
+#include <vector>
 
 namespace lexo::database {
 
@@ -11,11 +15,21 @@ CorrectionReport ExecKorrekturen(jet::Database& db) {
     db.execute(QStringLiteral("delete * from Filterselektion1;"));
     // The search text is a long text in every file this program makes or upgrades, so the old
     // column-type change has nothing to do.
-    jet::Recordset rs = db.openRecordset(
-        QStringLiteral("select * from woerterbuch where (ebene = 1 and ID_Woerterbuch <> ID_Woerterbuch1) or "
-                       "isnull(ID_Woerterbuch1)"),
-        jet::RecordsetType::Dynaset);
-    for (; !rs.eof(); rs.moveNext()) {
+    // The rows to repair come from a partial index: usually there are none, and the table is
+    // not read at all.
+    std::vector<qint64> ungrouped;
+    {
+        jet::Recordset ids =
+            db.openRecordset(QString::fromLatin1(kUngroupedEntriesSql), jet::RecordsetType::ForwardOnly);
+        for (; !ids.eof(); ids.moveNext())
+            ungrouped.push_back(ids.int64Value(0));
+    }
+    for (const qint64 id : ungrouped) {
+        jet::Recordset rs = db.openRecordset(
+            QStringLiteral("PARAMETERS pID Long; select * from woerterbuch where ID_Woerterbuch = pID"),
+            jet::RecordsetType::Dynaset, {{QStringLiteral("pID"), id}});
+        if (rs.eof())
+            continue;
         const QVariant term = rs.value(QStringLiteral("Begriff"));
         if (term.isNull()) {
             rs.deleteCurrent();
@@ -29,13 +43,11 @@ CorrectionReport ExecKorrekturen(jet::Database& db) {
         rs.setValue(QStringLiteral("Unterbegriff"), false);
         rs.update();
     }
-    rs.close();
+    // The sort key's own index holds its Nulls first; the search text has a partial index.
     report.missingSortKeys =
-        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(sortbegriff)"))
+        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where sortbegriff is null"))
              .isNull();
-    report.missingSearchText =
-        !db.scalar(QStringLiteral("select top 1 ID_Woerterbuch from woerterbuch where isnull(metasuche)"))
-             .isNull();
+    report.missingSearchText = !db.scalar(QString::fromLatin1(kEntryWithoutSearchTextSql)).isNull();
     t.commit();
     return report;
 }

@@ -1,5 +1,6 @@
 #include "CreateTables.h"
 
+#include "EntryIndexes.h"
 #include "SchemaStatements.h"
 
 #include "jet/Database.h"
@@ -10,6 +11,7 @@ void CreateTables(jet::Database& db) {
     jet::Transaction t(db);
     for (const QString& statement : schemaStatements())
         db.execute(statement);
+    ensureEntryIndexes(db);
     t.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CollectionSettings.h"
 #include "Corrections.h"
+#include "EntryIndexes.h"
 #include "NewLocalDB.h"
 #include "OpenChecks.h"
 #include "OpenCompanionFolder.h"
@@ -162,6 +163,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
         if (!passVersionGate())
             throw OpenRefused{};
         checkStoredPath(storedPath);
+        ensureEntryIndexes(*g_.gDB);
         runCorrections();
         finishOpen(origin);
     } catch (const OpenRefused&) {
@@ -206,6 +208,7 @@ void CollectionOpener::openBeside(const QString& path) {
         if (!passVersionGate())
             throw OpenRefused{};
         checkStoredPath(storedPath);
+        ensureEntryIndexes(*g_.gDB);
         finishOpen(OpenOrigin::Further);
     } catch (const OpenRefused&) {
         abandonFurther(attempt);

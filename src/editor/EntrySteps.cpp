@@ -78,9 +78,11 @@ void rekeySubEntries(jet::Database& db, std::int32_t mainId, const QString& igno
     };
     std::vector<Sub> subs;
     {
+        // The unary plus keeps SQLite off the level's index, which holds every sub-entry of the
+        // file; the main entry's own few rows come from the index on ID_Woerterbuch1.
         jet::Recordset rs =
             db.openRecordset(QStringLiteral("SELECT ID_Woerterbuch, Begriff, Prioritaet FROM Woerterbuch "
-                                            "WHERE ID_Woerterbuch1 = pWortID AND Ebene = 2"),
+                                            "WHERE ID_Woerterbuch1 = pWortID AND +Ebene = 2"),
                              jet::RecordsetType::ForwardOnly, {{kId, mainId}});
         for (; !rs.eof(); rs.moveNext())
             subs.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(),
@@ -131,7 +133,7 @@ void writeSortKey(jet::Database& db, DerivedData& derived, const SortKeyInput& i
 int nextPriorityOf(jet::Database& db, std::int32_t entryId) {
     const QVariant highest = db.scalar(
         QStringLiteral(
-            "SELECT MAX(Prioritaet) FROM Woerterbuch WHERE Ebene = 2 AND ID_Woerterbuch1 = pWortID"),
+            "SELECT MAX(Prioritaet) FROM Woerterbuch WHERE +Ebene = 2 AND ID_Woerterbuch1 = pWortID"),
         {{kId, entryId}});
     return (highest.isNull() ? 0 : highest.toInt()) + 1;
 }

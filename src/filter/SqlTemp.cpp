@@ -5,7 +5,7 @@
 namespace lexo::filter {
 
 jet::Recordset openThroughSqlTemp(jet::Database& db, const QString& statement, jet::RecordsetType type) {
-    db.setQueryDefText(QStringLiteral("SQLTemp"), statement);
+    db.setScratchQueryText(QStringLiteral("SQLTemp"), statement);
     return db.openRecordset(QStringLiteral("SQLTemp"), type);
 }
 

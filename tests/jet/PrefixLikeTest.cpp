@@ -235,9 +235,10 @@ TEST(PrefixLikeRangeTest, ListOfIdsLeadsBesideAnOr) {
     const Case cases[] = {
         {"(T Like 'M*' Or L = 2) And P In (Select ID From List)", "INDEX W.P (P=?)"},
         {"P In (Select ID From List) And (L = 2 Or T Like 'M*')", "INDEX W.P (P=?)"},
-        {"(T Like 'M*' Or L = 2)", "MULTI-INDEX OR"},
-        {"(T Like 'M*' Or L = 2) And Q In (Select ID From List)", "MULTI-INDEX OR"},
-        {"(T Like 'M*' Or L = 2) And P Not In (Select ID From List)", "MULTI-INDEX OR"},
+        // Without a list on an indexed field the letter's range leads.
+        {"(T Like 'M*' Or L = 2)", "INDEX W.T (T>? AND T<?)"},
+        {"(T Like 'M*' Or L = 2) And Q In (Select ID From List)", "INDEX W.T (T>? AND T<?)"},
+        {"(T Like 'M*' Or L = 2) And P Not In (Select ID From List)", "INDEX W.T (T>? AND T<?)"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(planOf(*db, QString::fromLatin1(c.where)).contains(QLatin1String(c.plan)))

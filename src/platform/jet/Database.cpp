@@ -35,12 +35,38 @@ QString settingsTableSql() {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS __jet_settings (key TEXT PRIMARY KEY, value TEXT)");
 }
 
+// Statement journals of up to this size stay in memory; a bulk import in one long transaction
+// wrote every row's journal to a temporary file several times at SQLite's 64 KiB.
+constexpr int kStatementJournalInMemory = 16 * 1024 * 1024;
+// Pages of a large collection kept in memory (negative: KiB); at SQLite's 2 MB every list of a
+// large file read its pages again from the system.
+constexpr int kPageCacheKiB = 64 * 1024;
+
+// Process-wide settings, before SQLite is first used; refused (and left) when it already is.
+void configureLibrary() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
+        return true;
+    }();
+    (void)configured;
+}
+
+// The settings of every connection of the layer, in one place.
+void configureConnection(Database::Impl& impl) {
+    impl.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Sorts and temporary tables go to temporary files once they outgrow the page cache, so a
+    // sort over a million rows does not take its size in memory.
+    impl.exec(QStringLiteral("PRAGMA temp_store = FILE"));
+    impl.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
+}
+
 // Opens the connection and sets it up as every connection of the layer is.
 std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode mode) {
     auto impl = std::make_unique<Database::Impl>();
     impl->path = path;
     impl->mode = mode;
     const QByteArray file = path.toUtf8();
+    configureLibrary();
     // A connection is used from one thread at a time (the UI thread), so SQLite's own mutex
     // on every call is not needed.
     const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -65,10 +91,7 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
                        QStringLiteral("'%1' is not a database in a format this program recognises: %2")
                            .arg(path, e.message()));
     }
-    impl->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    // A statement inside a long transaction keeps its journal in memory; in a temporary file
-    // every row of a bulk import wrote to disk several times.
-    impl->exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    configureConnection(*impl);
     registerJetFunctions(impl->db);
     return impl;
 }
@@ -476,6 +499,35 @@ QString Database::queryDefText(const QString& name) const {
 void Database::setQueryDefText(const QString& name, const QString& jetSql) {
     impl_->catalog.setText(*impl_->statements, name, jetSql);
     impl_->queryChanged(name);
+}
+
+void Database::setScratchQueryText(const QString& name, const QString& jetSql) {
+    if (impl_->catalog.setTextInMemory(name, jetSql))
+        impl_->queryChanged(name);
+}
+
+bool Database::ensureIndex(const IndexSpec& index) {
+    if (isReadOnly())
+        return false;
+    const QString name = sqliteIndexName(index.table, index.name);
+    Statement exists = impl_->statements->acquire(
+        QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'index' AND name = ?1"));
+    exists.bindText(1, name);
+    const bool found = exists.step();
+    impl_->statements->release(std::move(exists));
+    if (found)
+        return false;
+    QStringList fields;
+    for (const QString& f : index.fields)
+        fields << quoteIdentifier(f);
+    QString sql =
+        QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+            .arg(quoteIdentifier(name), quoteIdentifier(index.table), fields.join(QStringLiteral(", ")));
+    if (!index.condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + index.condition;
+    impl_->exec(sql);
+    impl_->schema->invalidate();
+    return true;
 }
 
 QueryDef Database::queryDef(const QString& name) {

@@ -29,6 +29,15 @@ struct FieldProperty {
     QVariant value;
 };
 
+// An index the layer's callers keep on a table beyond those of its definition; condition (SQLite
+// text over the table's own columns) makes it a partial index of the rows it holds.
+struct IndexSpec {
+    QString table;
+    QString name;
+    QStringList fields;
+    QString condition;
+};
+
 // One open collection file (or the resource database): a connection with Jet's functions,
 // collation, foreign keys and saved-query catalogue. Not copyable; one per open file, used from
 // one thread at a time.
@@ -68,7 +77,14 @@ public:
     QStringList queryDefNames() const; // in creation order
     QString queryDefText(const QString& name) const;
     void setQueryDefText(const QString& name, const QString& jetSql);
+    // A scratch query's new text for this connection only: the file keeps the text it has, so
+    // the many rewrites of a scratch query neither write nor wait for readers of the file.
+    void setScratchQueryText(const QString& name, const QString& jetSql);
     QueryDef queryDef(const QString& name);
+
+    // Creates the index when the file has none of that name; false when it had one or the file
+    // is open read-only.
+    bool ensureIndex(const IndexSpec& index);
 
     // Schema, without regard to case.
     bool hasTable(const QString& name) const;

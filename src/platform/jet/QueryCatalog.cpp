@@ -94,4 +94,15 @@ void QueryCatalog::setText(StatementCache& statements, const QString& name, cons
     entry.text = jetSql;
 }
 
+bool QueryCatalog::setTextInMemory(const QString& name, const QString& jetSql) {
+    const auto it = byKey_.constFind(key(name));
+    if (it == byKey_.constEnd())
+        throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Query '%1' not found.").arg(name));
+    Entry& entry = entries_[*it];
+    if (entry.text == jetSql)
+        return false;
+    entry.text = jetSql;
+    return true;
+}
+
 } // namespace lexo::jet

@@ -28,6 +28,8 @@ public:
     void create(StatementCache& statements, const QString& name, const QString& jetSql);
     void remove(StatementCache& statements, const QString& name);
     void setText(StatementCache& statements, const QString& name, const QString& jetSql);
+    // The text in memory only; false when it was that already.
+    bool setTextInMemory(const QString& name, const QString& jetSql);
 
     static QString key(const QString& name) { return name.toCaseFolded(); }
 

@@ -594,6 +594,106 @@ std::vector<const Expr*> Binder::markRangesBesideList(const Expr& where, const S
 
 namespace {
 
+void alternatives(const Expr& e, std::vector<const Expr*>& out) {
+    if (e.kind == ExprKind::Binary && e.text == QLatin1String("OR")) {
+        alternatives(*e.args[0], out);
+        alternatives(*e.args[1], out);
+        return;
+    }
+    out.push_back(&e);
+}
+
+bool isPlainPrefixLike(const Expr& e) {
+    return e.kind == ExprKind::Like && !e.negated && !plainPrefix(*e.args[1]).isEmpty();
+}
+
+} // namespace
+
+// A list ordered by an indexed text and kept by "prefix Like on it ... OR field = value" (a
+// letter's entries and every sub-entry) is read by SQLite as a set of row ids and sorted whole
+// before its first row. Written as two members, the rows of the Likes that the equality does not
+// keep and the rows the equality keeps, merged by the same ORDER BY, each member is read in
+// order from an index and the first rows come at once. The members hold each row once, so the
+// rows are the same; head is the SELECT and FROM of the member. Empty when the WHERE is not of
+// that form.
+QString Binder::orderedMerge(const SelectCore& core, const Scope& scope, const std::vector<OutputColumn>& out,
+                             const QString& head, QString& orderBy) {
+    if (!mergeOrder_ || scope.sources.size() != 1 || core.having)
+        return {};
+    const Source& source = scope.sources.front();
+    if (source.subquery)
+        return {};
+    // The first ORDER BY term: a field of the source that leads an index.
+    const Expr& firstTerm = *mergeOrder_->front().expr;
+    const Source* orderSource = nullptr;
+    int orderColumn = -1;
+    if (mergeOrder_->front().desc || firstTerm.kind != ExprKind::Name ||
+        !findColumn(firstTerm, scope, &orderSource, &orderColumn) || orderSource != &source ||
+        !ctx_.schema.leadsIndex(source.schema, source.table, source.columns[orderColumn].sqlName))
+        return {};
+    std::vector<const Expr*> terms;
+    conjuncts(*core.where, terms);
+    const Expr* split = nullptr;
+    for (const Expr* t : terms) {
+        if (!isBinary(*t, "OR"))
+            continue;
+        std::vector<const Expr*> left;
+        alternatives(*t->args[0], left);
+        const Expr& right = *t->args[1];
+        bool likes = true;
+        for (const Expr* l : left) {
+            const Source* s = nullptr;
+            int c = -1;
+            // Each Like must get its key range, or its member walks the whole index.
+            likes = likes && isPlainPrefixLike(*l) && l->args[0]->kind == ExprKind::Name &&
+                    findColumn(*l->args[0], scope, &s, &c) && s == &source && c == orderColumn &&
+                    source.columns[c].collated && ctx_.schema.prefixBounds(plainPrefix(*l->args[1]));
+        }
+        const Source* s = nullptr;
+        int c = -1;
+        const bool equality = isBinary(right, "=") && right.args[0]->kind == ExprKind::Name &&
+                              right.args[1]->kind == ExprKind::Literal &&
+                              findColumn(*right.args[0], scope, &s, &c) && s == &source &&
+                              ctx_.schema.leadsIndex(source.schema, source.table, source.columns[c].sqlName);
+        if (likes && equality) {
+            if (split)
+                return {}; // two such ORs: left as it is
+            split = t;
+        }
+    }
+    if (!split)
+        return {};
+    // The members can only be ordered by output columns.
+    QStringList order;
+    for (const OrderTerm& t : *mergeOrder_) {
+        const QString sql = bindExpr(*t.expr, scope);
+        int ordinal = -1;
+        for (size_t i = 0; i < out.size() && ordinal < 0; ++i)
+            if (out[i].exprSql == sql)
+                ordinal = static_cast<int>(i);
+        if (ordinal < 0)
+            return {};
+        order << QString::number(ordinal + 1) + (t.desc ? QStringLiteral(" DESC") : QString());
+    }
+    // Rows equal in the terms (case forms of one text) keep the order of their row ids, which
+    // the plain statement gives them; each member's index already holds them so.
+    order << QString::number(out.size() + 1);
+    QStringList common;
+    for (const Expr* t : terms)
+        if (t != split)
+            common << bindExpr(*t, scope);
+    const QString likes = bindExpr(*split->args[0], scope);
+    const QString equality = bindExpr(*split->args[1], scope);
+    const QStringList first = common + QStringList{likes, u'(' + equality + QStringLiteral(") IS NOT TRUE")};
+    const QStringList second = common + QStringList{equality};
+    orderBy = QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    return head + QStringLiteral(" WHERE ") + first.join(QStringLiteral(" AND ")) +
+           QStringLiteral(" UNION ALL ") + head + QStringLiteral(" WHERE ") +
+           second.join(QStringLiteral(" AND "));
+}
+
+namespace {
+
 void concatOperands(const Expr& e, std::vector<const Expr*>& out) {
     if (e.kind == ExprKind::Binary && e.text == QLatin1String("&")) {
         concatOperands(*e.args[0], out);

@@ -109,6 +109,7 @@ private:
         const Source* rowidSource = nullptr;
         std::vector<int> rowidSources; // sources whose row ids follow the output columns
         bool grouping = false;
+        QString mergedOrderBy; // the ORDER BY of the two members sql became, when it was split
     };
     CoreResult bindCore(const ast::SelectCore& core, const Scope* parent, SelectMode mode);
     void expandItems(const ast::SelectCore& core, Scope& scope, std::vector<OutputColumn>& out);
@@ -130,6 +131,11 @@ private:
     QString bindFunction(const ast::Expr& e, const Scope& scope);
     QString bindLike(const ast::Expr& e, const Scope& scope);
     std::vector<const ast::Expr*> markRangesBesideList(const ast::Expr& where, const Scope& scope);
+    QString orderedMerge(const ast::SelectCore& core, const Scope& scope,
+                         const std::vector<OutputColumn>& out, const QString& head, QString& orderBy);
+
+    // The ORDER BY of the statement whose one member is being bound, when it may be split.
+    const std::vector<ast::OrderTerm>* mergeOrder_ = nullptr;
 
     TranslationContext& ctx_;
     // Prefix Likes whose key range is written as a plain test, not as a way into an index.

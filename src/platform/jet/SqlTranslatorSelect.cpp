@@ -27,7 +27,11 @@ BoundSelect Binder::bindSelect(const SelectStmt& stmt, const Scope* parent, Sele
         SelectMode coreMode = compound ? SelectMode::Expression : mode;
         if (mode == SelectMode::Into && cores.empty())
             coreMode = SelectMode::Into;
+        mergeOrder_ = !compound && mode == SelectMode::TopLevel && core.top < 0 && !stmt.orderBy.empty()
+                          ? &stmt.orderBy
+                          : nullptr;
         cores.push_back(bindCore(core, parent, coreMode));
+        mergeOrder_ = nullptr;
         cores.back().scope->outputs = &cores.back().columns; // the result has moved
     }
     CoreResult& first = cores.front();
@@ -36,7 +40,9 @@ BoundSelect Binder::bindSelect(const SelectStmt& stmt, const Scope* parent, Sele
         sql +=
             (stmt.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ")) + cores[i].sql;
 
-    if (!stmt.orderBy.empty()) {
+    if (!first.mergedOrderBy.isEmpty()) {
+        sql += first.mergedOrderBy;
+    } else if (!stmt.orderBy.empty()) {
         if (compound) {
             sql += orderByCompound(stmt, first);
         } else {
@@ -152,7 +158,11 @@ Binder::CoreResult Binder::bindCore(const SelectCore& core, const Scope* parent,
     if (core.where) {
         // Marked for this WHERE only: an inlined query's nodes are freed after binding.
         const std::vector<const Expr*> marked = markRangesBesideList(*core.where, scope);
-        sql += QStringLiteral(" WHERE ") + bindExpr(*core.where, scope);
+        const QString merged =
+            writable && marked.empty() && !core.distinct && !aggregate && core.groupBy.empty()
+                ? orderedMerge(core, scope, out, sql, r.mergedOrderBy)
+                : QString();
+        sql = merged.isEmpty() ? sql + QStringLiteral(" WHERE ") + bindExpr(*core.where, scope) : merged;
         for (const Expr* like : marked)
             rangesAsTests_.remove(like);
     }

@@ -1,0 +1,119 @@
+// A list kept by "prefix Like ... OR field = value" and ordered by the Like's field is read as
+// two ordered members merged: the same rows in the same order as the plain statement, and no
+// sort of the whole result before its first row.
+#include "jet/Database.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace lexo::jet {
+namespace {
+
+QString idsOf(Database& db, const QString& sql) {
+    QStringList ids;
+    Recordset rs = db.openRecordset(sql, RecordsetType::Dynaset);
+    for (; !rs.eof(); rs.moveNext())
+        ids << rs.value(QStringLiteral("ID")).toString();
+    return ids.join(u',');
+}
+
+QString translated(Database& db, const QString& sql) {
+    QString text;
+    sqlite3_trace_v2(
+        db.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* out, void* stmt, void*) {
+            *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+            return 0;
+        },
+        &text);
+    db.openRecordset(sql, RecordsetType::ForwardOnly);
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    return text;
+}
+
+bool sortsWhole(Database& db, const QString& sqliteSql) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray plan = ("EXPLAIN QUERY PLAN " + sqliteSql).toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), plan.constData(), -1, &stmt, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db.handle());
+    bool sorts = false;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        sorts = sorts || QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)))
+                             .contains(QLatin1String("TEMP B-TREE"));
+    sqlite3_finalize(stmt);
+    return sorts;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db = Database::create(dir.filePath("w.lxd"));
+    Fixture() {
+        db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100), L SHORT, P LONG)");
+        db->execute("CREATE INDEX T ON W (T)");
+        db->execute("CREATE INDEX LT ON W (L, T)");
+        const QStringList words = {"Mann", "mann", "MANN", "Mädchen", "Maß", "MASS", "Müll", "m", "M", "Mann",
+                                   "mann ", "Ma", "Äpfel", "apfel", "Zebra", "lobo", "Llama", "kal·la", "Kalo",
+                                   "kalo", "Mann 1 Haus", "mann 2 haus", "Ö", "ö", "oe"};
+        int id = 0;
+        for (const QString& w : words + QStringList{QString(), QString()}) {
+            ++id;
+            // Sub-entries every third row, one row without a level, Nulls among the texts.
+            const QVariant level = id == 7 ? QVariant() : QVariant(id % 3 == 0 ? 2 : 1);
+            db->execute("PARAMETERS p Text, l Short, m Long; INSERT INTO W (T, L, P) VALUES (p, l, m)",
+                        Params{{"p", w.isNull() ? QVariant() : QVariant(w)}, {"l", level}, {"m", id % 4}});
+        }
+    }
+};
+
+TEST(OrderedMergeTest, SameRowsInTheSameOrderAsThePlainStatement) {
+    Fixture f;
+    const QStringList wheres = {
+        "(T Like 'M*' Or L = 2)",
+        "(T Like 'm*' Or T Like 'Ä*' Or L = 2)",
+        "(T Like 'ma*' Or L = 1)",
+        "T Like 'Ma*' And (T Like 'M*' Or L = 2)",
+        "P = 1 And (T Like 'kal*' Or L = 2)",
+        "(T Like 'Ö*' Or L = 2) And P <> 3",
+        "(T Like 'l*' Or L = 2)", // no key range for the root order's "l": left as it is
+        "(T Like 'M*' Or L = 2) Or P = 0",
+    };
+    for (const QString& where : wheres) {
+        for (const char* order : {" ORDER BY T", " ORDER BY T, ID", " ORDER BY T DESC"}) {
+            const QString sql = "SELECT * FROM W WHERE " + where + order;
+            // TOP keeps the statement whole: the reference.
+            const QString plain = "SELECT TOP 1000 * FROM W WHERE " + where + order;
+            EXPECT_EQ(idsOf(*f.db, sql).toStdString(), idsOf(*f.db, plain).toStdString()) << sql.toStdString();
+        }
+    }
+}
+
+TEST(OrderedMergeTest, ReadsALettersListInOrderWithoutSortingIt) {
+    Fixture f;
+    const QString letter = translated(*f.db, "SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY T");
+    EXPECT_TRUE(letter.contains(QLatin1String("UNION ALL"))) << letter.toStdString();
+    EXPECT_FALSE(sortsWhole(*f.db, letter)) << letter.toStdString();
+    // Not of that form: one statement, as before.
+    for (const char* sql : {"SELECT * FROM W WHERE (T Like '*M' Or L = 2) ORDER BY T",
+                            "SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY P",
+                            "SELECT * FROM W WHERE (T Like 'M*' Or L = 2)"})
+        EXPECT_FALSE(translated(*f.db, sql).contains(QLatin1String("UNION"))) << sql;
+}
+
+// The rows stay writable through the merged form.
+TEST(OrderedMergeTest, MergedRowsCanBeEdited) {
+    Fixture f;
+    {
+        Recordset rs = f.db->openRecordset("SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY T");
+        ASSERT_FALSE(rs.eof());
+        rs.edit();
+        rs.setValue("P", 42);
+        rs.update();
+    }
+    EXPECT_EQ(f.db->scalar("SELECT Count(*) FROM W WHERE P = 42").toInt(), 1);
+}
+
+} // namespace
+} // namespace lexo::jet
