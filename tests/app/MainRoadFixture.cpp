@@ -1,11 +1,14 @@
 #include "MainRoadFixture.h"
 
+#include "browser/WordBrowserWindow.h"
 #include "database/CollectionKindDialog.h"
 #include "database/NewCollectionSettingsDialog.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -23,6 +26,13 @@ int rowOf(const QListWidget& list, const QString& text) {
 }
 
 } // namespace
+
+browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            return b;
+    return nullptr;
+}
 
 void MainRoad::SetUp() {
     testsupport::ensureApplication("app_road_tests");

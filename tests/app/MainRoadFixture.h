@@ -35,7 +35,14 @@ inline void PrintTo(const QStringList& texts, std::ostream* os) {
     *os << '[' << texts.join(QStringLiteral(" | ")).toStdString() << ']';
 }
 
+namespace lexo::browser {
+class WordBrowserWindow;
+}
+
 namespace lexo::app::test {
+
+// The word browser among the main window's child windows, or nullptr.
+browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main);
 
 class NoSound : public shell::SoundOutputProbe {
 public:

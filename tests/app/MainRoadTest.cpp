@@ -23,13 +23,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
-            return b;
-    return nullptr;
-}
-
 QStringList listedTerms(browser::WordBrowserWindow& w) {
     QStringList terms;
     for (int i = 0; i < w.session().lines().size(); ++i)

@@ -25,13 +25,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
-            return b;
-    return nullptr;
-}
-
 void chooseFile(QWidget& w, const QString& path) {
     auto& files = static_cast<QFileDialog&>(w);
     files.selectFile(path);

@@ -18,10 +18,8 @@ using namespace lexo::app::test;
 namespace {
 
 QMdiSubWindow* browserFrame(shell::window::MainWindow& main) {
-    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-        if (dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
-            return sub;
-    return nullptr;
+    browser::WordBrowserWindow* browser = activeBrowser(main);
+    return browser ? qobject_cast<QMdiSubWindow*>(browser->parentWidget()) : nullptr;
 }
 
 TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
