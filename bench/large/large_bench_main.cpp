@@ -3,6 +3,7 @@
 // floor measured in the same iterations. Ends with a table of medians and their ratios.
 #include "large_bench.h"
 #include "large_collection.h"
+#include "quiet_prompts.h"
 
 #include "browser/WordBrowserSession.h"
 #include "database/OpenCollection.h"
@@ -28,23 +29,6 @@ std::vector<LargePath>& registry() {
     static std::vector<LargePath> paths;
     return paths;
 }
-
-// Answers every question with Yes, shows nothing and opens the file it is given.
-struct QuietPrompts : database::CollectionPrompts {
-    QString path;
-    std::int32_t message(const QString&, shell::MsgButtons, shell::MsgIcon, const QString&) override {
-        return shell::MsgAnswer::Yes;
-    }
-    void logError(int number, const QString& text, const QString&) override {
-        qFatal("open failed: %d %s", number, qPrintable(text));
-    }
-    database::FileChoice chooseFileToOpen(const QString&) override { return {path, false}; }
-    QString chooseNewFile(const QString&) override { return {}; }
-    std::optional<database::KindChoice> chooseKind() override { return std::nullopt; }
-    void editNewCollectionSettings(const std::function<bool()>&) override {}
-    void setStatusText(const QString&, database::StatusSuffix) override {}
-    void setBusy(bool) override {}
-};
 
 // One object per size, kept while others are opened, so that references to it stay valid.
 std::map<int, std::unique_ptr<LargeFile>> files;
@@ -171,12 +155,21 @@ void closeLargeFile() {
     closeCurrent();
 }
 
-qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+namespace {
+
+sqlite3_stmt* prepareFloor(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
         qFatal("floor: %s", sqlite3_errmsg(db));
     if (bind)
         bind(stmt);
+    return stmt;
+}
+
+} // namespace
+
+qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
+    sqlite3_stmt* stmt = prepareFloor(db, sql, bind);
     qint64 rows = 0;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -191,11 +184,7 @@ qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_
 }
 
 qint64 floorScalar(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& bind) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        qFatal("floor: %s", sqlite3_errmsg(db));
-    if (bind)
-        bind(stmt);
+    sqlite3_stmt* stmt = prepareFloor(db, sql, bind);
     const qint64 value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
     sqlite3_finalize(stmt);
     return value;

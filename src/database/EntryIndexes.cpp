@@ -22,12 +22,19 @@ const char* const kEntryWithoutSearchTextSql =
 void ensureEntryIndexes(jet::Database& db) {
     const jet::IndexSpec indexes[] = {
         // A letter's list: the sub-entries in key order, merged with the letter's range.
-        {kTable, QStringLiteral("EbeneSortBegriff"), {QStringLiteral("Ebene"), QStringLiteral("SortBegriff")}, {}},
+        {kTable,
+         QStringLiteral("EbeneSortBegriff"),
+         {QStringLiteral("Ebene"), QStringLiteral("SortBegriff")},
+         {}},
         {kTable,
          QStringLiteral("UngroupedEntries"),
          {QStringLiteral("ID_Woerterbuch")},
-         QStringLiteral("(+\"Ebene\" = 1 AND \"ID_Woerterbuch\" <> \"ID_Woerterbuch1\") OR \"ID_Woerterbuch1\" IS NULL")},
-        {kTable, QStringLiteral("NoSearchText"), {QStringLiteral("ID_Woerterbuch")}, QStringLiteral("\"MetaSuche\" IS NULL")},
+         QStringLiteral("(+\"Ebene\" = 1 AND \"ID_Woerterbuch\" <> \"ID_Woerterbuch1\") OR "
+                        "\"ID_Woerterbuch1\" IS NULL")},
+        {kTable,
+         QStringLiteral("NoSearchText"),
+         {QStringLiteral("ID_Woerterbuch")},
+         QStringLiteral("\"MetaSuche\" IS NULL")},
     };
     try {
         jet::Transaction t(db);

@@ -5,7 +5,7 @@
 #include "database/NewLocalDB.h"
 #include "database/OpenChecks.h"
 
-#include <sqlite3.h>
+#include "SqlPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -90,33 +90,6 @@ TEST(Corrections, AMovedFileHasItsStoredPathRewrittenAsABoundValue) {
     EXPECT_EQ(db->scalar("select DatabaseName from Wortbedeutung").toString(), path);
 }
 
-namespace {
-
-// SQLite's plan of a Jet statement as the layer translates it.
-QString planOf(Database& db, const QString& jetSql) {
-    QString sql;
-    sqlite3_trace_v2(
-        db.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* out, void* stmt, void*) {
-            *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-            return 0;
-        },
-        &sql);
-    db.openRecordset(jetSql, lexo::jet::RecordsetType::ForwardOnly);
-    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray explain = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
-    if (sqlite3_prepare_v2(db.handle(), explain.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(db.handle()));
-    QStringList lines{sql};
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
-    sqlite3_finalize(stmt);
-    return lines.join(u'\n');
-}
-
-} // namespace
-
 // The checks at every open read indexes of the few rows they look for, never the whole table,
 // in new files and in files made before those indexes, once opened.
 TEST(Corrections, ChecksAtOpenReadNoWholeTable) {
@@ -135,7 +108,7 @@ TEST(Corrections, ChecksAtOpenReadNoWholeTable) {
          "INDEX Woerterbuch.SortBegriff (SortBegriff=?)"},
     };
     for (const auto& [sql, index] : checks) {
-        const QString plan = planOf(*db, sql);
+        const QString plan = jetQueryPlan(*db, sql);
         EXPECT_TRUE(plan.contains(QLatin1String(index))) << plan.toStdString();
         EXPECT_FALSE(plan.contains(QLatin1String("MULTI-INDEX"))) << plan.toStdString();
     }

@@ -3,9 +3,9 @@
 // sort of the whole result before its first row.
 #include "jet/Database.h"
 
-#include <QTemporaryDir>
+#include "SqlPlan.h"
 
-#include <sqlite3.h>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,31 +20,8 @@ QString idsOf(Database& db, const QString& sql) {
     return ids.join(u',');
 }
 
-QString translated(Database& db, const QString& sql) {
-    QString text;
-    sqlite3_trace_v2(
-        db.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* out, void* stmt, void*) {
-            *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-            return 0;
-        },
-        &text);
-    db.openRecordset(sql, RecordsetType::ForwardOnly);
-    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
-    return text;
-}
-
 bool sortsWhole(Database& db, const QString& sqliteSql) {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray plan = ("EXPLAIN QUERY PLAN " + sqliteSql).toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), plan.constData(), -1, &stmt, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db.handle());
-    bool sorts = false;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        sorts = sorts || QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)))
-                             .contains(QLatin1String("TEMP B-TREE"));
-    sqlite3_finalize(stmt);
-    return sorts;
+    return queryPlanOf(db, sqliteSql).contains(QLatin1String("TEMP B-TREE"));
 }
 
 struct Fixture {
@@ -54,9 +31,10 @@ struct Fixture {
         db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100), L SHORT, P LONG)");
         db->execute("CREATE INDEX T ON W (T)");
         db->execute("CREATE INDEX LT ON W (L, T)");
-        const QStringList words = {"Mann", "mann", "MANN", "Mädchen", "Maß", "MASS", "Müll", "m", "M", "Mann",
-                                   "mann ", "Ma", "Äpfel", "apfel", "Zebra", "lobo", "Llama", "kal·la", "Kalo",
-                                   "kalo", "Mann 1 Haus", "mann 2 haus", "Ö", "ö", "oe"};
+        const QStringList words = {"Mann",        "mann", "MANN",  "Mädchen", "Maß",  "MASS",  "Müll",
+                                   "m",           "M",    "Mann",  "mann ",   "Ma",   "Äpfel", "apfel",
+                                   "Zebra",       "lobo", "Llama", "kal·la",  "Kalo", "kalo",  "Mann 1 Haus",
+                                   "mann 2 haus", "Ö",    "ö",     "oe"};
         int id = 0;
         for (const QString& w : words + QStringList{QString(), QString()}) {
             ++id;
@@ -85,21 +63,22 @@ TEST(OrderedMergeTest, SameRowsInTheSameOrderAsThePlainStatement) {
             const QString sql = "SELECT * FROM W WHERE " + where + order;
             // TOP keeps the statement whole: the reference.
             const QString plain = "SELECT TOP 1000 * FROM W WHERE " + where + order;
-            EXPECT_EQ(idsOf(*f.db, sql).toStdString(), idsOf(*f.db, plain).toStdString()) << sql.toStdString();
+            EXPECT_EQ(idsOf(*f.db, sql).toStdString(), idsOf(*f.db, plain).toStdString())
+                << sql.toStdString();
         }
     }
 }
 
 TEST(OrderedMergeTest, ReadsALettersListInOrderWithoutSortingIt) {
     Fixture f;
-    const QString letter = translated(*f.db, "SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY T");
+    const QString letter = translatedSql(*f.db, "SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY T");
     EXPECT_TRUE(letter.contains(QLatin1String("UNION ALL"))) << letter.toStdString();
     EXPECT_FALSE(sortsWhole(*f.db, letter)) << letter.toStdString();
     // Not of that form: one statement, as before.
     for (const char* sql : {"SELECT * FROM W WHERE (T Like '*M' Or L = 2) ORDER BY T",
                             "SELECT * FROM W WHERE (T Like 'M*' Or L = 2) ORDER BY P",
                             "SELECT * FROM W WHERE (T Like 'M*' Or L = 2)"})
-        EXPECT_FALSE(translated(*f.db, sql).contains(QLatin1String("UNION"))) << sql;
+        EXPECT_FALSE(translatedSql(*f.db, sql).contains(QLatin1String("UNION"))) << sql;
 }
 
 // The rows stay writable through the merged form.

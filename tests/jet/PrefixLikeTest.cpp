@@ -3,9 +3,9 @@
 #include "jet/Collation.h"
 #include "jet/Database.h"
 
-#include <QTemporaryDir>
+#include "SqlPlan.h"
 
-#include <sqlite3.h>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -180,42 +180,15 @@ TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
         auto db = Database::create(dir.filePath("w.lxd"), QString::fromLatin1(c.jetLocale));
         db->execute("CREATE TABLE W (ID COUNTER, T TEXT(100))");
         db->execute("CREATE INDEX T ON W (T)");
-        QString plan;
-        sqlite3_trace_v2(
-            db->handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* out, void* stmt, void*) {
-                *static_cast<QString*>(out) =
-                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-                return 0;
-            },
-            &plan);
-        db->scalar(QStringLiteral("SELECT Count(*) FROM W WHERE T Like '%1'").arg(QLatin1String(c.pattern)));
-        sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+        const QString plan = translatedSql(
+            *db, QStringLiteral("SELECT Count(*) FROM W WHERE T Like '%1'").arg(QLatin1String(c.pattern)));
         EXPECT_EQ(plan.contains(QLatin1String(" >= ")), c.range) << c.jetLocale << " " << c.pattern << "\n"
                                                                  << plan.toStdString();
     }
 }
 
 QString planOf(Database& db, const QString& jetWhere) {
-    QString sql;
-    sqlite3_trace_v2(
-        db.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* out, void* stmt, void*) {
-            *static_cast<QString*>(out) = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-            return 0;
-        },
-        &sql);
-    db.openRecordset("SELECT * FROM W WHERE " + jetWhere + " ORDER BY T", RecordsetType::ForwardOnly);
-    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt,
-                                 nullptr),
-              SQLITE_OK);
-    QString plan;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
-    sqlite3_finalize(stmt);
-    return plan;
+    return jetQueryPlan(db, "SELECT * FROM W WHERE " + jetWhere + " ORDER BY T");
 }
 
 // Where a list of ids restricts the rows, SQLite starts from the list; without one (or where
