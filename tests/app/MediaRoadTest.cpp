@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -140,6 +141,53 @@ TEST_F(MainRoad, ADesktopEntryAttachedInTheMediaFolderAsksFirstNamingIt) {
     EXPECT_TRUE(asked.startsWith(g.gDialogTxt[395])) << asked.toStdString();
     EXPECT_TRUE(asked.contains(entry)) << asked.toStdString();
     EXPECT_FALSE(QFile::exists(home_.filePath("started")));
+}
+
+// Pictures brought in by the picture import: one entry each, shown in the browser.
+TEST_F(MainRoad, PicturesOfTheImportShowInTheBrowser) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    QTemporaryDir samples;
+    const QStringList types{QStringLiteral("pcx"), QStringLiteral("wmf"), QStringLiteral("tga")};
+    QStringList names;
+    for (const QString& type : types)
+        names << QFileInfo(testsupport::writePictureSample(samples.path(), QStringLiteral("bild"), type))
+                     .fileName();
+    main().runItem(QStringLiteral("mnuImportPictureFiles"));
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMultiFileSelect") && w->isVisible())
+            window = w;
+    ASSERT_TRUE(window);
+    window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("Bild"));
+    ModalScript script;
+    const QString folder = samples.path();
+    script.expect(QStringLiteral("QFileDialog"), [folder, names](QWidget& w) {
+        auto& files = static_cast<QFileDialog&>(w);
+        files.setDirectory(folder);
+        files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    });
+    window->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+    ASSERT_TRUE(script.done());
+    window->findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
+    QTest::qWait(100);
+    window->findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+    browser->formInit();
+    auto* list = browser->findChild<QListView*>(QStringLiteral("List2"));
+    int shown = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        if (!list->model()->index(row, 0).data().toString().startsWith(QStringLiteral("Bild")))
+            continue;
+        auto* picture = browser->findChild<QLabel*>(QStringLiteral("Picture2"));
+        EXPECT_FALSE(picture->pixmap().isNull()) << row;
+        shown += picture->pixmap().isNull() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, types.size());
 }
 
 } // namespace
