@@ -48,7 +48,7 @@ test-fuzz: deps
 	  -max_len=$(FUZZ_MAX_LEN_$(f)) $(BUILD)-fuzz/corpus-$(f) fuzz/corpus/$(f) && ) true
 
 # Every C and C++ file of the repository follows .clang-format; CI refuses a file that does not.
-SOURCES = git ls-files '*.cpp' '*.h' '*.c'
+SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.c'
 
 format:
 	$(SOURCES) | xargs clang-format -i
