@@ -17,6 +17,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -43,7 +44,16 @@ BackupDialog::BackupDialog(shell::Shared& shared, FileCommandPrompts& ui, QWidge
     connect(command1_, &QPushButton::clicked, this, &BackupDialog::startBackup);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command3_, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kHelpTopic); });
+    // The caption names the folder the copy goes to, as the choice changes.
+    connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &BackupDialog::showTarget);
+    connect(drive1_, &QComboBox::currentIndexChanged, this, &BackupDialog::showTarget);
     setTargetFolder(g_.gAppDataPath);
+    showTarget();
+}
+
+void BackupDialog::showTarget() {
+    label1_->setText(g_.gLabelTxt[L::BackupFolder] + QLatin1Char(' ') +
+                     QDir::toNativeSeparators(targetFolder()));
 }
 
 void BackupDialog::buildControls() {

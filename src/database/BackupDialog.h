@@ -43,6 +43,7 @@ private:
     void setCaptions();
     void fillDrives();
     void driveChanged();
+    void showTarget();
     void startBackup();
 
     shell::Shared& g_;

@@ -20,6 +20,9 @@ inline constexpr int UnwritableCharacters = 370;
 inline constexpr int WriteAnyway = 371;
 // The closing message of an Excel export whose long cells were cut.
 inline constexpr int CellsCut = 385;
+// The launcher's failures, followed by the link or the program.
+inline constexpr int CannotOpenAddress = 351;
+inline constexpr int CannotStartProgram = 352;
 } // namespace DialogTxt
 
 // The fewest rows each text table must have for every position the program names.

@@ -4,6 +4,7 @@
 
 #include "browser/WordBrowserWindow.h"
 #include "shell/window/CommandTable.h"
+#include "shell/window/Launcher.h"
 #include "views/DataViewWindow.h"
 
 #include "jet/Database.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -410,4 +414,48 @@ TEST_F(WindowsInFrame, TheDeletionOfAssignmentsNamesAndShowsItsLists) {
     EXPECT_TRUE(captions.contains(g.gLabelTxt[1044]) && captions.contains(g.gLabelTxt[1045]))
         << captions.join(QStringLiteral(" | ")).toStdString();
     window->close();
+}
+
+// No opener takes the link (offscreen there is none): the user reads the program's own words.
+TEST_F(WindowsInFrame, ALinkNoBrowserTakesIsReportedInTheProgramsWords) {
+    shell::window::LaunchPlan plan;
+    plan.action = shell::window::LaunchAction::OpenUrl;
+    plan.url = QUrl(QStringLiteral("https://example.org/wort"));
+    ModalScript script;
+    EXPECT_FALSE(shell::window::executeLaunchPlan(plan, &main()));
+    QTest::qWait(50);
+    ASSERT_EQ(script.unexpectedMessages().size(), 1);
+    const QString message = script.unexpectedMessages().front();
+    EXPECT_TRUE(message.contains(shell::shared().gDialogTxt.text(351))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("https://example.org/wort"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Cannot"))) << message.toStdString();
+}
+
+// File/Backup: the folder caption names the folder the copy goes to, and follows the choice.
+TEST_F(WindowsInFrame, TheBackupCaptionNamesTheTargetFolder) {
+    createDictionary();
+    const QString caption = shell::shared().gLabelTxt[713];
+    const QString chosen = QFileInfo(home_.path()).absoluteFilePath();
+    QString before;
+    QString after;
+    ModalScript script;
+    script.expect(QStringLiteral("frmBackup"), [&](QWidget& w) {
+        auto captionText = [&w, &caption] {
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                if (label->text().startsWith(caption))
+                    return label->text();
+            return QString();
+        };
+        before = captionText();
+        auto* tree = w.findChild<QTreeView*>(QStringLiteral("Dir1"));
+        tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(chosen));
+        after = captionText();
+        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    main().runItem(QStringLiteral("mnuBackup"));
+    QTest::qWait(50);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(before.contains(QFileInfo(shell::shared().gAppDataPath).absoluteFilePath()))
+        << before.toStdString();
+    EXPECT_EQ(after, caption + QLatin1Char(' ') + chosen);
 }

@@ -70,7 +70,10 @@ bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent, const ConfirmPro
                                     shared().gLabelTxt[LabelTxt::ProgramName], parent) == MsgAnswer::Yes))
             return false;
         if (!QDesktopServices::openUrl(plan.url)) {
-            LogError(CannotStart, QStringLiteral("Cannot open %1").arg(plan.url.toString()), kSource);
+            LogError(CannotStart,
+                     shared().gDialogTxt.text(DialogTxt::CannotOpenAddress) + QLatin1Char(' ') +
+                         plan.url.toString(),
+                     kSource);
             return false;
         }
         return true;
@@ -86,7 +89,9 @@ bool executeLaunchPlan(const LaunchPlan& plan, QWidget* parent, const ConfirmPro
             return false;
     }
     if (!QProcess::startDetached(plan.program, plan.arguments)) {
-        LogError(CannotStart, QStringLiteral("Cannot start %1").arg(plan.program), kSource);
+        LogError(CannotStart,
+                 shared().gDialogTxt.text(DialogTxt::CannotStartProgram) + QLatin1Char(' ') + plan.program,
+                 kSource);
         return false;
     }
     return true;
