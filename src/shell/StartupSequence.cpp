@@ -3,6 +3,7 @@
 #include "CopyFileTo.h"
 #include "IniSettings.h"
 #include "LogError.h"
+#include "ResourceDbRefresh.h"
 #include "Shared.h"
 #include "ShellError.h"
 #include "SoundOutputProbe.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace lexo::shell {
 
@@ -24,6 +27,21 @@ constexpr const char* SplashSource = "frmStart";
 QString folderOr(const QString& fromIni, const QString& fallback) {
     const QString value = QDir::fromNativeSeparators(fromIni.trimmed());
     return value.isEmpty() || !QFileInfo(value).isDir() ? fallback : value;
+}
+
+// Resource database upkeep after the copy is in place: a failure is logged only, the installed
+// copy still works with the texts it has.
+void guardResourceDbWork(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const jet::JetError& e) {
+        writeErrorLogLine(e.number(), e.message(), QLatin1String(SplashSource));
+    } catch (const ShellError& e) {
+        writeErrorLogLine(e.number(), e.message(), QLatin1String(SplashSource));
+    } catch (const std::exception& e) {
+        writeErrorLogLine(RuntimeError::Internal, QString::fromLocal8Bit(e.what()),
+                          QLatin1String(SplashSource));
+    }
 }
 
 } // namespace
@@ -48,18 +66,29 @@ void StartupSequence::createFolder(const QString& path, std::vector<StartupProbl
 }
 
 void StartupSequence::installResourceDb(std::vector<StartupProblem>& problems) {
-    if (QFileInfo::exists(g_.gResDBPath))
-        return;
     const QString source = resourceDbPath(g_.gAppPath);
+    if (QFileInfo::exists(g_.gResDBPath)) {
+        refreshInstalledResourceDb(source);
+        return;
+    }
     if (!QFileInfo(source).isFile()) {
         report(problems, RuntimeError::FileNotFound,
                QStringLiteral("The resource database is missing from the program folder: %1").arg(source));
         return;
     }
     QString why;
-    if (!CopyFileTo(source, g_.gResDBPath, OverwriteMode::KeepExisting, &why))
+    if (!CopyFileTo(source, g_.gResDBPath, OverwriteMode::KeepExisting, &why)) {
         report(problems, RuntimeError::PathFileAccess,
                QStringLiteral("The resource database cannot be installed: %1 (%2)").arg(g_.gResDBPath, why));
+        return;
+    }
+    guardResourceDbWork([&] { recordResourceDbBuildStamp(source, g_.gResDBPath); });
+}
+
+void StartupSequence::refreshInstalledResourceDb(const QString& source) {
+    if (!QFileInfo(source).isFile())
+        return;
+    guardResourceDbWork([&] { refreshResourceDb(source, g_.gResDBPath); });
 }
 
 std::vector<StartupProblem> StartupSequence::splashLoad() {

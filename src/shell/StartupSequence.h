@@ -26,7 +26,8 @@ public:
     StartupSequence(Shared& g, ProgramFolders standardFolders, const SoundOutputProbe& sound);
 
     // Folders, the default INI file at the first start, the resource database copied into the
-    // configuration folder when missing there, and the sound test.
+    // configuration folder when missing there (refreshed there when the program folder holds
+    // another build), and the sound test.
     std::vector<StartupProblem> splashLoad();
     // The folders read back from the INI file; a missing value, or a folder that is not there,
     // keeps the folder found at start.
@@ -44,6 +45,7 @@ public:
 private:
     void createFolder(const QString& path, std::vector<StartupProblem>& problems);
     void installResourceDb(std::vector<StartupProblem>& problems);
+    void refreshInstalledResourceDb(const QString& source);
     void report(std::vector<StartupProblem>& problems, int number, const QString& text);
 
     Shared& g_;
