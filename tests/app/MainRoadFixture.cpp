@@ -34,6 +34,16 @@ browser::WordBrowserWindow* activeBrowser(shell::window::MainWindow& main) {
     return nullptr;
 }
 
+ModalScript::Action chooseFile(const QString& path) {
+    return [path](QWidget& w) {
+        auto& files = static_cast<QFileDialog&>(w);
+        files.selectFile(path);
+        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
 void MainRoad::SetUp() {
     testsupport::ensureApplication("app_road_tests");
     ASSERT_TRUE(home_.isValid());
@@ -67,13 +77,7 @@ void MainRoad::createCollection(Kind kind) {
                           Qt::LeftButton);
     });
     const QString path = collectionPath();
-    script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
-        auto& files = static_cast<QFileDialog&>(w);
-        files.selectFile(path);
-        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-    });
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     script.expect(QStringLiteral("firstent"), [](QWidget& w) {
         auto& settings = static_cast<database::NewCollectionSettingsDialog&>(w);
         // The fonts come preselected: the user only names the first term and the languages.

@@ -99,6 +99,9 @@ private:
     QTimer timer_;
 };
 
+// The step that answers a file dialog with the path, as a user types it.
+ModalScript::Action chooseFile(const QString& path);
+
 class MainRoad : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -235,13 +235,7 @@ TEST_F(WindowsInFrame, AUtf8TextReadAsAnsiIsQuestionedFirst) {
         file.write(QStringLiteral("Begriff;Bedeutung\nÜbung;exercise\nStraße;street\n").toUtf8());
     }
     ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
-        auto& files = static_cast<QFileDialog&>(w);
-        files.selectFile(path);
-        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-    });
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     script.expect(QStringLiteral("frmTextImport"), [](QWidget& w) { static_cast<QDialog&>(w).accept(); });
     QString question;
     script.expect(QStringLiteral("QMessageBox"), [&question](QWidget& w) {
