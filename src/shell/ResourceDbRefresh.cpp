@@ -46,12 +46,14 @@ QString bracket(const QString& name) {
 QString recordedStamp(jet::Database& db) {
     if (!db.hasTable(kStampTable))
         return {};
-    return db.scalar(QStringLiteral("SELECT %1 FROM %2").arg(bracket(kStampField), bracket(kStampTable))).toString();
+    return db.scalar(QStringLiteral("SELECT %1 FROM %2").arg(bracket(kStampField), bracket(kStampTable)))
+        .toString();
 }
 
 void writeStamp(jet::Database& db, const QString& stamp) {
     if (!db.hasTable(kStampTable))
-        db.execute(QStringLiteral("CREATE TABLE %1 (%2 TEXT(64))").arg(bracket(kStampTable), bracket(kStampField)));
+        db.execute(
+            QStringLiteral("CREATE TABLE %1 (%2 TEXT(64))").arg(bracket(kStampTable), bracket(kStampField)));
     db.execute(QStringLiteral("DELETE FROM %1").arg(bracket(kStampTable)));
     jet::Params params;
     params.set(QStringLiteral("stamp"), stamp);
@@ -90,8 +92,7 @@ public:
 private:
     void replaceRows(const QString& table) {
         const QStringList fields = program_.fieldNames(table);
-        if (installed_.hasTable(table) &&
-            sortedLower(installed_.fieldNames(table)) == sortedLower(fields)) {
+        if (installed_.hasTable(table) && sortedLower(installed_.fieldNames(table)) == sortedLower(fields)) {
             // Same columns: the table keeps its indexes and field properties.
             QStringList columns;
             for (const QString& f : fields)
@@ -111,7 +112,8 @@ private:
         QSet<QString> present;
         {
             jet::Recordset rs = installed_.openRecordset(
-                QStringLiteral("SELECT %1 FROM %2").arg(bracket(key), bracket(table)), jet::RecordsetType::Snapshot);
+                QStringLiteral("SELECT %1 FROM %2").arg(bracket(key), bracket(table)),
+                jet::RecordsetType::Snapshot);
             for (; !rs.eof(); rs.moveNext())
                 present.insert(rs.value(key).toString().trimmed().toLower());
         }

@@ -6,6 +6,7 @@
 #include "shell/StartupSequence.h"
 #include "shell/window/MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -14,13 +15,12 @@
 using namespace lexo::shell;
 using lexo::app::AppController;
 using lexo::shell::test::StartupTest;
+using lexo::shell::test::writeTextFile;
 
 namespace {
 
-TEST_F(StartupTest, SplashHandsOverToTheMainWindowAfterItsTimer) {
-    Shared& g = shared();
-    StartupSequence startup(g, folders(), sound_);
-    AppController controller(startup);
+// The program's start: the splash window, then the main window once its timer ran out.
+void startThroughSplash(StartupSequence& startup, AppController& controller) {
     SplashWindow splash(startup);
     QObject::connect(&splash, &SplashWindow::timerElapsed, &controller, [&] {
         controller.showMainWindow();
@@ -34,8 +34,27 @@ TEST_F(StartupTest, SplashHandsOverToTheMainWindowAfterItsTimer) {
         QTest::qWait(50);
     EXPECT_TRUE(frame.isVisible());
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Lexomant Test"));
+}
+
+TEST_F(StartupTest, SplashHandsOverToTheMainWindowAfterItsTimer) {
+    Shared& g = shared();
+    StartupSequence startup(g, folders(), sound_);
+    AppController controller(startup);
+    startThroughSplash(startup, controller);
+    EXPECT_EQ(controller.mainWindow().windowTitle(), QStringLiteral("Lexomant Test"));
     EXPECT_TRUE(QFileInfo::exists(g.gAppConfigPath + "/Lexomant2023.ini"));
+}
+
+// A user of an earlier version: the installed copy lacks the text the title uses.
+TEST_F(StartupTest, MainWindowShowsTextsTheInstalledCopyOfAnEarlierBuildLacked) {
+    writeTextFile(sources_.filePath("old/labelTxt.tsv"),
+                  "ID\tBeschriftungDtsch\tBeschriftungEngl\tNote\n0\t-\t-\t\n");
+    QDir().mkpath(folders().config);
+    tools::buildResourceDatabase({sources_.filePath("old"), QString()}, folders().config + "/revidozo.lxd");
+    StartupSequence startup(shared(), folders(), sound_);
+    AppController controller(startup);
+    startThroughSplash(startup, controller);
+    EXPECT_EQ(controller.mainWindow().windowTitle(), QStringLiteral("Lexomant Test"));
 }
 
 // Each subsystem that exists offers its windows to the main window's commands.

@@ -29,9 +29,11 @@ void buildResources(const QString& out, const QString& menuRows, const QString& 
                     const QString& languageRows, const QString& categoryRows = {}) {
     QTemporaryDir src;
     writeTextFile(src.filePath("texts/MenuTxt.tsv"), kHeader + menuRows);
-    writeTextFile(src.filePath("texts/labelTxt.tsv"), QString(kHeader) + "0\t-\t-\t\n1\tLexomant\tLexomant\t\n");
+    writeTextFile(src.filePath("texts/labelTxt.tsv"),
+                  QString(kHeader) + "0\t-\t-\t\n1\tLexomant\tLexomant\t\n");
     writeTextFile(src.filePath("texts/PrintTxt.tsv"), "ID\tDrucktextDtsch\tNote\n" + printRows);
-    writeTextFile(src.filePath("lists/Standardsprachen.tsv"), "ID_Sprache:LONG\tSprache:TEXT\tFlagge:TEXT\n" + languageRows);
+    writeTextFile(src.filePath("lists/Standardsprachen.tsv"),
+                  "ID_Sprache:LONG\tSprache:TEXT\tFlagge:TEXT\n" + languageRows);
     if (!categoryRows.isEmpty())
         writeTextFile(src.filePath("lists/WKategorie.tsv"),
                       "ID_WKategorie:LONG\tKategorie:TEXT\tAbkuerzung:TEXT\n" + categoryRows);
@@ -68,7 +70,8 @@ protected:
 
     void buildNewProgramCopy() {
         buildResources(programFolder() + "/revidozo.lxd", "0\tDatei\tFile\t\n1\tBearbeiten\tEdit\t\n",
-                       "0\tSeite\t\n1\tSumme\t\n", "1\tDeutsch\tde.png\n2\tEnglisch\tgb.png\n", "1\tSubstantiv\tSubst.\n");
+                       "0\tSeite\t\n1\tSumme\t\n", "1\tDeutsch\tde.png\n2\tEnglisch\tgb.png\n",
+                       "1\tSubstantiv\tSubst.\n");
     }
 
     std::vector<StartupProblem> start() {
@@ -81,7 +84,9 @@ protected:
         return problems;
     }
 
-    QString errorLog() const { return QString::fromUtf8(readFileBytes(f_.config + "/Lexomant_Error_Log.TXT")); }
+    QString errorLog() const {
+        return QString::fromUtf8(readFileBytes(f_.config + "/Lexomant_Error_Log.TXT"));
+    }
 
     ProgramFolders f_;
     QString installed_;
@@ -93,8 +98,10 @@ TEST_F(ResourceDbRefreshTest, NewBuildBringsNewTextsAndKeepsWhatWasWrittenAtRunT
     EXPECT_EQ(g_.gMenuTxt[1], QStringLiteral("Bearbeiten"));
     EXPECT_EQ(column(installed_, "SELECT Sprache FROM Standardsprachen ORDER BY Sprache"),
               (QStringList{"Deutsch", "Englisch", "Klingonisch"}));
-    EXPECT_EQ(column(installed_, "SELECT DrucktextDtsch FROM PrintTxt ORDER BY ID"), (QStringList{"Blatt", "Summe"}));
-    EXPECT_EQ(column(installed_, "SELECT Kategorie FROM WKategorie"), QStringList{"Substantiv"}); // a new table
+    EXPECT_EQ(column(installed_, "SELECT DrucktextDtsch FROM PrintTxt ORDER BY ID"),
+              (QStringList{"Blatt", "Summe"}));
+    EXPECT_EQ(column(installed_, "SELECT Kategorie FROM WKategorie"),
+              QStringList{"Substantiv"}); // a new table
     EXPECT_TRUE(errorLog().isEmpty());
 
     // The same build again: the installed copy is not written to.
@@ -131,10 +138,14 @@ TEST_F(ResourceDbRefreshTest, DamagedProgramCopyLeavesTheInstalledOneAsItWasAndI
         std::function<void(const QString&)> damage;
     };
     const std::vector<Case> cases{
-        {"not a database", [](const QString& p) { damageBytes(p, [](QByteArray& b) { b = "not a database"; }); }},
+        {"not a database",
+         [](const QString& p) { damageBytes(p, [](QByteArray& b) { b = "not a database"; }); }},
         {"pages overwritten",
-         [](const QString& p) { damageBytes(p, [](QByteArray& b) { b.replace(4096, 8192, QByteArray(8192, 'Z')); }); }},
-        {"cut short", [](const QString& p) { damageBytes(p, [](QByteArray& b) { b.truncate(b.size() / 2); }); }},
+         [](const QString& p) {
+             damageBytes(p, [](QByteArray& b) { b.replace(4096, 8192, QByteArray(8192, 'Z')); });
+         }},
+        {"cut short",
+         [](const QString& p) { damageBytes(p, [](QByteArray& b) { b.truncate(b.size() / 2); }); }},
         // Sound as a file, but the copy fails once the installed menu texts were emptied.
         {"menu texts with a doubled ID",
          [](const QString& p) {
