@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmPrint");
 constexpr int NotAStyleSheet = 396; // DialogTxt
+constexpr int Written = 386;        // DialogTxt, followed by the file written
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -228,6 +230,7 @@ void PrintWindow::startRun(const QString& letter) {
 
 void PrintWindow::runPublished(const RunSettings& settings, const SelectionRequest& request) {
     shell::BusyCursor busy;
+    QString done;
     try {
         showStatus(hooks_, g_.gLabelTxt.at(14));
         RunSettings asking = settings;
@@ -247,10 +250,16 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
             shell::LogError(0, p, kWindow);
         for (const QString& sheet : r.refusedStyleSheets)
             shell::LogError(0, g_.gDialogTxt[NotAStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
+        // One file is named itself; a run of several pages, by the folder it wrote them into.
+        if (!r.files.isEmpty()) {
+            const QString where =
+                r.files.size() == 1 ? r.files.first() : QFileInfo(r.files.first()).absolutePath();
+            done = g_.gDialogTxt[Written] + QLatin1Char(' ') + QDir::toNativeSeparators(where);
+        }
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
-    showStatus(hooks_, QString());
+    showStatus(hooks_, done);
 }
 
 void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {

@@ -5,6 +5,9 @@
 #include "browser/WordBrowserWindow.h"
 #include "publish/PrintWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +53,30 @@ TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
     EXPECT_EQ(main().findChild<publish::PrintWindow*>(), print);
     EXPECT_TRUE(QTest::qWaitForWindowActive(print));
     EXPECT_TRUE(print->findChild<QWidget*>(QStringLiteral("Option1"))->isVisibleTo(print));
+}
+
+// A run that writes a file says in the status line what it wrote and where; text and HTML
+// both, since the HTML run writes several pages and names their folder.
+TEST_F(MainRoad, APublishingRunNamesWhatItWroteInTheStatusLine) {
+    createDictionary();
+    auto* status = main().findChild<QLabel*>(QStringLiteral("txtStatusMsg"));
+    ASSERT_TRUE(status);
+    for (const char* item : {"mnuPrintToXML", "mnuPrintToHTML"}) {
+        SCOPED_TRACE(item);
+        const QString path = home_.path() + QStringLiteral("/out_%1/Ausgabe").arg(QString::fromLatin1(item));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        main().runItem(QString::fromLatin1(item));
+        auto* print = main().findChild<publish::PrintWindow*>();
+        ASSERT_TRUE(print);
+        ModalScript script;
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+        print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done());
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(status->text().contains(folder)) << status->text().toStdString();
+        EXPECT_FALSE(status->text().startsWith(folder)) << "the place follows a text";
+    }
 }
 
 TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
