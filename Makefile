@@ -2,25 +2,41 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings stop the build (make WERROR=OFF to look past them for a while).
+WERROR     ?= ON
+# The order of the shuffled run; 0 gives a new one each run (printed with a failure).
+SEED       ?= 4242
 
-.PHONY: run test deps build test-unit test-sanitize test-fuzz format format-check clean
+.PHONY: run test deps build test-unit test-shuffle tidy test-sanitize test-fuzz format format-check clean
 
 run: build
 	$(BUILD)/src/app/lexomant
 
-test: format-check build test-unit test-sanitize test-fuzz
+test: format-check build test-unit test-shuffle test-sanitize test-fuzz
 
 deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS) -DLEXOMANT_WERROR=$(WERROR)
 
 build: deps $(BUILD)/build.ninja
+	@grep -q '^LEXOMANT_WERROR:BOOL=$(WERROR)$$' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DLEXOMANT_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-unit: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test program once more as one process with its tests in shuffled order: a test that
+# leans on another's leftovers fails here.
+test-shuffle: build
+	scripts/run-shuffled.sh $(BUILD) $(SEED) $(JOBS)
+
+# clang-tidy's checks (.clang-tidy) over the program's own sources, as the build compiles them.
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tests|bench|fuzz)/' > $(BUILD)/tidy.log 2>&1 || \
+	  { grep -E 'warning:|error:' $(BUILD)/tidy.log | sort -u; exit 1; }
 
 # The database layer's tests once more under address and undefined-behaviour sanitizers.
 test-sanitize: deps

@@ -115,7 +115,8 @@ void BM_DoubleEntryMerge(benchmark::State& state) {
         state.PauseTiming();
         auto db = collection().copy(n++);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(lexo::services::mergeDoubleEntries(*db, {}, {1, QStringLiteral("--")}));
+        benchmark::DoNotOptimize(
+            lexo::services::mergeDoubleEntries(*db, {}, {1, QStringLiteral("--"), QString()}));
     }
 }
 BENCHMARK(BM_DoubleEntryMerge)->Unit(benchmark::kMillisecond)->Iterations(1);

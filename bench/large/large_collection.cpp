@@ -219,13 +219,15 @@ struct Builder {
         lists();
         for (int n = 1; n <= entries; ++n) {
             const QString term = largeTerm(n);
-            const QString key = lexo::database::mainSortKey(term, kIgnored);
+            const QString key = lexo::database::entrySortKey(term, kIgnored).key;
             const qint64 id = addEntry(n, term, key, 0, 1, 0);
             if (n % 8 != 0)
                 continue;
             for (int p = 1; p <= 2; ++p) {
                 const QString sub = term + QLatin1Char(' ') + syllableWord(rng, 1, 2);
-                addEntry(n, sub, lexo::database::subSortKey(key, p, sub, kIgnored), id, 2, p);
+                addEntry(n, sub,
+                         lexo::database::entrySortKey(sub, kIgnored, lexo::database::SubEntryKey{key, p}).key,
+                         id, 2, p);
             }
         }
     }

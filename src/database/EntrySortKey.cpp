@@ -19,13 +19,28 @@ QString withoutPrefix(const QString& term, const QString& prefix) {
     return term.mid(prefix.size());
 }
 
-QString mainSortKey(const QString& term, const QString& ignored) {
-    return withoutPrefix(term, termPrefix(term, ignored));
+namespace {
+
+QString trimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return text.mid(b, e - b);
 }
 
-QString subSortKey(const QString& parentKey, std::optional<qint64> priority, const QString& term,
-                   const QString& ignored) {
-    return parentKey + (priority ? signedNumber(*priority) : QString()) + mainSortKey(term, ignored);
+} // namespace
+
+SortKey entrySortKey(const QString& term, const QString& ignored, const std::optional<SubEntryKey>& sub,
+                     KeyBlanks blanks) {
+    SortKey out;
+    out.prefix = termPrefix(term, ignored);
+    QString rest = withoutPrefix(term, out.prefix);
+    if (blanks == KeyBlanks::Trimmed)
+        rest = trimBlanks(rest);
+    out.key = sub ? sub->parentKey + (sub->priority ? signedNumber(*sub->priority) : QString()) + rest : rest;
+    return out;
 }
 
 } // namespace lexo::database

@@ -88,9 +88,11 @@ void rekeySubEntries(jet::Database& db, std::int32_t mainId, const QString& igno
             subs.push_back({static_cast<std::int32_t>(rs.value(0).toLongLong()), rs.value(1).toString(),
                             rs.value(2).toLongLong()});
     }
-    for (const Sub& s : subs)
-        storeKey(db, s.id, database::termPrefix(s.term, ignored),
-                 database::subSortKey(head, s.priority, s.term, ignored));
+    for (const Sub& s : subs) {
+        const database::SortKey key =
+            database::entrySortKey(s.term, ignored, database::SubEntryKey{head, s.priority});
+        storeKey(db, s.id, key.prefix, key.key);
+    }
 }
 
 } // namespace
@@ -120,11 +122,11 @@ void writeSearchText(jet::Database& db, RecordKind kind, std::int32_t entryId, c
 }
 
 void writeSortKey(jet::Database& db, DerivedData& derived, const SortKeyInput& in) {
-    const QString prefix = database::termPrefix(in.term, in.ignoredAtSort);
-    const QString key =
-        in.subEntry ? database::subSortKey(sortKeyOf(db, in.parentId), in.priority, in.term, in.ignoredAtSort)
-                    : database::withoutPrefix(in.term, prefix);
-    storeKey(db, in.entryId, prefix, key);
+    std::optional<database::SubEntryKey> sub;
+    if (in.subEntry)
+        sub = database::SubEntryKey{sortKeyOf(db, in.parentId), in.priority};
+    const database::SortKey key = database::entrySortKey(in.term, in.ignoredAtSort, sub);
+    storeKey(db, in.entryId, key.prefix, key.key);
     derived.updateSortBegriff(db, in.entryId);
     if (in.rekeySubEntries)
         rekeySubEntries(db, in.entryId, in.ignoredAtSort);

@@ -24,7 +24,7 @@ void storeRow(jet::Database& db, DerivedData& derived, const QuickEntryRow& row,
               const QuickEntrySettings& s) {
     jet::Transaction t(db);
     const QString now = jet::toIsoDateTime(s.now);
-    const QString prefix = database::termPrefix(row.term, s.ignoreAtSort);
+    const database::SortKey key = database::entrySortKey(row.term, s.ignoreAtSort);
     db.execute(
         QStringLiteral("INSERT INTO Woerterbuch (Begriff, DatabaseName, Ebene, Unterbegriff, Prioritaet, "
                        "DateTimeStamp, DateTimeStampLastChange, MetaSuche, PraefixBegriff, SortBegriff) "
@@ -33,8 +33,8 @@ void storeRow(jet::Database& db, DerivedData& derived, const QuickEntryRow& row,
          {QStringLiteral("pPath"), s.dbPath},
          {QStringLiteral("pNow"), now},
          {QStringLiteral("pMeta"), quickSearchText(row)},
-         {QStringLiteral("pPrefix"), prefix},
-         {QStringLiteral("pSort"), database::withoutPrefix(row.term, prefix)}});
+         {QStringLiteral("pPrefix"), key.prefix},
+         {QStringLiteral("pSort"), key.key}});
     const auto id = static_cast<std::int32_t>(db.lastInsertId());
     db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pId WHERE ID_Woerterbuch = pId"),
                {{QStringLiteral("pId"), id}});

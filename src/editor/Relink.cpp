@@ -71,9 +71,10 @@ RelinkResult Relink::makeSubEntry(std::int32_t entryId, std::int32_t mainId) {
         return RelinkResult::HasSubEntries;
     const EntryFacts main = factsOf(db_, mainId);
     jet::Transaction t(db_);
-    const QString key = database::withoutPrefix(main.term, database::termPrefix(main.term, ignoreAtSort_)) +
-                        database::signedNumber(1) +
-                        database::withoutPrefix(entry.term, database::termPrefix(entry.term, ignoreAtSort_));
+    const QString key =
+        database::entrySortKey(entry.term, ignoreAtSort_,
+                               database::SubEntryKey{database::entrySortKey(main.term, ignoreAtSort_).key, 1})
+            .key;
     db_.execute(
         QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pMain, Ebene = 2, Unterbegriff = 0, "
                        "SortBegriff = pKey, Prioritaet = 1 WHERE ID_Woerterbuch = pId"),
@@ -90,7 +91,7 @@ RelinkResult Relink::makeMainEntry(std::int32_t entryId) {
     if (entry.parentId == entryId)
         return RelinkResult::AlreadyMain;
     jet::Transaction t(db_);
-    const QString key = database::withoutPrefix(entry.term, database::termPrefix(entry.term, ignoreAtSort_));
+    const QString key = database::entrySortKey(entry.term, ignoreAtSort_).key;
     db_.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = pId, Ebene = 1, SortBegriff = pKey, "
                                "Prioritaet = 1 WHERE ID_Woerterbuch = pId"),
                 {{QStringLiteral("pKey"), key}, {QStringLiteral("pId"), entryId}});

@@ -8,6 +8,8 @@
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 
+#include <algorithm>
+
 namespace lexo::exchange {
 
 namespace {
@@ -65,7 +67,8 @@ public:
     void write(const QVariantList& row) {
         const QString term = at(row, s_.columns.term).toString();
         const QString trimmedTerm = trimBlanks(term);
-        const QString prefix = database::termPrefix(term, s_.ignoreAtSort);
+        const database::SortKey key =
+            database::entrySortKey(term, s_.ignoreAtSort, std::nullopt, database::KeyBlanks::Trimmed);
         const QVariant second = at(row, s_.columns.second);
         const QString trimmedSecond = trimBlanks(second.toString());
         const bool dictionary = s_.kind == CollectionKind::Dictionary;
@@ -80,8 +83,8 @@ public:
 
         // Each new entry is its own main entry.
         const qint64 id = nextId_++;
-        entryRows_.push_back({id, id, trimmedTerm, prefix, trimBlanks(database::withoutPrefix(term, prefix)),
-                              s_.dbPath, meta, remark, 1, 1, 0, now_, now_});
+        entryRows_.push_back(
+            {id, id, trimmedTerm, key.prefix, key.key, s_.dbPath, meta, remark, 1, 1, 0, now_, now_});
         if (dictionary) {
             dependentRows_.push_back({id, trimmedSecond, s_.dbPath});
         } else if (s_.option == LinkImportOption::Urls) {
@@ -89,15 +92,13 @@ public:
             dependentRows_.push_back({id, trimmedSecond, trimBlanks(at(row, s_.columns.urlName).toString()),
                                       note.isNull() ? QString() : trimBlanks(note.toString())});
         }
-        if (entryRows_.size() >= kBatch)
+        if (entryRows_.size() >= std::max<std::size_t>(1, s_.batchSize))
             flush();
     }
 
     void finish() { flush(); }
 
 private:
-    static constexpr std::size_t kBatch = 256;
-
     void flush() {
         if (entryRows_.empty())
             return;

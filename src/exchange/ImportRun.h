@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
+
 namespace lexo::jet {
 class Database;
 }
@@ -25,6 +27,8 @@ struct ImportRunSettings {
     QString ignoreAtSort; // Sprache.IgnoreAtSort
     QString dbPath;       // written into DatabaseName
     QDateTime now;        // creation and change stamp of every new entry
+    // Rows written per batch; a batch beyond what one statement binds is split by the writer.
+    std::size_t batchSize = 256;
 };
 
 // A row the checks refuse: the value the prompt names and the dialog text that follows it.

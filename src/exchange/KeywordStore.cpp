@@ -19,7 +19,8 @@ qint64 KeywordStore::findOrCreate(const QString& word) {
         if (!found.isNull())
             return found.toLongLong();
     }
-    const QString prefix = database::termPrefix(word, s_.ignoreAtSort);
+    const database::SortKey key =
+        database::entrySortKey(word, s_.ignoreAtSort, std::nullopt, database::KeyBlanks::Trimmed);
     const QString now = jet::toIsoDateTime(s_.now);
     db_.execute(
         QStringLiteral("PARAMETERS pWord Text, pPrefix Text, pSort Text, pPath Text, pMeta Text, pNow Text; "
@@ -27,8 +28,8 @@ qint64 KeywordStore::findOrCreate(const QString& word) {
                        "MetaSuche, Ebene, Prioritaet, Unterbegriff, DateTimeStamp, DateTimeStampLastChange) "
                        "VALUES (pWord, pPrefix, pSort, pPath, pMeta, 1, 1, 0, pNow, pNow)"),
         {{QStringLiteral("pWord"), word},
-         {QStringLiteral("pPrefix"), prefix},
-         {QStringLiteral("pSort"), trimBlanks(database::withoutPrefix(word, prefix))},
+         {QStringLiteral("pPrefix"), key.prefix},
+         {QStringLiteral("pSort"), key.key},
          {QStringLiteral("pPath"), s_.dbPath},
          {QStringLiteral("pMeta"), QStringLiteral("////") + word},
          {QStringLiteral("pNow"), now}});

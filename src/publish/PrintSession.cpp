@@ -97,15 +97,16 @@ RunSettings PrintSession::settingsFor(const PrintChoices& choices, const QString
     s.outputPath = outputPath;
     s.charset = choices.charset;
     s.entriesPerPage = choices.entriesPerPage;
-    s.options = {choices.examples,
-                 choices.entryAttributes,
-                 choices.entrySubjects,
-                 choices.meaningAttributes,
-                 choices.meaningSubjects,
-                 choices.attachments,
-                 g_.gUseAbbrev ? ListNaming::Abbreviations : ListNaming::Names,
-                 g_.gEnumMeaning,
-                 g_.gProjektTyp};
+    // The HTML marks (new-entry icon, rating) are the publication's to set.
+    s.options.examples = choices.examples;
+    s.options.entryAttributes = choices.entryAttributes;
+    s.options.entrySubjects = choices.entrySubjects;
+    s.options.meaningAttributes = choices.meaningAttributes;
+    s.options.meaningSubjects = choices.meaningSubjects;
+    s.options.attachments = choices.attachments;
+    s.options.naming = g_.gUseAbbrev ? ListNaming::Abbreviations : ListNaming::Names;
+    s.options.enumMeaning = g_.gEnumMeaning;
+    s.options.projektTyp = g_.gProjektTyp;
     s.texts = {g_.gPrintTxt.at(0), g_.gPrintTxt.at(1),   g_.gPrintTxt.at(2),
                g_.gPrintTxt.at(3), g_.gLabelTxt.at(304), stripColon(g_.gLabelTxt.at(385))};
     s.letters.letter = g_.gAllLetters ? QString() : g_.gFilterBuchstabe1;

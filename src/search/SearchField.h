@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace lexo::search {
 
@@ -20,6 +22,7 @@ inline constexpr SearchField kSearchFields[] = {SearchField::Term,
                                                 SearchField::TranslationOrLinkNote,
                                                 SearchField::Remark,
                                                 SearchField::SearchText};
+inline constexpr std::size_t kSearchFieldCount = std::size(kSearchFields);
 
 // Dictionaries keep meanings and examples, link collections keep links in their place.
 enum class CollectionKind { Dictionary, LinkCollection };

@@ -36,6 +36,25 @@ CollectionKind kindOf(const shell::Shared& g) {
     return collectionKindOf(g.gProjektTyp);
 }
 
+// The caption of a field's option; a link collection names its link fields.
+int captionOf(SearchField field, bool links) {
+    switch (field) {
+    case SearchField::Term:
+        return SearchLabel::Term;
+    case SearchField::MeaningOrLinkName:
+        return links ? SearchLabel::LinkName : SearchLabel::Meaning;
+    case SearchField::ExampleOrAddress:
+        return links ? SearchLabel::LinkAddress : SearchLabel::Example;
+    case SearchField::TranslationOrLinkNote:
+        return links ? SearchLabel::LinkNote : SearchLabel::ExampleTranslation;
+    case SearchField::Remark:
+        return SearchLabel::Remark;
+    case SearchField::SearchText:
+        return SearchLabel::SearchText;
+    }
+    return SearchLabel::Term;
+}
+
 } // namespace
 
 SearchWindow::SearchWindow(shell::Shared& g, SearchHost& host, QWidget* parent)
@@ -54,10 +73,10 @@ SearchWindow::SearchWindow(shell::Shared& g, SearchHost& host, QWidget* parent)
 
     options_ = new QGroupBox(g_.gLabelTxt[SearchLabel::SearchIn], this);
     auto* grid = new QGridLayout(options_);
-    for (int i = 0; i < 6; ++i) {
-        option_[static_cast<std::size_t>(i)] = new QRadioButton(options_);
-        option_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        grid->addWidget(option_[static_cast<std::size_t>(i)], i / 3, i % 3);
+    for (std::size_t i = 0; i < option_.size(); ++i) {
+        option_[i] = new QRadioButton(options_);
+        option_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        grid->addWidget(option_[i], int(i / 3), int(i % 3));
     }
     option_[0]->setChecked(true);
     layout->addWidget(options_);
@@ -113,22 +132,16 @@ SearchWindow::SearchWindow(shell::Shared& g, SearchHost& host, QWidget* parent)
 }
 
 SearchField SearchWindow::field() const {
-    for (int i = 0; i < 6; ++i)
-        if (option_[static_cast<std::size_t>(i)]->isChecked())
+    for (std::size_t i = 0; i < option_.size(); ++i)
+        if (option_[i]->isChecked())
             return kSearchFields[i];
     return SearchField::Term;
 }
 
 void SearchWindow::setOptionCaptions() {
     const bool links = kindOf(g_) == CollectionKind::LinkCollection;
-    const int captions[6] = {SearchLabel::Term,
-                             links ? SearchLabel::LinkName : SearchLabel::Meaning,
-                             links ? SearchLabel::LinkAddress : SearchLabel::Example,
-                             links ? SearchLabel::LinkNote : SearchLabel::ExampleTranslation,
-                             SearchLabel::Remark,
-                             SearchLabel::SearchText};
-    for (int i = 0; i < 6; ++i)
-        option_[static_cast<std::size_t>(i)]->setText(g_.gLabelTxt[captions[i]]);
+    for (std::size_t i = 0; i < option_.size(); ++i)
+        option_[i]->setText(g_.gLabelTxt[captionOf(kSearchFields[i], links)]);
 }
 
 void SearchWindow::applyMode() {

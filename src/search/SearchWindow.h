@@ -57,7 +57,7 @@ private:
     QLabel* prompt_ = nullptr;
     QLineEdit* text_ = nullptr;
     QGroupBox* options_ = nullptr;
-    std::array<QRadioButton*, 6> option_{};
+    std::array<QRadioButton*, kSearchFieldCount> option_{};
     QTableWidget* hits_ = nullptr; // DataGrid1: the found texts
     QTableWidget* goTo_ = nullptr; // DataGrid2: the go-to list
     QLabel* count_ = nullptr;

@@ -136,11 +136,10 @@ void Merger::rekeySubEntries(const QVariant& main) {
         jet::RecordsetType::ForwardOnly, {{QStringLiteral("pM"), main}});
     for (; !rs.eof(); rs.moveNext()) {
         const QVariant priority = rs.value(1);
+        const database::SubEntryKey sub{
+            parentKey, priority.isNull() ? std::nullopt : std::optional<qint64>(priority.toLongLong())};
         keys.push_back({rs.value(0).toLongLong(),
-                        database::subSortKey(parentKey,
-                                             priority.isNull() ? std::nullopt
-                                                               : std::optional<qint64>(priority.toLongLong()),
-                                             rs.value(2).toString(), settings_.ignoredAtSort)});
+                        database::entrySortKey(rs.value(2).toString(), settings_.ignoredAtSort, sub).key});
     }
     rs.close();
     for (const Key& k : keys)

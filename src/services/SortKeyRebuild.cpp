@@ -85,20 +85,20 @@ private:
         progress_.step(++done_, result_.rows);
         if (onTerm_)
             onTerm_(row.term);
-        const QString prefix = database::termPrefix(row.term, ignored_);
-        QString key;
-        if (isMain(row)) {
-            key = database::mainSortKey(row.term, ignored_);
-        } else if (!row.parentId) {
-            key = database::subSortKey(QString(), std::nullopt, row.term, ignored_);
-        } else {
+        std::optional<database::SubEntryKey> sub;
+        if (!isMain(row) && !row.parentId) {
+            sub = database::SubEntryKey{QString(), std::nullopt};
+        } else if (!isMain(row)) {
             const auto parent = keys_.constFind(*row.parentId);
             if (parent == keys_.constEnd()) {
                 dropOrphan(row);
                 return;
             }
-            key = database::subSortKey(*parent, row.priority, row.term, ignored_);
+            sub = database::SubEntryKey{*parent, row.priority};
         }
+        const database::SortKey parts = database::entrySortKey(row.term, ignored_, sub);
+        const QString& prefix = parts.prefix;
+        QString key = parts.key;
         // The article rule looks at main-level rows only, as UpdateSortBegriff does.
         if (row.ebene == 1)
             if (const auto stripped = database::strippedSortKey(row.term, articles_))

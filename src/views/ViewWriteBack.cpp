@@ -104,13 +104,12 @@ WriteBackOutcome ViewWriteBack::write(const ViewRow& row) {
 
     jet::Transaction t(db_);
     const EntryFacts entry = readEntry(db_, entryId);
-    const QString prefix = database::termPrefix(term, settings_.ignoreAtSort);
-    QString key = database::withoutPrefix(term, prefix);
+    std::optional<database::SubEntryKey> sub;
     if (entry.level == 2)
-        key = database::subSortKey(storedKey(db_, entry.parentId).toString(), priorityOf(entry.priority),
-                                   term, settings_.ignoreAtSort);
-    writeViewFields(row, key);
-    writeDerived(row, entryId, term, prefix, entry.hasSubEntries);
+        sub = database::SubEntryKey{storedKey(db_, entry.parentId).toString(), priorityOf(entry.priority)};
+    const database::SortKey key = database::entrySortKey(term, settings_.ignoreAtSort, sub);
+    writeViewFields(row, key.key);
+    writeDerived(row, entryId, term, key.prefix, entry.hasSubEntries);
     t.commit();
     return WriteBackOutcome::Written;
 }
@@ -212,14 +211,14 @@ void ViewWriteBack::rekeySubEntries(qint64 entryId) {
                                       rs.value(QStringLiteral("Prioritaet"))});
     }
     for (const SubEntry& sub : subEntries) {
-        const QString key = database::subSortKey(mainKey.toString(), priorityOf(sub.priority), sub.term,
-                                                 settings_.ignoreAtSort);
-        db_.execute(
-            QStringLiteral("UPDATE Woerterbuch SET PraefixBegriff = pPrefix, SortBegriff = pKey "
-                           "WHERE ID_Woerterbuch = pId"),
-            Params{{QStringLiteral("pPrefix"), database::termPrefix(sub.term, settings_.ignoreAtSort)},
-                   {QStringLiteral("pKey"), textOrNull(key)},
-                   {QStringLiteral("pId"), sub.id}});
+        const database::SortKey key =
+            database::entrySortKey(sub.term, settings_.ignoreAtSort,
+                                   database::SubEntryKey{mainKey.toString(), priorityOf(sub.priority)});
+        db_.execute(QStringLiteral("UPDATE Woerterbuch SET PraefixBegriff = pPrefix, SortBegriff = pKey "
+                                   "WHERE ID_Woerterbuch = pId"),
+                    Params{{QStringLiteral("pPrefix"), key.prefix},
+                           {QStringLiteral("pKey"), textOrNull(key.key)},
+                           {QStringLiteral("pId"), sub.id}});
     }
 }
 

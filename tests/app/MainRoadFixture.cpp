@@ -1,4 +1,5 @@
 #include "MainRoadFixture.h"
+#include "Checked.h"
 
 #include "browser/WordBrowserWindow.h"
 #include "database/CollectionKindDialog.h"
@@ -20,7 +21,7 @@ namespace {
 
 int rowOf(const QListWidget& list, const QString& text) {
     for (int i = 0; i < list.count(); ++i)
-        if (list.item(i)->text() == text)
+        if (lexo::testsupport::checked(list.item(i))->text() == text)
             return i;
     return -1;
 }

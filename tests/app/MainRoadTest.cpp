@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
@@ -138,7 +139,7 @@ TEST_F(MainRoad, FilterByAttributeShowsTheIndicatorUntilReset) {
             attributes = list->count();
             subjects = w.findChild<QListWidget*>(QStringLiteral("Combo3"))->count();
             if (list->count() > 0)
-                list->item(0)->setSelected(true);
+                lexo::testsupport::checked(list->item(0))->setSelected(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         filterButton->click();

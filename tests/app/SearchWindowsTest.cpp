@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "StartupFixture.h"
 
 #include "RowSupport.h"
@@ -121,10 +122,10 @@ TEST_F(SearchCommands, EachWindowFromItsCommand) {
     QTest::keyClick(&frame, Qt::Key_F3);
     auto* search = qobject_cast<search::SearchWindow*>(visibleTopLevel("frmSearch"));
     ASSERT_NE(search, nullptr);
-    EXPECT_TRUE(search->findChild<QTableWidget*>("DataGrid1")->isVisible());
+    EXPECT_TRUE(lexo::testsupport::checked(search->findChild<QTableWidget*>("DataGrid1"))->isVisible());
     testsupport::typeInto(search->findChild<QLineEdit*>("TextBox1"), "bau");
     search->searchNow();
-    ASSERT_EQ(search->findChild<QTableWidget*>("DataGrid1")->rowCount(), 1);
+    ASSERT_EQ(lexo::testsupport::checked(search->findChild<QTableWidget*>("DataGrid1"))->rowCount(), 1);
     EXPECT_TRUE(search->jumpToChosen());
     EXPECT_EQ(g.gShownWortID, baum);
     search->close();
@@ -132,11 +133,11 @@ TEST_F(SearchCommands, EachWindowFromItsCommand) {
     activateFrame();
     QTest::keyClick(&frame, Qt::Key_F5);
     ASSERT_EQ(visibleTopLevel("frmSearch"), search); // one window for the run
-    EXPECT_TRUE(search->findChild<QTableWidget*>("DataGrid2")->isVisible());
+    EXPECT_TRUE(lexo::testsupport::checked(search->findChild<QTableWidget*>("DataGrid2"))->isVisible());
     // The typed text stays for the go-to list.
     QTableWidget* goTo = search->findChild<QTableWidget*>("DataGrid2");
     ASSERT_EQ(goTo->rowCount(), 1);
-    EXPECT_EQ(goTo->item(0, 0)->text(), "Baum");
+    EXPECT_EQ(lexo::testsupport::checked(goTo->item(0, 0))->text(), "Baum");
 
     for (const char* item : {"mnuViewAttributeEntry", "mnuViewFieldEntry", "mnuViewEntryCrosslinks"}) {
         frame.action(QString::fromLatin1(item))->trigger();
@@ -149,7 +150,7 @@ TEST_F(SearchCommands, EachWindowFromItsCommand) {
     app::AppBrowserHost(controller).showSelectedWordLookup();
     QWidget* lookUp = visibleTopLevel("frmSearchSelectedWord");
     ASSERT_NE(lookUp, nullptr);
-    EXPECT_EQ(lookUp->findChild<QTableWidget*>("List2")->rowCount(), 3);
+    EXPECT_EQ(lexo::testsupport::checked(lookUp->findChild<QTableWidget*>("List2"))->rowCount(), 3);
     lookUp->close();
     // Closing the collection takes the lists of its rows with it.
     frame.closer().closeDB();

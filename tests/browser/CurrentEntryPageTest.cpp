@@ -130,9 +130,10 @@ TEST(CurrentEntryPageTest, ShowsTheUsersMarkupAsText) {
         EXPECT_FALSE(page.contains(QStringLiteral("<b>Fett"))) << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("<img src=x>")));
         EXPECT_TRUE(page.contains(escaped));
-        if (kind == 2)
+        if (kind == 2) {
             EXPECT_TRUE(
                 page.contains(QStringLiteral("HREF=\"http://example.org/?a=1&amp;b=&quot;2&quot;\"")));
+        }
     }
 }
 

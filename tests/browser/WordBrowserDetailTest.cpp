@@ -1,6 +1,7 @@
 // The detail side of the word browser: its tabs and shortcuts by collection kind, the widths and
 // texts of its grids, the current-entry page of a tab never shown, the cross-reference jump, the
 // activation, and a jump to an entry that is gone.
+#include "Checked.h"
 #include "RecordingBrowserHost.h"
 #include "WidgetSupport.h"
 #include "WordBrowserWindowFixture.h"
@@ -110,7 +111,7 @@ TEST_F(DetailWindow, TabsHoldWhatTheirCaptionsSayAndTheShortcutsChooseThem) {
     for (const char* name : {"MSHFlexGridKategorien", "MSHFlexGridSachgebiete", "MSHFlexGridWortbedBsp",
                              "MSHFlexGridWortbedWKat", "MSHFlexGridWortbedSachgebiet"})
         EXPECT_TRUE(tabs->widget(0)->isAncestorOf(grid(name))) << name;
-    EXPECT_EQ(grid("MSHFlexGridWortbedBsp")->item(0, 0)->text(), "house");
+    EXPECT_EQ(lexo::testsupport::checked(grid("MSHFlexGridWortbedBsp")->item(0, 0))->text(), "house");
     auto* remark = w->findChild<QLabel*>("Text2");
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(remark));
     EXPECT_EQ(remark->text(), QString::fromUtf8("Ein Gebäude"));
@@ -230,18 +231,19 @@ TEST_F(DetailWindow, CellsAndTheRemarkLoseOnlyTheirBlanks) {
                        {{"p", r.remark}});
         select("Apfel");
         select("Haus");
-        EXPECT_EQ(w->findChild<QLabel*>("Text2")->text(), r.shown) << "remark '" << r.remark << "'";
+        EXPECT_EQ(lexo::testsupport::checked(w->findChild<QLabel*>("Text2"))->text(), r.shown)
+            << "remark '" << r.remark << "'";
         EXPECT_EQ(shortcut(1)->isHidden(), QString(r.shown).isEmpty()) << "remark '" << r.remark << "'";
     }
     QTableWidget* examples = grid("MSHFlexGridWortbedBsp");
-    EXPECT_EQ(examples->item(0, 0)->text(), "house");
-    EXPECT_EQ(examples->item(0, 1)->text(), "	das Haus");
-    EXPECT_EQ(examples->item(0, 2)->text(), "");
+    EXPECT_EQ(lexo::testsupport::checked(examples->item(0, 0))->text(), "house");
+    EXPECT_EQ(lexo::testsupport::checked(examples->item(0, 1))->text(), "	das Haus");
+    EXPECT_EQ(lexo::testsupport::checked(examples->item(0, 2))->text(), "");
     // A cross-reference of blanks is an empty cell (sorted first): clicking it jumps nowhere.
     QTableWidget* refs = grid("MSHFlexGridQuerverweise");
     ASSERT_EQ(refs->rowCount(), 2);
-    EXPECT_EQ(refs->item(0, kCrossReferenceColumn)->text(), "");
-    EXPECT_EQ(refs->item(1, kCrossReferenceColumn)->text(), "Baum");
+    EXPECT_EQ(lexo::testsupport::checked(refs->item(0, kCrossReferenceColumn))->text(), "");
+    EXPECT_EQ(lexo::testsupport::checked(refs->item(1, kCrossReferenceColumn))->text(), "Baum");
     clickCrossReference(*w, 0);
     EXPECT_EQ(w->session().entry().woerterbuch.Begriff, "Haus");
     EXPECT_NE(w->detailTabs()->currentIndex(), 6);
@@ -295,7 +297,7 @@ TEST_F(DetailWindow, GridColumnsShareTheGridsWholeWidthAndCrossReferencesFollowT
     w->detailTabs()->setCurrentIndex(4);
     ASSERT_EQ(refs->columnCount(), 2);
     EXPECT_EQ(refs->horizontalHeaderItem(kCrossReferenceColumn)->text(), "Cross-references");
-    EXPECT_EQ(refs->item(0, kCrossReferenceColumn)->text(), "Baum");
+    EXPECT_EQ(lexo::testsupport::checked(refs->item(0, kCrossReferenceColumn))->text(), "Baum");
     EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn),
               detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
     const int before = refs->width();

@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "RecordingBrowserHost.h"
 #include "WordBrowserWindowFixture.h"
 
@@ -146,10 +147,10 @@ TEST_F(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
     };
     move(1);
     EXPECT_EQ(links->currentColumn(), 1);
-    EXPECT_TRUE(links->item(0, 1)->font().bold());
+    EXPECT_TRUE(lexo::testsupport::checked(links->item(0, 1))->font().bold());
     move(2);
     EXPECT_EQ(links->currentColumn(), 0);
-    EXPECT_FALSE(links->item(0, 1)->font().bold());
+    EXPECT_FALSE(lexo::testsupport::checked(links->item(0, 1))->font().bold());
 
     // The attachment grid: the table's columns with the two ids hidden; its link is the file.
     auto* files = qobject_cast<QTableWidget*>(w.detailTabs()->widget(5));
@@ -158,8 +159,8 @@ TEST_F(WordBrowserWindowTest, HintsAndLinkHoverFollowThePointer) {
     ASSERT_EQ(files->columnCount(), 5);
     EXPECT_TRUE(files->isColumnHidden(0) && files->isColumnHidden(1));
     EXPECT_EQ(files->horizontalHeaderItem(3)->text(), "File");
-    EXPECT_EQ(files->item(0, 2)->text(), "Plan");
-    EXPECT_EQ(files->item(0, 4)->text(), "Grundriss");
+    EXPECT_EQ(lexo::testsupport::checked(files->item(0, 2))->text(), "Plan");
+    EXPECT_EQ(lexo::testsupport::checked(files->item(0, 4))->text(), "Grundriss");
     QTableWidgetItem* file = files->item(0, 3);
     EXPECT_EQ(file->text(), "plan.pdf");
     EXPECT_TRUE(file->font().underline());

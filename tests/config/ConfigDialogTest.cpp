@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "ConfigFixture.h"
 
 #include "config/ConfigCommands.h"
@@ -145,7 +146,7 @@ TEST(ConfigDialog, OkSavesRefreshesAndKeepsTheDateForTheNextSave) {
     EXPECT_EQ(s.c.g.gDBLocale.toString(), ";LANGID=0x040E;CP=1250;COUNTRY=0");
     EXPECT_EQ(s.c.field("Sortierreihenfolge").toString(), s.c.g.gLabelTxt[118]);
     EXPECT_EQ(s.c.field("UebersetzungVon").toString(),
-              s.get<QListWidget>("Grid1")->item(0)->text().trimmed());
+              lexo::testsupport::checked(s.get<QListWidget>("Grid1")->item(0))->text().trimmed());
 
     s.get<QLineEdit>("Text10")->clear();
     s.click("Command1");

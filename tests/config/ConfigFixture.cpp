@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
+#include "CollectionTemplate.h"
 #include "database/CollectionSettingsRow.h"
 #include "database/NewCollection.h"
-#include "database/NewLocalDB.h"
 #include "database/StandardRows.h"
 #include "shell/UITexts.h"
 
@@ -63,7 +63,7 @@ shell::Shared& freshShared() {
 
 ConfigCollection::ConfigCollection(std::int16_t kind) : g(freshShared()) {
     g.gDBPath = dir.filePath(QStringLiteral("Dict.lxd"));
-    g.gDB = database::NewLocalDB(g.gDBPath);
+    g.gDB = testsupport::newCollection(g.gDBPath);
     g.gDBOpen = true;
     auto resources = jet::Database::open(g.gResDBPath, jet::OpenMode::ReadOnly);
     database::ImportStandardSprachen(*g.gDB, *resources, database::ListLanguage::German);

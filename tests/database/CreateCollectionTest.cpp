@@ -187,8 +187,9 @@ TEST(CreateCollection, CancelDeletesTheFileAndOnlyAFolderThisCommandMade) {
         NewCollectionCommand(g, c.prompts, c.frame.hooks()).run();
         EXPECT_FALSE(QFileInfo::exists(chosen));
         EXPECT_EQ(QFileInfo(folder).isDir(), folderExisted);
-        if (folderExisted)
+        if (folderExisted) {
             EXPECT_TRUE(QFileInfo::exists(folder + "/picture.jpg"));
+        }
         EXPECT_FALSE(g.gDBOpen);
         EXPECT_FALSE(g.gDB);
         EXPECT_FALSE(c.frame.calls.contains("showWordInstance"));

@@ -185,8 +185,9 @@ TEST_F(FlatBuildTest, RowsWithNothingToListGetZeroLengthTextsInTheOrderOfTheirId
             const bool listed = ids.back() == changed || ids.back() == unchanged || ids.back() == middle;
             for (int c = 1; c <= 6; ++c) {
                 EXPECT_FALSE(rs.value(c).isNull()) << ids.back() << " column " << c;
-                if (!listed)
+                if (!listed) {
                     EXPECT_EQ(rs.value(c).toString(), QString()) << ids.back() << " column " << c;
+                }
             }
         }
         EXPECT_EQ(ids, expected);

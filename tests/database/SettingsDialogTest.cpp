@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "OpenTestFixture.h"
 
 #include "database/CollectionKindDialog.h"
@@ -51,7 +52,7 @@ TEST(SettingsDialog, OkWritesTheSettingsAndHandsBackTheTerm) {
     EXPECT_TRUE(s.dialog->okButton()->isEnabled());
     ASSERT_GT(s.dialog->sourceLanguages()->count(), 1);
     s.dialog->sourceLanguages()->setCurrentRow(1);
-    const QString language = s.dialog->sourceLanguages()->item(1)->text();
+    const QString language = lexo::testsupport::checked(s.dialog->sourceLanguages()->item(1))->text();
     s.chooseFonts();
     s.dialog->publisherBox(0)->setText("Verlag");
     QTest::mouseClick(s.dialog->okButton(), Qt::LeftButton);

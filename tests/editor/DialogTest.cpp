@@ -1,5 +1,6 @@
 // The entry editor window under the offscreen platform: typing an entry with a meaning and an
 // example and saving it, the captions, the priority box and cancelling a new entry.
+#include "Checked.h"
 #include "EditorFixture.h"
 
 #include "AppSupport.h"
@@ -211,7 +212,8 @@ TEST_F(DialogTest, MeaningGridEditsThroughItsModelAndEnterMovesDown) {
     QApplication::processEvents();
     auto* chooser = child<QListWidget>(dialog, "DataGrid3");
     ASSERT_EQ(chooser->count(), 2);
-    EXPECT_EQ(chooser->item(0)->text(), "canine") << "the choosers read the meanings again";
+    EXPECT_EQ(lexo::testsupport::checked(chooser->item(0))->text(), "canine")
+        << "the choosers read the meanings again";
 
     ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 0), "", Qt::EditRole));
     QApplication::processEvents();

@@ -2,7 +2,7 @@
 
 #include "TextSupport.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 
 #include "jet/JetDate.h"
 
@@ -12,7 +12,7 @@ void EditorFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     shell::Shared& s = g();
     s.gDBPath = dir_.filePath(QStringLiteral("test.lxd"));
-    s.gDB = database::NewLocalDB(s.gDBPath);
+    s.gDB = testsupport::newCollection(s.gDBPath);
     s.gLabelTxt = testsupport::numberedLabels();
     s.gProjektTyp = shell::DictionaryKind::Dictionary;
     s.gIgnoreAtSort = QStringLiteral("'-");

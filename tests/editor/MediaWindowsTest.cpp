@@ -1,4 +1,5 @@
 // The quick-entry, history and cross-reference windows driven as a user would.
+#include "Checked.h"
 #include "EditorFixture.h"
 
 #include "editor/CrossReferenceTab.h"
@@ -38,10 +39,11 @@ TEST_F(EditorFixture, QuickEntryWindowStoresTypedRowsAndClearsThem) {
     QTest::keyClicks(dialog.findChild<QLineEdit*>("TextBox3_1"), "only a meaning");
     QTest::mouseClick(dialog.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Woerterbuch WHERE MetaSuche = '//house////Haus'"), 1);
-    EXPECT_TRUE(dialog.findChild<QLineEdit*>("TextBox1_0")->text().isEmpty());
-    EXPECT_EQ(dialog.findChild<QLineEdit*>("TextBox3_1")->text(), "only a meaning")
+    EXPECT_TRUE(lexo::testsupport::checked(dialog.findChild<QLineEdit*>("TextBox1_0"))->text().isEmpty());
+    EXPECT_EQ(lexo::testsupport::checked(dialog.findChild<QLineEdit*>("TextBox3_1"))->text(),
+              "only a meaning")
         << "an empty row keeps its texts";
-    EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), " 1 L774");
+    EXPECT_EQ(lexo::testsupport::checked(dialog.findChild<QLabel*>("Label4"))->text(), " 1 L774");
 }
 
 TEST_F(EditorFixture, HistoryWindowJumpsToTheClickedRow) {
@@ -72,16 +74,16 @@ TEST_F(EditorFixture, CrossReferenceTabAddsWithTheReverseRowAndRemoves) {
     tab.reload(haus, "Haus");
     auto* grid = tab.findChild<QTableWidget*>("DataGrid6");
     ASSERT_EQ(grid->rowCount(), 2);
-    tab.findChild<QCheckBox*>("Check2")->setChecked(true);
+    lexo::testsupport::checked(tab.findChild<QCheckBox*>("Check2"))->setChecked(true);
     grid->setCurrentCell(0, 0); // "Dach" sorts first
-    tab.findChild<QPushButton*>("SSCommand12")->setEnabled(true);
-    tab.findChild<QPushButton*>("SSCommand12")->click();
+    lexo::testsupport::checked(tab.findChild<QPushButton*>("SSCommand12"))->setEnabled(true);
+    lexo::testsupport::checked(tab.findChild<QPushButton*>("SSCommand12"))->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Querverweis"), 2);
     auto* list = tab.findChild<QListWidget*>("List2");
     ASSERT_EQ(list->count(), 1);
     list->setCurrentRow(0);
-    tab.findChild<QPushButton*>("SSCommand13")->setEnabled(true);
-    tab.findChild<QPushButton*>("SSCommand13")->click();
+    lexo::testsupport::checked(tab.findChild<QPushButton*>("SSCommand13"))->setEnabled(true);
+    lexo::testsupport::checked(tab.findChild<QPushButton*>("SSCommand13"))->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Querverweis"), 0);
     EXPECT_EQ(list->count(), 0);
 }
@@ -102,10 +104,10 @@ TEST_F(EditorFixture, EditorTabsLoadTheEntrysLinksAndReferences) {
     tabs->setCurrentIndex(7);
     auto* urls = dialog.findChild<QTableWidget*>("DBGridURL");
     ASSERT_EQ(urls->rowCount(), 1);
-    EXPECT_EQ(urls->item(0, 1)->text(), "http://x");
-    EXPECT_EQ(dialog.findChild<QLineEdit*>("Text8")->text(), "HTTP://");
+    EXPECT_EQ(lexo::testsupport::checked(urls->item(0, 1))->text(), "http://x");
+    EXPECT_EQ(lexo::testsupport::checked(dialog.findChild<QLineEdit*>("Text8"))->text(), "HTTP://");
     tabs->setCurrentIndex(8);
-    EXPECT_EQ(dialog.findChild<QTableWidget*>("DataGrid6")->rowCount(), 2);
+    EXPECT_EQ(lexo::testsupport::checked(dialog.findChild<QTableWidget*>("DataGrid6"))->rowCount(), 2);
     tabs->setCurrentIndex(9);
-    EXPECT_EQ(dialog.findChild<QTableWidget*>("dbGridAttachment")->rowCount(), 0);
+    EXPECT_EQ(lexo::testsupport::checked(dialog.findChild<QTableWidget*>("dbGridAttachment"))->rowCount(), 0);
 }

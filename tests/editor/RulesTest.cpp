@@ -45,6 +45,7 @@ struct KeyCase {
     bool sub;
     int priority;
     const char* parentKey;
+    KeyBlanks blanks;
     const char* prefix;
     const char* key;
 };
@@ -55,23 +56,33 @@ TEST_P(SortKeyTest, PrefixAndKey) {
     const KeyCase& c = GetParam();
     const QString ignored = "'-";
     const QStringList articles = {"der"};
-    EXPECT_EQ(termPrefix(c.term, ignored), c.prefix);
-    QString key = c.sub ? subSortKey(c.parentKey, c.priority, c.term, ignored) : mainSortKey(c.term, ignored);
-    if (!c.sub)
-        key = strippedSortKey(c.term, articles).value_or(key);
+    std::optional<SubEntryKey> sub;
+    if (c.sub)
+        sub = SubEntryKey{c.parentKey, c.priority};
+    const SortKey k = entrySortKey(c.term, ignored, sub, c.blanks);
+    EXPECT_EQ(k.prefix, c.prefix);
+    const QString key = c.sub ? k.key : strippedSortKey(c.term, articles).value_or(k.key);
     EXPECT_EQ(key, c.key);
 }
 
+constexpr KeyBlanks kKept = KeyBlanks::Kept;
+constexpr KeyBlanks kTrimmed = KeyBlanks::Trimmed;
+
 INSTANTIATE_TEST_SUITE_P(Cases, SortKeyTest,
-                         ::testing::Values(KeyCase{"der Hund", false, 0, "", "", "Hund"},
-                                           KeyCase{"Der Hund", false, 0, "", "", "Der Hund"},
-                                           KeyCase{"'-'-abc", false, 0, "", "'-'", "-abc"},
-                                           KeyCase{"-x", true, 2, "Hund", "-", "Hund 2x"},
-                                           KeyCase{"Welpe", true, 3, "Hund", "", "Hund 3Welpe"},
-                                           KeyCase{"Welpe", true, 12, "Hund", "", "Hund 12Welpe"},
-                                           KeyCase{"l'eau", false, 0, "", "", "l'eau"},
-                                           KeyCase{"'", false, 0, "", "'", ""},
-                                           KeyCase{"der  Hund ", false, 0, "", "", "Hund"}));
+                         ::testing::Values(KeyCase{"der Hund", false, 0, "", kKept, "", "Hund"},
+                                           KeyCase{"Der Hund", false, 0, "", kKept, "", "Der Hund"},
+                                           KeyCase{"'-'-abc", false, 0, "", kKept, "'-'", "-abc"},
+                                           KeyCase{"-x", true, 2, "Hund", kKept, "-", "Hund 2x"},
+                                           KeyCase{"Welpe", true, 3, "Hund", kKept, "", "Hund 3Welpe"},
+                                           KeyCase{"Welpe", true, 12, "Hund", kKept, "", "Hund 12Welpe"},
+                                           KeyCase{"l'eau", false, 0, "", kKept, "", "l'eau"},
+                                           KeyCase{"'", false, 0, "", kKept, "'", ""},
+                                           KeyCase{"der  Hund ", false, 0, "", kKept, "", "Hund"},
+                                           // An import trims the key, not the prefix's source.
+                                           KeyCase{" Haus ", false, 0, "", kKept, "", " Haus "},
+                                           KeyCase{" Haus ", false, 0, "", kTrimmed, "", "Haus"},
+                                           KeyCase{"' Haus", false, 0, "", kTrimmed, "'", "Haus"},
+                                           KeyCase{"\tHaus ", false, 0, "", kTrimmed, "", "\tHaus"}));
 
 TEST(SortKeyTest, SignedNumbersAndEmptyIgnoreList) {
     EXPECT_EQ(signedNumber(2), " 2");

@@ -12,6 +12,13 @@ using namespace lexo::exchange::testing;
 
 namespace {
 
+ForeignTable table(QStringList columns, std::vector<QVariantList> rows) {
+    ForeignTable t;
+    t.columns = std::move(columns);
+    t.rows = std::move(rows);
+    return t;
+}
+
 // An earlier-version file as the reader delivers it: tables of text values.
 class OldFile : public ForeignSource {
 public:
@@ -28,14 +35,14 @@ public:
 
 OldFile oldFile() {
     OldFile f;
-    f.tables["INFO"] = {{"ID", "VERSION"}, {{"1", "32-Bit"}}};
-    f.tables["woerterbuch"] = {{"ID_Woerterbuch", "ID_Woerterbuch1", "Begriff", "Ebene", "Prioritaet",
-                                "Unterbegriff", "Bild", "Alt"},
-                               {{"40", "40", "Haus", "1", "1", "1", "a40y.jpg", "x"},
-                                {"42", "40", "Haustür", "2", "1", "0", "", "y"}}};
-    f.tables["Wortbedeutung"] = {{"ID_Wortbedeutung", "ID_Woerterbuch", "Wortbedeutung"},
-                                 {{"7", "42", "front door"}}};
-    f.tables["Sprache"] = {{"UebersetzungVon", "ProjektTyp"}, {{"Deutsch", "1"}}};
+    f.tables["INFO"] = table({"ID", "VERSION"}, {{"1", "32-Bit"}});
+    f.tables["woerterbuch"] = table({"ID_Woerterbuch", "ID_Woerterbuch1", "Begriff", "Ebene", "Prioritaet",
+                                     "Unterbegriff", "Bild", "Alt"},
+                                    {{"40", "40", "Haus", "1", "1", "1", "a40y.jpg", "x"},
+                                     {"42", "40", "Haustür", "2", "1", "0", "", "y"}});
+    f.tables["Wortbedeutung"] =
+        table({"ID_Wortbedeutung", "ID_Woerterbuch", "Wortbedeutung"}, {{"7", "42", "front door"}});
+    f.tables["Sprache"] = table({"UebersetzungVon", "ProjektTyp"}, {{"Deutsch", "1"}});
     return f;
 }
 
@@ -73,7 +80,7 @@ TEST(EarlierVersionImport, AFailureLeavesTheNewFileEmptyAndOtherFilesShowTheirVe
     EXPECT_EQ(target.count("SELECT Count(*) FROM Woerterbuch"), 0);
 
     OldFile current;
-    current.tables["Info"] = {{"Version"}, {{"202301"}}};
+    current.tables["Info"] = table({"Version"}, {{"202301"}});
     EXPECT_EQ(earlierVersionOf(current), "202301");
     EXPECT_EQ(earlierVersionOf(OldFile{}), "");
 }

@@ -208,3 +208,49 @@ TEST(ImportRun, LinkCollectionWritesUrlsOrRemarks) {
     EXPECT_EQ(c.db->scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Plain'").toString(), "remark");
     EXPECT_TRUE(c.db->scalar("SELECT Bemerkung FROM Woerterbuch WHERE Begriff = 'Bare'").isNull());
 }
+
+// Batches of one, two, three and more rows than one statement binds: every entry keeps its own
+// meaning or link, whichever batch it falls in.
+TEST(ImportRun, EveryBatchSizeWritesEachEntryWithItsOwnMeaningOrLink) {
+    ForeignTable source;
+    source.rows = {row({"Apfel", "apple", "http://a", "A"}), row({"Birne", "pear", "http://b", "B"}),
+                   row({"Citrone", "lemon", "http://c", "C"}), row({"Dattel", "date", "http://d", "D"}),
+                   row({"Erdbeere", "strawberry", "http://e", "E"})};
+    const QStringList dictionary = {"Apfel apple", "Birne pear", "Citrone lemon", "Dattel date",
+                                    "Erdbeere strawberry"};
+    const QStringList links = {"Apfel http://a A", "Birne http://b B", "Citrone http://c C",
+                               "Dattel http://d D", "Erdbeere http://e E"};
+    for (std::size_t batch : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(100000)}) {
+        Collection dict;
+        ImportRunSettings s = dictionarySettings(dict);
+        s.columns.remark = -1;
+        s.batchSize = batch;
+        ScriptedHost host;
+        EXPECT_EQ(runImport(*dict.db, source, s, host).stored, 5) << batch;
+        QStringList written;
+        for (jet::Recordset rs = dict.db->openRecordset(
+                 "SELECT Woerterbuch.Begriff, Wortbedeutung.Wortbedeutung FROM Woerterbuch INNER JOIN "
+                 "Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch ORDER BY "
+                 "Wortbedeutung.ID_Wortbedeutung",
+                 jet::RecordsetType::Snapshot);
+             !rs.eof(); rs.moveNext())
+            written << rs.value(0).toString() + " " + rs.value(1).toString();
+        EXPECT_EQ(written.join(" | ").toStdString(), dictionary.join(" | ").toStdString()) << batch;
+
+        Collection link;
+        ImportRunSettings l = dictionarySettings(link);
+        l.kind = CollectionKind::LinkCollection;
+        l.option = LinkImportOption::Urls;
+        l.columns = {0, 2, -1, -1, 3};
+        l.batchSize = batch;
+        EXPECT_EQ(runImport(*link.db, source, l, host).stored, 5) << batch;
+        written.clear();
+        for (jet::Recordset rs = link.db->openRecordset(
+                 "SELECT Woerterbuch.Begriff, URL.URL, URL.URLNotiz FROM Woerterbuch INNER JOIN URL ON "
+                 "Woerterbuch.ID_Woerterbuch = URL.ID_Woerterbuch ORDER BY URL.ID_URL",
+                 jet::RecordsetType::Snapshot);
+             !rs.eof(); rs.moveNext())
+            written << rs.value(0).toString() + " " + rs.value(1).toString() + " " + rs.value(2).toString();
+        EXPECT_EQ(written.join(" | ").toStdString(), links.join(" | ").toStdString()) << batch;
+    }
+}

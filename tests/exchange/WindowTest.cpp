@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "TextSupport.h"
 #include "exchange/AssignmentChooser.h"
 #include "exchange/CollectionImportWindow.h"
@@ -103,8 +104,8 @@ TEST_F(WindowTest, TextOptionsWriteTheSchemaOnOkAndNothingOnCancel) {
     QTemporaryDir dir;
     {
         TextImportDialog d(shell::shared(), dir.path(), "words.txt");
-        d.findChild<QLineEdit*>("Text1")->setText(" , ");
-        d.findChild<QPushButton*>("Command1")->click();
+        lexo::testsupport::checked(d.findChild<QLineEdit*>("Text1"))->setText(" , ");
+        lexo::testsupport::checked(d.findChild<QPushButton*>("Command1"))->click();
         EXPECT_FALSE(shell::shared().gCancelled);
         EXPECT_EQ(readFile(QDir(dir.path()).filePath("schema.ini")),
                   "[words.txt]\r\nColNameHeader = True\r\nFormat=CSVDelimited\r\nMaxScanRows = 0\r\n"
@@ -112,7 +113,7 @@ TEST_F(WindowTest, TextOptionsWriteTheSchemaOnOkAndNothingOnCancel) {
     }
     QTemporaryDir other;
     TextImportDialog d(shell::shared(), other.path(), "words.txt");
-    d.findChild<QPushButton*>("Command2")->click();
+    lexo::testsupport::checked(d.findChild<QPushButton*>("Command2"))->click();
     EXPECT_TRUE(shell::shared().gCancelled);
     EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("schema.ini")));
 }
@@ -206,13 +207,13 @@ TEST_F(WindowTest, LinkWizardShowsTabsByOption) {
     QTabWidget* tabs = wizard.tabs();
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(tabs->isTabVisible(3));
-    wizard.findChild<QRadioButton*>("Option1")->click();
+    lexo::testsupport::checked(wizard.findChild<QRadioButton*>("Option1"))->click();
     EXPECT_TRUE(tabs->isTabVisible(3));
     EXPECT_TRUE(tabs->isTabVisible(4));
     tabs->setCurrentIndex(3);
     wizard.headClick(2, 2);
     EXPECT_EQ(wizard.mapping().columns().urlName, 2);
-    wizard.findChild<QRadioButton*>("Option2")->click();
+    lexo::testsupport::checked(wizard.findChild<QRadioButton*>("Option2"))->click();
     EXPECT_FALSE(tabs->isTabVisible(4));
     EXPECT_EQ(wizard.mapping().columns().urlName, 2) << "a switch keeps the earlier choice";
 }
@@ -229,9 +230,9 @@ TEST_F(WindowTest, ExportWritesTheChosenFileAndCancelWritesNothing) {
         shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
         [] { return QString(); }, nullptr);
     EXPECT_EQ(w.format(), ExportFormat::Text);
-    EXPECT_FALSE(w.findChild<QRadioButton*>("Option1_0")->isEnabled());
+    EXPECT_FALSE(lexo::testsupport::checked(w.findChild<QRadioButton*>("Option1_0"))->isEnabled());
     for (const char* written : {"Option1_1", "Option1_2", "Option1_3", "Option1_4", "Option1_5"})
-        EXPECT_TRUE(w.findChild<QRadioButton*>(written)->isEnabled()) << written;
+        EXPECT_TRUE(lexo::testsupport::checked(w.findChild<QRadioButton*>(written))->isEnabled()) << written;
     {
         MessageAnswerer ok(QMessageBox::Ok);
         w.exportNow();
@@ -256,7 +257,7 @@ TEST_F(WindowTest, ExportToAnAnsiPageAsksBeforeWritingWhatItCannotHold) {
     ExportWindow w(
         shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
         [] { return QString(); }, nullptr);
-    w.findChild<QComboBox*>("Combo1")->setCurrentIndex(0); // ANSI
+    lexo::testsupport::checked(w.findChild<QComboBox*>("Combo1"))->setCurrentIndex(0); // ANSI
     {
         MessageAnswerer no(QMessageBox::No);
         w.exportNow();
@@ -287,7 +288,7 @@ TEST_F(WindowTest, AWorkbookWithALongNoteIsWrittenAndTheClosingMessageCountsTheC
     ExportWindow w(
         shell::shared(), rewrite, [&](const QString&, const QString&, const QString&) { return answer; },
         [] { return QString(); }, nullptr);
-    w.findChild<QRadioButton*>("Option1_3")->click();
+    lexo::testsupport::checked(w.findChild<QRadioButton*>("Option1_3"))->click();
     ASSERT_EQ(w.format(), ExportFormat::Excel);
     MessageAnswerer ok(QMessageBox::Ok);
     w.exportNow();
@@ -335,7 +336,7 @@ TEST_F(WindowTest, PictureImportListsTheChosenFilesAndImportsThem) {
     answer = {QDir(pictures.path()).filePath("cat.jpg")};
     w.chooseFiles();
     ASSERT_EQ(w.files()->count(), 1);
-    EXPECT_EQ(w.files()->item(0)->text(), "cat.jpg");
+    EXPECT_EQ(lexo::testsupport::checked(w.files()->item(0))->text(), "cat.jpg");
     EXPECT_TRUE(w.importButton()->isEnabled());
     w.prefix()->setText("  Foto ");
     {
@@ -351,7 +352,8 @@ TEST_F(WindowTest, PictureImportListsTheChosenFilesAndImportsThem) {
 TEST_F(WindowTest, FullTextImportReadsTheChosenAnsiFile) {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath("text.txt");
-    writeFile(file, "Der B\xE4r brummt.\r\nDer B\xE4r schl\xE4ft.\r\n");
+    writeFile(file, "Der B\xE4r brummt.\r\nDer B\xE4r schl\xE4"
+                    "ft.\r\n");
     FullTextImportWindow w(shell::shared(), [&] { return file; }, {});
     EXPECT_FALSE(w.startButton()->isEnabled());
     w.chooseFile();
@@ -390,7 +392,7 @@ TEST_F(WindowTest, TableChooserHandsBackOnlyAChoiceMadeWithOk) {
     list->setCurrentRow(1);
     emit list->itemClicked(list->item(1));
     EXPECT_TRUE(ok->isEnabled());
-    d.findChild<QRadioButton*>("Option2")->click();
+    lexo::testsupport::checked(d.findChild<QRadioButton*>("Option2"))->click();
     EXPECT_EQ(list->count(), 0) << "the views list is empty";
     EXPECT_TRUE(ok->isEnabled());
     ok->click();
@@ -400,6 +402,6 @@ TEST_F(WindowTest, TableChooserHandsBackOnlyAChoiceMadeWithOk) {
     auto* list2 = again.findChild<QListWidget*>("List1");
     list2->setCurrentRow(1);
     emit list2->itemClicked(list2->item(1));
-    again.findChild<QPushButton*>("Command1")->click();
+    lexo::testsupport::checked(again.findChild<QPushButton*>("Command1"))->click();
     EXPECT_EQ(again.chosenTable(), "my table");
 }

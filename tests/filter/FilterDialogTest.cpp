@@ -1,4 +1,5 @@
 #include "filter/FilterDialog.h"
+#include "Checked.h"
 #include "filter/FilterStore.h"
 
 #include "AppSupport.h"
@@ -77,7 +78,7 @@ TEST_F(FilterDialogTest, ResetRestoresTheDefaultsAndEmptiesTheSelection) {
     box(1)->click();
     box(12)->click();
     child<QLineEdit>("Text1")->setText("01.01.2020");
-    child<QListWidget>("Combo2")->item(1)->setSelected(true);
+    lexo::testsupport::checked(child<QListWidget>("Combo2")->item(1))->setSelected(true);
     child<QRadioButton>("Option2")->setChecked(true);
     child<QComboBox>("Combo1")->setCurrentIndex(3);
     child<QPushButton>("Command1")->click();

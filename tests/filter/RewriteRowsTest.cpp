@@ -5,7 +5,7 @@
 #include "filter/SqlTemp.h"
 #include "filter/SqlText.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
@@ -83,12 +83,12 @@ class RewriteRows : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        main_ = database::NewLocalDB(dir_.filePath("Haupt.LXD"));
+        main_ = testsupport::newCollection(dir_.filePath("Haupt.LXD"));
         addEntries(*main_, std::begin(kMainEntries), std::end(kMainEntries));
         for (const auto& [name, entries, count] :
              {std::tuple{"Zweite.LXD", kSecondEntries, std::size(kSecondEntries)},
               std::tuple{"Dritte O'Brien.LXD", kThirdEntries, std::size(kThirdEntries)}}) {
-            auto db = database::NewLocalDB(dir_.filePath(name));
+            auto db = testsupport::newCollection(dir_.filePath(name));
             addEntries(*db, entries, entries + count);
             further_ << db->path();
         }

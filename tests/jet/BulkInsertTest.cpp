@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <sqlite3.h>
+
 using namespace lexo::jet;
 using lexo::jet::testing::DatabaseFixture;
 
@@ -112,6 +114,28 @@ TEST_F(BulkInsertTest, ABatchWritesItsRowsInOrderOrNoneOfThem) {
                          rs.value("Kurz").isNull() ? QStringLiteral("-") : rs.value("Kurz").toString());
     EXPECT_EQ(rows,
               QStringList({"1 Haus a -", "2 Boot b x", "3 Weg  -", "4 Rad c 7", "6 Tal f -", "7 Ufer h -"}));
+}
+
+// A connection that binds seven values per statement takes two rows of three columns at a time:
+// a batch of five is written by three statements, and a refused row in the last leaves the
+// whole batch unwritten.
+TEST_F(BulkInsertTest, ABatchBeyondTheEnginesVariableLimitIsWrittenWhole) {
+    sqlite3_limit(db->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, 7);
+    BulkInsert insert(*db, "Eintrag", columns);
+    insert.insertMany({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}});
+    const auto terms = [this] {
+        QStringList out;
+        for (Recordset rs =
+                 db->openRecordset("SELECT Begriff FROM Eintrag ORDER BY ID", RecordsetType::Snapshot);
+             !rs.eof(); rs.moveNext())
+            out << rs.value("Begriff").toString();
+        return out;
+    };
+    EXPECT_EQ(terms(), QStringList({"A", "B", "C", "D", "E"}));
+    EXPECT_THROW(insert.insertMany({{"F", "f"}, {"G", "g"}, {"H", "h"}, {"I", "i"}, {"J", QVariant()}}),
+                 JetError);
+    EXPECT_EQ(terms(), QStringList({"A", "B", "C", "D", "E"}));
+    EXPECT_FALSE(db->inTransaction());
 }
 
 } // namespace

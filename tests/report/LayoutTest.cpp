@@ -101,8 +101,9 @@ TEST(ReportLayout, ASectionThatDoesNotFitStartsANewPageWithItsHeader) {
         EXPECT_EQ(page.sections.front().name, "PH");
         EXPECT_EQ(page.sections.back().name, "PF");
         for (const PlacedSection& s : page.sections)
-            if (s.name != "PF")
+            if (s.name != "PF") {
                 EXPECT_LE(s.top + s.height, 12000 - 1000 - 600) << s.name.toStdString();
+            }
     }
     EXPECT_EQ(pages[1].number, 2);
     int details = 0;
@@ -227,8 +228,9 @@ TEST(ReportLayout, ASectionTallerThanAPageGoesOnOverTheNextPagesBetweenItsRows) 
     const std::vector<LaidOutPage> low = layoutReport(doc);
     for (const LaidOutPage& page : low)
         for (const LaidOutItem& i : page.items)
-            if (i.section != "PF")
+            if (i.section != "PF") {
                 EXPECT_LE(i.rect.top() + i.rect.height(), bottom) << i.text.toStdString();
+            }
     EXPECT_NE(item(low[0], "letter", "A"), nullptr);
     EXPECT_NE(item(low[1], "term", "term0"), nullptr);
     EXPECT_NE(item(low[1], "url", "u00"), nullptr);

@@ -49,8 +49,9 @@ TEST_F(RunFixture, EntriesReportLaysOutEveryEntryInSortOrderWithItsMeanings) {
     EXPECT_EQ(texts(pages, "meaning"), QStringList({"apple", "apple tree", "tree"}));
     // Element 1 sits 1 mm from the left, element 3 at 3 mm (the fixture's geometry).
     for (const auto& item : pages.front().items)
-        if (item.object == "meaning")
+        if (item.object == "meaning") {
             EXPECT_EQ(item.rect.left(), doc.definition.page.marginLeft + 170);
+        }
     testsupport::ensureApplication("reports_tests");
     const QString pdf = c.dir.filePath("report.pdf");
     report::exportPdf(pages, pdf);

@@ -1,4 +1,5 @@
 // Applying a rule from the entry editor's rules tab.
+#include "Checked.h"
 #include "RulesFixture.h"
 
 #include "AppSupport.h"
@@ -44,7 +45,7 @@ protected:
         shell::shared().gWortID = entry;
         ASSERT_TRUE(dialog.activateForShowing());
         dialog.show();
-        dialog.findChild<QTabWidget*>()->setCurrentIndex(10);
+        lexo::testsupport::checked(dialog.findChild<QTabWidget*>())->setCurrentIndex(10);
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("DBList3"));
         auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("Command10"));
         ASSERT_TRUE(list && apply);

@@ -1,13 +1,13 @@
 #include "RulesFixture.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 
 using namespace lexo;
 
 void RulesFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath(QStringLiteral("rules.lxd"));
-    db_ = database::NewLocalDB(path_);
+    db_ = testsupport::newCollection(path_);
     dbp_ = db_.get();
 }
 

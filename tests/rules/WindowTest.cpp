@@ -1,4 +1,5 @@
 // The rule assistant and the rule list under the offscreen platform.
+#include "Checked.h"
 #include "RulesFixture.h"
 
 #include "AppSupport.h"
@@ -83,7 +84,7 @@ TEST_F(WindowTest, NewRuleThroughAllPages) {
     child<QPushButton>(w, "SSCommand1")->click();
     auto* grid = child<QTableWidget>(w, "DBGridEigenschaftWert");
     ASSERT_EQ(grid->rowCount(), 1);
-    grid->item(0, 1)->setText(QStringLiteral("Plural"));
+    lexo::testsupport::checked(grid->item(0, 1))->setText(QStringLiteral("Plural"));
     {
         MessageAnswerer ok(QMessageBox::Ok);
         clickAttribute();

@@ -1,6 +1,6 @@
 #include "SearchFixture.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 
 #include <QDateTime>
 
@@ -9,7 +9,7 @@ namespace lexo::search::fixture {
 using testsupport::addRow;
 
 Collection::Collection(const QString& fileName)
-    : path_(dir_.filePath(fileName)), db_(database::NewLocalDB(path_)) {}
+    : path_(dir_.filePath(fileName)), db_(testsupport::newCollection(path_)) {}
 
 qint64 Collection::addEntry(const QString& term, const QString& sortKey, const QString& remark,
                             const QString& searchText) {

@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "SearchFixture.h"
 
 #include "AppEnvironment.h"
@@ -85,7 +86,7 @@ protected:
 QStringList column(const QTableWidget& table, int col) {
     QStringList out;
     for (int r = 0; r < table.rowCount(); ++r)
-        out << table.item(r, col)->text();
+        out << lexo::testsupport::checked(table.item(r, col))->text();
     return out;
 }
 

@@ -108,7 +108,7 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
     addReference(d, other, QStringLiteral("other"));
     addReference(d, s, QStringLiteral("house"));
 
-    const int merged = mergeDoubleEntries(db(), DoubleCriterion{}, {1, QStringLiteral("SEP")});
+    const int merged = mergeDoubleEntries(db(), DoubleCriterion{}, {1, QStringLiteral("SEP"), QString()});
     EXPECT_EQ(merged, 1);
     const jet::Params ps{{QStringLiteral("pS"), s}};
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE ID_Woerterbuch = pD"),
@@ -142,7 +142,9 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
         << "the double's sub-entry moves to the survivor";
     EXPECT_EQ(value(QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE ID_Woerterbuch = pSub"),
                     {{QStringLiteral("pSub"), sub}}),
-              database::subSortKey(QStringLiteral("house"), 0, QStringLiteral("house door"), QString()));
+              database::entrySortKey(QStringLiteral("house door"), QString(),
+                                     database::SubEntryKey{QStringLiteral("house"), 0})
+                  .key);
     EXPECT_EQ(
         count(QStringLiteral(
                   "SELECT COUNT(*) FROM Querverweis WHERE ID_Woerterbuch = pO AND ID_WoerterbuchQV = pS"),
@@ -156,7 +158,7 @@ TEST_F(DoubleEntriesTest, MergeMovesEverythingIntoTheSurvivor) {
               ps),
         QStringLiteral("2026-06-01 10:00:00"));
 
-    EXPECT_EQ(mergeDoubleEntries(db(), DoubleCriterion{}, {1, QStringLiteral("SEP")}), 0);
+    EXPECT_EQ(mergeDoubleEntries(db(), DoubleCriterion{}, {1, QStringLiteral("SEP"), QString()}), 0);
 }
 
 TEST_F(DoubleEntriesTest, MergeOfALinkCollectionLeavesMeaningsAndKeepsAPictureAndNullRemark) {
@@ -166,7 +168,7 @@ TEST_F(DoubleEntriesTest, MergeOfALinkCollectionLeavesMeaningsAndKeepsAPictureAn
     db().execute(QStringLiteral("UPDATE Woerterbuch SET Bild = 'x.jpg' WHERE ID_Woerterbuch IN (pS, pD)"),
                  {{QStringLiteral("pS"), s}, {QStringLiteral("pD"), d1}});
     addMeaning(d1, QStringLiteral("table"));
-    EXPECT_EQ(mergeDoubleEntries(db(), DoubleCriterion{}, {2, QStringLiteral("SEP")}), 2);
+    EXPECT_EQ(mergeDoubleEntries(db(), DoubleCriterion{}, {2, QStringLiteral("SEP"), QString()}), 2);
     const jet::Params ps{{QStringLiteral("pS"), s}};
     EXPECT_EQ(value(QStringLiteral("SELECT Bemerkung FROM Woerterbuch WHERE ID_Woerterbuch = pS"), ps),
               QStringLiteral("\r\nSEP \r\nR3"));

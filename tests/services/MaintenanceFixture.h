@@ -2,7 +2,7 @@
 
 #include "TextSupport.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 
@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         shell::Shared& s = g();
         s.gDBPath = dir_.filePath(QStringLiteral("dict.lxd"));
-        s.gDB = database::NewLocalDB(s.gDBPath);
+        s.gDB = testsupport::newCollection(s.gDBPath);
         s.gProjektTyp = shell::DictionaryKind::Dictionary;
         s.gLabelTxt = testsupport::numberedLabels();
         s.gDialogTxt = testsupport::numberedDialogTexts();

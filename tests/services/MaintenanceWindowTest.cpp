@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "MaintenanceFixture.h"
 #include "WindowSupport.h"
 
@@ -159,7 +160,7 @@ TEST_F(MaintenanceWindowTest, DoubleWindowListsShowsAndWritesThroughTheListedRow
     w.search();
     EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D138")});
     ASSERT_EQ(w.list()->count(), 1) << "with case, only the two Bankett rows are doubles";
-    EXPECT_EQ(w.list()->item(0)->text(), QStringLiteral("Bankett"));
+    EXPECT_EQ(lexo::testsupport::checked(w.list()->item(0))->text(), QStringLiteral("Bankett"));
     db().execute(QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pS"),
                  {{QStringLiteral("pS"), sub}});
     w.search();
@@ -175,7 +176,7 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
     QTableWidget* grid = w.grid();
     ASSERT_EQ(grid->rowCount(), 2) << "one row and the new-row line";
 
-    grid->item(1, 0)->setText(QStringLiteral("Landwirtschaft und Forsten"));
+    lexo::testsupport::checked(grid->item(1, 0))->setText(QStringLiteral("Landwirtschaft und Forsten"));
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(value(QStringLiteral(
                   "SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Landwirtschaft und Forsten'")),
@@ -183,13 +184,13 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
 
     {
         MessageAnswerer answers({QMessageBox::No});
-        grid->item(0, 0)->setText(QString());
+        lexo::testsupport::checked(grid->item(0, 0))->setText(QString());
         EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D121")});
     }
-    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Bau"));
+    EXPECT_EQ(lexo::testsupport::checked(grid->item(0, 0))->text(), QStringLiteral("Bau"));
     {
         MessageAnswerer answers({QMessageBox::Ok});
-        grid->item(0, 1)->setText(QString(16, QLatin1Char('a')));
+        lexo::testsupport::checked(grid->item(0, 1))->setText(QString(16, QLatin1Char('a')));
         EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D193")});
     }
     EXPECT_EQ(value(QStringLiteral("SELECT Abkuerzung FROM WSachgebiet WHERE Sachgebiet = 'Bau'")),
@@ -197,14 +198,14 @@ TEST_F(MaintenanceWindowTest, ListEditorGridWritesThroughAndAsksBeforeDeleting) 
     // Blanks only delete the row as an empty name does: only after a Yes.
     {
         MessageAnswerer answers({QMessageBox::No});
-        grid->item(0, 0)->setText(QStringLiteral("  "));
+        lexo::testsupport::checked(grid->item(0, 0))->setText(QStringLiteral("  "));
         EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("D121")});
     }
-    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Bau"));
+    EXPECT_EQ(lexo::testsupport::checked(grid->item(0, 0))->text(), QStringLiteral("Bau"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 2);
     {
         MessageAnswerer answers({QMessageBox::Yes});
-        grid->item(0, 0)->setText(QStringLiteral("  "));
+        lexo::testsupport::checked(grid->item(0, 0))->setText(QStringLiteral("  "));
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WSachgebiet")), 1);
 

@@ -32,8 +32,9 @@ TEST(SystemFonts, DecidesAsTheDesktopDoes) {
     for (const Case& c : cases) {
         const FontDecision d = decideFont(QString::fromUtf8(c.family));
         EXPECT_EQ(d.presence, c.presence) << c.family << " drawn as " << d.face.toStdString();
-        if (c.face)
+        if (c.face) {
             EXPECT_EQ(d.face, QString::fromUtf8(c.face)) << c.family;
+        }
         EXPECT_EQ(fontAvailable(QString::fromUtf8(c.family)), c.presence != FontPresence::Missing)
             << c.family;
     }

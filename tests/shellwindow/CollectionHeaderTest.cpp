@@ -51,8 +51,9 @@ TEST_F(Header, LanguagePairCaptionsAndFiveLetterRule) {
                                          {"UebersetzungNach", name(c.to)},
                                          {"Kurzbeschreibung", QStringLiteral("Fachwörter")}});
         EXPECT_EQ(h.languagePairShown, c.pairShown) << c.from << "/" << c.to;
-        if (*c.from)
+        if (*c.from) {
             EXPECT_EQ(h.sourceCaption, QString::fromLatin1(c.from) + QStringLiteral("   ---> "));
+        }
         EXPECT_EQ(h.targetCaption, QString::fromLatin1(c.to));
         EXPECT_EQ(h.description, QStringLiteral("Fachwörter"));
     }
@@ -62,8 +63,9 @@ TEST_F(Header, LanguagePairCaptionsAndFiveLetterRule) {
 TEST_F(Header, FlagsFromTheProgramFolderThenTheSystemsAndMissingOnesReported) {
     const CollectionHeader h = read({{"UebersetzungVon", "deutsch"}, {"UebersetzungNach", "Englisch"}});
     EXPECT_EQ(h.sourceFlagFile, dir.filePath(QStringLiteral("flags/de.png")));
-    if (!h.targetFlagFile.isEmpty())
+    if (!h.targetFlagFile.isEmpty()) {
         EXPECT_TRUE(QFileInfo(h.targetFlagFile).isFile()) << h.targetFlagFile.toStdString();
+    }
 
     const QString path = dir.filePath(QStringLiteral("Missing.lxd"));
     auto db = test::makeCollection(path, {{"UebersetzungVon", "Deutsch"}, {"UebersetzungNach", "Englisch"}});

@@ -123,8 +123,9 @@ TEST(CommandWiring, EveryVisibleLeafItemHasACommandAndEveryCommandAnItem) {
         const bool neverShown =
             qstrcmp(d.parent, "mnuServicePrograms") == 0 || qstrcmp(d.name, "mnuHelpContent") == 0 ||
             qstrcmp(d.name, "mnuViewReport") == 0 || qstrcmp(d.name, "mnuPrintEntry") == 0;
-        if (leaf && !neverShown)
+        if (leaf && !neverShown) {
             EXPECT_NE(findCommand(QString::fromLatin1(d.name)), nullptr) << d.name;
+        }
     }
     for (const Command& c : mainCommands()) {
         const bool toolbar = c.item.startsWith(QLatin1String("SSCommand"));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 using namespace lexo::shell;
 using namespace lexo::shell::window;
@@ -162,12 +163,38 @@ TEST_F(FrameRules, CollectionMenusFollowTheKindAndCloseResetsThem) {
     }
 }
 
+// Every rule runs with each argument it takes, so that a rule naming an item the menu table
+// lacks fails here instead of leaving the real item as it was.
+TEST(FrameStateRules, EveryRuleNamesOnlyItemsOfTheMenuTable) {
+    FrameState f;
+    const auto everyRule = [&f] {
+        f.applyWindowLoad();
+        f.showDataMenus();
+        f.showWordListToolbar();
+        for (std::int16_t kind :
+             {std::int16_t(0), DictionaryKind::Dictionary, DictionaryKind::LinkCollection})
+            for (std::int16_t open : {std::int16_t(0), std::int16_t(2)})
+                f.applyCollectionMenus(kind, open);
+        for (EntrySelection selection :
+             {EntrySelection::None, EntrySelection::MainEntry, EntrySelection::SubEntry})
+            for (bool picture : {false, true})
+                f.applyEntrySelection(selection, picture);
+        f.hideDataMenus();
+        f.resetForClosedCollection();
+    };
+    EXPECT_NO_THROW(everyRule());
+    EXPECT_THROW(f.setEnabled(QStringLiteral("mnuRelinkEntyr"), false), std::invalid_argument);
+    EXPECT_THROW(f.setVisible(QStringLiteral("mnuNoSuchItem"), true), std::invalid_argument);
+    EXPECT_FALSE(f.isVisible(QStringLiteral("mnuNoSuchItem")));
+}
+
 TEST(MenuTable, ItemsParentsAndCaptionsAgreeWithTheCaptionTable) {
     std::set<std::string> seen;
     int captioned = 0;
     for (const MenuItemDef& d : mainMenuItems()) {
-        if (d.parent)
+        if (d.parent) {
             EXPECT_TRUE(seen.count(d.parent)) << d.name << " before its parent " << d.parent;
+        }
         EXPECT_TRUE(seen.insert(d.name).second) << "twice: " << d.name;
         if (d.menuTxt != NoCaption)
             ++captioned;

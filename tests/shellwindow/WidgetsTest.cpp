@@ -1,3 +1,4 @@
+#include "Checked.h"
 #include "Fixture.h"
 #include "TestTexts.h"
 
@@ -134,10 +135,11 @@ TEST_F(Widgets, ViewerEditorWritesEditsAndResets) {
     EnvironmentDialog dialog(*db, nullptr);
     QTableWidget* grid = dialog.grid();
     ASSERT_EQ(grid->rowCount(), 15); // 14 types and the row for a new one
-    grid->item(0, 1)->setText(QStringLiteral("eog"));
-    grid->item(14, 0)->setText(QStringLiteral("PDF"));
-    grid->item(14, 1)->setText(QStringLiteral("evince"));
-    EXPECT_EQ(viewerProgramFor(*db, grid->item(0, 0)->text()), QStringLiteral("eog"));
+    lexo::testsupport::checked(grid->item(0, 1))->setText(QStringLiteral("eog"));
+    lexo::testsupport::checked(grid->item(14, 0))->setText(QStringLiteral("PDF"));
+    lexo::testsupport::checked(grid->item(14, 1))->setText(QStringLiteral("evince"));
+    EXPECT_EQ(viewerProgramFor(*db, lexo::testsupport::checked(grid->item(0, 0))->text()),
+              QStringLiteral("eog"));
     EXPECT_EQ(viewerProgramFor(*db, QStringLiteral("pdf")), QStringLiteral("evince"));
     EXPECT_EQ(grid->rowCount(), 16);
     dialog.resetToDefaults();

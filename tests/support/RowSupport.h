@@ -1,7 +1,7 @@
 #pragma once
 
 // Rows and collections made in code for the tests of every folder.
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
@@ -40,7 +40,7 @@ struct TempCollection {
     QString path;
     std::unique_ptr<jet::Database> db;
 
-    TempCollection() : path(dir.filePath("dict.lxd")), db(database::NewLocalDB(path)) {}
+    TempCollection() : path(dir.filePath("dict.lxd")), db(newCollection(path)) {}
 };
 
 } // namespace lexo::testsupport

@@ -106,8 +106,9 @@ TEST_F(Source, SameQuestionLookUpNamesTheQuestionSideOfTheEntry) {
     const SameQuestionLookup reverse(source, {QuestionKind::Terms, Direction::Reverse});
     for (const TrainingRow& row : source.rows) {
         EXPECT_EQ(forward(row).toString(), row.begriff.toString());
-        if (row.entryId != haus_)
+        if (row.entryId != haus_) {
             EXPECT_EQ(reverse(row).toString(), row.wortbedeutung.toString());
+        }
     }
     const TrainingSource lists = loadTrainingSource(db(), SourceKind::Lists, context_);
     const SameQuestionLookup byTerm(lists, {});

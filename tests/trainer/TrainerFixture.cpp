@@ -2,7 +2,7 @@
 
 #include "RowSupport.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 
 #include <QDateTime>
 
@@ -18,7 +18,7 @@ TrainingRows termRows(int count) {
 
 void TrainerCollection::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    db_ = database::NewLocalDB(dir_.filePath(QStringLiteral("dict.lxd")));
+    db_ = testsupport::newCollection(dir_.filePath(QStringLiteral("dict.lxd")));
 }
 
 void TrainerCollection::TearDown() {

@@ -1,4 +1,5 @@
 // The trainer window: loading, the count boxes and a round from Start to the write-back.
+#include "Checked.h"
 #include "TrainerFixture.h"
 
 #include "AppEnvironment.h"
@@ -107,9 +108,10 @@ TEST_F(Window, ARoundWithFewerQuestionsThanAskedSaysSoAtItsStart) {
         w->start();
         ASSERT_TRUE(w->session()) << c.asked;
         EXPECT_EQ(answerer.count(), c.boxes) << c.asked;
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_EQ(answerer.texts().value(0),
                       "D341 " + QString::number(w->session()->round().questionCount()));
+        }
         EXPECT_LT(w->session()->round().questionCount(), 12);
         EXPECT_FALSE(child<QListWidget>(*w, "List3")->isHidden());
     }
@@ -136,7 +138,7 @@ TEST_F(Window, ARoundRunsToTheSummaryAndWritesTheWrongAnswerBack) {
         QListWidgetItem* pick = items.first();
         if (q == 2)
             for (int i = 0; i < list->count(); ++i)
-                if (list->item(i)->text() != lastAnswer)
+                if (lexo::testsupport::checked(list->item(i))->text() != lastAnswer)
                     pick = list->item(i);
         list->setCurrentItem(pick);
         if (q == 2) {

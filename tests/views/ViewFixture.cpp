@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "database/NewLocalDB.h"
+#include "CollectionTemplate.h"
 #include "shell/Shared.h"
 
 #include "AppSupport.h"
@@ -18,7 +18,7 @@ void ViewFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     lexo::shell::Shared& g = lexo::shell::shared();
     g.gDBPath = dir_.path() + QStringLiteral("/Views.lxd");
-    g.gDB = lexo::database::NewLocalDB(g.gDBPath);
+    g.gDB = lexo::testsupport::newCollection(g.gDBPath);
     g.gProjektTyp = 1;
     g.gIgnoreAtSort = QStringLiteral("-");
     g.gLabelTxt = lexo::testsupport::numberedLabels();

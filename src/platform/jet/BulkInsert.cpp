@@ -4,19 +4,22 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace lexo::jet {
 
 struct BulkInsert::Impl {
+    Database& owner;
     Database::Impl& db;
     int columnCount = 0;
-    QString table; // as stored
-    QString into;  // INSERT INTO "T" ("a", "b") VALUES
+    std::size_t rowsPerStatement = 1; // the rows whose values stay within the engine's limit
+    QString table;                    // as stored
+    QString into;                     // INSERT INTO "T" ("a", "b") VALUES
     Statement single;
     std::unordered_map<std::size_t, Statement> batches; // by number of rows
 
-    explicit Impl(Database::Impl& d) : db(d) {}
+    Impl(Database& d, Database::Impl& di) : owner(d), db(di) {}
 
     QString tuples(std::size_t rows) const {
         QStringList out;
@@ -47,7 +50,7 @@ struct BulkInsert::Impl {
 };
 
 BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& columns)
-    : impl_(std::make_unique<Impl>(*db.impl_)) {
+    : impl_(std::make_unique<Impl>(db, *db.impl_)) {
     const TableInfo* info = impl_->db.schema->table(QStringLiteral("main"), table);
     if (!info)
         throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Table '%1' not found.").arg(table));
@@ -60,6 +63,8 @@ BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& co
         names << quoteIdentifier(info->columns[std::size_t(index)].name);
     }
     impl_->columnCount = int(columns.size());
+    const int variables = sqlite3_limit(impl_->db.db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    impl_->rowsPerStatement = std::size_t(std::max(1, variables / std::max(1, impl_->columnCount)));
     impl_->table = info->name;
     impl_->into = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                       .arg(quoteIdentifier(info->name), names.join(QLatin1String(", ")));
@@ -91,14 +96,29 @@ void BulkInsert::insertMany(const std::vector<QVariantList>& rows) {
     Impl& i = *impl_;
     if (rows.empty())
         return;
-    Statement& batch = i.batchOf(rows.size());
-    int first = 1;
-    for (const QVariantList& row : rows) {
-        i.bindRow(batch, first, row);
-        first += i.columnCount;
+    const auto writeRows = [&i](auto begin, auto end) {
+        Statement& batch = i.batchOf(std::size_t(end - begin));
+        int first = 1;
+        for (auto row = begin; row != end; ++row) {
+            i.bindRow(batch, first, *row);
+            first += i.columnCount;
+        }
+        batch.run(); // a failed step has reset the statement
+        batch.reset();
+    };
+    if (rows.size() <= i.rowsPerStatement) {
+        writeRows(rows.begin(), rows.end());
+        return;
     }
-    batch.run(); // a failed step has reset the statement
-    batch.reset();
+    // More values than one statement may bind: several statements, all or none of them.
+    Transaction t(i.owner);
+    for (auto begin = rows.begin(); begin != rows.end();) {
+        const auto end =
+            begin + std::ptrdiff_t(std::min(i.rowsPerStatement, std::size_t(rows.end() - begin)));
+        writeRows(begin, end);
+        begin = end;
+    }
+    t.commit();
 }
 
 } // namespace lexo::jet

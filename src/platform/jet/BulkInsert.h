@@ -26,7 +26,8 @@ public:
     qint64 insert(const QVariantList& values);
     // Several rows in one statement, so that a large run pays the statement's own work and its
     // journal once per batch; a run that needs the ids writes them (see nextId). A refused row
-    // leaves the whole batch unwritten.
+    // leaves the whole batch unwritten. A batch with more values than the engine binds in one
+    // statement is written by several.
     void insertMany(const std::vector<QVariantList>& rows);
 
     // The id the engine would give the table's next new row (its counter, or past its highest

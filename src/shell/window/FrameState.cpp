@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace lexo::shell::window {
 
@@ -50,7 +51,11 @@ FrameState::FrameState() {
 }
 
 FrameState::ItemState& FrameState::item(const QString& name) {
-    return items_[name];
+    // A name the menu table lacks is a misspelt rule: it would leave the real item as it was.
+    const auto it = items_.find(name);
+    if (it == items_.end())
+        throw std::invalid_argument("no menu item " + name.toStdString());
+    return it->second;
 }
 
 const FrameState::ItemState* FrameState::find(const QString& name) const {

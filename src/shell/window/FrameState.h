@@ -34,6 +34,7 @@ public:
 
     bool isVisible(const QString& item) const;
     bool isEnabled(const QString& item) const;
+    // Throw std::invalid_argument for a name the menu table lacks.
     void setVisible(const QString& item, bool visible);
     void setEnabled(const QString& item, bool enabled);
 

@@ -55,7 +55,7 @@ void MainWindow::buildMenus() {
         const QString caption = QString::fromUtf8(def.designCaption);
         QMenu* parentMenu = def.parent ? menus_[QString::fromLatin1(def.parent)] : nullptr;
         QAction* action = nullptr;
-        if (hasChildren(def.name) || !def.parent && qstrcmp(def.name, "mnuProductivity") != 0) {
+        if (hasChildren(def.name) || (!def.parent && qstrcmp(def.name, "mnuProductivity") != 0)) {
             auto* menu = new QMenu(caption, this);
             menu->setObjectName(name);
             menus_[name] = menu;
