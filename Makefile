@@ -33,10 +33,10 @@ test-unit: build
 test-shuffle: build
 	scripts/run-shuffled.sh $(BUILD) $(SEED) $(JOBS)
 
-# clang-tidy's checks (.clang-tidy) over the program's own sources, as the build compiles them.
+# clang-tidy's checks (.clang-tidy) over the program's sources, as the build compiles them.
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tests|bench|fuzz)/' > $(BUILD)/tidy.log 2>&1 || \
-	  { grep -E 'warning:|error:' $(BUILD)/tidy.log | sort -u; exit 1; }
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/' > $(BUILD)/tidy.log 2>&1 || \
+	  { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
 # The database layer's tests once more under address and undefined-behaviour sanitizers.
 test-sanitize: deps

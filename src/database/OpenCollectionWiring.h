@@ -75,7 +75,7 @@ struct CollectionCommands {
 };
 
 inline std::shared_ptr<CollectionCommands> wireCollectionCommands(shell::window::MainWindow& w,
-                                                                  CollectionFrameHooks hooks) {
+                                                                  const CollectionFrameHooks& hooks) {
     auto c = std::make_shared<CollectionCommands>();
     shell::window::StatusLine& status = w.statusLine();
     c->prompts = std::make_unique<OpenCollectionPrompts>(

@@ -42,14 +42,12 @@ QStringList remarkFileItems(const QByteArray& bytes) {
         }
         items << item;
         // One separator: a comma, or a line end (CR LF counts once).
-        if (i < n && text[i] == QLatin1Char(',')) {
+        if (i < n && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('\n'))) {
             ++i;
         } else if (i < n && text[i] == QLatin1Char('\r')) {
             ++i;
             if (i < n && text[i] == QLatin1Char('\n'))
                 ++i;
-        } else if (i < n && text[i] == QLatin1Char('\n')) {
-            ++i;
         }
     }
     return items;

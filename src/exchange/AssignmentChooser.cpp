@@ -69,8 +69,8 @@ AssignmentChooser::AssignmentChooser(shell::Shared& g, ListEditorOpener openList
     refill();
 }
 
-void AssignmentChooser::connectSide(const Side& side, std::function<void()> onAdd,
-                                    std::function<void()> onRemove) {
+void AssignmentChooser::connectSide(const Side& side, const std::function<void()>& onAdd,
+                                    const std::function<void()>& onRemove) {
     side.add->setEnabled(false);
     side.remove->setEnabled(false);
     connect(side.picks, &QListWidget::itemClicked, side.add, [b = side.add] { b->setEnabled(true); });

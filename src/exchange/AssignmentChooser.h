@@ -59,7 +59,8 @@ private:
     enum class MasterList { Attributes, SubjectAreas };
     void newListEntry(MasterList list);
     void fillPicks(QListWidget* list, const QString& query, const QString& nameField, const QString& idField);
-    void connectSide(const Side& side, std::function<void()> onAdd, std::function<void()> onRemove);
+    void connectSide(const Side& side, const std::function<void()>& onAdd,
+                     const std::function<void()>& onRemove);
 
     shell::Shared& g_;
     ListEditorOpener openListEditor_;

@@ -37,8 +37,6 @@ namespace lexo::exchange {
 
 namespace {
 
-constexpr int kTextFormat = 1;
-
 ExportQueryRewrite unfilteredRewrite() {
     return [](const QString& sql) {
         return filter::ApplyFilterToSQL(
@@ -402,7 +400,7 @@ void showExport(shell::window::MainWindow& window, const ExportQueryRewrite& rew
 
 } // namespace
 
-void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks) {
+void registerExchangeCommands(shell::window::MainWindow& window, const ExchangeHooks& hooks) {
     const ExportQueryRewrite rewrite = hooks.rewrite ? hooks.rewrite : unfilteredRewrite();
     const std::function<void()> refresh = hooks.refreshFilterLists;
     window.registry().add(QStringLiteral("mnuImportCategory"),

@@ -34,6 +34,6 @@ inline QStringList missingExchangeHooks(const ExchangeHooks& h) {
 // ("mnuInverseTranslation"), the picture import ("mnuImportPictureFiles"), the full-text import
 // ("mnuImportFullText") and "frmExport" for both export commands. Import items whose formats have no reader
 // in this build stay unregistered, so the menu keeps them disabled.
-void registerExchangeCommands(shell::window::MainWindow& window, ExchangeHooks hooks = {});
+void registerExchangeCommands(shell::window::MainWindow& window, const ExchangeHooks& hooks = {});
 
 } // namespace lexo::exchange

@@ -27,9 +27,10 @@ public:
         unsigned int count = 0;
         freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count);
         QStringList names;
-        for (unsigned short i = 0; i < count; ++i) {
+        for (unsigned int i = 0; i < count; ++i) {
             const char* name = nullptr;
-            if (freexl_get_worksheet_name(handle_, i, &name) == FREEXL_OK && name)
+            if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+                name)
                 names << QString::fromUtf8(name);
         }
         return names;

@@ -56,7 +56,7 @@ void registerReportCommands(shell::window::MainWindow& window) {
     registerReportCommands(window, mainWindowReportHooks(window));
 }
 
-void registerReportCommands(shell::window::MainWindow& window, ReportHooks hooks) {
+void registerReportCommands(shell::window::MainWindow& window, const ReportHooks& hooks) {
     auto& registry = window.registry();
     auto standard = std::make_shared<SingleWindow<StandardReportsWindow>>();
     registry.add(QStringLiteral("frmStandardReports"), [&window, hooks, standard] {

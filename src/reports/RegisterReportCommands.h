@@ -15,6 +15,6 @@ ReportHooks mainWindowReportHooks(shell::window::MainWindow& window);
 // Registers "frmStandardReports" and "frmProdReports" (modeless, one at a time), "frmStatist"
 // and "frmReportAttributes" (modal) with the main window's registry.
 void registerReportCommands(shell::window::MainWindow& window);
-void registerReportCommands(shell::window::MainWindow& window, ReportHooks hooks);
+void registerReportCommands(shell::window::MainWindow& window, const ReportHooks& hooks);
 
 } // namespace lexo::reports

@@ -118,6 +118,7 @@ std::vector<std::int32_t> makeSubEntries(jet::Database& db, const RuleApplicatio
 QString remarkOf(const RuleStore& store, const QString& oldRemark,
                  const std::vector<DerivedVariant>& derived) {
     std::vector<RemarkItem> items;
+    items.reserve(derived.size());
     for (const DerivedVariant& d : derived)
         items.push_back({d.form, store.attributes(d.variant.id), store.subjects(d.variant.id)});
     return appendToRemark(oldRemark, items);
@@ -157,6 +158,7 @@ RuleApplicationOutcome applyRule(jet::Database& db, const RuleApplicationRequest
         return out;
     }
     std::vector<DerivedVariant> derived;
+    derived.reserve(variants.size());
     for (const RuleVariant& v : variants)
         derived.push_back({v, deriveForm(r.baseTerm, v)});
 

@@ -204,6 +204,7 @@ void DoubleEntriesWindow::showEntry() {
 void DoubleEntriesWindow::writeList() {
     try {
         std::vector<DoubleEntry> items;
+        items.reserve(std::size_t(list_->count()));
         for (int i = 0; i < list_->count(); ++i)
             items.push_back({0, 1, list_->item(i)->text()});
         const shell::Shared& g = shell::shared();

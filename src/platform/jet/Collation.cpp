@@ -255,7 +255,7 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
         throw JetError(
             ErrorCode::Generic,
             QStringLiteral("Cannot register the collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    state.release();
+    static_cast<void>(state.release()); // SQLite owns it now
 }
 
 } // namespace lexo::jet

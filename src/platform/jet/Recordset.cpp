@@ -546,7 +546,7 @@ qint64 Recordset::recordCount() const {
         return rs.visited;
     if (rs.tableCount >= 0)
         return rs.tableCount;
-    return qint64(rs.seq.size() + rs.pendingAdded.size());
+    return qint64(rs.seq.size()) + qint64(rs.pendingAdded.size());
 }
 
 qint64 Recordset::absolutePosition() const {

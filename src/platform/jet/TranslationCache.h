@@ -27,10 +27,10 @@ public:
         const auto it = entries_.constFind(jetSql);
         return it == entries_.constEnd() ? nullptr : &*it;
     }
-    void insert(const QString& jetSql, std::shared_ptr<const CachedTranslation> entry) {
+    void insert(const QString& jetSql, const std::shared_ptr<const CachedTranslation>& entry) {
         if (entries_.size() >= limit_)
             entries_.clear();
-        entries_.insert(jetSql, std::move(entry));
+        entries_.insert(jetSql, entry);
     }
     void clear() { entries_.clear(); }
     // Drops the translations that read the saved query of that (case-folded) name.

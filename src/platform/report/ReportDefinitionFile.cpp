@@ -142,7 +142,7 @@ QJsonArray sectionsJson(const std::vector<ReportSection>& sections) {
 
 std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
     std::vector<ReportSection> sections;
-    for (const QJsonValue& v : a) {
+    for (const auto& v : a) {
         const QJsonObject j = v.toObject();
         ReportSection s;
         s.name = j.value("name").toString();
@@ -155,7 +155,7 @@ std::vector<ReportSection> sectionsFrom(const QJsonArray& a) {
         s.underlayFollowing = j.value("underlayFollowing").toBool();
         s.keepHeight = j.value("keepHeight").toBool();
         s.keepGroupTogether = j.value("keepGroupTogether").toBool();
-        for (const QJsonValue& o : j.value("objects").toArray())
+        for (const auto& o : j.value("objects").toArray())
             s.objects.push_back(objectFrom(o.toObject()));
         sections.push_back(std::move(s));
     }
@@ -199,12 +199,12 @@ ReportDefinition readDefinition(const QByteArray& json) {
     d.page.marginTop = page.value("top").toInt(d.page.marginTop);
     d.page.marginRight = page.value("right").toInt(d.page.marginRight);
     d.page.marginBottom = page.value("bottom").toInt(d.page.marginBottom);
-    for (const QJsonValue& f : root.value("formulas").toArray())
+    for (const auto& f : root.value("formulas").toArray())
         d.formulaFields.append(f.toString());
-    for (const QJsonValue& f : root.value("sort").toArray())
+    for (const auto& f : root.value("sort").toArray())
         d.sortFields.append(f.toString());
     d.sections = sectionsFrom(root.value("sections").toArray());
-    for (const QJsonValue& v : root.value("subreports").toArray()) {
+    for (const auto& v : root.value("subreports").toArray()) {
         const QJsonObject j = v.toObject();
         d.subreports.push_back({j.value("name").toString(), j.value("link").toString(),
                                 j.value("child").toString(), sectionsFrom(j.value("sections").toArray())});

@@ -594,7 +594,7 @@ private:
 
 QFont textFont(const ReportFont& font) {
     QFont f(font.family);
-    f.setPixelSize(std::max(1, int(font.pointSize * kTwipsPerPoint / kTextTwipsPerPixel + 0.5)));
+    f.setPixelSize(std::max(1, int(std::lround(font.pointSize * kTwipsPerPoint / kTextTwipsPerPixel))));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -57,7 +57,7 @@ Command search(const char* item, bool full) {
             }};
 }
 
-Command withMode(const char* item, const char* target, std::function<void(G&)> setMode) {
+Command withMode(const char* item, const char* target, const std::function<void(G&)>& setMode) {
     const QString t = QString::fromLatin1(target);
     return {QString::fromLatin1(item), t, [t, setMode](Ctx& c, G& g) {
                 setMode(g);
