@@ -123,7 +123,7 @@ void ImportWizard::showTarget() {
         return;
     }
     grid2_->setModel(target_);
-    for (int c = 0; c < TargetPreviewModel::HiddenColumns && c < target_->columnCount(); ++c)
+    for (int c = 0; c < target_->hiddenColumns() && c < target_->columnCount(); ++c)
         grid2_->setColumnHidden(c, true);
 }
 
@@ -186,8 +186,9 @@ QWidget* ImportWizard::gridTab(int grid, const QString& heading, const QString& 
     row->addWidget(choiceLabels_[grid], 1);
     row->addWidget(next);
     box->addLayout(row);
+    // The chosen column stands beside its caption.
     if (grid == 0)
-        box->insertWidget(2, new QLabel(g_.gLabelTxt[344], page));
+        row->insertWidget(0, new QLabel(g_.gLabelTxt[344], page));
     return page;
 }
 

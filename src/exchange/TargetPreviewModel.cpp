@@ -2,6 +2,8 @@
 
 #include "jet/Database.h"
 
+#include <algorithm>
+
 namespace lexo::exchange {
 
 namespace {
@@ -14,7 +16,8 @@ TargetPreviewModel::TargetPreviewModel(jet::Database& db, CollectionKind kind, Q
                                  ? QStringLiteral("select * from ViewImportFromExternalDB")
                                  : QStringLiteral("select * from ViewImportFromExternalDBURL"),
                              jet::RecordsetType::ForwardOnly)),
-      columns_(rows_.fieldNames()) {
+      columns_(rows_.fieldNames()),
+      hidden_(std::max<int>(HiddenColumns, db.fieldNames(QStringLiteral("Woerterbuch")).size())) {
     fetchMore({});
 }
 

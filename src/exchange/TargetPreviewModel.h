@@ -20,8 +20,10 @@ namespace lexo::exchange {
 class TargetPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The leading entry columns of the view, which the grid does not show.
+    // The leading entry columns of the view, which the grid does not show: at least twelve, and
+    // all of the entry table's own, which come first and are no part of what an import writes.
     static constexpr int HiddenColumns = 12;
+    int hiddenColumns() const { return hidden_; }
 
     // Throws jet::JetError when the view cannot be opened.
     TargetPreviewModel(jet::Database& db, CollectionKind kind, QObject* parent = nullptr);
@@ -39,6 +41,7 @@ public:
 private:
     jet::Recordset rows_;
     QStringList columns_;
+    int hidden_ = HiddenColumns;
     std::vector<QVariantList> read_;
 };
 

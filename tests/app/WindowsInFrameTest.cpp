@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,6 +256,58 @@ TEST_F(WindowsInFrame, AUtf8TextReadAsAnsiIsQuestionedFirst) {
     EXPECT_EQ(question, shell::shared().gDialogTxt[350]);
     EXPECT_TRUE(shown.contains(QStringLiteral("Straße"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("StraÃ"))) << shown.toStdString();
+}
+
+// The wizard's target grid shows the meaning columns an import fills, not the entry table's own;
+// a click on a source column names it beside its caption.
+TEST_F(WindowsInFrame, TheImportWizardShowsTheTargetColumnsAndTheChosenColumn) {
+    createDictionary();
+    const QString path = home_.path() + QStringLiteral("/liste.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Begriff;Bedeutung\nhaus;house\n");
+    }
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+    script.expect(QStringLiteral("frmTextImport"), [](QWidget& w) { static_cast<QDialog&>(w).accept(); });
+    main().runItem(QStringLiteral("mnuImportTextFormat"));
+    QTest::qWait(200);
+    ASSERT_TRUE(script.done());
+    QWidget* wizard = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmImportExternalDB") && w->isVisible())
+            wizard = w;
+    ASSERT_TRUE(wizard);
+    auto* target = wizard->findChild<QTableView*>(QStringLiteral("DataGrid2"));
+    ASSERT_TRUE(target && target->model());
+    QStringList shown;
+    for (int c = 0; c < target->model()->columnCount(); ++c)
+        if (!target->isColumnHidden(c))
+            shown << target->model()->headerData(c, Qt::Horizontal).toString().section(QLatin1Char('.'), -1);
+    const std::string all = shown.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(shown.isEmpty());
+    for (const char* inner : {"Bild", "DateTimeStamp", "Begriff", "ID_Woerterbuch1"})
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(inner))) << inner << " in " << all;
+    EXPECT_GE(target->model()->rowCount(), 1) << "the collection's entry with its meanings";
+
+    auto* source = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+    ASSERT_TRUE(source);
+    emit source->horizontalHeader()->sectionClicked(0);
+    auto* chosen = wizard->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(chosen->text().isEmpty());
+    QLabel* caption = nullptr;
+    for (QLabel* l : wizard->findChildren<QLabel*>())
+        if (l->text() == shell::shared().gLabelTxt[344])
+            caption = l;
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->parentWidget(), chosen->parentWidget());
+    const QRect c(caption->mapTo(wizard, QPoint(0, 0)), caption->size());
+    const QRect v(chosen->mapTo(wizard, QPoint(0, 0)), chosen->size());
+    EXPECT_TRUE(c.top() < v.bottom() && v.top() < c.bottom()) << "on one line";
+    EXPECT_LT(c.left(), v.left());
+    wizard->close();
 }
 
 // Entries -> subject areas: the first grid scrolled to its end by the scroll bar, every grid

@@ -179,9 +179,12 @@ TEST_F(WindowTest, StartTabShowsTheTargetEntriesWithoutTheirLeadingColumns) {
     QAbstractItemModel* model = grid->model();
     ASSERT_NE(model, nullptr);
     const int columns = model->columnCount();
-    ASSERT_GT(columns, 12);
+    // The entry table's own columns, twelve or more, stay out of sight.
+    const int entryColumns = static_cast<int>(db().fieldNames("Woerterbuch").size());
+    ASSERT_GE(entryColumns, 12);
+    ASSERT_GT(columns, entryColumns);
     for (int c = 0; c < columns; ++c)
-        EXPECT_EQ(grid->isColumnHidden(c), c < 12) << c;
+        EXPECT_EQ(grid->isColumnHidden(c), c < entryColumns) << c;
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString().section('.', -1), "Begriff");
     // A page at first, the rest as the grid asks for it.
     EXPECT_LT(model->rowCount(), 450);
