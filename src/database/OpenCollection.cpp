@@ -6,6 +6,7 @@
 #include "NewLocalDB.h"
 #include "OpenChecks.h"
 #include "OpenCompanionFolder.h"
+#include "OpenSchemaCheck.h"
 #include "OpenTexts.h"
 #include "VersionGate.h"
 #include "VersionGateUpgrade.h"
@@ -15,7 +16,10 @@
 #include "shell/ShellError.h"
 
 #include "jet/Database.h"
+#include "jet/FileOps.h"
 #include "jet/Recordset.h"
+
+#include <QFileInfo>
 
 namespace lexo::database {
 
@@ -28,6 +32,21 @@ namespace {
 
 // The old engine's error number for a file that is not there.
 constexpr int kFileNotFound = 3011;
+// A statement of the open that runs longer than this is a file's doing, not the program's.
+constexpr int kOpenStatementLimitMs = 30'000;
+
+// Writable for this user, and not marked read-only for everyone (which even the superuser, who
+// may write anything, takes as the owner's wish).
+bool writable(const QFileInfo& info) {
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+bool writable(const QString& path) {
+    const QFileInfo file(path);
+    return writable(file) && writable(QFileInfo(file.absolutePath()));
+}
 
 QString firstRowText(jet::Database& db, const char* table, const char* field) {
     jet::Recordset rs = db.openRecordset(QString::fromLatin1(table), jet::RecordsetType::Snapshot);
@@ -141,7 +160,33 @@ void CollectionOpener::prepareCompanionFolder(const QString& path) {
 }
 
 std::unique_ptr<jet::Database> CollectionOpener::openFile(const QString& path) {
-    return jet::Database::open(path, g_.gReadOnly ? jet::OpenMode::ReadOnly : jet::OpenMode::ReadWrite);
+    // SQLite writes a journal beside the file, so a read-only folder makes a read-only collection.
+    if (!g_.gReadOnly && !writable(path)) {
+        ui_.message(g_.gDialogTxt[D::OpenedReadOnly], MsgButtons::Ok, MsgIcon::Information,
+                    g_.gLabelTxt[L::OpenTitle]);
+        g_.gReadOnly = true;
+    }
+    // Another program's commits would be lost to this one's compaction, and the other way round.
+    const bool elsewhere = jet::fileInUseElsewhere(path);
+    if (elsewhere && !g_.gReadOnly) {
+        g_.gAntwort = ui_.message(g_.gDialogTxt[D::InUseElsewhere], MsgButtons::YesNo, MsgIcon::Question,
+                                  g_.gLabelTxt[L::OpenTitle]);
+        if (g_.gAntwort != shell::MsgAnswer::Yes)
+            throw OpenRefused{};
+        g_.gReadOnly = true;
+    }
+    auto db = jet::Database::open(path, g_.gReadOnly ? jet::OpenMode::ReadOnly : jet::OpenMode::ReadWrite);
+    if (!elsewhere) {
+        const QFileInfo file(path);
+        jet::removeLeftovers(file.absolutePath(), file.fileName() + QLatin1Char('.'));
+    }
+    if (checkCollectionSchema(*db).refusal != SchemaRefusal::None) {
+        ui_.message(g_.gDialogTxt[D::ForeignSchema], MsgButtons::Ok, MsgIcon::Critical,
+                    g_.gLabelTxt[L::OpenTitle]);
+        throw OpenRefused{};
+    }
+    useProgramQueries(*db);
+    return db;
 }
 
 void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
@@ -156,6 +201,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
             throw OpenRefused{};
         prepareCompanionFolder(path);
         g_.gDB = openFile(path);
+        const jet::StatementTimeLimit openLimit(*g_.gDB, kOpenStatementLimitMs);
         g_.gOpenDBCount = 1;
         g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
         const QString storedPath = storedCollectionPath(*g_.gDB);
@@ -189,6 +235,7 @@ void CollectionOpener::openBeside(const QString& path) {
         if (!checkFileKind(path))
             throw OpenRefused{};
         std::unique_ptr<jet::Database> added = openFile(path);
+        const jet::StatementTimeLimit openLimit(*added, kOpenStatementLimitMs);
         const std::int16_t previousKind = kindOf(*g_.gDB);
         if (kindOf(*added) != previousKind) {
             ui_.message(
@@ -228,7 +275,8 @@ bool CollectionOpener::passVersionGate() {
     const VersionVerdict verdict = versionVerdict(g_.gDBVersion);
     if (verdict == VersionVerdict::Current)
         return true;
-    if (verdict == VersionVerdict::Refused) {
+    // A file that cannot be written cannot be upgraded either.
+    if (verdict == VersionVerdict::Refused || g_.gReadOnly) {
         g_.gAntwort = ui_.message(g_.gDialogTxt[D::VersionRefused], MsgButtons::Ok, MsgIcon::Exclamation,
                                   g_.gLabelTxt[L::OpenTitle]);
         return false;
@@ -253,7 +301,7 @@ bool CollectionOpener::passVersionGate() {
 }
 
 void CollectionOpener::checkStoredPath(const QString& storedPath) {
-    if (!collectionWasMoved(g_.gDBPath, storedPath))
+    if (g_.gReadOnly || !collectionWasMoved(g_.gDBPath, storedPath))
         return;
     g_.gAntwort = ui_.message(g_.gDialogTxt[D::Moved], MsgButtons::YesNo, MsgIcon::Question,
                               g_.gLabelTxt[L::ProgramName]);
@@ -268,6 +316,8 @@ void CollectionOpener::checkStoredPath(const QString& storedPath) {
 }
 
 void CollectionOpener::runCorrections() {
+    if (g_.gReadOnly)
+        return;
     try {
         const CorrectionReport report = ExecKorrekturen(*g_.gDB);
         const QString title = g_.gLabelTxt[L::ProgramName];
@@ -288,6 +338,8 @@ void CollectionOpener::runCorrections() {
 }
 
 void CollectionOpener::runCheckDatabase() {
+    if (g_.gReadOnly)
+        return;
     ui_.setStatusText(g_.gLabelTxt[L::Checking], StatusSuffix::Append);
     try {
         CheckDatabase(*g_.gDB);
@@ -355,6 +407,11 @@ void CollectionOpener::abandonFurther(const Attempt& attempt) {
 }
 
 void CollectionOpener::reportFailure(int number, const QString& text) {
+    if (number == static_cast<int>(jet::ErrorCode::Interrupted)) {
+        ui_.message(g_.gDialogTxt[D::Interrupted], MsgButtons::Ok, MsgIcon::Exclamation,
+                    g_.gLabelTxt[L::OpenTitle]);
+        return;
+    }
     if (number == kFileNotFound || number == static_cast<int>(jet::ErrorCode::CannotOpen)) {
         ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation,
                     g_.gLabelTxt[L::OpenTitle]);

@@ -25,6 +25,10 @@ inline constexpr int NoSearchText = 187;
 inline constexpr int UpgradeQuestion = 188;
 inline constexpr int FontNotInstalled = 207;
 inline constexpr int VersionRefused = 208;
+inline constexpr int ForeignSchema = 297;
+inline constexpr int OpenedReadOnly = 298;
+inline constexpr int InUseElsewhere = 299;
+inline constexpr int Interrupted = 300;
 } // namespace Dialog
 
 namespace Label {

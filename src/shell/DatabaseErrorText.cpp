@@ -54,6 +54,8 @@ QString databaseErrorText(const jet::JetError& error, const DialogTextList& text
         return texts.text(T::ObjectMissing);
     case ErrorCode::ObjectExists:
         return texts.text(T::ObjectExists);
+    case ErrorCode::Interrupted:
+        return texts.text(T::Interrupted);
     default:
         return texts.text(T::Other);
     }

@@ -29,6 +29,7 @@ inline constexpr int NoCurrentRow = 293;
 inline constexpr int ObjectMissing = 294;
 inline constexpr int ObjectExists = 295;
 inline constexpr int Other = 296;
+inline constexpr int Interrupted = 300;
 } // namespace DatabaseErrorTxt
 
 // The program's own words for an error of the database layer, naming the field and its size

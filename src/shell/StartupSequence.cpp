@@ -9,6 +9,7 @@
 #include "SoundOutputProbe.h"
 #include "UITexts.h"
 
+#include "jet/FileOps.h"
 #include "jet/JetError.h"
 
 #include <QDir>
@@ -120,6 +121,9 @@ void StartupSequence::mainWindowInitialize() {
     g_.gAppDataPath = folderOr(readIniSetting(ini, IniSetting::AppDataPath), g_.gAppDataPath);
     g_.gAppConfigPath = folderOr(readIniSetting(ini, IniSetting::AppConfigPath), g_.gAppConfigPath);
     g_.gResDBPath = resourceDbPath(g_.gAppConfigPath);
+    // Backups and compactions cut short by a crash leave temporary files in the data folder,
+    // where backups go unless the user chose another one.
+    jet::removeLeftovers(g_.gAppDataPath);
 }
 
 std::vector<StartupProblem> StartupSequence::mainWindowLoad() {

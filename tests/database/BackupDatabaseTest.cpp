@@ -7,9 +7,16 @@
 
 #include "jet/Database.h"
 
+#include "database/CopyDatabasePaths.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,58 @@ TEST_F(BackupDatabaseTest, AMissingFolderOrSourceIsAFailureNotASuccess) {
     EXPECT_THROW(BackUpDB({dir.filePath(QStringLiteral("Weg.LXD")), media, target, BackupMedia::Include,
                            kWhen, nullptr}),
                  CopyDatabaseError);
+}
+
+int filesUnder(const QString& folder) {
+    int n = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();
+         it.next())
+        ++n;
+    return n;
+}
+
+QStringList leftoversIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.backup.tmp*")}, QDir::AllEntries | QDir::Hidden);
+}
+
+// A backup killed at any moment leaves no backup file, or one whose media folder is complete;
+// what it left behind goes at the next backup into that folder.
+TEST_F(BackupDatabaseTest, ABackupKilledHalfWayNeverLooksComplete) {
+    const QByteArray picture(32 * 1024, 'p');
+    for (int i = 0; i < 200; ++i) {
+        QFile f(media + QStringLiteral("/bilder/p%1.jpg").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(picture);
+    }
+    const int mediaFiles = filesUnder(media);
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(trial);
+        const QString folder = dir.filePath(QStringLiteral("kill%1").arg(trial));
+        QDir().mkpath(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                BackUpDB({source, media, folder, BackupMedia::Include, kWhen, nullptr});
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(trial * 2000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const QString file = QDir(folder).filePath(backupFileName(source, kWhen));
+        if (QFileInfo::exists(file)) {
+            EXPECT_EQ(filesUnder(companionFolderOf(file)), mediaFiles);
+            EXPECT_EQ(
+                Database::open(file)->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch")).toString(),
+                "Haus");
+        }
+        const BackupResult next =
+            BackUpDB({source, media, folder, BackupMedia::Include, kWhen.addSecs(1), nullptr});
+        EXPECT_EQ(filesUnder(next.mediaFolder), mediaFiles);
+        EXPECT_EQ(leftoversIn(folder), QStringList());
+    }
 }
 
 } // namespace

@@ -179,3 +179,65 @@ TEST(OpenCollection, TheFileCommandsPlugIntoTheMainWindow) {
     EXPECT_TRUE(window.registry().isAvailable("mnuOpen"));
     EXPECT_TRUE(window.registry().isAvailable("mnuNew"));
 }
+
+// A file or folder that cannot be written opens for reading, with one message and no errors; the
+// open's corrections, which write, are left out, and the file stays as it was.
+TEST(OpenCollection, AReadOnlyFileOrFolderOpensForReadingWithOneMessage) {
+    for (const bool folderToo : {false, true}) {
+        SCOPED_TRACE(folderToo ? "read-only folder" : "read-only file");
+        Session s;
+        const QString folder = TestCollections::newPath(QStringLiteral("ReadOnly"));
+        QDir().mkpath(folder + "/Voegel"); // its media folder, made while it could be
+        const QString path = folder + "/Voegel.lxd";
+        {
+            auto db = NewLocalDB(path);
+            addRow(*db, "Sprache", {{"ProjektTyp", 1}, {"SchriftVon", "Arial"}});
+            addRow(*db, "Woerterbuch", {{"Begriff", "ohne Ebene"}, {"Ebene", 0}});
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        if (folderToo)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        s.openFromDialog(path);
+        EXPECT_TRUE(s.g.gDBOpen);
+        ASSERT_TRUE(s.g.gDB);
+        EXPECT_TRUE(s.g.gDB->isReadOnly());
+        EXPECT_TRUE(s.g.gReadOnly);
+        EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[D::OpenedReadOnly]});
+        EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+        try {
+            s.g.gDB->execute("DELETE * FROM Woerterbuch");
+            ADD_FAILURE() << "a read-only collection took a write";
+        } catch (const lexo::jet::JetError& e) {
+            EXPECT_EQ(e.code(), lexo::jet::ErrorCode::NotUpdatable);
+        }
+        s.frame.hooks().closeDB();
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
+    }
+}
+
+// Another program holds the file: it is offered read-only, and No leaves nothing open.
+TEST(OpenCollection, AFileThatAnotherProgramHoldsIsOfferedReadOnly) {
+    const QString path = collectionFile("Held.lxd", 1);
+    auto other = Database::open(path);
+    {
+        Session s;
+        s.prompts.answers = {lexo::shell::MsgAnswer::No};
+        s.openFromDialog(path);
+        EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[D::InUseElsewhere]});
+        s.expectNothingOpen();
+    }
+    Session s;
+    s.openFromDialog(path);
+    EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[D::InUseElsewhere]});
+    ASSERT_TRUE(s.g.gDB);
+    EXPECT_TRUE(s.g.gDB->isReadOnly());
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+    s.frame.hooks().closeDB();
+}

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 namespace lexo::jet {
@@ -36,17 +38,29 @@ void applyStagedSortOrder(Database& copy) {
 }
 
 void compactInto(const QString& sourcePath, const QString& targetPath) {
-    const QString temp = temporaryBeside(targetPath, "compact");
-    removeStaleFile(temp);
+    // In place, the copy replaces the file: no other program may have it open from the copy
+    // to the rename, or its later commits would go to the file that was replaced.
+    std::unique_ptr<FileUseLock> exclusive;
+    if (sourcePath == targetPath && QFileInfo(sourcePath).isFile()) {
+        exclusive = FileUseLock::tryAcquire(sourcePath, FileUseLock::Kind::Exclusive);
+        if (!exclusive)
+            throw JetError(
+                ErrorCode::DatabaseLocked,
+                QStringLiteral("'%1' is open in another program and is not compacted.").arg(sourcePath));
+    }
+    const HeldTemporary held(temporaryBeside(targetPath, "compact"));
+    const QString& temp = held.path();
     try {
         {
             auto source = Database::open(sourcePath, OpenMode::ReadOnly);
+            source->setStatementTimeLimit(0); // a large file takes its time
             Statement vacuum(source->handle(), QStringLiteral("VACUUM INTO ?1"));
             vacuum.bindText(1, temp);
             vacuum.run();
         }
         {
             auto copy = Database::open(temp, OpenMode::ReadWrite);
+            copy->setStatementTimeLimit(0);
             applyStagedSortOrder(*copy);
             const QStringList problems = copy->integrityProblems();
             if (!problems.isEmpty())

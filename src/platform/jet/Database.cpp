@@ -18,6 +18,32 @@ namespace lexo::jet {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// The largest text or blob a value may hold: far above any field of a collection (a long text
+// of a full-text import included), far below what would exhaust memory.
+constexpr int kMaxValueBytes = 64 * 1024 * 1024;
+constexpr int kMaxSqlBytes = 16 * 1024 * 1024;
+// VM steps between two looks at the statement's running time.
+constexpr int kProgressSteps = 10000;
+// A statement of the program that runs this long in one step is a runaway.
+constexpr int kDefaultStatementLimitMs = 120'000;
+
+int stopRunaway(void* data) {
+    const auto* impl = static_cast<const Database::Impl*>(data);
+    return impl->statementLimitMs > 0 && runningStepMs() > impl->statementLimitMs ? 1 : 0;
+}
+
+// What a file can make the connection do: no writes to the schema table, no functions in its
+// views and triggers that the program did not mark harmless, bounded values and statements.
+void harden(Database::Impl& impl) {
+    sqlite3* db = impl.db;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, kMaxSqlBytes);
+    impl.statementLimitMs = kDefaultStatementLimitMs;
+    sqlite3_progress_handler(db, kProgressSteps, stopRunaway, &impl);
+}
 const QString kSortOrderKey = QStringLiteral("SortOrder");
 const QString kStagedSortOrderKey = QStringLiteral("StagedSortOrder");
 
@@ -78,6 +104,7 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     }
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, kBusyTimeoutMs);
+    harden(*impl);
     impl->statements = std::make_unique<StatementCache>(impl->db);
     Database::Impl* raw = impl.get();
     impl->schema = std::make_unique<SchemaCache>(impl->db, *impl->statements, impl->catalog,
@@ -94,6 +121,18 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     configureConnection(*impl);
     registerJetFunctions(impl->db);
     return impl;
+}
+
+// The layer's own objects are read before anything else: a file that put a view (or anything but
+// a plain table) in their place is refused before it can run.
+void checkLayerObjects(Database::Impl& impl) {
+    Statement s(impl.db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type <> 'table' AND "
+                                        "type <> 'index' AND substr(name, 1, 6) = '__jet_' COLLATE NOCASE "
+                                        "AND substr(name, 1, 11) <> '__jet_rule:'"));
+    if (s.step())
+        throw JetError(ErrorCode::NotADatabase,
+                       QStringLiteral("'%1' holds '%2' in place of a table of its own.")
+                           .arg(impl.path, s.columnText(0)));
 }
 
 bool hasLayerTables(Database::Impl& impl) {
@@ -118,6 +157,7 @@ void createLayerTables(Database::Impl& impl) {
 }
 
 void finishOpen(Database::Impl& impl) {
+    checkLayerObjects(impl);
     const QString locale = QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale);
     registerCollation(impl.db, locale);
     impl.prefixBounds = std::make_unique<PrefixBounds>(locale);
@@ -152,14 +192,16 @@ void Database::Impl::exec(const QString& sql) {
     Statement(db, sql).run();
 }
 
-std::shared_ptr<const CachedTranslation> Database::Impl::translate(const QString& jetSql) {
-    if (const auto* found = translations.find(jetSql))
+std::shared_ptr<const CachedTranslation> Database::Impl::translate(const QString& jetSql, TextOrigin origin) {
+    // A text from the file is translated under stricter rules, so it is cached apart.
+    const QString key = origin == TextOrigin::File ? QLatin1Char('\x01') + jetSql : jetSql;
+    if (const auto* found = translations.find(key))
         return *found;
     schema->takeQueryLookups();
     auto entry = std::make_shared<CachedTranslation>();
-    entry->translation = translateJetSql(jetSql, *schema);
+    entry->translation = translateJetSql(jetSql, *schema, origin);
     entry->queryDependencies = schema->takeQueryLookups();
-    translations.insert(jetSql, entry);
+    translations.insert(key, entry);
     return entry;
 }
 
@@ -250,8 +292,8 @@ int Database::Impl::runDdl(const Translation& translation, const Params& params)
     }
 }
 
-int Database::Impl::run(const QString& jetSql, const Params& params) {
-    const auto entry = translate(jetSql);
+int Database::Impl::run(const QString& jetSql, const Params& params, TextOrigin origin) {
+    const auto entry = translate(jetSql, origin);
     const Translation& t = entry->translation;
     if (isSchemaStatement(t)) {
         const int changes = runDdl(t, params);
@@ -388,6 +430,10 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
             QStringLiteral("'%1' is not a database in a format this program recognises.").arg(path));
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto impl = connect(path, flags, mode);
+    // Held while open, so that another program's compaction leaves the file alone meanwhile; a
+    // file whose compaction is running elsewhere opens without it.
+    impl->useLock = FileUseLock::tryAcquire(path, FileUseLock::Kind::Shared);
+    checkLayerObjects(*impl);
     if (mode == OpenMode::ReadWrite && !hasLayerTables(*impl))
         createLayerTables(*impl);
     finishOpen(*impl);
@@ -530,6 +576,15 @@ bool Database::ensureIndex(const IndexSpec& index) {
     return true;
 }
 
+bool Database::queryDefFromFile(const QString& name) const {
+    return impl_->catalog.fromFile(name);
+}
+
+void Database::useProgramQueryText(const QString& name, const QString& jetSql) {
+    impl_->catalog.useProgramText(name, jetSql);
+    impl_->queryChanged(name);
+}
+
 QueryDef Database::queryDef(const QString& name) {
     if (!impl_->catalog.has(name))
         throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Query '%1' not found.").arg(name));
@@ -596,6 +651,27 @@ QString Database::stagedSortOrderLocale() const {
 
 void Database::backupTo(const QString& targetPath) const {
     backupConnection(impl_->db, targetPath);
+}
+
+std::vector<SchemaEntry> Database::schemaObjects() const {
+    std::vector<SchemaEntry> out;
+    Statement s(impl_->db,
+                QStringLiteral("SELECT type, name, tbl_name FROM main.sqlite_schema ORDER BY rowid"));
+    while (s.step())
+        out.push_back({s.columnText(0), s.columnText(1), s.columnText(2)});
+    return out;
+}
+
+QStringList Database::foreignTriggers() const {
+    return impl_->rules->foreignTriggers();
+}
+
+int Database::statementTimeLimit() const {
+    return impl_->statementLimitMs;
+}
+
+void Database::setStatementTimeLimit(int milliseconds) {
+    impl_->statementLimitMs = milliseconds;
 }
 
 QStringList Database::integrityProblems() const {

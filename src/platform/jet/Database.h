@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -19,6 +20,13 @@ namespace lexo::jet {
 class QueryDef;
 
 enum class OpenMode { ReadWrite, ReadOnly };
+
+// One entry of the file's schema table, as stored: type "table", "view", "index" or "trigger".
+struct SchemaEntry {
+    QString type;
+    QString name;
+    QString table; // the table an index or trigger belongs to
+};
 
 // The properties Jet kept on a field that callers set and read (AllowZeroLength, Required,
 // UnicodeCompression, Caption, ...); kept in a metadata table of the file.
@@ -81,6 +89,12 @@ public:
     // the many rewrites of a scratch query neither write nor wait for readers of the file.
     void setScratchQueryText(const QString& name, const QString& jetSql);
     QueryDef queryDef(const QString& name);
+    // Whether a saved query's text is the one read from the file (not written by this program
+    // since the open); such a text may name no other file.
+    bool queryDefFromFile(const QString& name) const;
+    // Runs the program's own text under a name from now on, whatever the file holds there; the
+    // file's row is rewritten only when the program next sets the text.
+    void useProgramQueryText(const QString& name, const QString& jetSql);
 
     // Creates the index when the file has none of that name; false when it had one or the file
     // is open read-only.
@@ -112,6 +126,15 @@ public:
     // A consistent copy of the open file through SQLite's backup API.
     void backupTo(const QString& targetPath) const;
 
+    // Every object of the file's schema, read without running any of them.
+    std::vector<SchemaEntry> schemaObjects() const;
+    // Triggers of the file other than the field-rule triggers this layer makes.
+    QStringList foreignTriggers() const;
+    // A statement step that runs longer than this is ended with ErrorCode::Interrupted; 0 for
+    // no limit. Connections start with a limit of two minutes.
+    int statementTimeLimit() const;
+    void setStatementTimeLimit(int milliseconds);
+
     // Integrity check of the open file; empty when sound, else the problems found.
     QStringList integrityProblems() const;
 
@@ -130,7 +153,8 @@ private:
 
 // Compacts a closed file: VACUUM INTO a temporary file beside it, checks the copy, then
 // replaces the original atomically. A staged sort order is applied (REINDEX). On any failure
-// the original stays as it was and JetError is thrown.
+// the original stays as it was and JetError is thrown. A file another program holds open is
+// left alone (ErrorCode::DatabaseLocked): it would keep writing to the file that was replaced.
 void compactDatabase(const QString& path);
 // Compacts into a new file; the source stays.
 void compactDatabaseTo(const QString& sourcePath, const QString& targetPath);
@@ -144,6 +168,21 @@ struct RepairReport {
 RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath);
 // True when the file starts with the SQLite header; false for other files.
 bool isSqliteFile(const QString& path);
+
+// Sets a connection's statement time limit for a scope and gives the earlier one back.
+class StatementTimeLimit {
+public:
+    StatementTimeLimit(Database& db, int milliseconds) : db_(db), previous_(db.statementTimeLimit()) {
+        db_.setStatementTimeLimit(milliseconds);
+    }
+    ~StatementTimeLimit() { db_.setStatementTimeLimit(previous_); }
+    StatementTimeLimit(const StatementTimeLimit&) = delete;
+    StatementTimeLimit& operator=(const StatementTimeLimit&) = delete;
+
+private:
+    Database& db_;
+    int previous_;
+};
 
 // Rolls back in its destructor unless committed.
 class Transaction {

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FieldRules.h"
+#include "FileOps.h"
 #include "PrefixBounds.h"
 #include "QueryCatalog.h"
 #include "SchemaCache.h"
@@ -31,14 +32,17 @@ struct Database::Impl {
     bool changedInTransaction = false;
     std::vector<Recordset::Impl*> recordsets;
     int nextExternalAlias = 1;
+    int statementLimitMs = 0; // 0: no limit
+    std::unique_ptr<FileUseLock> useLock;
 
     ~Impl();
 
-    std::shared_ptr<const CachedTranslation> translate(const QString& jetSql);
+    std::shared_ptr<const CachedTranslation> translate(const QString& jetSql,
+                                                       TextOrigin origin = TextOrigin::Program);
     // Binds a translation's parameters by name from params (declared types converted).
     void bindParameters(Statement& statement, const Translation& translation, const Params& params) const;
     Statement prepare(const Translation& translation, const Params& params);
-    int run(const QString& jetSql, const Params& params);
+    int run(const QString& jetSql, const Params& params, TextOrigin origin = TextOrigin::Program);
     int runDdl(const Translation& translation, const Params& params); // rows a SELECT INTO wrote
 
     void schemaChanged();

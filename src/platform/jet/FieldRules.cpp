@@ -90,8 +90,7 @@ QVariant FieldRules::property(const QString& table, const QString& field, const 
     return out;
 }
 
-void FieldRules::syncTable(const QString& table) {
-    const TableInfo* info = schema_.table(kMain, table);
+QHash<QString, QString> FieldRules::desiredTriggers(const TableInfo* info) const {
     QHash<QString, QString> desired;
     if (info) {
         QHash<QString, bool> allowZero, required;
@@ -129,6 +128,12 @@ void FieldRules::syncTable(const QString& table) {
                     .arg(quoteIdentifier(base + QLatin1Char('u')), f, quoteIdentifier(info->name), body));
         }
     }
+    return desired;
+}
+
+void FieldRules::syncTable(const QString& table) {
+    const TableInfo* info = schema_.table(kMain, table);
+    const QHash<QString, QString> desired = desiredTriggers(info);
     QHash<QString, QString> existing;
     Statement e = statements_.acquire(QStringLiteral(
         "SELECT name, sql FROM main.sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
@@ -172,6 +177,20 @@ void FieldRules::sync() {
         d.run();
         statements_.release(std::move(d));
     }
+}
+
+QStringList FieldRules::foreignTriggers() const {
+    QHash<QString, QString> desired;
+    for (const QString& t : schema_.tableNames(kMain))
+        desired.insert(desiredTriggers(schema_.table(kMain, t)));
+    QStringList out;
+    Statement e = statements_.acquire(
+        QStringLiteral("SELECT name, sql FROM main.sqlite_schema WHERE type = 'trigger' ORDER BY rowid"));
+    while (e.step())
+        if (desired.value(e.columnText(0)) != e.columnText(1))
+            out << e.columnText(0);
+    statements_.release(std::move(e));
+    return out;
 }
 
 void FieldRules::dropAll() {

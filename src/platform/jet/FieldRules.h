@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct sqlite3;
@@ -9,6 +11,7 @@ namespace lexo::jet {
 
 class SchemaCache;
 class StatementCache;
+struct TableInfo;
 
 // Field properties (table __jet_field_props) and the rules of Jet that some of them carry,
 // enforced by triggers since SQLite cannot add a CHECK to an existing table:
@@ -29,12 +32,15 @@ public:
     void sync();
     // Drops every rule trigger (before ALTER TABLE, which may refuse to touch a column a trigger names).
     void dropAll();
+    // Triggers of the file that are not rule triggers exactly as sync makes them.
+    QStringList foreignTriggers() const;
 
 private:
     sqlite3* db_;
     StatementCache& statements_;
     SchemaCache& schema_;
     void syncTable(const QString& table);
+    QHash<QString, QString> desiredTriggers(const TableInfo* info) const;
 };
 
 } // namespace lexo::jet

@@ -4,6 +4,7 @@
 #include "JetError.h"
 #include "Statement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,9 +12,78 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace lexo::jet {
+
+std::unique_ptr<FileUseLock> FileUseLock::tryAcquire(const QString& path, Kind kind) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    if (::flock(fd, (kind == Kind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FileUseLock>(new FileUseLock(fd));
+}
+
+FileUseLock::~FileUseLock() {
+    ::close(fd_);
+}
+
+bool fileInUseElsewhere(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    return !FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
+}
+
+HeldTemporary::HeldTemporary(const QString& path) : HeldTemporary(path, false) {}
+
+HeldTemporary HeldTemporary::folder(const QString& path) {
+    return HeldTemporary(path, true);
+}
+
+HeldTemporary::HeldTemporary(const QString& path, bool isFolder) : path_(path) {
+    if (isFolder) {
+        QDir(path).removeRecursively();
+        if (!QDir().mkpath(path))
+            throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot make the folder '%1'.").arg(path));
+    } else {
+        removeStaleFile(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw JetError(ErrorCode::CannotOpen, QStringLiteral("Cannot make the file '%1'.").arg(path));
+    }
+    lock_ = FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
+}
+
+QStringList removeLeftovers(const QString& folder, const QString& prefix) {
+    QStringList removed;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(prefix) ||
+            !(name.contains(QLatin1String(".backup.tmp")) || name.contains(QLatin1String(".compact.tmp"))))
+            continue;
+        const QString path = entry.filePath();
+        if (entry.isSymLink()) {
+            QFile::remove(path);
+            removed << path;
+            continue;
+        }
+        const auto held = FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
+        if (!held)
+            continue;
+        const bool gone = entry.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (gone)
+            removed << path;
+    }
+    return removed;
+}
 
 QString temporaryBeside(const QString& target, const char* purpose) {
     return target + QLatin1Char('.') + QLatin1String(purpose) + QLatin1String(".tmp");
@@ -49,8 +119,8 @@ void replaceFile(const QString& tempPath, const QString& target) {
 }
 
 void backupConnection(sqlite3* db, const QString& target) {
-    const QString temp = temporaryBeside(target, "backup");
-    removeStaleFile(temp);
+    const HeldTemporary held(temporaryBeside(target, "backup"));
+    const QString& temp = held.path();
     sqlite3* dest = nullptr;
     const QByteArray native = temp.toUtf8();
     int rc = sqlite3_open_v2(native.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

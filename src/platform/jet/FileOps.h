@@ -3,9 +3,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct sqlite3;
 
 namespace lexo::jet {
+
+// An advisory lock (flock) on a file or folder, released when the object goes. Every program
+// that holds a collection open keeps a shared one on it, so an exclusive one means that no
+// other program has it open; temporary files are held exclusively while they are written.
+class FileUseLock {
+public:
+    enum class Kind { Shared, Exclusive };
+    // nullptr when the path cannot be opened or another holder's lock is in the way (no wait).
+    static std::unique_ptr<FileUseLock> tryAcquire(const QString& path, Kind kind);
+    ~FileUseLock();
+    FileUseLock(const FileUseLock&) = delete;
+    FileUseLock& operator=(const FileUseLock&) = delete;
+
+private:
+    explicit FileUseLock(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+// Whether another program (another connection of this layer) has the file open.
+bool fileInUseElsewhere(const QString& path);
+
+// An empty temporary file made afresh and held exclusively until the object goes; a cleanup
+// run by another program leaves it alone meanwhile.
+class HeldTemporary {
+public:
+    explicit HeldTemporary(const QString& path);
+    const QString& path() const { return path_; }
+    // Makes a folder of that name instead of a file.
+    static HeldTemporary folder(const QString& path);
+
+private:
+    HeldTemporary(const QString& path, bool isFolder);
+    QString path_;
+    std::unique_ptr<FileUseLock> lock_;
+};
+
+// Removes what killed backups and compactions left in folder: files and folders whose name
+// starts with prefix (every name when prefix is empty) and holds ".backup.tmp" or
+// ".compact.tmp", unless another program holds them. Returns the paths removed.
+QStringList removeLeftovers(const QString& folder, const QString& prefix = {});
 
 // A temporary file beside target for writing it in full before it takes target's place.
 QString temporaryBeside(const QString& target, const char* purpose);

@@ -27,6 +27,7 @@ enum class ErrorCode : int {
     DatabaseLocked = 3008,
     NotADatabase = 3343,     // unrecognised database format
     CannotOpen = 3044,       // not a valid path / cannot open the file
+    Interrupted = 3059,      // a statement ran past its time limit and was ended
     DialogCancelled = 32755, // a common dialog cancelled by the user
 };
 

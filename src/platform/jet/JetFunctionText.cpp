@@ -159,6 +159,8 @@ void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             break;
         out += QStringView(s).mid(from, at - from);
         out += with;
+        if (!fitsLengthLimit(ctx, out.size()))
+            return;
         from = at + find.size();
         ++done;
     }
@@ -170,8 +172,10 @@ void space(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
     const auto n = longOf(argv[0]);
-    if (!n || *n < 0 || *n > 100'000'000)
+    if (!n || *n < 0)
         return invalidArgument(ctx);
+    if (!fitsLengthLimit(ctx, *n))
+        return;
     setText(ctx, QString(*n, u' '));
 }
 
@@ -180,8 +184,10 @@ void stringFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const auto n = longOf(argv[0]);
-    if (!n || *n < 0 || *n > 100'000'000)
+    if (!n || *n < 0)
         return invalidArgument(ctx);
+    if (!fitsLengthLimit(ctx, *n))
+        return;
     QChar c;
     if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
         const QString s = textOf(argv[1]);

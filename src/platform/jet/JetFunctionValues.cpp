@@ -13,9 +13,11 @@ namespace lexo::jet::fn {
 void registerFunctions(sqlite3* db, const FunctionDef* defs, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const FunctionDef& d = defs[i];
-        int flags = SQLITE_UTF8;
+        // Every function here only computes from its arguments (or reads the clock), so a file's own
+        // schema may use it even with trusted_schema off.
+        int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS;
         if (d.purity == Purity::Deterministic)
-            flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+            flags |= SQLITE_DETERMINISTIC;
         const int rc = sqlite3_create_function_v2(db, d.name, d.argCount, flags, nullptr, d.function, nullptr,
                                                   nullptr, nullptr);
         if (rc != SQLITE_OK)
@@ -111,6 +113,15 @@ bool truthOf(sqlite3_value* v) {
     default:
         return false;
     }
+}
+
+bool fitsLengthLimit(sqlite3_context* ctx, qint64 characters) {
+    // UTF-16 in memory is two bytes a character: refuse before building what SQLite would refuse.
+    const qint64 limit = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1);
+    if (characters * 2 <= limit)
+        return true;
+    sqlite3_result_error_toobig(ctx);
+    return false;
 }
 
 void setText(sqlite3_context* ctx, const QString& text) {

@@ -43,6 +43,9 @@ std::optional<QDateTime> dateOf(sqlite3_value* v);
 // Jet truth: non-zero numbers are true; Null and zero are false.
 bool truthOf(sqlite3_value* v);
 
+// False (with the too-big error set) when a text of that many characters exceeds the
+// connection's length limit.
+bool fitsLengthLimit(sqlite3_context* ctx, qint64 characters);
 void setText(sqlite3_context* ctx, const QString& text);
 // Whole numbers as integers, others as reals.
 void setNumber(sqlite3_context* ctx, double value);

@@ -31,7 +31,8 @@ Recordset QueryDef::openRecordset(RecordsetType type) {
 }
 
 int QueryDef::execute() {
-    return db_.execute(sql(), params_);
+    return db_.impl_->run(sql(), params_,
+                          db_.queryDefFromFile(name_) ? TextOrigin::File : TextOrigin::Program);
 }
 
 } // namespace lexo::jet

@@ -101,17 +101,20 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
         rs->translation = tableTranslation(*table, hasRowid(db, *table));
     } else {
         QString jetSql;
+        TextOrigin origin = TextOrigin::Program;
         if (table)
             jetSql = QStringLiteral("SELECT * FROM [%1]").arg(table->name);
-        else if (const auto text = db.catalog.text(name); text && !looksLikeSql(source))
+        else if (const auto text = db.catalog.text(name); text && !looksLikeSql(source)) {
             jetSql = *text;
-        else if (looksLikeSql(source))
+            if (db.catalog.fromFile(name))
+                origin = TextOrigin::File;
+        } else if (looksLikeSql(source))
             jetSql = source;
         else
             throw JetError(
                 ErrorCode::ObjectNotFound,
                 QStringLiteral("The engine cannot find the input table or query '%1'.").arg(source));
-        rs->translation = db.translate(jetSql)->translation;
+        rs->translation = db.translate(jetSql, origin)->translation;
         // Opening must never run an action query.
         const StatementKind kind = rs->translation.kind;
         if (kind != StatementKind::Select && kind != StatementKind::Other)

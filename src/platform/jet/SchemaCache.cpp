@@ -181,6 +181,10 @@ std::optional<QString> SchemaCache::savedQueryText(const QString& name) const {
     return catalog_.text(name);
 }
 
+bool SchemaCache::savedQueryFromFile(const QString& name) const {
+    return catalog_.fromFile(name);
+}
+
 bool SchemaCache::isView(const QString& schema, const QString& table) const {
     const SchemaObjects& o = objects(schema.isEmpty() ? QStringLiteral("main") : schema);
     for (const QString& v : o.views)

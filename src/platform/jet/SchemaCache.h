@@ -53,6 +53,7 @@ public:
 
     std::optional<QStringList> tableColumns(const QString& schema, const QString& table) const override;
     std::optional<QString> savedQueryText(const QString& name) const override;
+    bool savedQueryFromFile(const QString& name) const override;
     QString aliasForExternalFile(const QString& path) const override;
     bool isView(const QString& schema, const QString& table) const override;
     bool isCollatedText(const QString& table, const QString& column) const override;

@@ -190,11 +190,12 @@ void translateDelete(const DeleteStmt& del, Binder& binder, TranslationContext& 
 
 } // namespace
 
-Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema) {
+Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema, TextOrigin origin) {
     TokenStream ts(tokenizeJetSql(jetSql), jetSql);
     SqlParser parser(ts);
     TranslationContext ctx(schema);
     ctx.sql = jetSql;
+    ctx.fromFile = origin == TextOrigin::File;
     ctx.declare(parser.parseParameters());
 
     Translation t;

@@ -19,6 +19,12 @@ public:
     virtual std::optional<QStringList> tableColumns(const QString& schema, const QString& table) const = 0;
     // The stored Jet text of a saved query of the main file; nullopt when there is none.
     virtual std::optional<QString> savedQueryText(const QString& name) const = 0;
+    // Whether a saved query's text was read from the file rather than written by this program
+    // since the file was opened; such a text may name no other file.
+    virtual bool savedQueryFromFile(const QString& name) const {
+        (void)name;
+        return false;
+    }
     // The attached alias for an external file named by `IN 'file'`; the database attaches it
     // on demand. Empty when the file cannot be attached.
     virtual QString aliasForExternalFile(const QString& path) const = 0;
@@ -87,9 +93,14 @@ struct Translation {
     std::vector<UpdatableSource> updatableSources;
 };
 
+// Where a text comes from: the program's own code, or a file (a saved query it holds).
+enum class TextOrigin { Program, File };
+
 // Translates one Jet SQL statement (a trailing ";" is allowed). Throws JetError with
-// ErrorCode::SyntaxError and the position on malformed text.
-Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema);
+// ErrorCode::SyntaxError and the position on malformed text. A text from a file that names an
+// external database (`IN 'file'`) is refused with ErrorCode::CannotOpen.
+Translation translateJetSql(const QString& jetSql, const SchemaProvider& schema,
+                            TextOrigin origin = TextOrigin::Program);
 
 // The SQLite column definition (without the name) for a Jet field type as CREATE TABLE writes
 // it: jetType "TEXT", "LONG", "COUNTER", ...; size the TEXT size (0: none given). A TEXT(n)

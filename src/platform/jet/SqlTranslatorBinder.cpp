@@ -87,6 +87,10 @@ bool containsAggregate(const Expr& e) {
 QString Binder::schemaForFile(const QString& file, int pos) const {
     if (file.trimmed().isEmpty()) // IN '' names the current database
         return ctx_.defaultSchema;
+    // A received file must not reach another file through its own queries.
+    if (ctx_.fromFile)
+        ctx_.fail(ErrorCode::CannotOpen,
+                  QStringLiteral("A query of the file names the external database '%1'").arg(file), pos);
     const QString alias = ctx_.schema.aliasForExternalFile(file);
     if (alias.isEmpty())
         ctx_.fail(ErrorCode::CannotOpen, QStringLiteral("Cannot open the external database '%1'").arg(file),
@@ -173,6 +177,8 @@ Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const Q
 
     const QString outerSql = ctx_.sql;
     const QString outerSchema = ctx_.defaultSchema;
+    const bool outerFromFile = ctx_.fromFile;
+    ctx_.fromFile = outerFromFile || ctx_.schema.savedQueryFromFile(node.name);
     BoundSelect inner;
     try {
         TokenStream ts(tokenizeJetSql(text), text);
@@ -189,6 +195,7 @@ Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const Q
     } catch (const JetError& e) {
         ctx_.sql = outerSql;
         ctx_.defaultSchema = outerSchema;
+        ctx_.fromFile = outerFromFile;
         if (!ctx_.inlineStack.isEmpty() && same(ctx_.inlineStack.last(), node.name))
             ctx_.inlineStack.removeLast();
         throw JetError(e.code(), QStringLiteral("In query '%1': %2").arg(node.name, e.message()), e.sql(),
@@ -196,6 +203,7 @@ Source Binder::bindSavedQuery(const FromNode& node, const QString& text, const Q
     }
     ctx_.sql = outerSql;
     ctx_.defaultSchema = outerSchema;
+    ctx_.fromFile = outerFromFile;
 
     return subquerySource(inner, node.alias.isEmpty() ? node.name : node.alias);
 }

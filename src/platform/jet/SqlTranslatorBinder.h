@@ -26,6 +26,7 @@ struct TranslationContext {
     QHash<QString, ParameterType> declared; // lower-case name -> declared type
     QStringList inlineStack;
     int inlineCount = 0;
+    bool fromFile = false; // the text being bound came from the file: it may name no other file
 
     void declare(const std::vector<ast::ParamDecl>& decls);
     int parameterNumber(const QString& name); // 1-based

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace lexo::jet {
 
 QString quoteIdentifier(const QString& name) {
@@ -84,6 +86,10 @@ ErrorCode codeFor(int extended, const QString& message) {
         break;
     }
     switch (extended & 0xff) {
+    case SQLITE_INTERRUPT:
+        return ErrorCode::Interrupted;
+    case SQLITE_TOOBIG:
+        return ErrorCode::ValueTooLong;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return ErrorCode::DatabaseLocked;
@@ -233,7 +239,34 @@ void Statement::bind(int index, const QVariant& value) {
     }
 }
 
+namespace {
+
+// When the outermost step now running on this thread began; the progress handler reads it.
+thread_local std::chrono::steady_clock::time_point stepStarted;
+thread_local int stepDepth = 0;
+
+struct StepClock {
+    StepClock() {
+        if (stepDepth++ == 0)
+            stepStarted = std::chrono::steady_clock::now();
+    }
+    ~StepClock() { --stepDepth; }
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+};
+
+} // namespace
+
+qint64 runningStepMs() {
+    if (stepDepth == 0)
+        return 0;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 stepStarted)
+        .count();
+}
+
 bool Statement::step() {
+    const StepClock clock;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

@@ -21,6 +21,9 @@ QString quoteLiteral(const QString& text);
 // Throws when rc is not SQLITE_OK.
 void checkSqlite(sqlite3* db, int rc, const QString& sql);
 
+// How long the statement step now running on this thread has run, in milliseconds; 0 when none.
+qint64 runningStepMs();
+
 // One prepared statement; finalized in the destructor. Move-only.
 class Statement {
 public:

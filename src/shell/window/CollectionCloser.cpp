@@ -110,19 +110,20 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
     ui_.setBusy(true);
     status_.setStatusText(g_.gLabelTxt[Texts::Compacting] + QLatin1Char(' ') + path + QLatin1Char(' ') +
                           g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + temp);
-    CompactOutcome outcome = CompactOutcome::Compacted;
     try {
         compactor_(path);
     } catch (const jet::JetError& e) {
-        outcome = CompactOutcome::Failed;
         status_.setStatusText(QString());
         ui_.setBusy(false);
+        // Another program still works on the file: it stays as it is, nothing is wrong.
+        if (e.code() == jet::ErrorCode::DatabaseLocked)
+            return CompactOutcome::SkippedInUse;
         ui_.logError(e.number(), e.message(), QString::fromLatin1(SharedModuleSource));
-        return outcome;
+        return CompactOutcome::Failed;
     }
     status_.setStatusText(QString());
     ui_.setBusy(false);
-    return outcome;
+    return CompactOutcome::Compacted;
 }
 
 } // namespace lexo::shell::window

@@ -20,7 +20,15 @@ using Compactor = std::function<void(const QString& path)>;
 
 enum class CompactPrompt { Quiet, AskFirst };
 
-enum class CompactOutcome { Compacted, NothingToDo, Declined, SkippedReadOnly, SkippedMissing, Failed };
+enum class CompactOutcome {
+    Compacted,
+    NothingToDo,
+    Declined,
+    SkippedReadOnly,
+    SkippedMissing,
+    SkippedInUse, // another program has the file open
+    Failed
+};
 
 // Closing the open collection, which always compacts it (CloseDB, CompactCurrentDB).
 class CollectionCloser {

@@ -1,0 +1,167 @@
+// Collection files from elsewhere, opened through File/Open beside a second collection: none of
+// them may read or change that collection, and each ends in the program's own message.
+#include "MainRoadFixture.h"
+
+#include "database/OpenTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <sqlite3.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace lexo;
+using namespace lexo::app::test;
+
+namespace {
+
+int byteOrder(void*, int n1, const void* a, int n2, const void* b) {
+    const int c = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
+    return c != 0 ? c : n1 - n2;
+}
+
+// Changes a closed file the way anyone's SQLite program could, with a stand-in for the
+// program's collation.
+void rawExec(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr, byteOrder);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the process does to a file and to the entries of a folder, as the kernel reports it.
+class FileWatch {
+public:
+    FileWatch(const QString& file, const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(file).constData(), IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB);
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                          IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~FileWatch() { ::close(fd_); }
+    FileWatch(const FileWatch&) = delete;
+    FileWatch& operator=(const FileWatch&) = delete;
+    // "file" for an event on the watched file, else the names of the folder's entries touched.
+    QStringList events() {
+        QStringList out;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                return out;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                out << (e->len > 0 ? QString::fromUtf8(e->name) : QStringLiteral("file"));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+class ReceivedFile : public MainRoad {
+protected:
+    void openThroughFileDialog(const QString& path) {
+        ModalScript script;
+        script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
+            auto& files = static_cast<QFileDialog&>(w);
+            files.selectFile(path);
+            if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+        });
+        main().runItem(QStringLiteral("mnuOpen"));
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done());
+        messages_ = script.unexpectedMessages();
+    }
+    QStringList messages_;
+};
+
+TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
+    createDictionary();
+    main().runItem(QStringLiteral("mnuClose"));
+    QTest::qWait(50);
+    const QString base = collectionPath();
+    // In a folder of its own, so that the file dialog listing the received file does not read it.
+    ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("Sammlungen")));
+    const QString other = home_.path() + QStringLiteral("/Sammlungen/Andere.LXD");
+    ASSERT_TRUE(QFile::copy(base, other));
+    const QString in = QStringLiteral("IN ''%1''").arg(other);
+    const QString refused = shell::shared().gDialogTxt[database::texts::Dialog::ForeignSchema];
+    const QString loop = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) ");
+    const struct {
+        const char* name;
+        QString sql;
+        bool opens;
+    } cases[] = {
+        {"EntryTableIsAQuery",
+         QStringLiteral("DROP TABLE Woerterbuch; INSERT INTO __jet_queries (name, sql) VALUES ('Woerterbuch', "
+                        "'SELECT * FROM Woerterbuch %1')")
+             .arg(in),
+         false},
+        {"FilterTableIsAQuery",
+         QStringLiteral("DROP TABLE FilterSelektion1; INSERT INTO __jet_queries (name, sql) VALUES "
+                        "('FilterSelektion1', 'SELECT * FROM FilterSelektion1 %1')")
+             .arg(in),
+         false},
+        {"SettingsAreARecursiveView",
+         QStringLiteral("DROP TABLE Sprache; CREATE VIEW Sprache AS %1SELECT x AS ProjektTyp FROM n").arg(loop),
+         false},
+        {"TriggerAsksForHugeTexts",
+         QStringLiteral("INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (1); CREATE TRIGGER Gross BEFORE "
+                        "DELETE ON FilterSelektion1 BEGIN SELECT Space(100000000), Space(100000000); END"),
+         false},
+        {"ViewOfItsOwn", QStringLiteral("CREATE VIEW Neugier AS %1SELECT x FROM n").arg(loop), false},
+        {"TableNamedLikeAStandardQuery", QStringLiteral("CREATE TABLE AllWords (x INTEGER)"), false},
+        // Every saved query of the file reads the other collection: the program runs its own texts.
+        {"EveryStandardQueryReadsTheOther",
+         QStringLiteral("UPDATE __jet_queries SET sql = 'SELECT * FROM Woerterbuch %1'").arg(in), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString hostile = home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
+        ASSERT_TRUE(QFile::copy(base, hostile));
+        rawExec(hostile, c.sql);
+        const QByteArray otherBytes = bytesOf(other);
+        FileWatch watch(other, home_.path());
+        FileWatch besideOther(other, QFileInfo(other).absolutePath());
+        openThroughFileDialog(hostile);
+        if (c.opens) {
+            ASSERT_TRUE(shell::shared().gDB);
+            EXPECT_FALSE(messages_.contains(refused)) << messages_.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(shell::shared().gDB->attachedAliases().isEmpty());
+            EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT Begriff FROM AllWords")).toString(),
+                      QStringLiteral("Haus"));
+            main().runItem(QStringLiteral("mnuClose"));
+            QTest::qWait(50);
+        } else {
+            EXPECT_EQ(messages_, QStringList{refused});
+            EXPECT_FALSE(shell::shared().gDB);
+            EXPECT_FALSE(shell::shared().gDBOpen);
+        }
+        // Only the received file itself, its journal and its media folder are touched.
+        for (const QString& touched : watch.events())
+            EXPECT_TRUE(touched.startsWith(QLatin1String(c.name))) << touched.toStdString();
+        EXPECT_EQ(besideOther.events(), QStringList());
+        EXPECT_EQ(bytesOf(other), otherBytes);
+    }
+}
+
+} // namespace

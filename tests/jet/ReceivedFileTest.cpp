@@ -1,0 +1,210 @@
+// A file from elsewhere can hold anything in its schema and its catalogue of saved queries; the
+// layer must keep it from reaching other files, hanging a statement or exhausting memory, and a
+// second program on the same file must lose nothing to this one's compaction.
+#include "DatabaseTestSupport.h"
+
+#include "jet/FileOps.h"
+#include "jet/QueryDef.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace lexo::jet;
+using lexo::jet::testing::DatabaseFixture;
+using lexo::jet::testing::errorOf;
+
+namespace {
+
+// Writes into a closed file the way any other SQLite program could.
+void rawExec(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ReceivedFileTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        db->execute("CREATE TABLE Woerterbuch (ID COUNTER, Begriff TEXT(50))");
+        db->execute("INSERT INTO Woerterbuch (Begriff) VALUES ('eigen')");
+        auto other = Database::create(otherPath());
+        other->execute("CREATE TABLE Woerterbuch (ID COUNTER, Begriff TEXT(50))");
+        other->execute("INSERT INTO Woerterbuch (Begriff) VALUES ('fremd')");
+        other.reset();
+        otherBytes_ = bytesOf(otherPath());
+    }
+    QString otherPath() const { return path(QStringLiteral("other.lxd")); }
+    // A query the file holds, as another program would have stored it.
+    void storeQuery(const QString& name, const QString& text) {
+        db.reset();
+        rawExec(path(), QStringLiteral("INSERT INTO __jet_queries (name, sql) VALUES ('%1', '%2')")
+                            .arg(name, QString(text).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        reopen();
+    }
+    void expectOtherUntouched() {
+        EXPECT_TRUE(db->attachedAliases().isEmpty());
+        EXPECT_EQ(bytesOf(otherPath()), otherBytes_);
+    }
+    QByteArray otherBytes_;
+};
+
+TEST_F(ReceivedFileTest, QueriesOfTheFileNameNoOtherFile) {
+    const QString in = QStringLiteral("SELECT * FROM Woerterbuch IN '%1'").arg(otherPath());
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"ExternTabelle", in},
+        {"ExternUnten", QStringLiteral("SELECT * FROM (SELECT Begriff FROM Woerterbuch IN '%1')").arg(otherPath())},
+        {"ExternKlammer", QStringLiteral("SELECT * FROM [;DATABASE=%1].Woerterbuch").arg(otherPath())},
+        {"ExternSchreiben", QStringLiteral("DELETE * FROM Woerterbuch IN '%1'").arg(otherPath())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeQuery(QString::fromLatin1(c.name), c.text);
+        EXPECT_TRUE(db->queryDefFromFile(QString::fromLatin1(c.name)));
+        EXPECT_NE(errorOf([&] { db->openRecordset(QString::fromLatin1(c.name)); }), ErrorCode::None);
+        EXPECT_NE(errorOf([&] { db->queryDef(QString::fromLatin1(c.name)).execute(); }), ErrorCode::None);
+        // Named in the program's own text, the file's query is still the file's.
+        EXPECT_NE(errorOf([&] { db->openRecordset(QStringLiteral("SELECT * FROM %1").arg(c.name)); }),
+                  ErrorCode::None);
+        expectOtherUntouched();
+    }
+    // The program's own statements reach the files the user chose.
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch IN '%1'").arg(otherPath())).toString(),
+              QStringLiteral("fremd"));
+}
+
+TEST_F(ReceivedFileTest, TheProgramsOwnTextReplacesTheFilesUnderItsName) {
+    storeQuery(QStringLiteral("AlleBegriffe"), QStringLiteral("SELECT * FROM Woerterbuch IN '%1'").arg(otherPath()));
+    db->useProgramQueryText(QStringLiteral("alleBEGRIFFE"), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
+    db->useProgramQueryText(QStringLiteral("NurImProgramm"), QStringLiteral("SELECT ID FROM Woerterbuch"));
+    EXPECT_FALSE(db->queryDefFromFile(QStringLiteral("AlleBegriffe")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM AlleBegriffe")).toString(), QStringLiteral("eigen"));
+    EXPECT_TRUE(db->hasQueryDef(QStringLiteral("NurImProgramm")));
+    // A rollback reloads the catalogue from the file; the program's texts stay in force.
+    {
+        Transaction t(*db);
+        db->execute("CREATE TABLE Neu (ID LONG)");
+    }
+    EXPECT_EQ(db->openRecordset(QStringLiteral("AlleBegriffe")).value(QStringLiteral("Begriff")).toString(), QStringLiteral("eigen"));
+    // Set by the program, the text is written to the file and read from there next time.
+    db->setQueryDefText(QStringLiteral("NurImProgramm"), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
+    reopen();
+    EXPECT_EQ(db->queryDefText(QStringLiteral("NurImProgramm")), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
+    expectOtherUntouched();
+}
+
+TEST_F(ReceivedFileTest, RunawayStatementsAndHugeValuesEndWithAnError) {
+    db.reset();
+    rawExec(path(), QStringLiteral("CREATE VIEW Endlos AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                                   "SELECT x + 1 FROM n) SELECT count(*) AS c FROM n"));
+    reopen();
+    db->setStatementTimeLimit(200);
+    EXPECT_EQ(errorOf([&] { db->scalar(QStringLiteral("SELECT c FROM Endlos")); }), ErrorCode::Interrupted);
+    // The connection is fine afterwards.
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch")).toString(), QStringLiteral("eigen"));
+    for (const char* sql : {"SELECT Space(100000000)", "SELECT String(100000000, 'x')",
+                            "SELECT Replace(Space(20000000), ' ', 'xxxx')"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(errorOf([&] { db->scalar(QString::fromLatin1(sql)); }), ErrorCode::ValueTooLong);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Len(Space(1000))")).toInt(), 1000);
+}
+
+TEST_F(ReceivedFileTest, TheLayersOwnTablesMustBeTables) {
+    db.reset();
+    rawExec(path(), QStringLiteral("DROP TABLE __jet_queries; CREATE VIEW __jet_queries AS WITH RECURSIVE "
+                                   "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS seq, '' AS "
+                                   "name, '' AS sql FROM n"));
+    EXPECT_EQ(errorOf([&] { db = Database::open(path()); }), ErrorCode::NotADatabase);
+}
+
+TEST_F(ReceivedFileTest, OnlyTheLayersOwnRuleTriggersAreItsOwn) {
+    db->setFieldProperty(QStringLiteral("Woerterbuch"), QStringLiteral("Begriff"), QStringLiteral("Required"),
+                         true);
+    EXPECT_TRUE(db->foreignTriggers().isEmpty());
+    db.reset();
+    rawExec(path(), QStringLiteral("CREATE TRIGGER \"__jet_rule:Woerterbuch:ID:i\" BEFORE DELETE ON Woerterbuch "
+                                   "BEGIN SELECT 1; END; CREATE TRIGGER Fremd AFTER INSERT ON Woerterbuch "
+                                   "BEGIN SELECT 1; END"));
+    reopen();
+    QStringList found = db->foreignTriggers();
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("Fremd"), QStringLiteral("__jet_rule:Woerterbuch:ID:i")}));
+    // The rule triggers still do their work with the file's schema untrusted.
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Woerterbuch (Begriff) VALUES (Null)"); }),
+              ErrorCode::FieldRequired);
+}
+
+// Two programs on one file: one saves in a loop while the other closes and compacts. The
+// compaction must not take the file from under the saving one.
+TEST_F(ReceivedFileTest, CompactionLosesNoSaveOfAnotherProgram) {
+    std::atomic<bool> stop = false;
+    std::vector<int> acknowledged;
+    auto second = Database::open(path());
+    std::thread saver([&] {
+        for (int i = 0; !stop || i < 50; ++i) {
+            try {
+                second->execute("INSERT INTO Woerterbuch (Begriff) VALUES (pTerm)",
+                                {{"pTerm", QStringLiteral("save%1").arg(i)}});
+                acknowledged.push_back(i);
+            } catch (const JetError&) {
+                // Not acknowledged; a busy file may refuse a save now and then.
+            }
+        }
+    });
+    db.reset();
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_TRUE(fileInUseElsewhere(path()));
+        EXPECT_EQ(errorOf([&] { compactDatabase(path()); }), ErrorCode::DatabaseLocked);
+    }
+    stop = true;
+    saver.join();
+    second.reset();
+    EXPECT_FALSE(fileInUseElsewhere(path()));
+    compactDatabase(path()); // alone now, so it runs
+    reopen();
+    ASSERT_FALSE(acknowledged.empty());
+    for (int i : acknowledged)
+        EXPECT_EQ(db->scalar("SELECT Count(*) FROM Woerterbuch WHERE Begriff = pTerm",
+                             {{"pTerm", QStringLiteral("save%1").arg(i)}})
+                      .toInt(),
+                  1)
+            << "save " << i;
+    EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ReceivedFileTest, LeftoversGoUnlessTheirWriterStillHoldsThem) {
+    for (const char* name : {"test.lxd.compact.tmp", "B_01012026_101010.LXD.backup.tmp",
+                             "B_01012026_101010.LXD.backup.tmp.backup.tmp"}) {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("B_01012026_101010.backup.tmp/Bilder")));
+    const HeldTemporary running(path(QStringLiteral("C_01012026_101010.LXD.backup.tmp")));
+    removeLeftovers(dir_.path());
+    QStringList left = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("C_01012026_101010.LXD.backup.tmp"), QStringLiteral("other.lxd"),
+                                 QStringLiteral("test.lxd")}));
+}
+
+} // namespace
