@@ -35,19 +35,6 @@ constexpr int kFileNotFound = 3011;
 // A statement of the open that runs longer than this is a file's doing, not the program's.
 constexpr int kOpenStatementLimitMs = 30'000;
 
-// Writable for this user, and not marked read-only for everyone (which even the superuser, who
-// may write anything, takes as the owner's wish).
-bool writable(const QFileInfo& info) {
-    constexpr QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
-}
-
-bool writable(const QString& path) {
-    const QFileInfo file(path);
-    return writable(file) && writable(QFileInfo(file.absolutePath()));
-}
-
 QString firstRowText(jet::Database& db, const char* table, const char* field) {
     jet::Recordset rs = db.openRecordset(QString::fromLatin1(table), jet::RecordsetType::Snapshot);
     if (rs.eof())
@@ -161,7 +148,7 @@ void CollectionOpener::prepareCompanionFolder(const QString& path) {
 
 std::unique_ptr<jet::Database> CollectionOpener::openFile(const QString& path) {
     // SQLite writes a journal beside the file, so a read-only folder makes a read-only collection.
-    if (!g_.gReadOnly && !writable(path)) {
+    if (!g_.gReadOnly && !jet::isWritableFile(path)) {
         ui_.message(g_.gDialogTxt[D::OpenedReadOnly], MsgButtons::Ok, MsgIcon::Information,
                     g_.gLabelTxt[L::OpenTitle]);
         g_.gReadOnly = true;

@@ -19,8 +19,8 @@ QString fold(const QString& name) {
 // Tables that the upgrade of an older file makes; an older file may not have them yet.
 bool madeByUpgrade(const QString& table) {
     static const QSet<QString> names{fold(QStringLiteral("Kodierungen")), fold(QStringLiteral("Umgebung")),
-                                     fold(QStringLiteral("FilterSelektion1")), fold(QStringLiteral("WArtikel")),
-                                     fold(QStringLiteral("WZeit"))};
+                                     fold(QStringLiteral("FilterSelektion1")),
+                                     fold(QStringLiteral("WArtikel")), fold(QStringLiteral("WZeit"))};
     return names.contains(fold(table));
 }
 

@@ -48,7 +48,8 @@ QByteArray bytesOf(const QString& path) {
 class FileWatch {
 public:
     FileWatch(const QString& file, const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(fd_, QFile::encodeName(file).constData(), IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB);
+        inotify_add_watch(fd_, QFile::encodeName(file).constData(),
+                          IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB);
         inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
                           IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO);
     }
@@ -112,8 +113,9 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
         bool opens;
     } cases[] = {
         {"EntryTableIsAQuery",
-         QStringLiteral("DROP TABLE Woerterbuch; INSERT INTO __jet_queries (name, sql) VALUES ('Woerterbuch', "
-                        "'SELECT * FROM Woerterbuch %1')")
+         QStringLiteral(
+             "DROP TABLE Woerterbuch; INSERT INTO __jet_queries (name, sql) VALUES ('Woerterbuch', "
+             "'SELECT * FROM Woerterbuch %1')")
              .arg(in),
          false},
         {"FilterTableIsAQuery",
@@ -122,11 +124,13 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
              .arg(in),
          false},
         {"SettingsAreARecursiveView",
-         QStringLiteral("DROP TABLE Sprache; CREATE VIEW Sprache AS %1SELECT x AS ProjektTyp FROM n").arg(loop),
+         QStringLiteral("DROP TABLE Sprache; CREATE VIEW Sprache AS %1SELECT x AS ProjektTyp FROM n")
+             .arg(loop),
          false},
         {"TriggerAsksForHugeTexts",
-         QStringLiteral("INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (1); CREATE TRIGGER Gross BEFORE "
-                        "DELETE ON FilterSelektion1 BEGIN SELECT Space(100000000), Space(100000000); END"),
+         QStringLiteral(
+             "INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (1); CREATE TRIGGER Gross BEFORE "
+             "DELETE ON FilterSelektion1 BEGIN SELECT Space(100000000), Space(100000000); END"),
          false},
         {"ViewOfItsOwn", QStringLiteral("CREATE VIEW Neugier AS %1SELECT x FROM n").arg(loop), false},
         {"TableNamedLikeAStandardQuery", QStringLiteral("CREATE TABLE AllWords (x INTEGER)"), false},
@@ -136,7 +140,8 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString hostile = home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
+        const QString hostile =
+            home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
         ASSERT_TRUE(QFile::copy(base, hostile));
         rawExec(hostile, c.sql);
         const QByteArray otherBytes = bytesOf(other);

@@ -72,7 +72,8 @@ TEST_F(ReceivedFileTest, QueriesOfTheFileNameNoOtherFile) {
         QString text;
     } cases[] = {
         {"ExternTabelle", in},
-        {"ExternUnten", QStringLiteral("SELECT * FROM (SELECT Begriff FROM Woerterbuch IN '%1')").arg(otherPath())},
+        {"ExternUnten",
+         QStringLiteral("SELECT * FROM (SELECT Begriff FROM Woerterbuch IN '%1')").arg(otherPath())},
         {"ExternKlammer", QStringLiteral("SELECT * FROM [;DATABASE=%1].Woerterbuch").arg(otherPath())},
         {"ExternSchreiben", QStringLiteral("DELETE * FROM Woerterbuch IN '%1'").arg(otherPath())},
     };
@@ -88,27 +89,47 @@ TEST_F(ReceivedFileTest, QueriesOfTheFileNameNoOtherFile) {
         expectOtherUntouched();
     }
     // The program's own statements reach the files the user chose.
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch IN '%1'").arg(otherPath())).toString(),
-              QStringLiteral("fremd"));
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch IN '%1'").arg(otherPath())).toString(),
+        QStringLiteral("fremd"));
+}
+
+// An import reads its source through an attachment that no statement can write through.
+TEST_F(ReceivedFileTest, AFileAttachedForReadingTakesNoWrite) {
+    db->attach(otherPath(), QStringLiteral("quelle"));
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch IN '%1'").arg(otherPath())).toString(),
+        QStringLiteral("fremd"));
+    EXPECT_EQ(
+        errorOf([&] { db->execute(QStringLiteral("DELETE * FROM Woerterbuch IN '%1'").arg(otherPath())); }),
+        ErrorCode::NotUpdatable);
+    EXPECT_EQ(db->attachedAliases(), QStringList{QStringLiteral("quelle")});
+    db->detach(QStringLiteral("quelle"));
+    EXPECT_EQ(bytesOf(otherPath()), otherBytes_);
 }
 
 TEST_F(ReceivedFileTest, TheProgramsOwnTextReplacesTheFilesUnderItsName) {
-    storeQuery(QStringLiteral("AlleBegriffe"), QStringLiteral("SELECT * FROM Woerterbuch IN '%1'").arg(otherPath()));
-    db->useProgramQueryText(QStringLiteral("alleBEGRIFFE"), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
+    storeQuery(QStringLiteral("AlleBegriffe"),
+               QStringLiteral("SELECT * FROM Woerterbuch IN '%1'").arg(otherPath()));
+    db->useProgramQueryText(QStringLiteral("alleBEGRIFFE"),
+                            QStringLiteral("SELECT Begriff FROM Woerterbuch"));
     db->useProgramQueryText(QStringLiteral("NurImProgramm"), QStringLiteral("SELECT ID FROM Woerterbuch"));
     EXPECT_FALSE(db->queryDefFromFile(QStringLiteral("AlleBegriffe")));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM AlleBegriffe")).toString(), QStringLiteral("eigen"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM AlleBegriffe")).toString(),
+              QStringLiteral("eigen"));
     EXPECT_TRUE(db->hasQueryDef(QStringLiteral("NurImProgramm")));
     // A rollback reloads the catalogue from the file; the program's texts stay in force.
     {
         Transaction t(*db);
         db->execute("CREATE TABLE Neu (ID LONG)");
     }
-    EXPECT_EQ(db->openRecordset(QStringLiteral("AlleBegriffe")).value(QStringLiteral("Begriff")).toString(), QStringLiteral("eigen"));
+    EXPECT_EQ(db->openRecordset(QStringLiteral("AlleBegriffe")).value(QStringLiteral("Begriff")).toString(),
+              QStringLiteral("eigen"));
     // Set by the program, the text is written to the file and read from there next time.
     db->setQueryDefText(QStringLiteral("NurImProgramm"), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
     reopen();
-    EXPECT_EQ(db->queryDefText(QStringLiteral("NurImProgramm")), QStringLiteral("SELECT Begriff FROM Woerterbuch"));
+    EXPECT_EQ(db->queryDefText(QStringLiteral("NurImProgramm")),
+              QStringLiteral("SELECT Begriff FROM Woerterbuch"));
     expectOtherUntouched();
 }
 
@@ -120,7 +141,8 @@ TEST_F(ReceivedFileTest, RunawayStatementsAndHugeValuesEndWithAnError) {
     db->setStatementTimeLimit(200);
     EXPECT_EQ(errorOf([&] { db->scalar(QStringLiteral("SELECT c FROM Endlos")); }), ErrorCode::Interrupted);
     // The connection is fine afterwards.
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch")).toString(), QStringLiteral("eigen"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch")).toString(),
+              QStringLiteral("eigen"));
     for (const char* sql : {"SELECT Space(100000000)", "SELECT String(100000000, 'x')",
                             "SELECT Replace(Space(20000000), ' ', 'xxxx')"}) {
         SCOPED_TRACE(sql);
@@ -142,9 +164,10 @@ TEST_F(ReceivedFileTest, OnlyTheLayersOwnRuleTriggersAreItsOwn) {
                          true);
     EXPECT_TRUE(db->foreignTriggers().isEmpty());
     db.reset();
-    rawExec(path(), QStringLiteral("CREATE TRIGGER \"__jet_rule:Woerterbuch:ID:i\" BEFORE DELETE ON Woerterbuch "
-                                   "BEGIN SELECT 1; END; CREATE TRIGGER Fremd AFTER INSERT ON Woerterbuch "
-                                   "BEGIN SELECT 1; END"));
+    rawExec(path(),
+            QStringLiteral("CREATE TRIGGER \"__jet_rule:Woerterbuch:ID:i\" BEFORE DELETE ON Woerterbuch "
+                           "BEGIN SELECT 1; END; CREATE TRIGGER Fremd AFTER INSERT ON Woerterbuch "
+                           "BEGIN SELECT 1; END"));
     reopen();
     QStringList found = db->foreignTriggers();
     found.sort();
@@ -189,7 +212,8 @@ TEST_F(ReceivedFileTest, CompactionLosesNoSaveOfAnotherProgram) {
                       .toInt(),
                   1)
             << "save " << i;
-    EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(dir_.path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ReceivedFileTest, LeftoversGoUnlessTheirWriterStillHoldsThem) {
@@ -203,8 +227,8 @@ TEST_F(ReceivedFileTest, LeftoversGoUnlessTheirWriterStillHoldsThem) {
     removeLeftovers(dir_.path());
     QStringList left = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral("C_01012026_101010.LXD.backup.tmp"), QStringLiteral("other.lxd"),
-                                 QStringLiteral("test.lxd")}));
+    EXPECT_EQ(left, (QStringList{QStringLiteral("C_01012026_101010.LXD.backup.tmp"),
+                                 QStringLiteral("other.lxd"), QStringLiteral("test.lxd")}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -95,7 +96,9 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     configureLibrary();
     // A connection is used from one thread at a time (the UI thread), so SQLite's own mutex
     // on every call is not needed.
-    const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    // URI names only for the read-only attachments the layer makes; paths here are never URIs.
+    const int rc =
+        sqlite3_open_v2(file.constData(), &impl->db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             impl->db ? QString::fromUtf8(sqlite3_errmsg(impl->db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -366,7 +369,7 @@ QStringList Database::Impl::aliases() const {
     return out;
 }
 
-void Database::Impl::attach(const QString& filePath, const QString& alias) {
+void Database::Impl::attach(const QString& filePath, const QString& alias, OpenMode mode) {
     if (!QFileInfo(filePath).isFile())
         throw JetError(ErrorCode::CannotOpen,
                        QStringLiteral("Cannot open '%1': no such file.").arg(filePath));
@@ -375,7 +378,12 @@ void Database::Impl::attach(const QString& filePath, const QString& alias) {
             ErrorCode::NotADatabase,
             QStringLiteral("'%1' is not a database in a format this program recognises.").arg(filePath));
     Statement s(db, QStringLiteral("ATTACH ?1 AS %1").arg(quoteIdentifier(alias)));
-    s.bindText(1, filePath);
+    // A file the program only reads is attached so that no statement can write to it.
+    s.bindText(
+        1, mode == OpenMode::ReadOnly
+               ? QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                     QStringLiteral("?mode=ro")
+               : filePath);
     s.run();
     schemaChanged();
 }
@@ -393,7 +401,7 @@ QString Database::Impl::attachExternal(const QString& filePath) {
         alias = QStringLiteral("ext%1").arg(nextExternalAlias++);
     } while (taken.contains(alias, Qt::CaseInsensitive));
     try {
-        attach(filePath, alias);
+        attach(filePath, alias, OpenMode::ReadWrite);
     } catch (const JetError&) {
         return {};
     }
@@ -625,7 +633,7 @@ QVariant Database::fieldProperty(const QString& table, const QString& field, con
 }
 
 void Database::attach(const QString& filePath, const QString& alias) {
-    impl_->attach(filePath, alias);
+    impl_->attach(filePath, alias, OpenMode::ReadOnly);
 }
 
 void Database::detach(const QString& alias) {

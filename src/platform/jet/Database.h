@@ -109,7 +109,9 @@ public:
                           const QVariant& value);
     QVariant fieldProperty(const QString& table, const QString& field, const QString& name) const;
 
-    // Further files read beside this one (ATTACH); alias is used as the schema name in SQL.
+    // Further files read beside this one (ATTACH, read-only); alias is used as the schema name in
+    // SQL. The further collections that `IN 'file'` of the program's own statements names are
+    // attached on demand, writable.
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
     QStringList attachedAliases() const;

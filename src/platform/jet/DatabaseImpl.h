@@ -52,7 +52,7 @@ struct Database::Impl {
     QString setting(const QString& key) const;
     void setSetting(const QString& key, const QString& value);
     QString attachExternal(const QString& path);
-    void attach(const QString& path, const QString& alias);
+    void attach(const QString& path, const QString& alias, OpenMode mode);
     QStringList aliases() const;
     void exec(const QString& sql); // the layer's own statements, not cached
 };

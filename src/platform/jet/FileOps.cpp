@@ -33,6 +33,21 @@ FileUseLock::~FileUseLock() {
     ::close(fd_);
 }
 
+namespace {
+
+bool writableEntry(const QFileInfo& info) {
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+} // namespace
+
+bool isWritableFile(const QString& path) {
+    const QFileInfo file(path);
+    return writableEntry(file) && writableEntry(QFileInfo(file.absolutePath()));
+}
+
 bool fileInUseElsewhere(const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;

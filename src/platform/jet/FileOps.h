@@ -26,6 +26,11 @@ private:
     int fd_;
 };
 
+// Whether this program may write the file and its folder (SQLite writes its journal there): both
+// writable for this user and not marked read-only for everyone, which the superuser, who may
+// write anything, takes as the owner's wish too.
+bool isWritableFile(const QString& path);
+
 // Whether another program (another connection of this layer) has the file open.
 bool fileInUseElsewhere(const QString& path);
 

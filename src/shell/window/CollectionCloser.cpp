@@ -27,12 +27,6 @@ constexpr int CompactingInto = 11;
 constexpr int CompactQuestion = 13;
 } // namespace Texts
 
-bool writable(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return file.isWritable() && folder.isWritable();
-}
-
 } // namespace
 
 CollectionCloser::CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status,
@@ -104,7 +98,7 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
         return CompactOutcome::SkippedMissing;
     }
     // A collection that cannot be written (a read-only file or folder) is left as it is.
-    if (!writable(path))
+    if (!jet::isWritableFile(path))
         return CompactOutcome::SkippedReadOnly;
     const QString temp = jet::temporaryBeside(path, "compact");
     ui_.setBusy(true);
