@@ -4,13 +4,11 @@
 
 #include "database/OpenTexts.h"
 
+#include "RawSqlite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-
-#include <sqlite3.h>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -19,25 +17,6 @@ using namespace lexo;
 using namespace lexo::app::test;
 
 namespace {
-
-int byteOrder(void*, int n1, const void* a, int n2, const void* b) {
-    const int c = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
-    return c != 0 ? c : n1 - n2;
-}
-
-// Changes a closed file the way anyone's SQLite program could, with a stand-in for the
-// program's collation.
-void rawExec(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_create_collation(db, "JETTEXT", SQLITE_UTF8, nullptr, byteOrder);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -80,13 +59,7 @@ class ReceivedFile : public MainRoad {
 protected:
     void openThroughFileDialog(const QString& path) {
         ModalScript script;
-        script.expect(QStringLiteral("QFileDialog"), [path](QWidget& w) {
-            auto& files = static_cast<QFileDialog&>(w);
-            files.selectFile(path);
-            if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-        });
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
         main().runItem(QStringLiteral("mnuOpen"));
         QTest::qWait(100);
         EXPECT_TRUE(script.done());
@@ -143,7 +116,7 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
         const QString hostile =
             home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
         ASSERT_TRUE(QFile::copy(base, hostile));
-        rawExec(hostile, c.sql);
+        testsupport::rawExec(hostile, c.sql);
         const QByteArray otherBytes = bytesOf(other);
         FileWatch watch(other, home_.path());
         FileWatch besideOther(other, QFileInfo(other).absolutePath());

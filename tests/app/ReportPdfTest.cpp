@@ -43,13 +43,7 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
     // Saved under a name typed without an ending.
     const QString typed = home_.filePath(QStringLiteral("bericht"));
     ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), [typed](QWidget& w) {
-        auto& files = static_cast<QFileDialog&>(w);
-        files.selectFile(typed);
-        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(typed);
-        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-    });
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(typed));
     preview->findChild<QToolButton*>(QStringLiteral("pdfButton"))->click();
     QTest::qWait(100);
     EXPECT_TRUE(script.done());

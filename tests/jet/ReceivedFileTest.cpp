@@ -6,10 +6,10 @@
 #include "jet/FileOps.h"
 #include "jet/QueryDef.h"
 
+#include "RawSqlite.h"
+
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 #include <atomic>
 #include <thread>
@@ -20,18 +20,6 @@ using lexo::jet::testing::DatabaseFixture;
 using lexo::jet::testing::errorOf;
 
 namespace {
-
-// Writes into a closed file the way any other SQLite program could.
-void rawExec(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -54,8 +42,9 @@ protected:
     // A query the file holds, as another program would have stored it.
     void storeQuery(const QString& name, const QString& text) {
         db.reset();
-        rawExec(path(), QStringLiteral("INSERT INTO __jet_queries (name, sql) VALUES ('%1', '%2')")
-                            .arg(name, QString(text).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        lexo::testsupport::rawExec(
+            path(), QStringLiteral("INSERT INTO __jet_queries (name, sql) VALUES ('%1', '%2')")
+                        .arg(name, QString(text).replace(QLatin1Char('\''), QStringLiteral("''"))));
         reopen();
     }
     void expectOtherUntouched() {
@@ -135,8 +124,9 @@ TEST_F(ReceivedFileTest, TheProgramsOwnTextReplacesTheFilesUnderItsName) {
 
 TEST_F(ReceivedFileTest, RunawayStatementsAndHugeValuesEndWithAnError) {
     db.reset();
-    rawExec(path(), QStringLiteral("CREATE VIEW Endlos AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
-                                   "SELECT x + 1 FROM n) SELECT count(*) AS c FROM n"));
+    lexo::testsupport::rawExec(
+        path(), QStringLiteral("CREATE VIEW Endlos AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                               "SELECT x + 1 FROM n) SELECT count(*) AS c FROM n"));
     reopen();
     db->setStatementTimeLimit(200);
     EXPECT_EQ(errorOf([&] { db->scalar(QStringLiteral("SELECT c FROM Endlos")); }), ErrorCode::Interrupted);
@@ -153,9 +143,10 @@ TEST_F(ReceivedFileTest, RunawayStatementsAndHugeValuesEndWithAnError) {
 
 TEST_F(ReceivedFileTest, TheLayersOwnTablesMustBeTables) {
     db.reset();
-    rawExec(path(), QStringLiteral("DROP TABLE __jet_queries; CREATE VIEW __jet_queries AS WITH RECURSIVE "
-                                   "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS seq, '' AS "
-                                   "name, '' AS sql FROM n"));
+    lexo::testsupport::rawExec(
+        path(), QStringLiteral("DROP TABLE __jet_queries; CREATE VIEW __jet_queries AS WITH RECURSIVE "
+                               "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS seq, '' AS "
+                               "name, '' AS sql FROM n"));
     EXPECT_EQ(errorOf([&] { db = Database::open(path()); }), ErrorCode::NotADatabase);
 }
 
@@ -164,10 +155,10 @@ TEST_F(ReceivedFileTest, OnlyTheLayersOwnRuleTriggersAreItsOwn) {
                          true);
     EXPECT_TRUE(db->foreignTriggers().isEmpty());
     db.reset();
-    rawExec(path(),
-            QStringLiteral("CREATE TRIGGER \"__jet_rule:Woerterbuch:ID:i\" BEFORE DELETE ON Woerterbuch "
-                           "BEGIN SELECT 1; END; CREATE TRIGGER Fremd AFTER INSERT ON Woerterbuch "
-                           "BEGIN SELECT 1; END"));
+    lexo::testsupport::rawExec(
+        path(), QStringLiteral("CREATE TRIGGER \"__jet_rule:Woerterbuch:ID:i\" BEFORE DELETE ON Woerterbuch "
+                               "BEGIN SELECT 1; END; CREATE TRIGGER Fremd AFTER INSERT ON Woerterbuch "
+                               "BEGIN SELECT 1; END"));
     reopen();
     QStringList found = db->foreignTriggers();
     found.sort();
