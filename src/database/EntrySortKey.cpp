@@ -1,5 +1,7 @@
 #include "EntrySortKey.h"
 
+#include "shell/BlankTrim.h"
+
 namespace lexo::database {
 
 QString signedNumber(qint64 value) {
@@ -19,26 +21,13 @@ QString withoutPrefix(const QString& term, const QString& prefix) {
     return term.mid(prefix.size());
 }
 
-namespace {
-
-QString trimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
-
-} // namespace
-
 SortKey entrySortKey(const QString& term, const QString& ignored, const std::optional<SubEntryKey>& sub,
                      KeyBlanks blanks) {
     SortKey out;
     out.prefix = termPrefix(term, ignored);
     QString rest = withoutPrefix(term, out.prefix);
     if (blanks == KeyBlanks::Trimmed)
-        rest = trimBlanks(rest);
+        rest = shell::trimBlanks(rest);
     out.key = sub ? sub->parentKey + (sub->priority ? signedNumber(*sub->priority) : QString()) + rest : rest;
     return out;
 }

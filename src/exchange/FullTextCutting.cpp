@@ -1,6 +1,6 @@
 #include "FullTextCutting.h"
 
-#include "BlankTrim.h"
+#include "shell/BlankTrim.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ QString prepareLine(const QString& line) {
     QString s = line;
     for (QChar c : {QChar('\t'), QChar('\r'), QChar('\n')})
         s.replace(c, QLatin1Char(' '));
-    return trimBlanks(s);
+    return shell::trimBlanks(s);
 }
 
 std::vector<Sentence> cutSentences(const QString& line, const std::array<QString, 3>& marks) {
@@ -31,10 +31,10 @@ std::vector<Sentence> cutSentences(const QString& line, const std::array<QString
         for (int repeat = 0; repeat < 2; ++repeat)
             if (end + 1 < rest.size() && rest.at(end + 1) == mark)
                 ++end;
-        const QString sentence = trimBlanks(rest.left(end + 1));
+        const QString sentence = shell::trimBlanks(rest.left(end + 1));
         if (sentence.size() >= 2)
             out.push_back({sentence, mark});
-        rest = trimBlanks(rest.mid(end + 1));
+        rest = shell::trimBlanks(rest.mid(end + 1));
     }
 }
 
@@ -67,7 +67,7 @@ QStringList takeWords(const QString& cleaned) {
         const qsizetype blank = copy.indexOf(QLatin1Char(' '));
         if (blank < 0)
             break;
-        const QString word = trimBlanks(copy.left(blank));
+        const QString word = shell::trimBlanks(copy.left(blank));
         copy = copy.mid(blank + 1);
         if (!word.isEmpty())
             words << word;
@@ -95,7 +95,7 @@ QString contextSnippet(const QString& word, const QString& sentence, int half, c
     if (p == 0)
         p = sentence.indexOf(word, 0, Qt::CaseSensitive) + 1;
     const qsizetype start = std::max<qsizetype>(1, p - half);
-    QString window = trimBlanks(sentence.mid(start - 1, word.size() + 2 * half));
+    QString window = shell::trimBlanks(sentence.mid(start - 1, word.size() + 2 * half));
     if (p != 1) {
         const qsizetype first = window.indexOf(QLatin1Char(' '));
         if (first >= 0)
@@ -104,9 +104,9 @@ QString contextSnippet(const QString& word, const QString& sentence, int half, c
     if (!window.isEmpty() && window.back() != endMark) {
         const qsizetype last = window.lastIndexOf(QLatin1Char(' '));
         if (last >= 0)
-            window = trimBlanks(window.left(last + 1));
+            window = shell::trimBlanks(window.left(last + 1));
     }
-    return ellipsis + blank + trimBlanks(window) + blank + ellipsis;
+    return ellipsis + blank + shell::trimBlanks(window) + blank + ellipsis;
 }
 
 } // namespace lexo::exchange

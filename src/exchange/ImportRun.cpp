@@ -1,6 +1,6 @@
 #include "ImportRun.h"
 
-#include "BlankTrim.h"
+#include "shell/BlankTrim.h"
 
 #include "database/EntrySortKey.h"
 #include "database/FlatTableBuild.h"
@@ -37,7 +37,7 @@ bool hasQuote(const QVariant& v) {
 }
 
 QVariant trimmedOrNull(const QVariant& v) {
-    return v.isNull() ? QVariant() : QVariant(trimBlanks(v.toString()));
+    return v.isNull() ? QVariant() : QVariant(shell::trimBlanks(v.toString()));
 }
 
 class EntryWriter {
@@ -66,11 +66,11 @@ public:
     // Rows are written a batch at a time: one statement per table and batch.
     void write(const QVariantList& row) {
         const QString term = at(row, s_.columns.term).toString();
-        const QString trimmedTerm = trimBlanks(term);
+        const QString trimmedTerm = shell::trimBlanks(term);
         const database::SortKey key =
             database::entrySortKey(term, s_.ignoreAtSort, std::nullopt, database::KeyBlanks::Trimmed);
         const QVariant second = at(row, s_.columns.second);
-        const QString trimmedSecond = trimBlanks(second.toString());
+        const QString trimmedSecond = shell::trimBlanks(second.toString());
         const bool dictionary = s_.kind == CollectionKind::Dictionary;
         const QString meta = dictionary
                                  ? QStringLiteral("//") + trimmedSecond + QStringLiteral("////") + trimmedTerm
@@ -89,8 +89,9 @@ public:
             dependentRows_.push_back({id, trimmedSecond, s_.dbPath});
         } else if (s_.option == LinkImportOption::Urls) {
             const QVariant note = at(row, s_.columns.urlNote);
-            dependentRows_.push_back({id, trimmedSecond, trimBlanks(at(row, s_.columns.urlName).toString()),
-                                      note.isNull() ? QString() : trimBlanks(note.toString())});
+            dependentRows_.push_back({id, trimmedSecond,
+                                      shell::trimBlanks(at(row, s_.columns.urlName).toString()),
+                                      note.isNull() ? QString() : shell::trimBlanks(note.toString())});
         }
         if (entryRows_.size() >= std::max<std::size_t>(1, s_.batchSize))
             flush();
@@ -137,7 +138,7 @@ RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& 
         return RowCheckResult{RowCheck::Ask, {v.toString(), number}};
     };
     // A blank term would give an entry without a name: it goes the way of a Null one.
-    if (term.isNull() || trimBlanks(term.toString()).isEmpty())
+    if (term.isNull() || shell::trimBlanks(term.toString()).isEmpty())
         return {RowCheck::SkipSilently, {}};
     if (dictionary && second.isNull())
         return ask(term, Prompt::MeaningMissing);

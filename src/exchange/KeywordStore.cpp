@@ -1,6 +1,6 @@
 #include "KeywordStore.h"
 
-#include "BlankTrim.h"
+#include "shell/BlankTrim.h"
 
 #include "database/EntrySortKey.h"
 #include "jet/Database.h"

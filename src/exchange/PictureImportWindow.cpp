@@ -1,9 +1,9 @@
 #include "PictureImportWindow.h"
 
-#include "BlankTrim.h"
 #include "CollectionFiles.h"
 #include "PictureImport.h"
 #include "ProgressStep.h"
+#include "shell/BlankTrim.h"
 
 #include "database/FlatProgressWindow.h"
 #include "jet/Database.h"
@@ -94,7 +94,7 @@ void PictureImportWindow::importNow() {
     if (running() || !g_.gDB || list10_->count() == 0)
         return;
     PictureImportSettings s;
-    s.prefix = trimBlanks(textBox1_->text());
+    s.prefix = shell::trimBlanks(textBox1_->text());
     s.dbPath = g_.gDBPath;
     s.mediaFolder = mediaFolderOf(g_.gDBPath);
     s.pictureFolder = pictureFolder_;

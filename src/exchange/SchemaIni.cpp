@@ -1,7 +1,7 @@
 #include "SchemaIni.h"
 
-#include "BlankTrim.h"
 #include "ExchangeError.h"
+#include "shell/BlankTrim.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,7 @@ void applyKey(TextLayout& layout, const QString& key, const QString& value) {
 } // namespace
 
 QStringList importSchemaLines(const TextLayout& layout) {
-    const QString trimmed = trimBlanks(layout.separator);
+    const QString trimmed = shell::trimBlanks(layout.separator);
     const QString format = trimmed.isEmpty()               ? QStringLiteral("Format=TabDelimited")
                            : trimmed == QLatin1String(",") ? QStringLiteral("Format=CSVDelimited")
                                                            : delimitedLine(layout.separator);
@@ -93,8 +93,9 @@ QStringList importSchemaLines(const TextLayout& layout) {
 }
 
 QStringList exportSchemaLines(const TextLayout& layout) {
-    const QString format = trimBlanks(layout.separator).isEmpty() ? QStringLiteral("Format=TabDelimited")
-                                                                  : delimitedLine(layout.separator);
+    const QString format = shell::trimBlanks(layout.separator).isEmpty()
+                               ? QStringLiteral("Format=TabDelimited")
+                               : delimitedLine(layout.separator);
     return schemaLines(layout, headerLine(true), format);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace lexo::exchange {
+namespace lexo::shell {
 
 // Leading and trailing blanks (character 32) only; tabs and other white space stay.
 inline QString trimBlanks(const QString& text) {
@@ -14,4 +14,4 @@ inline QString trimBlanks(const QString& text) {
     return text.mid(b, e - b);
 }
 
-} // namespace lexo::exchange
+} // namespace lexo::shell
