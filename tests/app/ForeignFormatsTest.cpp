@@ -26,17 +26,6 @@ namespace {
 
 const QString kData = QStringLiteral(LEXO_EXCHANGE_DATA);
 
-// The file dialog answered with the path.
-ModalScript::Action choose(const QString& path) {
-    return [path](QWidget& w) {
-        auto& files = static_cast<QFileDialog&>(w);
-        files.selectFile(path);
-        if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-    };
-}
-
 // frmListTables answered with the table.
 ModalScript::Action pickTable(const QString& table) {
     return [table](QWidget& w) {
@@ -74,7 +63,7 @@ protected:
     exchange::ImportWizard* importThrough(const QString& item, const QString& file, const QString& table) {
         EXPECT_TRUE(main().action(item)->isEnabled()) << item.toStdString();
         ModalScript script;
-        script.expect(QStringLiteral("QFileDialog"), choose(file));
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(file));
         script.expect(QStringLiteral("frmListTables"), pickTable(table));
         main().action(item)->trigger();
         QTest::qWait(100);
@@ -172,7 +161,7 @@ TEST_F(ForeignFormats, ADamagedWorkbookEndsInAMessage) {
     f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(4096, '\x7F'));
     f.close();
     ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), choose(path));
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     int tables = -1;
     script.expect(QStringLiteral("frmListTables"), [&tables](QWidget& w) {
         tables = w.findChild<QListWidget*>(QStringLiteral("List1"))->count();
@@ -218,7 +207,7 @@ protected:
 
 TEST_F(ExportTargets, ParadoxTableGoesIntoTheChosenFolder) {
     createDictionary();
-    exportTo(exchange::ExportFormat::Paradox, choose(QDir(files_.path()).filePath("woerter.db")));
+    exportTo(exchange::ExportFormat::Paradox, chooseFile(QDir(files_.path()).filePath("woerter.db")));
     const exchange::ForeignTable t =
         exchange::ParadoxSource(files_.path()).readTable("LexomantExportFile.db");
     EXPECT_EQ(t.columns, exchange::exportColumns(exchange::CollectionKind::Dictionary));
@@ -256,7 +245,7 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
 // ends in the program's message.
 TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage) {
     createDictionary();
-    exportTo(exchange::ExportFormat::Paradox, choose(QDir(files_.path()).filePath("woerter.db")));
+    exportTo(exchange::ExportFormat::Paradox, chooseFile(QDir(files_.path()).filePath("woerter.db")));
     const QString table = QDir(files_.path()).filePath("LexomantExportFile.db");
     exchange::ImportWizard* wizard =
         importThrough(QStringLiteral("mnuImportParadox4x"), table, QStringLiteral("LexomantExportFile.db"));
@@ -273,7 +262,7 @@ TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage)
     f.write("\x01", 1);
     f.close();
     ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), choose(table));
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(table));
     script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("LexomantExportFile.db")));
     main().action(QStringLiteral("mnuImportParadox4x"))->trigger();
     QTest::qWait(100);
