@@ -188,13 +188,10 @@ bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& c
     }
     if (missing == 0)
         return true;
-    const int answer = shell::showMessage(
-        g_.gDialogTxt[DialogTxt::UnwritableCharacters] + QStringLiteral(" ") +
-            database::signedNumber(missing) + QChar(13) + g_.gDialogTxt[DialogTxt::WriteAnyway],
-        shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
-    if (answer != 6 && status_)
+    const bool goOn = shell::askWriteReplacedCharacters(missing, this);
+    if (!goOn && status_)
         status_->setStatusText({}, shell::window::StatusSuffix::None);
-    return answer == 6;
+    return goOn;
 }
 
 QString ExportWindow::closingMessage(CollectionKind kind) const {

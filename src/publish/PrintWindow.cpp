@@ -238,12 +238,9 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         asking.confirmReplaced = [this](qint64 replaced) {
             // The question is answered with the arrow, not under the run's hourglass.
             QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-            const int answer = shell::showMessage(
-                g_.gDialogTxt[shell::DialogTxt::UnwritableCharacters] + QStringLiteral(" ") +
-                    basicStr(replaced) + QChar(13) + g_.gDialogTxt[shell::DialogTxt::WriteAnyway],
-                shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            const bool goOn = shell::askWriteReplacedCharacters(replaced, this);
             QGuiApplication::restoreOverrideCursor();
-            return answer == 6;
+            return goOn;
         };
         const RunResult r = session_.publish(asking, request, {});
         for (const QString& p : r.problems)

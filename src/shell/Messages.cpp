@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "Shared.h"
+#include "TextPositions.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,6 +65,14 @@ std::int32_t showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, 
     const std::int32_t answer = answerCode(box.exec());
     shared().gAntwort = answer;
     return answer;
+}
+
+bool askWriteReplacedCharacters(qint64 count, QWidget* parent) {
+    Shared& g = shared();
+    const QString number = count >= 0 ? QLatin1Char(' ') + QString::number(count) : QString::number(count);
+    return showMessage(g.gDialogTxt[DialogTxt::UnwritableCharacters] + QStringLiteral(" ") + number +
+                           QChar(13) + g.gDialogTxt[DialogTxt::WriteAnyway],
+                       MsgButtons::YesNo, MsgIcon::Exclamation, g.gLabelTxt[1], parent) == 6;
 }
 
 } // namespace lexo::shell

@@ -16,4 +16,7 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 std::int32_t showMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                          MsgIcon icon = MsgIcon::None, const QString& title = {}, QWidget* parent = nullptr);
 
+// Asks before `count` characters the chosen character set lacks are written as "?"; true goes on.
+bool askWriteReplacedCharacters(qint64 count, QWidget* parent);
+
 } // namespace lexo::shell
