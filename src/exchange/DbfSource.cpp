@@ -226,8 +226,9 @@ ForeignTable DbfSource::readTable(const QString& name) const {
             } else if (visual && l.type == 'T' && l.size == 8) {
                 row.push_back(dateTimeValue(raw));
             } else if (l.type == 'V') {
-                int length = l.size;
-                if (bitSet(l.lengthBit))
+                // A damaged header may declare an empty field: its length byte would lie before it.
+                int length = std::max(0, l.size);
+                if (bitSet(l.lengthBit) && l.size > 0)
                     length = std::min<int>(static_cast<quint8>(raw[l.size - 1]), l.size - 1);
                 const QByteArray bytes(raw, length);
                 const qsizetype end = bytes.indexOf('\0');
