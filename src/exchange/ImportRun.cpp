@@ -65,34 +65,15 @@ public:
 
     // Rows are written a batch at a time: one statement per table and batch.
     void write(const QVariantList& row) {
-        const QString term = at(row, s_.columns.term).toString();
-        const QString trimmedTerm = shell::trimBlanks(term);
-        const database::SortKey key =
-            database::entrySortKey(term, s_.ignoreAtSort, std::nullopt, database::KeyBlanks::Trimmed);
-        const QVariant second = at(row, s_.columns.second);
-        const QString trimmedSecond = shell::trimBlanks(second.toString());
-        const bool dictionary = s_.kind == CollectionKind::Dictionary;
-        const QString meta = dictionary
-                                 ? QStringLiteral("//") + trimmedSecond + QStringLiteral("////") + trimmedTerm
-                                 : QStringLiteral("////") + trimmedTerm;
-        QVariant remark;
-        if (dictionary && s_.columns.remark >= 0)
-            remark = trimmedOrNull(at(row, s_.columns.remark));
-        if (!dictionary && s_.option == LinkImportOption::Remark)
-            remark = trimmedOrNull(second);
-
+        const ImportedValues v = importedValues(row, s_);
         // Each new entry is its own main entry.
         const qint64 id = nextId_++;
-        entryRows_.push_back(
-            {id, id, trimmedTerm, key.prefix, key.key, s_.dbPath, meta, remark, 1, 1, 0, now_, now_});
-        if (dictionary) {
-            dependentRows_.push_back({id, trimmedSecond, s_.dbPath});
-        } else if (s_.option == LinkImportOption::Urls) {
-            const QVariant note = at(row, s_.columns.urlNote);
-            dependentRows_.push_back({id, trimmedSecond,
-                                      shell::trimBlanks(at(row, s_.columns.urlName).toString()),
-                                      note.isNull() ? QString() : shell::trimBlanks(note.toString())});
-        }
+        entryRows_.push_back({id, id, v.term, v.key.prefix, v.key.key, s_.dbPath, v.metaSearch, v.remark, 1,
+                              1, 0, now_, now_});
+        if (s_.kind == CollectionKind::Dictionary)
+            dependentRows_.push_back({id, v.second, s_.dbPath});
+        else if (s_.option == LinkImportOption::Urls)
+            dependentRows_.push_back({id, v.second, v.urlName, v.urlNote});
         if (entryRows_.size() >= std::max<std::size_t>(1, s_.batchSize))
             flush();
     }
@@ -126,6 +107,28 @@ private:
 };
 
 } // namespace
+
+ImportedValues importedValues(const QVariantList& row, const ImportRunSettings& s) {
+    ImportedValues v;
+    const QString term = at(row, s.columns.term).toString();
+    v.term = shell::trimBlanks(term);
+    v.key = database::entrySortKey(term, s.ignoreAtSort, std::nullopt, database::KeyBlanks::Trimmed);
+    const QVariant second = at(row, s.columns.second);
+    v.second = shell::trimBlanks(second.toString());
+    const bool dictionary = s.kind == CollectionKind::Dictionary;
+    v.metaSearch = dictionary ? QStringLiteral("//") + v.second + QStringLiteral("////") + v.term
+                              : QStringLiteral("////") + v.term;
+    if (dictionary && s.columns.remark >= 0)
+        v.remark = trimmedOrNull(at(row, s.columns.remark));
+    if (!dictionary && s.option == LinkImportOption::Remark)
+        v.remark = trimmedOrNull(second);
+    if (!dictionary && s.option == LinkImportOption::Urls) {
+        v.urlName = shell::trimBlanks(at(row, s.columns.urlName).toString());
+        const QVariant note = at(row, s.columns.urlNote);
+        v.urlNote = note.isNull() ? QString() : shell::trimBlanks(note.toString());
+    }
+    return v;
+}
 
 RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& s) {
     const QVariant term = at(row, s.columns.term);

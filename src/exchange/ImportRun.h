@@ -4,6 +4,7 @@
 #include "ForeignSource.h"
 #include "ImportChoices.h"
 
+#include "database/EntrySortKey.h"
 #include "database/FlatProgressSink.h"
 #include "database/FlatRowRefresh.h"
 
@@ -46,6 +47,18 @@ struct RowCheckResult {
 // The checks in their order: a Null term, or one that is empty after trimming its blanks, skips
 // silently; a missing meaning or URL, a value longer than 250 and a double quote ask.
 RowCheckResult checkImportRow(const QVariantList& row, const ImportRunSettings& settings);
+
+// What an accepted row becomes: the values the run stores, trimmed and split as they are written.
+struct ImportedValues {
+    QString term;          // Begriff
+    database::SortKey key; // PraefixBegriff, SortBegriff
+    QString metaSearch;    // MetaSuche
+    QVariant remark;       // Bemerkung; Null when the entry gets none
+    QString second;        // Wortbedeutung or URL
+    QString urlName;       // URLName, empty text without a column
+    QString urlNote;       // URLNotiz, empty text without a column or value
+};
+ImportedValues importedValues(const QVariantList& row, const ImportRunSettings& settings);
 
 enum class RowDecision { Skip, Stop };
 

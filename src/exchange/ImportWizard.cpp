@@ -9,7 +9,6 @@
 #include "database/EntrySortKey.h"
 #include "jet/Database.h"
 #include "shell/HelpTopics.h"
-#include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
@@ -108,23 +107,17 @@ ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable>
     command1_->setEnabled(false);
     applyOption();
     tabs_->setCurrentIndex(kind_ == CollectionKind::LinkCollection ? 0 : 1);
-    showTarget();
     resize(760, 520);
 }
 
+// The preview shows the rows as the current choices would import them; the collection is read
+// only when the run starts.
 void ImportWizard::showTarget() {
-    if (!g_.gDB)
-        return;
-    try {
-        target_ = new TargetPreviewModel(*g_.gDB, kind_, this);
-    } catch (const std::exception& e) {
-        // The wizard is shown as far as it was prepared.
-        shell::LogError(e, objectName());
-        return;
+    if (!target_) {
+        target_ = new TargetPreviewModel(table_, g_.gLabelTxt, this);
+        grid2_->setModel(target_);
     }
-    grid2_->setModel(target_);
-    for (int c = 0; c < target_->hiddenColumns() && c < target_->columnCount(); ++c)
-        grid2_->setColumnHidden(c, true);
+    target_->show(settings());
 }
 
 LinkImportOption ImportWizard::option() const {
@@ -230,6 +223,7 @@ void ImportWizard::applyOption() {
         setFontName(grids_[1], o == LinkImportOption::Urls ? QVariant(QStringLiteral("Arial Unicode MS"))
                                                            : g_.gFontBemerkung);
     applyCaptions();
+    showTarget();
 }
 
 void ImportWizard::applyCaptions() {
@@ -270,6 +264,7 @@ void ImportWizard::headClick(int grid, int column) {
         return;
     mapping_.headClick(grid, column, static_cast<WizardTab>(tabs_->currentIndex()), option());
     refreshButtons();
+    showTarget();
 }
 
 void ImportWizard::refreshButtons() {
@@ -304,9 +299,7 @@ void ImportWizard::start() {
     runAndClose();
 }
 
-void ImportWizard::runAndClose() {
-    if (!g_.gDB)
-        return;
+ImportRunSettings ImportWizard::settings() const {
     ImportRunSettings s;
     s.kind = kind_;
     s.option = option();
@@ -315,8 +308,13 @@ void ImportWizard::runAndClose() {
     s.ignoreAtSort = g_.gIgnoreAtSort;
     s.dbPath = g_.gDBPath;
     s.now = QDateTime::currentDateTime();
-    if (target_)
-        target_->release();
+    return s;
+}
+
+void ImportWizard::runAndClose() {
+    if (!g_.gDB)
+        return;
+    const ImportRunSettings s = settings();
     // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
     beginRun(g_.gLabelTxt[241]);
     tabs_->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "ColumnMapping.h"
 #include "ForeignSource.h"
 #include "ImportChoices.h"
+#include "ImportRun.h"
 #include "RunGuardedDialog.h"
 
 #include <array>
@@ -59,6 +60,7 @@ private:
     void goNext(WizardTab from);
     void refreshButtons();
     void runAndClose();
+    ImportRunSettings settings() const;
     void showTarget();
 
     shell::Shared& g_;

@@ -1,48 +1,39 @@
 #pragma once
 
-#include "ImportChoices.h"
+#include "ImportPreview.h"
 
-#include "jet/Recordset.h"
+#include "shell/TextList.h"
 
 #include <QAbstractTableModel>
-#include <QStringList>
 
-#include <vector>
-
-namespace lexo::jet {
-class Database;
-}
+#include <memory>
 
 namespace lexo::exchange {
 
-// DataGrid2: the target view of the collection (the entries with their meanings, or with their
-// links), read a page at a time as the grid scrolls, so that a large collection opens at once.
+// DataGrid2: the first rows of the foreign table as the run would store them, under the
+// wizard's current column choices; the vertical header gives each row's place in the source.
 class TargetPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The leading entry columns of the view, which the grid does not show: at least twelve, and
-    // all of the entry table's own, which come first and are no part of what an import writes.
-    static constexpr int HiddenColumns = 12;
-    int hiddenColumns() const { return hidden_; }
+    static constexpr int PreviewRows = 100;
 
-    // Throws jet::JetError when the view cannot be opened.
-    TargetPreviewModel(jet::Database& db, CollectionKind kind, QObject* parent = nullptr);
+    // labels: gLabelTxt, for the column headings.
+    TargetPreviewModel(std::shared_ptr<const ForeignTable> source, shell::TextList labels,
+                       QObject* parent = nullptr);
+
+    // Shows the rows again for changed column choices or option.
+    void show(const ImportRunSettings& settings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    // Lets go of the view before the run writes into its tables; the rows read stay shown.
-    void release();
 
 private:
-    jet::Recordset rows_;
-    QStringList columns_;
-    int hidden_ = HiddenColumns;
-    std::vector<QVariantList> read_;
+    std::shared_ptr<const ForeignTable> source_;
+    shell::TextList labels_;
+    CollectionKind kind_ = CollectionKind::Dictionary;
+    ImportPreview preview_;
 };
 
 } // namespace lexo::exchange

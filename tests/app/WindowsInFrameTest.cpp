@@ -260,13 +260,25 @@ TEST_F(WindowsInFrame, AUtf8TextReadAsAnsiIsQuestionedFirst) {
 
 // The wizard's target grid shows the meaning columns an import fills, not the entry table's own;
 // a click on a source column names it beside its caption.
-TEST_F(WindowsInFrame, TheImportWizardShowsTheTargetColumnsAndTheChosenColumn) {
+// A semicolon file with a byte-order mark, as a spreadsheet writes it: the target preview shows
+// its rows as they would be imported, follows the column choices and writes nothing.
+TEST_F(WindowsInFrame, TheImportWizardPreviewsTheRowsAboutToBeImported) {
     createDictionary();
+    const qint64 entries =
+        shell::shared().gDB->scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toLongLong();
     const QString path = home_.path() + QStringLiteral("/liste.txt");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Begriff;Bedeutung\nhaus;house\n");
+        QByteArray text = "\xEF\xBB\xBF"
+                          "Begriff;Bedeutung;Notiz\r\n"
+                          " \xC3\x9C"
+                          "bung ;exercise;\r\n"
+                          "Stra\xC3\x9F"
+                          "e;street;\"<b>\"\"fett\"\"</b>; \xF0\x9F\x98\x80\"\r\n";
+        for (int i = 0; i < 300; ++i)
+            text += QStringLiteral("Wort %1;word %1;\r\n").arg(i).toUtf8();
+        file.write(text);
     }
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
@@ -279,27 +291,51 @@ TEST_F(WindowsInFrame, TheImportWizardShowsTheTargetColumnsAndTheChosenColumn) {
         if (w->objectName() == QLatin1String("frmImportExternalDB") && w->isVisible())
             wizard = w;
     ASSERT_TRUE(wizard);
+    auto* tabs = wizard->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     auto* target = wizard->findChild<QTableView*>(QStringLiteral("DataGrid2"));
-    ASSERT_TRUE(target && target->model());
-    QStringList shown;
-    for (int c = 0; c < target->model()->columnCount(); ++c)
-        if (!target->isColumnHidden(c))
-            shown << target->model()->headerData(c, Qt::Horizontal).toString().section(QLatin1Char('.'), -1);
-    const std::string all = shown.join(QLatin1Char(',')).toStdString();
-    EXPECT_FALSE(shown.isEmpty());
-    for (const char* inner : {"Bild", "DateTimeStamp", "Begriff", "ID_Woerterbuch1"})
-        EXPECT_FALSE(shown.contains(QString::fromLatin1(inner))) << inner << " in " << all;
-    EXPECT_GE(target->model()->rowCount(), 1) << "the collection's entry with its meanings";
+    ASSERT_TRUE(tabs && target && target->model());
+    QAbstractItemModel* preview = target->model();
+    const auto cell = [preview](int r, int c) { return preview->data(preview->index(r, c)).toString(); };
+    EXPECT_EQ(preview->rowCount(), 0) << "the collection's own entries are not shown";
 
-    auto* source = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
-    ASSERT_TRUE(source);
-    emit source->horizontalHeader()->sectionClicked(0);
+    const auto click = [wizard, tabs](int tab, int column) {
+        tabs->setCurrentIndex(tab);
+        auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_%1").arg(tab - 1));
+        ASSERT_TRUE(grid);
+        emit grid->horizontalHeader()->sectionClicked(column);
+    };
+    click(1, 0);
+    click(2, 1);
+    click(3, 2);
+    tabs->setCurrentIndex(6);
+    QStringList headings;
+    for (int c = 0; c < preview->columnCount(); ++c)
+        if (!target->isColumnHidden(c))
+            headings << preview->headerData(c, Qt::Horizontal).toString();
+    const shell::Shared& g = shell::shared();
+    EXPECT_EQ(headings, (QStringList{g.gLabelTxt[55], g.gLabelTxt[72], g.gLabelTxt[19]}));
+    ASSERT_GE(preview->rowCount(), 3);
+    EXPECT_LT(preview->rowCount(), 300) << "the first rows, not the whole file";
+    EXPECT_EQ(cell(0, 0), QString::fromUtf8("Übung")) << "read as UTF-8, blanks trimmed";
+    EXPECT_EQ(cell(1, 0), QString::fromUtf8("Straße"));
+    EXPECT_EQ(cell(1, 2), QString::fromUtf8("<b>\"fett\"</b>; 😀"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("word 0"));
+
+    // The term column chosen anew: the preview follows at once.
+    click(1, 1);
+    tabs->setCurrentIndex(6);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("exercise"));
+    EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toLongLong(),
+              entries)
+        << "nothing is written before the run";
+
+    // "Gewählte Spalte:" stands beside the chosen term column.
     auto* chosen = wizard->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(chosen->text().isEmpty());
     QLabel* caption = nullptr;
     for (QLabel* l : wizard->findChildren<QLabel*>())
-        if (l->text() == shell::shared().gLabelTxt[344])
+        if (l->text() == g.gLabelTxt[344])
             caption = l;
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->parentWidget(), chosen->parentWidget());

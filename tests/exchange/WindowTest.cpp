@@ -160,7 +160,7 @@ TEST_F(WindowTest, WizardMapsColumnsChoosesAttributesAndRuns) {
     EXPECT_EQ(db().scalar("SELECT Min(ID_WKategorie) FROM relWoertWKat").toLongLong(), attribute_);
 }
 
-TEST_F(WindowTest, StartTabShowsTheTargetEntriesWithoutTheirLeadingColumns) {
+TEST_F(WindowTest, StartTabShowsTheRowsAboutToBeImportedNotTheCollection) {
     jet::Transaction entries(db());
     for (int i = 0; i < 450; ++i) {
         db().execute(
@@ -178,24 +178,23 @@ TEST_F(WindowTest, StartTabShowsTheTargetEntriesWithoutTheirLeadingColumns) {
     QTableView* grid = wizard->targetGrid();
     QAbstractItemModel* model = grid->model();
     ASSERT_NE(model, nullptr);
-    const int columns = model->columnCount();
-    // The entry table's own columns, twelve or more, stay out of sight.
-    const int entryColumns = static_cast<int>(db().fieldNames("Woerterbuch").size());
-    ASSERT_GE(entryColumns, 12);
-    ASSERT_GT(columns, entryColumns);
-    for (int c = 0; c < columns; ++c)
-        EXPECT_EQ(grid->isColumnHidden(c), c < entryColumns) << c;
-    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString().section('.', -1), "Begriff");
-    // A page at first, the rest as the grid asks for it.
-    EXPECT_LT(model->rowCount(), 450);
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    EXPECT_EQ(model->rowCount(), 450);
-
-    // The run still writes with the preview open.
+    EXPECT_EQ(model->rowCount(), 0) << "nothing is imported before a term column is chosen";
+    const auto cell = [model](int r, int c) { return model->data(model->index(r, c)).toString(); };
     wizard->headClick(0, 0);
     wizard->tabs()->setCurrentIndex(2);
     wizard->headClick(1, 1);
+    // Baum has no meaning and would be asked about: the preview holds the two rows stored.
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "Haus");
+    EXPECT_EQ(cell(1, 1), "dog");
+    EXPECT_EQ(model->headerData(1, Qt::Vertical).toInt(), 3);
+    wizard->headClick(1, 2);
+    ASSERT_EQ(model->rowCount(), 1) << "only Hund has a note";
+    EXPECT_EQ(cell(0, 1), "pet");
+    wizard->headClick(1, 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Woerterbuch"), 450) << "the preview writes nothing";
+
+    // The run writes with the preview open.
     {
         MessageAnswerer yes(QMessageBox::Yes);
         wizard->start();
