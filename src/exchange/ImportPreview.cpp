@@ -34,8 +34,11 @@ QVariant valueOf(PreviewField f, const ImportedValues& v) {
 ImportPreview previewImport(const ForeignTable& source, const ImportRunSettings& settings, int limit) {
     ImportPreview preview;
     preview.fields = fieldsOf(settings);
-    // Without a term column every row would be skipped: nothing to look through.
-    if (settings.columns.term < 0)
+    // Without a term column every row is skipped, without a meaning or URL column every row is
+    // asked about: nothing to look through.
+    const bool needsSecond =
+        settings.kind == CollectionKind::Dictionary || settings.option == LinkImportOption::Urls;
+    if (settings.columns.term < 0 || (needsSecond && settings.columns.second < 0))
         return preview;
     qint64 number = 0;
     for (const QVariantList& row : source.rows) {
