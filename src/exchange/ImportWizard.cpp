@@ -116,8 +116,11 @@ void ImportWizard::showTarget() {
     if (!target_) {
         target_ = new TargetPreviewModel(table_, g_.gLabelTxt, this);
         grid2_->setModel(target_);
+        grid2_->horizontalHeader()->setMaximumSectionSize(320);
     }
     target_->show(settings());
+    // Wide enough to read a link or a meaning, never so wide that one long value hides the rest.
+    grid2_->resizeColumnsToContents();
 }
 
 LinkImportOption ImportWizard::option() const {
