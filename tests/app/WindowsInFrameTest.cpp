@@ -3,6 +3,7 @@
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
+#include "database/CollectionKindDialog.h"
 #include "shell/window/CommandTable.h"
 #include "shell/window/Launcher.h"
 #include "views/DataViewWindow.h"
@@ -10,6 +11,7 @@
 #include "jet/Database.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -141,6 +145,41 @@ TEST_F(WindowsInFrame, ClosingACollectionEndsItsFilter) {
     EXPECT_EQ(reopened.findChild<QLabel*>(QStringLiteral("Label1"))->text(), shell::shared().gLabelTxt[28]);
     EXPECT_EQ(terms(reopened), QStringList{QStringLiteral("Haus")});
     EXPECT_FALSE(main().mdiArea()->subWindowList().isEmpty());
+}
+
+// Datei › Neu with a collection open closes its windows, then asks for the new file: the
+// closed word list is closed once, not again and again while the file dialog waits.
+TEST_F(WindowsInFrame, ClosedWindowsStayClosedWhileTheNewFileIsChosen) {
+    createDictionary();
+    QPointer<QWidget> browser = browserFrames(main()).front()->widget();
+    struct CloseCount : QObject {
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            closes += e->type() == QEvent::Close ? 1 : 0;
+            return false;
+        }
+    } count;
+    browser->installEventFilter(&count);
+    int whileChoosing = -1;
+    ModalScript script;
+    script.expect(QStringLiteral("frmChooseDBType"), [](QWidget& w) {
+        QTest::mouseClick(static_cast<database::CollectionKindDialog&>(w).panel(1), Qt::LeftButton);
+    });
+    script.expect(QStringLiteral("QFileDialog"), [&](QWidget& w) {
+        // The dialog's own loop, as a user leaves it open (a test wait would delete the window).
+        QEventLoop waiting;
+        QTimer::singleShot(200, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        whileChoosing = count.closes;
+        static_cast<QDialog&>(w).reject();
+    });
+    // From the menu, as a user runs it: inside the program's event loop.
+    QTimer::singleShot(0, &main(), [this] { main().runItem(QStringLiteral("mnuNew")); });
+    QTest::qWait(600);
+    ASSERT_TRUE(script.done());
+    EXPECT_GE(whileChoosing, 1) << "the word list was closed";
+    EXPECT_LE(whileChoosing, 2) << "and not closed over and over: " << whileChoosing;
+    EXPECT_TRUE(browser.isNull()) << "it is gone once the dialog is";
 }
 
 TEST_F(WindowsInFrame, FiveCascadedWordListsStayInsideTheFrame) {

@@ -153,7 +153,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         placeLogo();
     if (event->type() == QEvent::Close && watched->property("lexoChildWindow").toBool())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget()))
-            QTimer::singleShot(0, sub, [sub] { sub->close(); });
+            // Only a window that closes alone takes its frame: a frame already closed has closed
+            // its window itself, and closing it again would close the window again, without end
+            // while a dialog keeps the frame from being deleted.
+            QTimer::singleShot(0, sub, [sub] {
+                if (!sub->isHidden())
+                    sub->close();
+            });
     return QMainWindow::eventFilter(watched, event);
 }
 
