@@ -10,11 +10,12 @@
 #include "jet/Database.h"
 #include "shell/Shared.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -33,6 +34,32 @@ std::vector<LargePath>& registry() {
 // One object per size, kept while others are opened, so that references to it stay valid.
 std::map<int, std::unique_ptr<LargeFile>> files;
 int openEntries = 0;
+
+// LEXOMANT_BENCH_TRACE=1: the time each statement text ran in all (from its first step to its
+// reset, the caller's reading between steps included), printed at the end, so that a path's time
+// can be traced to its statements.
+struct StatementTime {
+    double ms = 0;
+    qint64 runs = 0;
+};
+std::map<std::string, StatementTime> statementTimes;
+
+int traceStatement(unsigned, void*, void* stmt, void* nanoseconds) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+    StatementTime& t = statementTimes[sql ? sql : ""];
+    t.ms += double(*static_cast<sqlite3_int64*>(nanoseconds)) / 1e6;
+    ++t.runs;
+    return 0;
+}
+
+void printStatementTimes() {
+    std::vector<std::pair<std::string, StatementTime>> sorted(statementTimes.begin(), statementTimes.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.second.ms > b.second.ms; });
+    for (std::size_t i = 0; i < sorted.size() && i < 12; ++i)
+        std::printf("\n%10.1f ms %8lld runs  %s\n", sorted[i].second.ms, sorted[i].second.runs,
+                    sorted[i].first.c_str());
+}
 
 void closeCurrent() {
     shell::Shared& g = shell::shared();
@@ -145,6 +172,8 @@ LargeFile& largeFile(int entries) {
         session.formInit(request);
     };
     database::CollectionOpener(g, prompts, hooks).openLocalDB();
+    if (qEnvironmentVariableIntValue("LEXOMANT_BENCH_TRACE") > 0)
+        sqlite3_trace_v2(g.gDB->handle(), SQLITE_TRACE_PROFILE, traceStatement, nullptr);
     openEntries = entries;
     if (!file)
         file.reset(new LargeFile{entries, prompts.path, g});
@@ -196,7 +225,10 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The report measures its texts with the fonts, as the program does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (int entries : sizes())
         for (const LargePath& path : registry())
@@ -209,5 +241,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     closeCurrent();
+    printStatementTimes();
     return 0;
 }

@@ -44,14 +44,23 @@ SubEntryMap readSubEntries(jet::Database& db, const QString& statement) {
     return map;
 }
 
-// The sub-entries whose parent lies in the range of entries the condition (on
-// Woerterbuch.SortBegriff) keeps.
+// The main entries of the range of entries the condition (on Woerterbuch.SortBegriff) keeps.
+// The selection keeps only main entries anyway; saying so inside the grouped view spares it
+// joining and grouping the range's sub-entries.
+QString mainEntriesOfRange(const QString& condition) {
+    return QLatin1Char('(') + condition +
+           QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1");
+}
+
+// The sub-entries whose parent lies in the range of entries the condition keeps. The parents
+// themselves answer the same look-up (a main entry is its own group) and are left out here,
+// as the sub-entry selection leaves them out after grouping.
 QString subEntriesOfRange(const QString& condition) {
     QString parents = condition;
     parents.replace(QStringLiteral("Woerterbuch.SortBegriff"), QStringLiteral("Parents.SortBegriff"));
     return QStringLiteral("Woerterbuch.ID_Woerterbuch1 IN (SELECT Parents.ID_Woerterbuch FROM Woerterbuch AS "
                           "Parents WHERE ") +
-           parents + QLatin1Char(')');
+           parents + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch <> Woerterbuch.ID_Woerterbuch1");
 }
 
 } // namespace
@@ -76,12 +85,15 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
         static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
         const QString probe = QStringLiteral("Woerterbuch.SortBegriff Is Null");
-        if (!unionWord.match(main).hasMatch() && !database::entryRangeOf(db, main, probe).isEmpty() &&
+        if (!unionWord.match(main).hasMatch() &&
+            !database::entryRangeOf(db, main, mainEntriesOfRange(probe)).isEmpty() &&
             (!request.anySubEntries ||
              !database::entryRangeOf(db, sub, subEntriesOfRange(probe)).isEmpty())) {
             auto ranges = std::make_unique<database::SortKeyRanges>(
                 db,
-                [&db, main](const QString& condition) { return database::entryRangeOf(db, main, condition); },
+                [&db, main](const QString& condition) {
+                    return database::entryRangeOf(db, main, mainEntriesOfRange(condition));
+                },
                 request.entriesPerRange);
             if (request.anySubEntries) {
                 s.rangeSubEntries = std::make_shared<SubEntryMap>();

@@ -29,8 +29,11 @@ struct SelectionRequest {
     // False when no collection of the run holds a sub-entry: the sub-entry selection, empty
     // then, is not read.
     bool anySubEntries = true;
-    // Entries per range where one collection's selection is read range by range.
-    int entriesPerRange = database::SortKeyRanges::kEntriesPerRange;
+    // Entries per range where one collection's selection is read range by range: a run reads
+    // every range, so larger ranges than a first screen's spread each statement's start over
+    // more rows (2,048 entries hold a few MB of rows).
+    static constexpr int kEntriesPerRange = 2048;
+    int entriesPerRange = kEntriesPerRange;
 };
 
 // The sub-entries of a main entry, by (upper-case collection name, main entry id), each

@@ -50,16 +50,23 @@ QStringList completeGeometry(QStringList geometry) {
     return geometry;
 }
 
-void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t kind) {
+void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t kind, bool subreports) {
     urlRows = {};
     attributeRows = {};
+    subjectRows = {};
     if (kind == 2) {
-        jet::Recordset rs = db.openRecordset(QStringLiteral("ViewBegriffURL"));
+        jet::Recordset rs =
+            db.openRecordset(QStringLiteral("ViewBegriffURL"), jet::RecordsetType::ForwardOnly);
         urlRows = tableFromRecordset(rs);
     }
-    jet::Recordset attributes = db.openRecordset(QStringLiteral("QueryOrderWKategorie"));
+    // Every assignment of the collection: read only for a run that prints them.
+    if (!subreports)
+        return;
+    jet::Recordset attributes =
+        db.openRecordset(QStringLiteral("QueryOrderWKategorie"), jet::RecordsetType::ForwardOnly);
     attributeRows = tableFromRecordset(attributes);
-    jet::Recordset subjects = db.openRecordset(QStringLiteral("QueryOrderWSachgebiet"));
+    jet::Recordset subjects =
+        db.openRecordset(QStringLiteral("QueryOrderWSachgebiet"), jet::RecordsetType::ForwardOnly);
     subjectRows = tableFromRecordset(subjects);
 }
 
@@ -87,7 +94,8 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
         rewrite(db.queryDefText(reportQueryName(state.dictionaryKind, options.reportKind, false)));
     if (text.isEmpty())
         throw SilentRunEnd();
-    jet::Recordset rs = filter::openThroughSqlTemp(db, text);
+    // Read once, forward: the rows are kept in the report's own table.
+    jet::Recordset rs = filter::openThroughSqlTemp(db, text, jet::RecordsetType::ForwardOnly);
     return tableFromRecordset(rs);
 }
 
@@ -116,7 +124,7 @@ void StandardReportSession::placePicture(report::ReportDefinition& report, const
 report::ReportDocument StandardReportSession::run(jet::Database& db, const StandardReportOptions& options,
                                                   const StandardReportState& state,
                                                   const QueryRewrite& rewrite) {
-    connectToSubReports(db, state.dictionaryKind);
+    connectToSubReports(db, state.dictionaryKind, options.subreports);
     // The third layout keeps the report and sections of the run before; before any run it
     // stands for layout N, so that it always has a report.
     const ReportLayoutVariant layout =

@@ -70,8 +70,8 @@ public:
     report::ReportTable subjectRows;
 
     // ConnectToSubReports: the URL rows (link collections only), the attribute and the
-    // subject-area rows, from the saved queries as they stand.
-    void connectToSubReports(jet::Database& db, std::int16_t dictionaryKind);
+    // subject-area rows (when the subreports are printed), from the saved queries as they stand.
+    void connectToSubReports(jet::Database& db, std::int16_t dictionaryKind, bool subreports);
 
     // SetReports: opens the report file of the choice; no matching file keeps the report held.
     void setReports(const StandardReportChoice& choice, const QString& programFolder);

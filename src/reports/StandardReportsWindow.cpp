@@ -220,7 +220,7 @@ void StandardReportsWindow::load() {
         if (!g.gDB)
             return;
         loadFonts();
-        session_.connectToSubReports(*g.gDB, g.gProjektTyp);
+        session_.connectToSubReports(*g.gDB, g.gProjektTyp, check5_->isChecked());
         loadGeometry();
         assignLetter();
     } catch (const std::exception& e) {

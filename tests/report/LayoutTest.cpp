@@ -322,3 +322,89 @@ TEST(ReportLayout, APageNumberShowsThePageItIsOn) {
     EXPECT_NE(item(pages[0], "number", "1"), nullptr);
     EXPECT_NE(item(pages[1], "number", "2"), nullptr);
 }
+
+namespace {
+
+// A page as text: every section and item, with its place, so that two layouts compare whole.
+std::string described(const LaidOutPage& page) {
+    QStringList lines{QStringLiteral("page %1 %2x%3").arg(page.number).arg(page.width).arg(page.height)};
+    for (const PlacedSection& s : page.sections)
+        lines << QStringLiteral("%1 %2 %3").arg(s.name).arg(s.top).arg(s.height);
+    for (const LaidOutItem& i : page.items)
+        lines << QStringLiteral("%1 %2/%3 %4,%5 %6x%7 [%8,%9 %10x%11] %12")
+                     .arg(int(i.kind))
+                     .arg(i.section, i.object)
+                     .arg(i.rect.left())
+                     .arg(i.rect.top())
+                     .arg(i.rect.width())
+                     .arg(i.rect.height())
+                     .arg(i.sectionBox.left())
+                     .arg(i.sectionBox.top())
+                     .arg(i.sectionBox.width())
+                     .arg(i.sectionBox.height())
+                     .arg(i.text);
+    return lines.join(u'\n').toStdString();
+}
+
+} // namespace
+
+// Laid out a page at a time, from where each page begins, a report gives the pages of its
+// whole layout: kept groups, sections and texts going on over pages, a new page after a
+// footer or a row, sections printed beside the one before, sorted rows, page numbers, other paper.
+TEST(ReportLayout, EachPageLaidOutAloneIsThePageOfTheWholeLayout) {
+    std::vector<std::pair<const char*, ReportDocument>> cases;
+    cases.emplace_back("groups", document(40));
+    ReportDocument kept = document(40);
+    kept.definition.section("GH1").keepGroupTogether = true;
+    kept.definition.section("GF1").newPageAfter = true;
+    kept.definition.sortFields = {"Begriff"};
+    cases.emplace_back("kept, new page, sorted", kept);
+    ReportDocument eachRow = document(7);
+    eachRow.definition.section("D").newPageAfter = true;
+    cases.emplace_back("a new page after each row", eachRow);
+    ReportDocument tall = document(0);
+    ReportObject note = field("note", "Begriff", 100, 300);
+    note.canGrow = true;
+    note.width = 6000;
+    tall.definition.section("D").objects = {note, field("term", "Begriff", 100, 50)};
+    tall.definition.section("GH1").underlayFollowing = true;
+    tall.definition.section("GH1").keepGroupTogether = true;
+    tall.definition.section("D").underlayFollowing = true; // into the next row's step
+    for (int r = 0; r < 30; ++r) {
+        QString words;
+        for (int i = 0; i < (r % 7) * 300 + 1; ++i)
+            words += QStringLiteral("w%1 ").arg(i);
+        tall.data.addRow({QString(QChar(u'A' + r / 4)), words.trimmed()});
+    }
+    cases.emplace_back("tall texts beside their header", tall);
+    ReportObject number;
+    number.name = "number";
+    number.kind = ObjectKind::PageNumber;
+    for (auto& [name, doc] : cases)
+        doc.definition.section("PF").objects = {number};
+
+    for (const auto& [name, doc] : cases) {
+        SCOPED_TRACE(name);
+        for (const PageSetup& paper : {doc.definition.page, PageSetup{8000, 7000, 400, 800, 400, 800}}) {
+            ReportDocument onPaper = doc;
+            onPaper.definition.page = paper;
+            const std::vector<LaidOutPage> whole = layoutReport(onPaper);
+            ASSERT_GE(whole.size(), 3u);
+            const PagedLayout paged = PagedLayout(doc).withPage(paper);
+            ASSERT_EQ(paged.pageCount(), int(whole.size()));
+            // Asked out of order, each page is the same.
+            for (int k = int(whole.size()) - 1; k >= 0; k -= 2)
+                EXPECT_EQ(described(paged.page(k)), described(whole[k])) << "page " << k + 1;
+            for (int k = 0; k < int(whole.size()); k += 2)
+                EXPECT_EQ(described(paged.page(k)), described(whole[k])) << "page " << k + 1;
+            EXPECT_TRUE(paged.page(int(whole.size())).items.empty());
+            int visited = 0;
+            paged.forEachPage([&](const LaidOutPage& page) {
+                ASSERT_LT(visited, int(whole.size()));
+                EXPECT_EQ(described(page), described(whole[visited])) << "page " << visited + 1;
+                ++visited;
+            });
+            EXPECT_EQ(visited, int(whole.size()));
+        }
+    }
+}

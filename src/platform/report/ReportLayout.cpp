@@ -11,11 +11,15 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace lexo::report {
@@ -54,11 +58,10 @@ int compareValues(const QVariant& a, const QVariant& b) {
     return QString::localeAwareCompare(a.toString(), b.toString());
 }
 
-// The document with its rows in the definition's sort order.
-ReportDocument sortedDocument(const ReportDocument& doc) {
-    ReportDocument sorted = doc;
+// The rows in the definition's sort order, in place.
+void sortRows(ReportDocument& doc) {
     if (doc.definition.sortFields.isEmpty())
-        return sorted;
+        return;
     std::vector<int> order(doc.data.rowCount());
     for (int i = 0; i < int(order.size()); ++i)
         order[i] = i;
@@ -70,10 +73,10 @@ ReportDocument sortedDocument(const ReportDocument& doc) {
         }
         return false;
     });
-    sorted.data = ReportTable(doc.data.columns());
+    ReportTable sorted(doc.data.columns());
     for (int i : order)
-        sorted.data.addRow(doc.data.row(i));
-    return sorted;
+        sorted.addRow(doc.data.row(i));
+    doc.data = std::move(sorted);
 }
 
 // What one section prints for one row: its items relative to the section's top left corner
@@ -83,21 +86,78 @@ struct Block {
     std::vector<LaidOutItem> items;
 };
 
+} // namespace
+
+// Where a run stands between two of its steps (the report header, each row, the end): all it
+// needs to go on from there.
+struct LayoutStep {
+    int step = -1;
+    int pageNumber = 0;
+    std::int32_t y = 0;
+    std::int32_t bodyTop = 0;
+    bool bodyOnPage = false;
+    bool breakPending = false;
+    std::optional<std::pair<std::int32_t, std::int32_t>> underlay;
+};
+
+// A subreport's rows by the text of their link value.
+struct SubreportIndex {
+    bool built = false;
+    QHash<QString, std::vector<int>> rows;
+};
+using SubreportIndexes = std::map<QString, SubreportIndex>;
+
+namespace {
+
+// What a run does with the pages it lays out.
+struct LayoutRun {
+    // Pages from first to last (numbers from 1; 0 for no end) are handed to done, others
+    // are measured and let go.
+    int first = 1;
+    int last = 0;
+    std::function<void(LaidOutPage&&)> done;
+    // Where each page's step began, in page order (the page index).
+    std::vector<LayoutStep>* starts = nullptr;
+};
+
 class Layouter {
 public:
-    Layouter(const ReportDocument& doc, const TextMeasure& measure, const TextSplit& split)
-        : doc_(doc), def_(doc.definition), measure_(measure), split_(split) {
+    Layouter(const ReportDocument& doc, SubreportIndexes& subreports, const PageSetup& page,
+             const TextMeasure& measure, const TextSplit& split, LayoutRun run)
+        : doc_(doc), def_(doc.definition), subreportIndex_(subreports), pageSetup_(page), measure_(measure),
+          split_(split), run_(std::move(run)) {
         for (const ReportSection& s : def_.sections)
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
                 groupFields_.append(s.groupField);
     }
 
-    std::vector<LaidOutPage> run() {
+    // Runs from the step on (the first step of the report when none is given) until the last
+    // wanted page is done.
+    void run(const LayoutStep& from = {}) {
+        pageNumber_ = from.pageNumber;
+        y_ = from.y;
+        bodyTop_ = from.bodyTop;
+        bodyOnPage_ = from.bodyOnPage;
+        breakPending_ = from.breakPending;
+        underlay_ = from.underlay;
+        keep_ = false;
+        for (int s = from.step; s <= doc_.data.rowCount() && !finished_; ++s) {
+            step_ = LayoutStep{s, pageNumber_, y_, bodyTop_, bodyOnPage_, breakPending_, underlay_};
+            runStep(s);
+        }
+    }
+
+private:
+    // Step -1 opens the report, each row is a step, and the step past the last row ends it.
+    void runStep(int r) {
         const ReportTable& data = doc_.data;
-        startPage(data.rowCount() > 0 ? 0 : -1);
-        emitKind(SectionKind::ReportHeader, data.rowCount() > 0 ? 0 : -1);
-        for (int r = 0; r < data.rowCount(); ++r) {
+        if (r < 0) {
+            startPage(data.rowCount() > 0 ? 0 : -1);
+            emitKind(SectionKind::ReportHeader, data.rowCount() > 0 ? 0 : -1);
+            return;
+        }
+        if (r < data.rowCount()) {
             const int level = r == 0 ? 0 : firstChangedLevel(r);
             if (r > 0)
                 for (int l = int(groupFields_.size()) - 1; l >= level; --l)
@@ -106,6 +166,7 @@ public:
             for (int l = level; l < groupFields_.size(); ++l)
                 emitGroup(SectionKind::GroupHeader, l, r);
             emitKind(SectionKind::Details, r);
+            return;
         }
         const int last = data.rowCount() - 1;
         if (last >= 0)
@@ -113,7 +174,6 @@ public:
                 emitGroup(SectionKind::GroupFooter, l, last);
         emitKind(SectionKind::ReportFooter, last);
         finishPage(last);
-        return std::move(pages_);
     }
 
 private:
@@ -197,9 +257,9 @@ private:
                 emitSection(s, row);
     }
 
-    std::int32_t bodyLeft() const { return def_.page.marginLeft; }
+    std::int32_t bodyLeft() const { return pageSetup_.marginLeft; }
     std::int32_t bodyWidth() const {
-        return std::max(0, def_.page.width - def_.page.marginLeft - def_.page.marginRight);
+        return std::max(0, pageSetup_.width - pageSetup_.marginLeft - pageSetup_.marginRight);
     }
 
     std::int32_t bottomLimit() const {
@@ -207,16 +267,19 @@ private:
         for (const ReportSection& s : def_.sections)
             if (s.kind == SectionKind::PageFooter && !s.suppressed)
                 footers += s.height;
-        return def_.page.height - def_.page.marginBottom - footers;
+        return pageSetup_.height - pageSetup_.marginBottom - footers;
     }
 
     void startPage(int row) {
-        LaidOutPage page;
-        page.number = int(pages_.size()) + 1;
-        page.width = def_.page.width;
-        page.height = def_.page.height;
-        pages_.push_back(std::move(page));
-        y_ = def_.page.marginTop;
+        ++pageNumber_;
+        if (run_.starts)
+            run_.starts->push_back(step_);
+        keep_ = pageNumber_ >= run_.first && (run_.last == 0 || pageNumber_ <= run_.last);
+        page_ = LaidOutPage{};
+        page_.number = pageNumber_;
+        page_.width = pageSetup_.width;
+        page_.height = pageSetup_.height;
+        y_ = pageSetup_.marginTop;
         bodyOnPage_ = false;
         underlay_.reset();
         for (const ReportSection& s : def_.sections)
@@ -240,6 +303,11 @@ private:
             y += s.height;
         }
         current_ = nullptr;
+        if (keep_ && run_.done)
+            run_.done(std::move(page_));
+        keep_ = false;
+        if (run_.last > 0 && pageNumber_ >= run_.last)
+            finished_ = true;
     }
 
     // Blank: it has data objects and none of them shows anything; labels and lines are its
@@ -319,10 +387,26 @@ private:
         auto it = doc_.subreportData.find(o.subreport);
         if (!sub || it == doc_.subreportData.end() || row < 0)
             return rows;
-        const QVariant key = doc_.data.value(row, sub->linkField);
-        for (int r = 0; r < it->second.rowCount(); ++r)
-            if (sub->linkField.isEmpty() || it->second.value(r, sub->childField) == key)
+        const ReportTable& table = it->second;
+        if (sub->linkField.isEmpty()) {
+            for (int r = 0; r < table.rowCount(); ++r)
                 rows.push_back(r);
+            return rows;
+        }
+        // The rows by the text of their link value, made once per subreport: equal values
+        // have equal texts, and the comparison below keeps the answer exact.
+        SubreportIndex& index = subreportIndex_[o.subreport];
+        if (!index.built) {
+            for (int r = 0; r < table.rowCount(); ++r)
+                index.rows[table.value(r, sub->childField).toString()].push_back(r);
+            index.built = true;
+        }
+        const QVariant key = doc_.data.value(row, sub->linkField);
+        const auto candidates = index.rows.constFind(key.toString());
+        if (candidates != index.rows.constEnd())
+            for (int r : *candidates)
+                if (table.value(r, sub->childField) == key)
+                    rows.push_back(r);
         return rows;
     }
 
@@ -406,7 +490,7 @@ private:
                 item.text = rows ? QString() : QString::number(groupCount(row));
                 break;
             case ObjectKind::PageNumber:
-                item.text = QString::number(pages_.empty() ? 1 : pages_.back().number);
+                item.text = QString::number(std::max(1, pageNumber_));
                 break;
             case ObjectKind::Picture:
                 item.kind = ItemKind::Picture;
@@ -560,7 +644,11 @@ private:
     }
 
     void put(const ReportSection& s, Block block, std::int32_t top) {
-        LaidOutPage& page = pages_.back();
+        if (s.kind == SectionKind::PageHeader)
+            y_ = top + block.height;
+        if (!keep_) // a page only measured
+            return;
+        LaidOutPage& page = page_;
         page.sections.push_back({s.name, top, block.height});
         const QRect box(bodyLeft(), top, bodyWidth(), block.height);
         for (LaidOutItem& i : block.items) {
@@ -568,16 +656,21 @@ private:
             i.sectionBox = i.sectionBox.isNull() ? box : i.sectionBox.translated(bodyLeft(), top);
             page.items.push_back(std::move(i));
         }
-        if (s.kind == SectionKind::PageHeader)
-            y_ = top + block.height;
     }
 
     const ReportDocument& doc_;
     const ReportDefinition& def_;
+    SubreportIndexes& subreportIndex_;
+    const PageSetup& pageSetup_;
     const TextMeasure& measure_;
     const TextSplit& split_;
+    LayoutRun run_;
     QStringList groupFields_;
-    std::vector<LaidOutPage> pages_;
+    LaidOutPage page_; // the page laid out now; its items only when it is kept
+    int pageNumber_ = 0;
+    bool keep_ = false;
+    bool finished_ = false;
+    LayoutStep step_; // where the step now running began
     std::int32_t y_ = 0;
     std::int32_t bodyTop_ = 0; // below the page header
     bool bodyOnPage_ = false;
@@ -660,8 +753,82 @@ TextSplit defaultTextSplit() {
 
 std::vector<LaidOutPage> layoutReport(const ReportDocument& document, const TextMeasure& measure,
                                       const TextSplit& split) {
-    const ReportDocument sorted = sortedDocument(document);
-    return Layouter(sorted, measure, split).run();
+    std::vector<LaidOutPage> pages;
+    PagedLayout(document, measure, split).forEachPage([&pages](const LaidOutPage& page) {
+        pages.push_back(page);
+    });
+    return pages;
+}
+
+struct PagedLayout::Impl {
+    std::shared_ptr<const ReportDocument> document;
+    PageSetup page;
+    TextMeasure measure;
+    TextSplit split;
+    mutable std::optional<std::vector<LayoutStep>> starts;
+    std::shared_ptr<SubreportIndexes> subreports = std::make_shared<SubreportIndexes>();
+
+    void layout(const LayoutRun& run, const LayoutStep& from = {}) const {
+        Layouter(*document, *subreports, page, measure, split, run).run(from);
+    }
+    const std::vector<LayoutStep>& index() const {
+        if (!starts) {
+            std::vector<LayoutStep> found;
+            LayoutRun run;
+            run.first = std::numeric_limits<int>::max();
+            run.starts = &found;
+            layout(run);
+            starts = std::move(found);
+        }
+        return *starts;
+    }
+};
+
+PagedLayout::PagedLayout(ReportDocument document, TextMeasure measure, TextSplit split)
+    : impl_(std::make_shared<Impl>()) {
+    sortRows(document);
+    impl_->page = document.definition.page;
+    impl_->document = std::make_shared<const ReportDocument>(std::move(document));
+    impl_->measure = std::move(measure);
+    impl_->split = std::move(split);
+}
+
+PagedLayout PagedLayout::withPage(const PageSetup& page) const {
+    PagedLayout other = *this;
+    other.impl_ = std::make_shared<Impl>(*impl_);
+    other.impl_->page = page;
+    other.impl_->starts.reset();
+    return other;
+}
+
+const ReportDocument& PagedLayout::document() const {
+    return *impl_->document;
+}
+
+const PageSetup& PagedLayout::pageSetup() const {
+    return impl_->page;
+}
+
+int PagedLayout::pageCount() const {
+    return int(impl_->index().size());
+}
+
+LaidOutPage PagedLayout::page(int index) const {
+    const std::vector<LayoutStep>& starts = impl_->index();
+    if (index < 0 || index >= int(starts.size()))
+        return {};
+    LaidOutPage out;
+    LayoutRun run;
+    run.first = run.last = index + 1;
+    run.done = [&out](LaidOutPage&& page) { out = std::move(page); };
+    impl_->layout(run, starts[index]);
+    return out;
+}
+
+void PagedLayout::forEachPage(const std::function<void(const LaidOutPage&)>& visit) const {
+    LayoutRun run;
+    run.done = [&visit](LaidOutPage&& page) { visit(page); };
+    impl_->layout(run);
 }
 
 } // namespace lexo::report

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace lexo::report {
@@ -75,5 +76,33 @@ TextSplit defaultTextSplit();
 std::vector<LaidOutPage> layoutReport(const ReportDocument& document,
                                       const TextMeasure& measure = defaultTextMeasure(),
                                       const TextSplit& split = defaultTextSplit());
+
+struct LayoutStep;
+
+// A report laid out as layoutReport lays it out, a page at a time: a report of a large
+// collection holds far more items than its rows, so only the pages shown or being printed
+// hold theirs. The first question for the count or a page measures the whole report once and
+// keeps where each page begins; a page is then laid out again from there. Copies share the
+// document.
+class PagedLayout {
+public:
+    explicit PagedLayout(ReportDocument document, TextMeasure measure = defaultTextMeasure(),
+                         TextSplit split = defaultTextSplit());
+
+    // The same report on other paper.
+    PagedLayout withPage(const PageSetup& page) const;
+    const ReportDocument& document() const;
+    const PageSetup& pageSetup() const;
+
+    int pageCount() const;
+    // The page at the index (from 0); an empty page outside the report.
+    LaidOutPage page(int index) const;
+    // Every page in order, each let go once visit returns: one pass, no page index.
+    void forEachPage(const std::function<void(const LaidOutPage&)>& visit) const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
 
 } // namespace lexo::report

@@ -15,6 +15,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <functional>
+#include <optional>
+
 namespace lexo::report {
 
 namespace {
@@ -65,9 +68,12 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
     }
 }
 
-void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device) {
-    if (pages.empty())
-        return;
+namespace {
+
+// Hands each page in order to the function it is given.
+using PageSource = std::function<void(const std::function<void(const LaidOutPage&)>&)>;
+
+void drawPages(const PageSource& pages, QPagedPaintDevice& device) {
     // The pages hold their own margins: they are drawn from the paper's corner.
     if (auto* printer = dynamic_cast<QPrinter*>(&device))
         printer->setFullPage(true);
@@ -79,26 +85,61 @@ void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device
                           QStringLiteral("The report cannot be drawn there"));
     // The device's resolution in dots per inch over 1440 twips per inch.
     const double scale = device.logicalDpiX() / kTwipsPerInch;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+    bool first = true;
+    pages([&](const LaidOutPage& page) {
+        if (!first)
             device.newPage();
-        paintPage(painter, pages[i], scale);
-    }
+        first = false;
+        paintPage(painter, page, scale);
+    });
 }
 
-void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path) {
+PageSource sourceOf(const std::vector<LaidOutPage>& pages) {
+    return [&pages](const std::function<void(const LaidOutPage&)>& visit) {
+        for (const LaidOutPage& page : pages)
+            visit(page);
+    };
+}
+
+PageSource sourceOf(const PagedLayout& layout) {
+    return [&layout](const std::function<void(const LaidOutPage&)>& visit) { layout.forEachPage(visit); };
+}
+
+void writePdf(const PageSource& pages, const std::optional<QPageSize>& size, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(1440 / 2); // one device unit for two twips
     writer.setCreator(QStringLiteral("Lexomant"));
-    if (pages.empty()) {
+    if (!size) {
         QPainter painter(&writer);
         if (!painter.isActive())
             throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write %1").arg(path));
         return;
     }
-    writer.setPageSize(pageSizeOf(pages.front()));
+    writer.setPageSize(*size);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printPages(pages, writer);
+    drawPages(pages, writer);
+}
+
+} // namespace
+
+void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device) {
+    if (!pages.empty())
+        drawPages(sourceOf(pages), device);
+}
+
+void printPages(const PagedLayout& layout, QPagedPaintDevice& device) {
+    drawPages(sourceOf(layout), device);
+}
+
+void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path) {
+    writePdf(sourceOf(pages), pages.empty() ? std::nullopt : std::optional(pageSizeOf(pages.front())), path);
+}
+
+void exportPdf(const PagedLayout& layout, const QString& path) {
+    LaidOutPage paper;
+    paper.width = layout.pageSetup().width;
+    paper.height = layout.pageSetup().height;
+    writePdf(sourceOf(layout), pageSizeOf(paper), path);
 }
 
 PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup) {

@@ -19,10 +19,13 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale);
 // Writes the pages to a PDF file, one PDF page per report page of its size; ReportError when
 // the file cannot be written.
 void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path);
+// The same, laying the pages out one at a time.
+void exportPdf(const PagedLayout& layout, const QString& path);
 
 // Draws the pages on a printer or another paged device as it is set up: its paper is not
 // changed, so the pages are laid out for that paper first (pageSetupFor).
 void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device);
+void printPages(const PagedLayout& layout, QPagedPaintDevice& device);
 
 // The setup with the paper size of the device (its margins stay those of the setup).
 PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup = {});

@@ -93,7 +93,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
     connect(first_, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(previous_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(last_, &QToolButton::clicked, this, [this] { showPage(int(pages_.size()) - 1); });
+    connect(last_, &QToolButton::clicked, this, [this] { showPage(count_ - 1); });
     connect(zoomBox_, &QComboBox::currentIndexChanged, this,
             [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
     connect(printButton, &QToolButton::clicked, this, &ReportPreview::print);
@@ -102,23 +102,42 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportPreview::setPages(std::vector<LaidOutPage> pages) {
-    pages_ = std::move(pages);
-    document_.reset();
-    page_ = 0;
-    refresh();
+    fixed_ = std::move(pages);
+    layout_.reset();
+    count_ = int(fixed_.size());
+    page_ = -1;
+    showPage(0);
 }
 
 void ReportPreview::setDocument(ReportDocument document) {
     document.definition.page = defaultPrinterPageSetup(document.definition.page);
-    std::vector<LaidOutPage> pages = layoutReport(document);
-    setPages(std::move(pages));
-    document_ = std::move(document);
+    fixed_.clear();
+    layout_.emplace(std::move(document));
+    count_ = layout_->pageCount();
+    page_ = -1;
+    showPage(0);
+}
+
+std::vector<LaidOutPage> ReportPreview::pages() const {
+    if (!layout_)
+        return fixed_;
+    std::vector<LaidOutPage> all;
+    layout_->forEachPage([&all](const LaidOutPage& page) { all.push_back(page); });
+    return all;
+}
+
+LaidOutPage ReportPreview::pageAt(int index) const {
+    if (layout_)
+        return layout_->page(index);
+    return index >= 0 && index < int(fixed_.size()) ? fixed_[index] : LaidOutPage{};
 }
 
 void ReportPreview::showPage(int index) {
-    if (pages_.empty())
-        return;
-    page_ = std::clamp(index, 0, int(pages_.size()) - 1);
+    const int wanted = count_ ? std::clamp(index, 0, count_ - 1) : 0;
+    if (wanted != page_ || !count_) {
+        page_ = wanted;
+        shown_ = pageAt(page_);
+    }
     refresh();
 }
 
@@ -131,7 +150,7 @@ void ReportPreview::setZoom(int percent) {
 }
 
 void ReportPreview::refresh() {
-    const int n = int(pages_.size());
+    const int n = count_;
     pageLabel_->setText(n ? QStringLiteral("%1 / %2").arg(page_ + 1).arg(n) : QString());
     first_->setEnabled(page_ > 0);
     previous_->setEnabled(page_ > 0);
@@ -139,31 +158,28 @@ void ReportPreview::refresh() {
     last_->setEnabled(page_ + 1 < n);
     // Twips to screen pixels at the screen's logical resolution, times the zoom.
     const double scale = logicalDpiX() / kTwipsPerInch * zoom_ / 100.0;
-    view_->setPage(n ? &pages_[page_] : nullptr, scale);
+    view_->setPage(n ? &shown_ : nullptr, scale);
 }
 
 void ReportPreview::print() {
-    if (pages_.empty())
+    if (!count_)
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        if (document_) {
-            ReportDocument forPaper = *document_;
-            forPaper.definition.page = pageSetupFor(printer, forPaper.definition.page);
-            printPages(layoutReport(forPaper), printer);
-        } else {
-            printPages(pages_, printer);
-        }
+        if (layout_)
+            printPages(layout_->withPage(pageSetupFor(printer, layout_->pageSetup())), printer);
+        else
+            printPages(fixed_, printer);
     } catch (const ReportError& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
     }
 }
 
 void ReportPreview::exportToPdf() {
-    if (pages_.empty())
+    if (!count_)
         return;
     QFileDialog dialog(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -173,7 +189,10 @@ void ReportPreview::exportToPdf() {
     // Not every file dialog adds the ending itself.
     const QString path = withPdfEnding(dialog.selectedFiles().constFirst());
     try {
-        exportPdf(pages_, path);
+        if (layout_)
+            exportPdf(*layout_, path);
+        else
+            exportPdf(fixed_, path);
     } catch (const ReportError& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
     }

@@ -27,10 +27,13 @@ public:
     explicit ReportPreview(QWidget* parent = nullptr);
 
     void setPages(std::vector<LaidOutPage> pages);
-    // Lays the document out for the default printer's paper and shows it; printing lays it
-    // out again for the paper the print dialog chose.
+    // Lays the document out for the default printer's paper and shows its first page; each
+    // page is laid out as it is shown, and printing lays the report out again for the paper
+    // the print dialog chose, a page at a time.
     void setDocument(ReportDocument document);
-    const std::vector<LaidOutPage>& pages() const { return pages_; }
+    int pageCount() const { return count_; }
+    // Every page laid out: for a report of a few pages only.
+    std::vector<LaidOutPage> pages() const;
     void clear() { setPages({}); }
 
     int pageIndex() const { return page_; }
@@ -43,9 +46,12 @@ public:
 
 private:
     void refresh();
+    LaidOutPage pageAt(int index) const;
 
-    std::vector<LaidOutPage> pages_;
-    std::optional<ReportDocument> document_; // what pages_ were laid out from, if known
+    std::vector<LaidOutPage> fixed_;    // pages given whole
+    std::optional<PagedLayout> layout_; // or the report they are laid out from
+    int count_ = 0;
+    LaidOutPage shown_;
     int page_ = 0;
     int zoom_ = kDefaultZoom;
     QToolButton* first_ = nullptr;

@@ -3,6 +3,15 @@
 namespace lexo::report {
 
 int ReportTable::column(const QString& name) const {
+    // A layout asks for the same few names for every row.
+    if (const auto known = lookup_.constFind(name); known != lookup_.constEnd())
+        return *known;
+    const int found = findColumn(name);
+    lookup_.insert(name, found);
+    return found;
+}
+
+int ReportTable::findColumn(const QString& name) const {
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;

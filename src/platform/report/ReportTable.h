@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,7 +27,10 @@ public:
     QVariant value(int row, const QString& name) const;
 
 private:
+    int findColumn(const QString& name) const;
+
     QStringList columns_;
+    mutable QHash<QString, int> lookup_;
     std::vector<QVariantList> rows_;
 };
 

@@ -1,0 +1,69 @@
+// The standard report of a whole collection: its rows read, and the report laid out as the
+// preview lays it out (every page measured, the first one shown).
+#include "large_bench.h"
+
+#include "filter/QueryRewriter.h"
+#include "jet/Database.h"
+#include "report/ReportLayout.h"
+#include "reports/ElementFonts.h"
+#include "reports/StandardReportRun.h"
+#include "shell/Shared.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace lexo;
+
+namespace {
+
+// The entries report as the standard-report window runs it with its first choices.
+report::ReportDocument reportDocument(LargeFile& f) {
+    reports::StandardReportSession session;
+    // The built collection may lack the font and geometry rows: the standard values stand in.
+    try {
+        reports::LoadDruckSchriften(*f.shared.gDB, session.fonts);
+        session.geometry = reports::LoadReportAttributes(*f.shared.gDB);
+    } catch (const std::exception&) {
+        session.fonts.colours.fill(QStringLiteral("0"));
+    }
+    reports::StandardReportOptions options;
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::StandardReports;
+    const reports::QueryRewrite rewrite = [context](const QString& sql) {
+        return filter::rewriteQuery(sql, context).statement;
+    };
+    return session.run(*f.shared.gDB, options, reports::StandardReportState{}, rewrite);
+}
+
+// The floor: the report's joins by hand, every value read as text.
+void floorReport(LargeFile& f) {
+    floorRows(
+        f.handle(),
+        "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.DatabaseName, w.Bild, w.Aussprache, "
+        "w.SortBegriff, w.Unterbegriff, w.Bemerkung, m.ID_Wortbedeutung, m.Wortbedeutung, "
+        "wf.EigenschaftenZumBegriff, wf.AbkEigenschaftenZumBegriff, wf.AbkSachgebieteZumBegriff, "
+        "wf.SachgebieteZumBegriff, mf.ID_Wortbedeutung, mf.EigenschaftenZurWortbedeutung, "
+        "mf.SachgebieteZurWortbedeutung, mf.AbkEigenschaftenZurWortbedeutung, "
+        "mf.AbkSachgebieteZurWortbedeutung, mf.Beispiele, mf.Beispieluebersetzungen, wf.Querverweise, "
+        "wf.URLs FROM Woerterbuch w LEFT JOIN WoerterbuchFlat wf ON wf.ID_Woerterbuch = w.ID_Woerterbuch "
+        "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
+        "LEFT JOIN WortbedeutungFlat mf ON mf.ID_Wortbedeutung = m.ID_Wortbedeutung");
+}
+
+const bool data = addLargePath({
+    "StandardReportData",
+    [](LargeFile& f) { benchmark::DoNotOptimize(reportDocument(f).data.rowCount()); },
+    floorReport,
+});
+
+const bool laidOut = addLargePath({
+    "StandardReportLaidOut",
+    [](LargeFile& f) {
+        const report::PagedLayout layout(reportDocument(f));
+        benchmark::DoNotOptimize(layout.pageCount());
+        benchmark::DoNotOptimize(layout.page(0).items.size());
+    },
+    floorReport,
+});
+
+} // namespace
