@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev make pkg-config clang-format clang-tidy
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev make pkg-config clang-format clang-tidy-22
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
