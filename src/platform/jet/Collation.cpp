@@ -248,14 +248,16 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
         throw JetError(ErrorCode::Generic,
                        QStringLiteral("Cannot set up the sort order \"%1\"").arg(icuLocale));
     // On success SQLite owns the state and frees it with the connection or on the next
-    // registration; on failure it does not, so the guard keeps it.
+    // registration; on failure it does not, so it is freed here.
+    CollatorState* const owned = state.release();
     const int rc =
-        sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, state.get(), compareUtf8, destroyState);
-    if (rc != SQLITE_OK)
+        sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, owned, compareUtf8, destroyState);
+    if (rc != SQLITE_OK) {
+        destroyState(owned);
         throw JetError(
             ErrorCode::Generic,
             QStringLiteral("Cannot register the collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    static_cast<void>(state.release()); // SQLite owns it now
+    }
 }
 
 } // namespace lexo::jet

@@ -18,9 +18,7 @@ QDate firstWeekStart(int year, WeekRule rule) {
     const QDate jan1(year, 1, 1);
     QDate start = startOfWeek(jan1, rule.firstDayOfWeek);
     const int daysBefore = static_cast<int>(start.daysTo(jan1));
-    if (rule.firstWeekOfYear == 2 && daysBefore > 3)
-        start = start.addDays(7);
-    else if (rule.firstWeekOfYear == 3 && daysBefore > 0)
+    if ((rule.firstWeekOfYear == 2 && daysBefore > 3) || (rule.firstWeekOfYear == 3 && daysBefore > 0))
         start = start.addDays(7);
     return start;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace lexo::jet {
 
@@ -108,7 +109,7 @@ Digits decimalDigits(double absValue, int decimals) {
         if (*p >= '0' && *p <= '9')
             all += QLatin1Char(*p);
     }
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    const int exponent = *p == 'e' ? int(std::strtol(p + 1, nullptr, 10)) : 0;
     const int pointPos = absValue == 0.0 ? 1 : exponent + 1;
     QString integer;
     QString fraction;

@@ -234,7 +234,7 @@ void Recordset::Impl::describeColumns() {
         if (base && origin && originTable.back().compare(base->name, Qt::CaseInsensitive) == 0)
             column = base->columnIndex(QString::fromUtf8(sqlite3_column_origin_name(s, r)));
         baseColumn.push_back(column);
-        maxLength.push_back(column >= 0 ? base->columns[std::size_t(column)].maxLength() : 0);
+        maxLength.push_back(column >= 0 ? baseTable().columns[std::size_t(column)].maxLength() : 0);
         if (!exactNames.contains(names.back()))
             exactNames.insert(names.back(), int(i));
     }

@@ -24,6 +24,12 @@ void Recordset::Impl::requireUpdatable() const {
         throw JetError(ErrorCode::NotUpdatable, QStringLiteral("Database or object is read-only."));
 }
 
+const TableInfo& Recordset::Impl::baseTable() const {
+    if (!base)
+        throw JetError(ErrorCode::NotUpdatable, QStringLiteral("Database or object is read-only."));
+    return *base;
+}
+
 void Recordset::Impl::requireEditable() const {
     if (joinTargets.empty())
         requireUpdatable();
@@ -72,8 +78,9 @@ void Recordset::Impl::setValue(int index, const QVariant& value) {
             ErrorCode::ValueTooLong,
             QStringLiteral(
                 "The field '%1.%2' is too small to accept the amount of data you attempted to add.")
-                .arg(base->name, base->columns[std::size_t(baseColumn[i])].name))
-            .withField(base->name + u'.' + base->columns[std::size_t(baseColumn[i])].name, maxLength[i]);
+                .arg(baseTable().name, baseTable().columns[std::size_t(baseColumn[i])].name))
+            .withField(baseTable().name + u'.' + baseTable().columns[std::size_t(baseColumn[i])].name,
+                       maxLength[i]);
     buffer[i] = value;
     changed[i] = true;
 }
@@ -84,7 +91,7 @@ void Recordset::Impl::setValue(int index, const QVariant& value) {
 QVariant Recordset::Impl::counterValue() const {
     if (reservedCounter)
         return QVariant(qlonglong(*reservedCounter));
-    const QString table = qualified(*base);
+    const QString table = qualified(baseTable());
     qint64 next = 1;
     {
         Statement s = db->statements->acquire(QStringLiteral("SELECT max(rowid) FROM %1").arg(table));
@@ -92,11 +99,11 @@ QVariant Recordset::Impl::counterValue() const {
         next = s.columnInt64(0) + 1;
         db->statements->release(std::move(s));
     }
-    if (base->autoIncrement) {
-        const QString sequence = quoteIdentifier(base->schema) + QStringLiteral(".sqlite_sequence");
+    if (baseTable().autoIncrement) {
+        const QString sequence = quoteIdentifier(baseTable().schema) + QStringLiteral(".sqlite_sequence");
         Statement s =
             db->statements->acquire(QStringLiteral("SELECT seq FROM %1 WHERE name = ?1").arg(sequence));
-        s.bindText(1, base->name);
+        s.bindText(1, baseTable().name);
         const bool known = s.step();
         if (known)
             next = std::max(next, s.columnInt64(0) + 1);
@@ -104,7 +111,7 @@ QVariant Recordset::Impl::counterValue() const {
         Statement put = db->statements->acquire(
             known ? QStringLiteral("UPDATE %1 SET seq = ?2 WHERE name = ?1").arg(sequence)
                   : QStringLiteral("INSERT INTO %1 (name, seq) VALUES (?1, ?2)").arg(sequence));
-        put.bindText(1, base->name);
+        put.bindText(1, baseTable().name);
         put.bindInt64(2, next);
         put.run();
         db->statements->release(std::move(put));
@@ -116,26 +123,26 @@ QVariant Recordset::Impl::counterValue() const {
 void Recordset::Impl::prepareWrite(const std::vector<int>& bound, bool counterReserved) {
     QStringList columns;
     for (const int i : bound)
-        columns << quoteIdentifier(base->columns[std::size_t(baseColumn[std::size_t(i)])].name);
+        columns << quoteIdentifier(baseTable().columns[std::size_t(baseColumn[std::size_t(i)])].name);
     QString sql;
     if (mode == EditMode::Add) {
         QStringList marks;
         for (qsizetype k = 0; k < columns.size(); ++k)
             marks << QStringLiteral("?%1").arg(k + 1);
         if (counterReserved) {
-            columns << quoteIdentifier(base->columns[std::size_t(base->rowidAlias)].name);
+            columns << quoteIdentifier(baseTable().columns[std::size_t(baseTable().rowidAlias)].name);
             marks << QStringLiteral("?%1").arg(columns.size());
         }
-        sql = columns.isEmpty()
-                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(qualified(*base))
-                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(qualified(*base), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(qualified(baseTable()))
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(qualified(baseTable()), columns.join(QLatin1Char(',')),
+                                           marks.join(QLatin1Char(',')));
     } else {
         QStringList sets;
         for (qsizetype k = 0; k < columns.size(); ++k)
             sets << QStringLiteral("%1 = ?%2").arg(columns[k]).arg(k + 1);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                  .arg(qualified(*base), sets.join(QStringLiteral(", ")))
+                  .arg(qualified(baseTable()), sets.join(QStringLiteral(", ")))
                   .arg(columns.size() + 1);
     }
     if (writeStatement.valid())
@@ -156,7 +163,7 @@ void Recordset::Impl::update() {
     for (std::size_t i = 0; i < changed.size(); ++i)
         if (changed[i] && baseColumn[i] >= 0)
             bound.push_back(int(i));
-    const bool counterReserved = mode == EditMode::Add && reservedCounter && base->rowidAlias >= 0;
+    const bool counterReserved = mode == EditMode::Add && reservedCounter && baseTable().rowidAlias >= 0;
     if (mode == EditMode::Edit && bound.empty()) {
         lastModified = currentStoreIndex();
         leaveEdit();
@@ -171,7 +178,7 @@ void Recordset::Impl::update() {
     for (std::size_t k = 0; k < bound.size(); ++k)
         writeStatement.bind(int(k) + 1, buffer[std::size_t(bound[k])]);
     if (counterReserved)
-        writeStatement.bindInt64(int(bound.size()) + 1, *reservedCounter);
+        writeStatement.bindInt64(int(bound.size()) + 1, reservedCounter.value_or(0));
     if (mode == EditMode::Edit)
         writeStatement.bindInt64(int(bound.size()) + 1, store[std::size_t(currentStoreIndex())].rowid);
     try {
@@ -253,8 +260,8 @@ void Recordset::Impl::deleteCurrent() {
     requireCurrent();
     leaveEdit();
     const int index = currentStoreIndex();
-    Statement s =
-        db->statements->acquire(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualified(*base)));
+    Statement s = db->statements->acquire(
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualified(baseTable())));
     s.bindInt64(1, store[std::size_t(index)].rowid);
     s.run();
     db->statements->release(std::move(s));

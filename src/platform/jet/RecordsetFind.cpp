@@ -245,8 +245,8 @@ void Recordset::Impl::setIndex(const QString& name) {
     {
         Statement s =
             db->statements->acquire(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1, ?2)"));
-        s.bindText(1, base->name);
-        s.bindText(2, base->schema);
+        s.bindText(1, baseTable().name);
+        s.bindText(2, baseTable().schema);
         while (s.step())
             candidates.push_back({s.columnText(0), s.columnText(1)});
         db->statements->release(std::move(s));
@@ -254,7 +254,7 @@ void Recordset::Impl::setIndex(const QString& name) {
     QString chosen;
     for (int strictness = 1; strictness >= 0 && chosen.isEmpty(); --strictness)
         for (const auto& cand : candidates)
-            if (indexNameMatches(cand.name, name, base->name, strictness)) {
+            if (indexNameMatches(cand.name, name, baseTable().name, strictness)) {
                 chosen = cand.name;
                 break;
             }
@@ -269,26 +269,26 @@ void Recordset::Impl::setIndex(const QString& name) {
         Statement s = db->statements->acquire(
             QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?1, ?2) WHERE key = 1 ORDER BY seqno"));
         s.bindText(1, chosen);
-        s.bindText(2, base->schema);
+        s.bindText(2, baseTable().schema);
         while (s.step()) {
-            columns.push_back(base->columnIndex(s.columnText(0)));
+            columns.push_back(baseTable().columnIndex(s.columnText(0)));
             collations << s.columnText(1);
         }
         db->statements->release(std::move(s));
-    } else if (primary && base->rowidAlias >= 0) {
-        columns.push_back(base->rowidAlias);
+    } else if (primary && baseTable().rowidAlias >= 0) {
+        columns.push_back(baseTable().rowidAlias);
         collations << QStringLiteral("BINARY");
     }
     if (columns.empty() || std::find(columns.begin(), columns.end(), -1) != columns.end())
         throw JetError(ErrorCode::ItemNotFound,
-                       QStringLiteral("'%1' is not an index in table '%2'.").arg(name, base->name));
+                       QStringLiteral("'%1' is not an index in table '%2'.").arg(name, baseTable().name));
     indexName = name;
     indexColumns = columns;
     indexCollations = collations;
     QStringList order;
     for (std::size_t k = 0; k < columns.size(); ++k)
         order << QStringLiteral("%1 COLLATE %2")
-                     .arg(quoteIdentifier(base->columns[std::size_t(columns[k])].name),
+                     .arg(quoteIdentifier(baseTable().columns[std::size_t(columns[k])].name),
                           quoteIdentifier(collations[qsizetype(k)]));
     order << QStringLiteral("rowid");
     QString sql = translation.sql;
@@ -332,7 +332,7 @@ void Recordset::Impl::seek(SeekOp op, const QVariantList& keys) {
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const QString column =
             QStringLiteral("%1 COLLATE %2")
-                .arg(quoteIdentifier(base->columns[std::size_t(indexColumns[std::size_t(k)])].name),
+                .arg(quoteIdentifier(baseTable().columns[std::size_t(indexColumns[std::size_t(k)])].name),
                      quoteIdentifier(indexCollations[k]));
         columns << column;
         marks << QStringLiteral("?%1").arg(k + 1);
@@ -346,7 +346,7 @@ void Recordset::Impl::seek(SeekOp op, const QVariantList& keys) {
     const QString rhs =
         marks.size() == 1 ? marks[0] : QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const QString sql = QStringLiteral("SELECT rowid FROM %1.%2 WHERE %3 %4 %5 ORDER BY %6 LIMIT 1")
-                            .arg(quoteIdentifier(base->schema), quoteIdentifier(base->name), lhs,
+                            .arg(quoteIdentifier(baseTable().schema), quoteIdentifier(baseTable().name), lhs,
                                  QLatin1String(kOps[int(op)]), rhs, order.join(QStringLiteral(", ")));
     Statement s = db->statements->acquire(sql);
     for (qsizetype k = 0; k < keys.size(); ++k)

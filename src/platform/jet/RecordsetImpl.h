@@ -130,6 +130,8 @@ struct Recordset::Impl {
     // Editing (RecordsetEdit.cpp).
     void requireUpdatable() const;
     void requireEditable() const;
+    // The one table the recordset writes to and seeks in; refused as read-only without one.
+    const TableInfo& baseTable() const;
     void updateJoin();
     void addNew();
     void edit();

@@ -41,6 +41,7 @@ QString recordedIcuLocale(sqlite3* db) {
         if (s.step())
             return QString::fromLatin1(sortOrderForJetLocale(s.columnText(0)).icuLocale);
     } catch (const JetError&) {
+        // No readable settings table: the default sort order serves.
     }
     return {};
 }
