@@ -79,7 +79,7 @@ PrintFontChoice ElementFonts::element(PrintElement e) const {
 
 std::optional<PrintFontChoice> ElementFonts::forKind(std::int16_t kind) const {
     if (kind == PrintFontKind::Default)
-        return PrintFontChoice{QFont(), QColor(Qt::black)};
+        return defaultChoice();
     const std::optional<PrintElement> e = elementOfKind(kind);
     if (!e)
         return std::nullopt;

@@ -62,6 +62,8 @@ public:
     // kinds give nullopt (nothing changes). Throws PublishError when the element's colour is
     // not a number (as after a failed load).
     std::optional<PrintFontChoice> forKind(std::int16_t kind) const;
+    // The choice of kind 8.
+    static PrintFontChoice defaultChoice() { return PrintFontChoice{QFont(), QColor(Qt::black)}; }
 
 private:
     static int index(PrintElement e) { return static_cast<int>(e); }

@@ -125,7 +125,7 @@ void EntryWriter::element(const QString& xmlTag, const QString& textTag, const O
         } else {
             out_.surface->selectFont(out_.fonts->element(printElement));
             out_.surface->printLine(level == Level::Main ? 5 : 10, *value);
-            out_.surface->selectFont(*out_.fonts->forKind(PrintFontKind::Default));
+            out_.surface->selectFont(ElementFonts::defaultChoice());
         }
         break;
     case Xml:
@@ -174,7 +174,7 @@ void EntryWriter::writeMedia(const PrintRow& row, Level level) {
         if (!*file || (*file)->trimmed().isEmpty() || out_.printing())
             continue;
         const QString name = QString::fromLatin1(tag);
-        const QString link = attachmentLink({{}, **file, {}}, attachments_);
+        const QString link = attachmentLink({{}, *file, {}}, attachments_);
         switch (out_.mode) {
         case Html:
             // No link style gives no address: the picture is left out, the sound named unlinked.
@@ -227,7 +227,7 @@ void EntryWriter::writeMeaning(const EntryRows& meaningRows, int number, Level l
     if (options_.meaningSubjects)
         writeEntryList(EntryList::MeaningSubjects, listLevel, meaningRows, options_.naming,
                        texts_.meaningSubjects, out_);
-    if (options_.examples && options_.projektTyp == 1)
+    if (options_.examples && options_.projektTyp == 1 && row.meaningId)
         writeExamples(collections_.relatedRows(row.dbName).examples(*row.meaningId),
                       level == Level::Main ? ExampleLevel::MainEntry : ExampleLevel::SubEntry,
                       texts_.examples, out_);

@@ -16,15 +16,15 @@ RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionReque
     PainterSurface surface(device);
     if (s.printTitle) {
         const QString title = s.frame.programName;
-        surface.setPageStart([title, &fonts](PainterSurface& p) {
+        surface.setPageStart([title](PainterSurface& p) {
             // PrintTitel: the default font, bold and larger, at column 5.
-            PrintFontChoice choice = *fonts.forKind(PrintFontKind::Default);
+            PrintFontChoice choice = ElementFonts::defaultChoice();
             choice.font.setBold(true);
             choice.font.setPointSize(14);
             p.selectFont(choice);
             p.printLine(5, title);
             p.emptyLine();
-            p.selectFont(*fonts.forKind(PrintFontKind::Default));
+            p.selectFont(ElementFonts::defaultChoice());
         });
     }
     surface.begin();

@@ -17,7 +17,7 @@ void PrintString(PrintSurface& surface, const ElementFonts& fonts, const std::op
             surface.selectFont(*choice);
         surface.printLine(column, line);
     }
-    surface.selectFont(*fonts.forKind(PrintFontKind::Default));
+    surface.selectFont(ElementFonts::defaultChoice());
 }
 
 } // namespace lexo::publish

@@ -45,9 +45,8 @@ void writeXmlHead(const RunSettings& s, const QString& charset, const QString& f
 }
 
 void writeRssHead(const RunSettings& s, const QString& charset, OutputSink& o) {
-    const QString title = s.frame.kurzbeschreibung.value_or(QString()).trimmed().isEmpty()
-                              ? s.frame.programName
-                              : *s.frame.kurzbeschreibung;
+    const QString brief = s.frame.kurzbeschreibung.value_or(QString());
+    const QString title = brief.trimmed().isEmpty() ? s.frame.programName : brief;
     o.line(QStringLiteral("<?xml version=\"1.0\" encoding=\"") + browser::xmlEscaped(charset) +
            QStringLiteral("\"?>"));
     o.line(QStringLiteral("<rss version=\"2.0\">"));

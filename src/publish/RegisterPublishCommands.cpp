@@ -49,7 +49,7 @@ PrintWindowHooks mainWindowHooks(shell::window::MainWindow& mainWindow) {
 
 void registerPublishCommands(shell::window::MainWindow& mainWindow, PrintWindowHooks hooks) {
     auto window = std::make_shared<QPointer<PrintWindow>>();
-    mainWindow.registry().add(QStringLiteral("frmPrint"), [&mainWindow, hooks, window] {
+    mainWindow.registry().add(QStringLiteral("frmPrint"), [&mainWindow, hooks = std::move(hooks), window] {
         if (!shell::shared().gDB)
             return;
         if (!*window) {

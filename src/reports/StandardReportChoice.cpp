@@ -35,7 +35,8 @@ QStringList allStandardReportFileNames() {
             for (bool t : {false, true})
                 for (bool abk : {false, true})
                     for (ReportLayoutVariant layout : {ReportLayoutVariant::N, ReportLayoutVariant::B})
-                        names << *standardReportFileName({kind, report, t, abk, layout});
+                        if (const auto name = standardReportFileName({kind, report, t, abk, layout}))
+                            names << *name;
     return names;
 }
 

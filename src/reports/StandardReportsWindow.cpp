@@ -303,6 +303,7 @@ void StandardReportsWindow::runReport() {
         showInPreview(*preview_, doc);
         tabs_->setCurrentIndex(1);
     } catch (const SilentRunEnd&) {
+        // Reported already.
     } catch (const std::exception& e) {
         logFailure(e);
     }
