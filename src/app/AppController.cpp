@@ -101,7 +101,7 @@ void AppController::registerHandlers() {
     reports::ReportHooks reportHooks = reports::mainWindowReportHooks(*window_);
     reportHooks.filterDialog = [this] { return &filterDialog(); };
     logUnwired("Report windows", reports::missingReportHooks(reportHooks));
-    reports::registerReportCommands(*window_, std::move(reportHooks));
+    reports::registerReportCommands(*window_, reportHooks);
     publish::PrintWindowHooks printHooks;
     printHooks.filterState = [this] { return filterDialog().state(); };
     printHooks.showFilterDialog = [this] { showFilterDialog(filter::FilterOpener::Print); };
@@ -124,7 +124,7 @@ void AppController::registerHandlers() {
         }
     };
     logUnwired("Exchange windows", exchange::missingExchangeHooks(exchangeHooks));
-    exchange::registerExchangeCommands(*window_, std::move(exchangeHooks));
+    exchange::registerExchangeCommands(*window_, exchangeHooks);
     window_->setFilterActiveTest(
         [this] { return filterDialog_ && filter::IsFilterActive(filterDialog_->state()); });
 

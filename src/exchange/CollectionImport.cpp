@@ -28,6 +28,7 @@ public:
         try {
             db_.detach(kAlias);
         } catch (...) {
+            // A destructor must not throw; closing the connection detaches the file as well.
         }
     }
     AttachedSource(const AttachedSource&) = delete;

@@ -208,7 +208,9 @@ ForeignTable DbfSource::readTable(const QString& name) const {
         for (int f : shown) {
             const FieldLayout& l = layout[f];
             const char* raw = record + l.offset;
-            if (bitSet(l.nullBit)) {
+            // Binary and picture fields are not imported.
+            const bool binary = l.type == 'Q' || l.type == 'G' || l.type == 'P' || l.type == 'W';
+            if (bitSet(l.nullBit) || binary) {
                 row.push_back(QVariant());
             } else if (l.type == 'M') {
                 const QByteArray text =
@@ -234,15 +236,11 @@ ForeignTable DbfSource::readTable(const QString& name) const {
                 const qsizetype end = bytes.indexOf('\0');
                 const QString text = decode(end < 0 ? bytes : bytes.left(end)).trimmed();
                 row.push_back(text.isEmpty() ? QVariant() : QVariant(text));
-            } else if (l.type == 'Q' || l.type == 'G' || l.type == 'P' || l.type == 'W') {
-                row.push_back(QVariant()); // binary and picture fields are not imported
-            } else if (DBFIsAttributeNULL(dbf.get(), r, f)) {
-                row.push_back(QVariant());
-            } else if (const char* value = DBFReadStringAttribute(dbf.get(), r, f)) {
-                const QString text = decode(QByteArray(value)).trimmed();
-                row.push_back(l.type == 'D' ? dateValue(text) : QVariant(text));
             } else {
-                row.push_back(QVariant());
+                const char* value =
+                    DBFIsAttributeNULL(dbf.get(), r, f) ? nullptr : DBFReadStringAttribute(dbf.get(), r, f);
+                const QString text = value ? decode(QByteArray(value)).trimmed() : QString();
+                row.push_back(!value ? QVariant() : l.type == 'D' ? dateValue(text) : QVariant(text));
             }
         }
         table.rows.push_back(std::move(row));

@@ -110,7 +110,7 @@ public:
             QVariantList row;
             for (int i = 0; i < fields; ++i)
                 row.push_back(take(values[i], types[i]));
-            doc_->free(doc_, values);
+            doc_->free(doc_, static_cast<void*>(values));
             table.rows.push_back(std::move(row));
         }
         return table;

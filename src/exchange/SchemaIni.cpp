@@ -136,7 +136,7 @@ std::optional<TextLayout> readSchemaIni(const QString& folder, const QString& fi
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (inSection && eq > 0)
+        if (inSection && layout && eq > 0)
             applyKey(*layout, line.left(eq).trimmed(), line.mid(eq + 1));
     }
     return layout;

@@ -56,7 +56,7 @@ TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fil
     shell::CenterForm(*this);
 }
 
-TextLayout TextImportDialog::layout() const {
+TextLayout TextImportDialog::textLayout() const {
     TextLayout l;
     l.fileName = fileName_;
     l.colNameHeader = check1_->isChecked();
@@ -67,7 +67,7 @@ TextLayout TextImportDialog::layout() const {
 }
 
 void TextImportDialog::makeSchema(const QString& fileName) const {
-    TextLayout l = layout();
+    TextLayout l = textLayout();
     l.fileName = fileName;
     writeSchemaIni(folder_, importSchemaLines(l));
 }

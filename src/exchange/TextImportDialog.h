@@ -23,7 +23,7 @@ public:
     TextImportDialog(shell::Shared& g, QString folder, QString fileName, QWidget* parent = nullptr);
 
     // The layout as the controls hold it.
-    TextLayout layout() const;
+    TextLayout textLayout() const;
     // MakeSchema: writes schema.ini for fileName from the controls. Throws ExchangeError.
     void makeSchema(const QString& fileName) const;
 

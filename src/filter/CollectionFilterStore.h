@@ -18,7 +18,7 @@ public:
 
     void setFurtherCollections(const QStringList& paths) { further_ = paths; }
     // Told before the first block of ids and after each.
-    void setProgress(Progress progress) override { progress_ = std::move(progress); }
+    void setProgress(const Progress& progress) override { progress_ = progress; }
     static constexpr qint64 kIdsPerBlock = 100000;
 
     QStringList attributeNames() override;

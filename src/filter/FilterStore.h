@@ -21,7 +21,7 @@ public:
     virtual void clearSelection() = 0;
     // Told during applySelection: done of total steps, from 0 of total on.
     using Progress = std::function<void(qint64 done, qint64 total)>;
-    virtual void setProgress(Progress /*progress*/) {}
+    virtual void setProgress(const Progress& /*progress*/) {}
 };
 
 } // namespace lexo::filter
