@@ -27,7 +27,6 @@ namespace lexo::browser {
 
 namespace {
 
-constexpr int kRemarkTab = 1;
 constexpr int kPictureTab = 2;
 constexpr int kCrossReferenceTab = 4;
 

@@ -108,6 +108,7 @@ public:
             writer_.writeEmpty(table_, first, last);
             return;
         } catch (const jet::JetError&) {
+            // The run could not be written at once: its rows go one at a time below.
         }
         for (std::int32_t id = first; id <= last; ++id) {
             Row row;

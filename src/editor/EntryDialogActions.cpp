@@ -431,10 +431,10 @@ void EntryDialog::showHint(QObject* watched) {
     }
     const bool haveMeanings = meaningModel_->rowCount() > 0;
     int hint = -1;
-    if (name == QLatin1String("DataGrid1"))
+    // The grid-editing hint, for the meaning grid and the example grid alike.
+    if (name == QLatin1String("DataGrid1") ||
+        (name == QLatin1String("DataGrid5") && exampleModel_->rowCount() > 0))
         hint = EditorLabel::MeaningsHint;
-    else if (name == QLatin1String("DataGrid5") && exampleModel_->rowCount() > 0)
-        hint = EditorLabel::MeaningsHint; // the grid-editing hint, shared with the meaning grid
     else if ((name == QLatin1String("DataGrid3") || name == QLatin1String("DataGrid4")) && haveMeanings)
         hint = EditorLabel::MeaningChooserHint;
     else if (name == QLatin1String("TextBox3"))

@@ -94,9 +94,9 @@ void QuickEntryDialog::showEvent(QShowEvent* event) {
 bool QuickEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < kQuickEntryRows; ++r) {
-            if (boxes_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] != watched)
+    for (std::size_t c = 0; c < boxes_.size(); ++c)
+        for (std::size_t r = 0; r < boxes_[c].size(); ++r) {
+            if (boxes_[c][r] != watched)
                 continue;
             QWidget* target = nullptr;
             switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -104,21 +104,21 @@ bool QuickEntryDialog::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Enter:
             case Qt::Key_Right:
                 if (c < 3)
-                    target = boxes_[static_cast<std::size_t>(c + 1)][static_cast<std::size_t>(r)];
+                    target = boxes_[c + 1][r];
                 else
-                    target = r < 9 ? boxes_[0][static_cast<std::size_t>(r + 1)] : store_;
+                    target = r < 9 ? boxes_[0][r + 1] : store_;
                 break;
             case Qt::Key_Left:
                 if (c > 0)
-                    target = boxes_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r)];
+                    target = boxes_[c - 1][r];
                 break;
             case Qt::Key_Down:
                 if (r < 9)
-                    target = boxes_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r + 1)];
+                    target = boxes_[c][r + 1];
                 break;
             case Qt::Key_Up:
                 if (r > 0)
-                    target = boxes_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r - 1)];
+                    target = boxes_[c][r - 1];
                 break;
             default:
                 return QDialog::eventFilter(watched, event);
@@ -135,9 +135,8 @@ void QuickEntryDialog::onStore() {
     for (int r = 0; r < kQuickEntryRows; ++r) {
         QuickEntryRow row;
         row.term = boxes_[0][static_cast<std::size_t>(r)]->text();
-        for (int m = 0; m < kQuickEntryMeanings; ++m)
-            row.meanings[static_cast<std::size_t>(m)] =
-                boxes_[static_cast<std::size_t>(m + 1)][static_cast<std::size_t>(r)]->text();
+        for (std::size_t m = 0; m < std::size_t(kQuickEntryMeanings); ++m)
+            row.meanings[m] = boxes_[m + 1][static_cast<std::size_t>(r)]->text();
         rows.push_back(row);
     }
     const QuickEntrySettings settings{g_.gDBPath, g_.gIgnoreAtSort, QDateTime::currentDateTime(),

@@ -19,13 +19,13 @@ template <typename T> const T& need(const std::optional<T>& value, const char* w
     return *value;
 }
 
-bool hasText(const std::optional<QString>& value) {
-    return value && !value->isEmpty();
+// The text of a field that holds some; null when it is empty or unset.
+const QString* textOf(const std::optional<QString>& value) {
+    return value && !value->isEmpty() ? &*value : nullptr;
 }
 
 // The first occurrence of S wholly inside the first N characters becomes D.
-QString innerReplacement(const QString& term, const RuleVariant& v) {
-    const QString& search = *v.search;
+QString innerReplacement(const QString& term, const QString& search, const RuleVariant& v) {
     const qint64 within = need(v.searchWithin, "The number of characters to search in is empty.");
     const QString& replace = need(v.searchReplace, "The replacement text is empty.");
     if (within < 0)
@@ -75,15 +75,15 @@ QString replaceEnd(const QString& term, const QString& text, const std::optional
 
 QString deriveForm(const QString& term, const RuleVariant& v) {
     QString t = term;
-    if (hasText(v.search))
-        t = innerReplacement(t, v);
-    if (hasText(v.positionText)) {
+    if (const QString* search = textOf(v.search))
+        t = innerReplacement(t, *search, v);
+    if (const QString* text = textOf(v.positionText)) {
         if (v.atStart)
-            t = replaceStart(t, *v.positionText, v.positionCount);
+            t = replaceStart(t, *text, v.positionCount);
         if (v.inMiddle)
-            t = replaceMiddle(t, *v.positionText, v.positionCount);
+            t = replaceMiddle(t, *text, v.positionCount);
         if (v.atEnd)
-            t = replaceEnd(t, *v.positionText, v.positionCount);
+            t = replaceEnd(t, *text, v.positionCount);
     }
     const QString& front = need(v.front, "The text to put in front is empty.");
     return front + t + v.back.value_or(QString());

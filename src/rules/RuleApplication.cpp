@@ -25,9 +25,10 @@ void appendBracketed(QString& m, const std::vector<VariantAttribute>& attributes
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         if (i == 0)
             m += QStringLiteral(" (");
-        m += attributes[i].name;
-        if (attributes[i].value)
-            m += QStringLiteral(": ") + *attributes[i].value;
+        const VariantAttribute& attribute = attributes[i];
+        m += attribute.name;
+        if (attribute.value)
+            m += QStringLiteral(": ") + *attribute.value;
         m += i + 1 == attributes.size() ? QStringLiteral(")") : QStringLiteral(", ");
     }
 }

@@ -39,6 +39,7 @@ bool ChosenItems::contains(const QString& name) const {
 
 std::vector<qint64> ChosenItems::ids() const {
     std::vector<qint64> ids;
+    ids.reserve(items_.size());
     for (const PickItem& item : items_)
         ids.push_back(item.id);
     return ids;

@@ -37,8 +37,8 @@ std::int32_t mainIdOf(const QVariant& main, std::int32_t own) {
 ChangeStamp changeStampOf(const QVariant& value) {
     if (value.isNull())
         return std::nullopt;
-    if (const auto when = jet::parseJetDate(value.toString()))
-        return *when;
+    if (ChangeStamp when = jet::parseJetDate(value.toString()))
+        return when;
     return jet::makeJetDateTime(QDate(9999, 12, 31), QTime(23, 59, 59));
 }
 

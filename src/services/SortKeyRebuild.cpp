@@ -88,7 +88,7 @@ private:
         std::optional<database::SubEntryKey> sub;
         if (!isMain(row) && !row.parentId) {
             sub = database::SubEntryKey{QString(), std::nullopt};
-        } else if (!isMain(row)) {
+        } else if (!isMain(row) && row.parentId) {
             const auto parent = keys_.constFind(*row.parentId);
             if (parent == keys_.constEnd()) {
                 dropOrphan(row);

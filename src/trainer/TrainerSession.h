@@ -40,7 +40,7 @@ StartCheck checkRoundCounts(const RoundCounts& counts, int distinctQuestions);
 // the history writes. The window only shows what this holds.
 class TrainerSession {
 public:
-    TrainerSession(jet::Database& db, RandomSource& random) : db_(db), random_(random), history_(db) {}
+    TrainerSession(jet::Database& db, RandomSource& random) : random_(random), history_(db) {}
 
     // Start after the source was read and the counts passed their checks: the questions are
     // drawn and marked in the history. TooFewQuestions when no question could be reached.
@@ -62,7 +62,6 @@ public:
     TrainingMode mode() const { return mode_; }
 
 private:
-    jet::Database& db_;
     RandomSource& random_;
     TrainingHistory history_;
     TrainingSource source_;

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <cmath>
+
 namespace lexo::views {
 namespace {
 
@@ -149,7 +151,7 @@ double DataViewWindow::toTwips(int pixels) const {
 }
 
 int DataViewWindow::toPixels(double twips) const {
-    return int(twips * logicalDpiX() / kTwipsPerInch + 0.5);
+    return int(std::lround(twips * logicalDpiX() / kTwipsPerInch));
 }
 
 void DataViewWindow::layoutGrids() {
