@@ -35,7 +35,7 @@ test-shuffle: build
 
 # clang-tidy's checks (.clang-tidy) over the program's sources, as the build compiles them.
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/' > $(BUILD)/tidy.log 2>&1 || \
+	run-clang-tidy-22 -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/' > $(BUILD)/tidy.log 2>&1 || \
 	  { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
 # The database layer's tests once more under address and undefined-behaviour sanitizers.
