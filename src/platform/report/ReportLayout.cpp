@@ -694,17 +694,68 @@ QFont textFont(const ReportFont& font) {
     return f;
 }
 
+namespace {
+
+// The heights measured last, by font, width and text: a kept group is measured before it is
+// laid out, and a page laid out again measures what the first pass measured. Kept small, as
+// these come close together.
+class MeasureMemo {
+public:
+    static constexpr qsizetype kMostEntries = 8192;
+
+    std::optional<std::int32_t> find(const QString& text, const ReportFont& font, std::int32_t width) const {
+        const auto it = heights_.constFind(keyOf(text, font, width));
+        return it == heights_.constEnd() ? std::nullopt : std::optional(*it);
+    }
+    void keep(const QString& text, const ReportFont& font, std::int32_t width, std::int32_t height) {
+        if (heights_.size() >= kMostEntries)
+            heights_.clear();
+        heights_.insert(keyOf(text, font, width), height);
+    }
+    // The metrics of a font, made once.
+    const QFontMetricsF& metrics(const ReportFont& font) {
+        const QString key = fontKey(font);
+        auto it = metrics_.find(key);
+        if (it == metrics_.end())
+            it = metrics_.emplace(key, QFontMetricsF(textFont(font))).first;
+        return it->second;
+    }
+
+private:
+    static QString fontKey(const ReportFont& font) {
+        return QStringLiteral("%1|%2|%3%4%5")
+            .arg(font.family)
+            .arg(font.pointSize)
+            .arg(int(font.bold))
+            .arg(int(font.italic))
+            .arg(int(font.underline));
+    }
+    static QString keyOf(const QString& text, const ReportFont& font, std::int32_t width) {
+        return fontKey(font) + u'|' + QString::number(width) + u'|' + text;
+    }
+
+    QHash<QString, std::int32_t> heights_;
+    std::map<QString, QFontMetricsF> metrics_;
+};
+
+} // namespace
+
 TextMeasure defaultTextMeasure() {
-    return [](const QString& text, const ReportFont& font, std::int32_t width) -> std::int32_t {
+    auto memo = std::make_shared<MeasureMemo>();
+    return [memo](const QString& text, const ReportFont& font, std::int32_t width) -> std::int32_t {
         const double lineHeight = font.pointSize * kTwipsPerPoint * 1.2;
         if (text.isEmpty() || width <= 0)
             return roundHalfEven(lineHeight);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            if (const std::optional<std::int32_t> known = memo->find(text, font, width))
+                return *known;
             // A slightly narrower line, so that no device's rounding breaks it into one more line.
-            const QFontMetricsF fm(textFont(font));
+            const QFontMetricsF& fm = memo->metrics(font);
             const double widthPixels = width / kTextTwipsPerPixel * 0.96;
             const QRectF r = fm.boundingRect(QRectF(0, 0, widthPixels, 1e7), Qt::TextWordWrap, text);
-            return roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
+            const std::int32_t height = roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
+            memo->keep(text, font, width, height);
+            return height;
         }
         const double charWidth = font.pointSize * kTwipsPerPoint * 0.5;
         const double perLine = std::max(1.0, std::floor(width / charWidth));
