@@ -1,7 +1,5 @@
 #include "EntryLoop.h"
 
-#include "StoredRows.h"
-
 namespace lexo::publish {
 
 namespace {
@@ -39,12 +37,6 @@ LoopEnd forEachEntry(PrintSelection& selection, const LetterSkip& letters, RunRe
             return LoopEnd::Cancelled;
     }
     return LoopEnd::Complete;
-}
-
-LoopEnd forEachEntry(const StoredRows& rows, const SubEntryMap& subEntries, RunResult& result,
-                     const RunProgress& progress, const EntryVisit& visit) {
-    EntryWalker walker(rows);
-    return walk(walker, subEntries, result, progress, visit);
 }
 
 } // namespace lexo::publish

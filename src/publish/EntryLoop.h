@@ -7,8 +7,6 @@
 
 namespace lexo::publish {
 
-class StoredRows;
-
 // One entry of a run: its rows and the rows of its sub-entries (none for most).
 using EntryVisit = std::function<void(const EntryRows& entry, const std::vector<EntryRows>& subEntries)>;
 
@@ -18,10 +16,6 @@ enum class LoopEnd { Complete, Cancelled };
 // sub-entries, read as it is written. result.entries counts the entries visited; progress, asked
 // after each, cancels the loop by answering false.
 LoopEnd forEachEntry(PrintSelection& selection, const LetterSkip& letters, RunResult& result,
-                     const RunProgress& progress, const EntryVisit& visit);
-
-// The same loop over main-entry rows read before.
-LoopEnd forEachEntry(const StoredRows& rows, const SubEntryMap& subEntries, RunResult& result,
                      const RunProgress& progress, const EntryVisit& visit);
 
 } // namespace lexo::publish

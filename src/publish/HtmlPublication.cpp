@@ -5,11 +5,11 @@
 #include "EntryLoop.h"
 #include "OutputCharsets.h"
 #include "PublishRun.h"
-#include "StoredRows.h"
 
 #include "browser/XmlText.h"
 
 #include <memory>
+#include <optional>
 
 namespace lexo::publish {
 
@@ -72,14 +72,25 @@ void writeIndex(const RunSettings& s, const HtmlFrameData& frame, const OutputNa
 
 } // namespace
 
-PageNumbers pageNumbersOf(const StoredRows& rows, int entriesPerPage) {
+namespace {
+
+// The page of each entry the run writes, in order; progress is asked as the entries are
+// counted, with none written yet.
+std::optional<PageNumbers> numberPages(PrintSelection selection, const LetterSkip& letters,
+                                       int entriesPerPage, const RunProgress& progress) {
     PageNumbers pages(entriesPerPage);
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        pages.add(rows.dbName(k), rows.id(k));
+    EntryWalker walker(selection.mainRows, letters);
+    for (EntryRows rows = walker.next(); !rows.empty(); rows = walker.next()) {
+        pages.add(rows.front().dbName, rows.front().id);
+        if (progress && pages.count() % 256 == 0 && !progress(0))
+            return std::nullopt;
+    }
     return pages;
 }
 
-RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSource& collections,
+} // namespace
+
+RunResult runHtmlPages(const RunSettings& s, const RunSelection& select, CollectionSource& collections,
                        const RunProgress& progress) {
     const QString charset = usableCharset(s.charset);
     const OutputNames names = outputNamesFor(s.outputPath);
@@ -87,9 +98,12 @@ RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSour
     frame.charset = htmlCharsetLabel(charset);
     frame.outputFolder = names.folder;
     frame.web = s.web;
-    const StoredRows rows(sel.mainRows, s.letters);
-    sel.gatherSubEntries();
-    const PageNumbers pages = pageNumbersOf(rows, s.entriesPerPage);
+    const std::optional<PageNumbers> numbered =
+        numberPages(select(false), s.letters, s.entriesPerPage, progress);
+    if (!numbered)
+        return {};
+    const PageNumbers& pages = *numbered;
+    PrintSelection sel = select(true);
     EntryOptions options = s.options;
     options.today = frame.today.isValid() ? frame.today : QDate::currentDate();
     options.newNumberOfDays = s.newNumberOfDays;
@@ -143,7 +157,7 @@ RunResult runHtmlPages(const RunSettings& s, PrintSelection& sel, CollectionSour
         writer->writeMainEntry(rows, subEntries);
         ++onPage;
     };
-    if (forEachEntry(rows, sel.subEntries, result, progress, writeEntry) == LoopEnd::Cancelled)
+    if (forEachEntry(sel, s.letters, result, progress, writeEntry) == LoopEnd::Cancelled)
         return result;
     closePage();
     writeIndex(s, frame, names, spans, charset);

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "PrintSelection.h"
 #include "RunSettings.h"
+
+#include <functional>
 
 namespace lexo::publish {
 
 class CollectionSource;
-class StoredRows;
+
+// The selection of a run, opened anew for each pass; false: without the sub-entries' rows.
+using RunSelection = std::function<PrintSelection(bool subEntryRows)>;
 
 // The HTML pages of a run: base_1.HTM, base_2.HTM, ... with entriesPerPage main entries each,
-// and the index page base_INDEX.HTM linking every page. The selection's rows are read once
-// before the first page, so the page numbers of cross-references name the pages as written.
-RunResult runHtmlPages(const RunSettings& settings, PrintSelection& selection, CollectionSource& collections,
+// and the index page base_INDEX.HTM linking every page. A first pass over the selection numbers
+// the entries' pages, so that cross-references name the pages as written; the second writes
+// them. Neither holds more than a range of the rows.
+RunResult runHtmlPages(const RunSettings& settings, const RunSelection& select, CollectionSource& collections,
                        const RunProgress& progress);
-
-// The page numbers of the entries the rows write, in order.
-PageNumbers pageNumbersOf(const StoredRows& rows, int entriesPerPage);
 
 } // namespace lexo::publish

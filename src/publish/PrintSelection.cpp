@@ -1,7 +1,6 @@
 #include "PrintSelection.h"
 
 #include "CollectionSource.h"
-#include "StoredRows.h"
 
 #include "jet/Database.h"
 
@@ -95,7 +94,7 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
                     return database::entryRangeOf(db, main, mainEntriesOfRange(condition));
                 },
                 request.entriesPerRange);
-            if (request.anySubEntries) {
+            if (request.anySubEntries && request.readSubEntries) {
                 s.rangeSubEntries = std::make_shared<SubEntryMap>();
                 ranges->setOnOpen([&db, sub, target = s.rangeSubEntries, r = ranges.get()] {
                     readSubEntriesInto(*target, db,
@@ -108,7 +107,7 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
         }
         s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
     }
-    if (request.anySubEntries)
+    if (request.anySubEntries && request.readSubEntries)
         s.subEntries = readSubEntries(db, sub);
     return s;
 }
@@ -163,17 +162,8 @@ EntryWalker::EntryWalker(MainRows& rows, LetterSkip skip) : rows_(&rows), skip_(
     advance();
 }
 
-EntryWalker::EntryWalker(const StoredRows& rows) : stored_(&rows) {
-    advance();
-}
-
 void EntryWalker::advance() {
     pending_.reset();
-    if (stored_) {
-        if (nextStored_ < stored_->size())
-            pending_ = stored_->row(nextStored_++);
-        return;
-    }
     while (!rows_->eof()) {
         if (!columns_)
             columns_ = PrintColumns::of(rows_->current());

@@ -29,6 +29,9 @@ struct SelectionRequest {
     // False when no collection of the run holds a sub-entry: the sub-entry selection, empty
     // then, is not read.
     bool anySubEntries = true;
+    // False for a pass that only walks the main entries: the rows are read as with the
+    // sub-entries (in the same order), but the sub-entries are not.
+    bool readSubEntries = true;
     // Entries per range where one collection's selection is read range by range: a run reads
     // every range, so larger ranges than a first screen's spread each statement's start over
     // more rows (2,048 entries hold a few MB of rows).
@@ -91,23 +94,17 @@ struct LetterSkip {
     bool passes(const QString& term) const;
 };
 
-class StoredRows;
-
 // Reads the selection's rows one entry at a time: the consecutive rows of the same entry of
 // the same collection, skipping entries the letter filter leaves out.
 class EntryWalker {
 public:
     EntryWalker(MainRows& rows, LetterSkip skip);
-    // Rows read before, the letter filter applied then.
-    explicit EntryWalker(const StoredRows& rows);
     // The next entry's rows; empty at the end.
     EntryRows next();
 
 private:
     void advance();
     MainRows* rows_ = nullptr;
-    const StoredRows* stored_ = nullptr;
-    std::size_t nextStored_ = 0;
     LetterSkip skip_;
     std::optional<PrintColumns> columns_;
     std::optional<PrintRow> pending_;

@@ -210,10 +210,18 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
 
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
                          CollectionSource& collections, const RunProgress& progress) {
-    PrintSelection selection = selectRunRows(db, request, collections);
-    RunResult result = settings.mode == OutputKind::Html
-                           ? runHtmlPages(settings, selection, collections, progress)
-                           : runSingleFile(db, settings, selection, collections, progress);
+    RunResult result;
+    if (settings.mode == OutputKind::Html) {
+        const RunSelection select = [&](bool subEntryRows) {
+            SelectionRequest pass = request;
+            pass.readSubEntries = subEntryRows;
+            return selectRunRows(db, pass, collections);
+        };
+        result = runHtmlPages(settings, select, collections, progress);
+    } else {
+        PrintSelection selection = selectRunRows(db, request, collections);
+        result = runSingleFile(db, settings, selection, collections, progress);
+    }
     const QString media =
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
     const QString folder = outputNamesFor(settings.outputPath).folder;

@@ -4,7 +4,6 @@
 #include "publish/ElementFonts.h"
 #include "publish/EntryLoop.h"
 #include "publish/PrintRun.h"
-#include "publish/StoredRows.h"
 
 #include "../browser/BrowserFixture.h"
 #include "database/PrintFonts.h"
@@ -294,45 +293,6 @@ TEST_F(PublishFixture, RangedSelectionGivesTheRowsOfTheWholeStatement) {
                 seen[{rows.front().dbName, rows.front().id}] = subs;
         });
         EXPECT_EQ(subRows(seen), expectedSubs) << perRange;
-    }
-}
-
-// The rows kept for the pages are the rows the selection streams: Null and empty texts, texts
-// repeated on an entry's rows or growing from the row before, the letter filter, and the rows of
-// a further collection with its own name.
-TEST_F(PublishFixture, StoredRowsAreTheRowsTheSelectionStreams) {
-    c.db->execute("PARAMETERS pId Long; UPDATE Woerterbuch SET Bemerkung = '' WHERE ID_Woerterbuch = pId",
-                  {{"pId", birne}});
-    addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", apfel}, {"Wortbedeutung", "app"}});
-    Collection other;
-    addEntry(*other.db, QStringLiteral("Banane"), 0,
-             {{"DatabaseName", other.path.toUpper()}, {"Aussprache", "ba"}});
-    other.db.reset();
-    const SelectionRequest request = overFurther(other.path);
-
-    LetterSkip ab{QStringLiteral("a"), {QStringLiteral("B")}};
-    for (const LetterSkip& letters : {LetterSkip{}, ab}) {
-        SCOPED_TRACE(letters.letter.toStdString());
-        PrintSelection streamed = PrintSelectbyLetter(*c.db, request);
-        std::vector<PrintRow> expected;
-        EntryWalker walker(streamed.mainRows, letters);
-        for (EntryRows entry = walker.next(); !entry.empty(); entry = walker.next())
-            expected.insert(expected.end(), entry.begin(), entry.end());
-
-        PrintSelection read = PrintSelectbyLetter(*c.db, request);
-        const StoredRows stored(read.mainRows, letters);
-        ASSERT_EQ(stored.size(), expected.size());
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_TRUE(stored.row(k) == expected[k]) << k << " " << expected[k].begriff->toStdString();
-            EXPECT_EQ(stored.dbName(k), expected[k].dbName);
-            EXPECT_EQ(stored.id(k), expected[k].id);
-        }
-        // The cases the comparison is meant to cover are there.
-        const auto has = [&](auto test) { return std::any_of(expected.begin(), expected.end(), test); };
-        EXPECT_TRUE(has([](const PrintRow& r) { return r.bemerkung && r.bemerkung->isEmpty(); }));
-        EXPECT_TRUE(has([](const PrintRow& r) { return !r.bemerkung && !r.wortbedeutung; }));
-        EXPECT_TRUE(has([&](const PrintRow& r) { return r.dbName == other.path.toUpper(); }));
-        EXPECT_TRUE(has([](const PrintRow& r) { return r.wortbedeutung == QStringLiteral("app"); }));
     }
 }
 
