@@ -163,7 +163,7 @@ LargeFile& largeFile(int entries) {
     closeCurrent();
     shell::Shared& g = shell::shared();
     QuietPrompts prompts;
-    prompts.path = largeCollection(entries);
+    prompts.path = largeIndexedCollection(entries);
     database::CollectionFrameHooks hooks;
     hooks.showWordInstance = [&g] {
         browser::WordBrowserSession session(g);

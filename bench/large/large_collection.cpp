@@ -1,7 +1,9 @@
 #include "large_collection.h"
 
+#include "database/EntryIndexes.h"
 #include "database/EntrySortKey.h"
 #include "database/NewLocalDB.h"
+#include "database/SearchIndexes.h"
 #include "editor/SearchText.h"
 #include "jet/Database.h"
 
@@ -11,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -20,6 +23,8 @@ namespace {
 
 // Raised whenever what the builder writes changes, so that older cached files are not used.
 constexpr const char* kBuilderStamp = "b1";
+// Raised whenever the indexes of the indexed copy change.
+constexpr const char* kIndexStamp = "fts1";
 constexpr int kLists = 40; // attributes and subject areas to choose from
 const QString kIgnored = QStringLiteral("'-");
 
@@ -269,5 +274,29 @@ QString largeCollection(int entries) {
                             .arg(QLatin1String(lexo::database::kSchemaVersion), QLatin1String(kBuilderStamp));
     if (!QFileInfo::exists(path))
         build(path, entries);
+    return path;
+}
+
+QString largeIndexedCollection(int entries) {
+    const QString base = largeCollection(entries);
+    QString path = base;
+    path.replace(QStringLiteral(".lxd"), QStringLiteral("-%1.lxd").arg(QLatin1String(kIndexStamp)));
+    if (QFileInfo::exists(path))
+        return path;
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(base, partial))
+        throw std::runtime_error("cannot copy the cached collection");
+    {
+        auto db = lexo::jet::Database::open(partial);
+        lexo::database::ensureEntryIndexes(*db);
+        std::fprintf(stderr, "building the search indexes of %s ...\n", qPrintable(path));
+        const auto t0 = std::chrono::steady_clock::now();
+        lexo::database::ensureSearchIndexes(*db);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::fprintf(stderr, "search indexes of %d entries built in %.1f s\n", entries, seconds);
+    }
+    if (!QFile::rename(partial, path))
+        throw std::runtime_error("cannot move the indexed collection into place");
     return path;
 }

@@ -12,6 +12,10 @@
 // translations, flat rows; a cross-reference on every third entry, a link on every fourth, two
 // sub-entries under every eighth.
 QString largeCollection(int entries);
+// A copy of it with the search indexes (and the entry indexes) the program adds at the first
+// open for writing, cached beside it under its own stamp, so that the cached collection is never
+// changed; the first call prints the time the indexes took to build.
+QString largeIndexedCollection(int entries);
 
 // The term of main entry n (1-based), as the builder wrote it.
 QString largeTerm(int n);

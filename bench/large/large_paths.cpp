@@ -9,6 +9,7 @@
 #include "editor/EntryEditor.h"
 #include "jet/Collation.h"
 #include "jet/Database.h"
+#include "jet/TextIndex.h"
 #include "search/EntrySearch.h"
 #include "shell/Shared.h"
 
@@ -142,6 +143,8 @@ struct FieldCase {
     const char* hit;
     const char* from; // the floor's join and column, as SQLite's own LIKE reads them
     const char* column;
+    const char* rowId; // the column's row and its substring index
+    const char* index;
 };
 
 constexpr const char* kEntries = "Woerterbuch AS w";
@@ -152,24 +155,35 @@ constexpr const char* kExamples =
     "w.ID_Woerterbuch JOIN WortBedBsp AS x ON x.ID_Wortbedeutung = b.ID_Wortbedeutung";
 
 const FieldCase kFields[] = {
-    {"Term", search::SearchField::Term, "kalo", kEntries, "w.Begriff"},
-    {"Meaning", search::SearchField::MeaningOrLinkName, "selbu", kMeanings, "b.Wortbedeutung"},
-    {"Example", search::SearchField::ExampleOrAddress, "mit kalo", kExamples, "x.Beispiel"},
+    {"Term", search::SearchField::Term, "kalo", kEntries, "w.Begriff", "w.ID_Woerterbuch",
+     "__jet_text_Woerterbuch_Begriff"},
+    {"Meaning", search::SearchField::MeaningOrLinkName, "selbu", kMeanings, "b.Wortbedeutung",
+     "b.ID_Wortbedeutung", "__jet_text_Wortbedeutung_Wortbedeutung"},
+    {"Example", search::SearchField::ExampleOrAddress, "mit kalo", kExamples, "x.Beispiel", "x.ID_WortbedBsp",
+     "__jet_text_WortBedBsp_Beispiel"},
     {"Translation", search::SearchField::TranslationOrLinkNote, "with selbu", kExamples,
-     "x.Beispieluebersetzung"},
-    {"Remark", search::SearchField::Remark, "mit kalo", kEntries, "w.Bemerkung"},
-    {"SearchText", search::SearchField::SearchText, "kalo", kEntries, "w.MetaSuche"},
+     "x.Beispieluebersetzung", "x.ID_WortbedBsp", "__jet_text_WortBedBsp_Beispieluebersetzung"},
+    {"Remark", search::SearchField::Remark, "mit kalo", kEntries, "w.Bemerkung", "w.ID_Woerterbuch",
+     "__jet_text_Woerterbuch_Bemerkung"},
+    {"SearchText", search::SearchField::SearchText, "kalo", kEntries, "w.MetaSuche", "w.ID_Woerterbuch",
+     "__jet_text_Woerterbuch_MetaSuche"},
 };
 
+// The same index query and first screen through SQLite alone: the index's rows, its own LIKE.
 void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
-    const QByteArray sql = QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
-                                          "WHERE %1 LIKE ?1 ORDER BY +w.SortBegriff, +w.ID_Woerterbuch "
-                                          "LIMIT %3")
-                               .arg(QLatin1String(c.column), QLatin1String(c.from))
-                               .arg(kScreen + 1)
-                               .toUtf8();
-    floorRows(f.handle(), sql.constData(),
-              [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
+    const QByteArray sql =
+        QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
+                       "WHERE %3 IN (SELECT rowid FROM %4 WHERE %4 MATCH ?2) AND %1 LIKE ?1 "
+                       "ORDER BY +w.SortBegriff, +w.ID_Woerterbuch LIMIT %5")
+            .arg(QLatin1String(c.column), QLatin1String(c.from), QLatin1String(c.rowId),
+                 QLatin1String(c.index))
+            .arg(kScreen + 1)
+            .toUtf8();
+    const QString query = *jet::textMatchQuery(text);
+    floorRows(f.handle(), sql.constData(), [&](sqlite3_stmt* s) {
+        bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%'));
+        bindText(s, 2, query);
+    });
 }
 
 std::unique_ptr<search::EntrySearch> searcher;

@@ -2,8 +2,10 @@
 
 #include "EntryIndexes.h"
 #include "SchemaStatements.h"
+#include "SearchIndexes.h"
 
 #include "jet/Database.h"
+#include "jet/TextIndex.h"
 
 namespace lexo::database {
 
@@ -12,6 +14,8 @@ void CreateTables(jet::Database& db) {
     for (const QString& statement : schemaStatements())
         db.execute(statement);
     ensureEntryIndexes(db);
+    for (const jet::TextIndexSpec& spec : searchIndexSpecs())
+        db.buildTextIndex(spec);
     t.commit();
 }
 

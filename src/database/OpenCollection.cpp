@@ -8,6 +8,7 @@
 #include "OpenCompanionFolder.h"
 #include "OpenSchemaCheck.h"
 #include "OpenTexts.h"
+#include "SearchIndexes.h"
 #include "VersionGate.h"
 #include "VersionGateUpgrade.h"
 
@@ -197,6 +198,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
             throw OpenRefused{};
         checkStoredPath(storedPath);
         ensureEntryIndexes(*g_.gDB);
+        prepareSearchIndexes();
         runCorrections();
         finishOpen(origin);
     } catch (const OpenRefused&) {
@@ -243,6 +245,7 @@ void CollectionOpener::openBeside(const QString& path) {
             throw OpenRefused{};
         checkStoredPath(storedPath);
         ensureEntryIndexes(*g_.gDB);
+        prepareSearchIndexes();
         finishOpen(OpenOrigin::Further);
     } catch (const OpenRefused&) {
         abandonFurther(attempt);
@@ -256,6 +259,16 @@ void CollectionOpener::openBeside(const QString& path) {
         reportFailure(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()));
         abandonFurther(attempt);
     }
+}
+
+void CollectionOpener::prepareSearchIndexes() {
+    const auto step = [this] { ui_.yield(); };
+    if (!searchIndexesNeedWork(*g_.gDB)) {
+        ensureSearchIndexes(*g_.gDB, step);
+        return;
+    }
+    const ProgressScope progress(hooks_, g_.gLabelTxt[L::SearchIndexProgress]);
+    ensureSearchIndexes(*g_.gDB, step);
 }
 
 bool CollectionOpener::passVersionGate() {

@@ -47,6 +47,8 @@ private:
     void prepareCompanionFolder(const QString& path);
     std::unique_ptr<jet::Database> openFile(const QString& path);
     bool passVersionGate();
+    // Builds the search indexes a file lacks, under the progress window when that takes a moment.
+    void prepareSearchIndexes();
     void checkStoredPath(const QString& storedPath);
     void runCorrections();
     void runCheckDatabase();

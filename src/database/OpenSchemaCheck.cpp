@@ -1,12 +1,16 @@
 #include "OpenSchemaCheck.h"
 
 #include "SavedQueries.h"
+#include "SearchIndexes.h"
 #include "TableCatalogue.h"
 
 #include "jet/Database.h"
+#include "jet/TextIndex.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace lexo::database {
 
@@ -24,11 +28,44 @@ bool madeByUpgrade(const QString& table) {
     return names.contains(fold(table));
 }
 
+// The search indexes must be the program's own to the letter, each complete or not there at
+// all; their triggers are then no foreign ones. Names of the verified triggers go into own.
+SchemaVerdict checkSearchIndexes(const std::vector<jet::SchemaEntry>& objects, QSet<QString>& own) {
+    QHash<QString, const jet::SchemaEntry*> expected; // by name
+    for (const jet::TextIndexSpec& spec : searchIndexSpecs())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+            expected.insert(o.name, &o);
+    QSet<QString> present;
+    for (const jet::SchemaEntry& o : objects) {
+        if (!jet::isTextIndexName(o.name))
+            continue;
+        const jet::SchemaEntry* want = expected.value(o.name);
+        if (!want || want->type != o.type || want->table != o.table || want->sql != o.sql)
+            return {SchemaRefusal::ForeignTextIndex, o.name};
+        present.insert(o.name);
+        if (o.type == QLatin1String("trigger"))
+            own.insert(o.name);
+    }
+    for (const jet::TextIndexSpec& spec : searchIndexSpecs()) {
+        const std::vector<jet::SchemaEntry>& parts = jet::textIndexObjects(spec);
+        const auto held = std::count_if(parts.begin(), parts.end(), [&present](const jet::SchemaEntry& o) {
+            return present.contains(o.name);
+        });
+        if (held != 0 && held != qsizetype(parts.size()))
+            return {SchemaRefusal::ForeignTextIndex, spec.table};
+    }
+    return {};
+}
+
 } // namespace
 
 SchemaVerdict checkCollectionSchema(const jet::Database& db) {
     QHash<QString, QString> typeOf; // folded name -> type of the object of that name
-    for (const jet::SchemaEntry& o : db.schemaObjects()) {
+    const std::vector<jet::SchemaEntry> objects = db.schemaObjects();
+    QSet<QString> indexTriggers;
+    if (const SchemaVerdict v = checkSearchIndexes(objects, indexTriggers); v.refusal != SchemaRefusal::None)
+        return v;
+    for (const jet::SchemaEntry& o : objects) {
         if (o.type == QLatin1String("view"))
             return {SchemaRefusal::ForeignView, o.name};
         if (o.type != QLatin1String("trigger"))
@@ -45,8 +82,9 @@ SchemaVerdict checkCollectionSchema(const jet::Database& db) {
             return {SchemaRefusal::NotAPlainTable, t.name};
         }
     }
-    if (const QStringList triggers = db.foreignTriggers(); !triggers.isEmpty())
-        return {SchemaRefusal::ForeignTrigger, triggers.first()};
+    for (const QString& trigger : db.foreignTriggers())
+        if (!indexTriggers.contains(trigger))
+            return {SchemaRefusal::ForeignTrigger, trigger};
     for (const QString& name : db.queryDefNames())
         if (programTables.contains(fold(name)))
             return {SchemaRefusal::NameShadowed, name};

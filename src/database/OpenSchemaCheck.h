@@ -12,11 +12,12 @@ namespace lexo::database {
 // saved query where the program expects its own plain tables.
 enum class SchemaRefusal {
     None,
-    TableMissing,   // a program table the open reads is not there
-    NotAPlainTable, // a program table's name is taken by a view or another object
-    ForeignView,    // the program makes no views
-    ForeignTrigger, // a trigger other than the field rules of the database layer
-    NameShadowed,   // a saved query named like a program table, or a table like a standard query
+    TableMissing,     // a program table the open reads is not there
+    NotAPlainTable,   // a program table's name is taken by a view or another object
+    ForeignView,      // the program makes no views
+    ForeignTrigger,   // a trigger other than the field rules and search indexes of the database layer
+    ForeignTextIndex, // an object named like a search index that is not the program's own, or a part missing
+    NameShadowed,     // a saved query named like a program table, or a table like a standard query
 };
 
 struct SchemaVerdict {

@@ -74,6 +74,7 @@ inline constexpr int LanguagesPage = 760;
 inline constexpr int PublisherPage = 761;
 inline constexpr int CalendarStatus = 770;
 inline constexpr int CalendarProgress = 771;
+inline constexpr int SearchIndexProgress = 1089;
 inline constexpr int TermTip = 778;
 inline constexpr int LanguageTip = 779;
 inline constexpr int SourceFontTip = 780;

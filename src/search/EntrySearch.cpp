@@ -3,6 +3,9 @@
 #include "SearchQueries.h"
 
 #include "jet/Database.h"
+#include "jet/TextIndex.h"
+
+#include "shell/LogError.h"
 
 namespace lexo::search {
 
@@ -28,15 +31,49 @@ void readHits(jet::Database& db, const QString& sql, const jet::Params& params, 
     }
 }
 
+namespace {
+
+// Changes taken into the index before a search: few enough to cost the search nothing to speak of.
+constexpr qint64 kFoldBeforeSearch = 500;
+const QString kSource = QStringLiteral("frmSearch");
+
+// Runs a field search through the field's index where the text and the file allow it, else by
+// reading every row. An index that fails is given up for the connection (and rebuilt at the
+// next open for writing), and the same search reads every row; what it found is the same.
+template <typename Read> void throughIndex(jet::Database& db, const QString& text, const Read& read) {
+    const QString pattern = containsPattern(text);
+    if (const std::optional<QString> query = jet::textMatchQuery(text); query && db.usesTextIndexes()) {
+        try {
+            db.foldTextChanges(kFoldBeforeSearch);
+            if (read(RowSource::TextIndex,
+                     jet::Params{{QStringLiteral("pPattern"), pattern}, {QStringLiteral("pQuery"), *query}}))
+                return;
+        } catch (const jet::JetError& e) {
+            if (e.code() == jet::ErrorCode::Interrupted)
+                throw;
+            shell::writeErrorLogLine(e.number(), e.message(), kSource);
+        }
+        db.stopUsingTextIndexes();
+    }
+    read(RowSource::Scan, jet::Params{{QStringLiteral("pPattern"), pattern}});
+}
+
+} // namespace
+
 HitPage EntrySearch::find(SearchField field, const QString& text, int limit) const {
     HitPage page;
     if (text.isEmpty())
         return page;
-    const jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
     for (const OpenCollection& c : collections_) {
         // One row beyond what is still missing tells whether more follow.
         const int top = limit - static_cast<int>(page.hits.size()) + 1;
-        readHits(*c.db, fieldSearchSql(field, kind_, top), params, c.index, limit, page);
+        const std::size_t before = page.hits.size();
+        throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
+            page.hits.resize(before);
+            page.more = false;
+            readHits(*c.db, fieldSearchSql(field, kind_, top, source), params, c.index, limit, page);
+            return true;
+        });
         if (page.more)
             break;
     }
@@ -46,11 +83,12 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
 qint64 EntrySearch::count(SearchField field, const QString& text) const {
     if (text.isEmpty())
         return 0;
-    const QString sql = fieldCountSql(field, kind_);
-    const jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
     qint64 total = 0;
     for (const OpenCollection& c : collections_)
-        total += c.db->scalar(sql, params).toLongLong();
+        throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
+            total += c.db->scalar(fieldCountSql(field, kind_, source), params).toLongLong();
+            return true;
+        });
     return total;
 }
 

@@ -21,10 +21,11 @@ QString prefixPattern(const QString& text) {
 
 namespace {
 
-// The tables a field's rows come from and the column that is matched.
+// The tables a field's rows come from, the column that is matched and the id of its row.
 struct FieldSource {
     const char* from;
     const char* column;
+    const char* rowId;
 };
 
 FieldSource sourceOf(SearchField field, CollectionKind kind) {
@@ -37,25 +38,45 @@ FieldSource sourceOf(SearchField field, CollectionKind kind) {
     static constexpr const char* links =
         "Woerterbuch AS w INNER JOIN URL AS u ON u.ID_Woerterbuch = w.ID_Woerterbuch";
     const bool linkCollection = kind == CollectionKind::LinkCollection;
+    static constexpr const char* entry = "w.ID_Woerterbuch";
+    static constexpr const char* meaning = "b.ID_Wortbedeutung";
+    static constexpr const char* example = "x.ID_WortbedBsp";
+    static constexpr const char* link = "u.ID_URL";
     switch (field) {
     case SearchField::Term:
-        return {entries, "w.Begriff"};
+        return {entries, "w.Begriff", entry};
     case SearchField::MeaningOrLinkName:
-        return linkCollection ? FieldSource{links, "u.URLName"} : FieldSource{meanings, "b.Wortbedeutung"};
+        return linkCollection ? FieldSource{links, "u.URLName", link}
+                              : FieldSource{meanings, "b.Wortbedeutung", meaning};
     case SearchField::ExampleOrAddress:
-        return linkCollection ? FieldSource{links, "u.URL"} : FieldSource{examples, "x.Beispiel"};
+        return linkCollection ? FieldSource{links, "u.URL", link}
+                              : FieldSource{examples, "x.Beispiel", example};
     case SearchField::TranslationOrLinkNote:
-        return linkCollection ? FieldSource{links, "u.URLNotiz"}
-                              : FieldSource{examples, "x.Beispieluebersetzung"};
+        return linkCollection ? FieldSource{links, "u.URLNotiz", link}
+                              : FieldSource{examples, "x.Beispieluebersetzung", example};
     case SearchField::Remark:
-        return {entries, "w.Bemerkung"};
+        return {entries, "w.Bemerkung", entry};
     case SearchField::SearchText:
         break;
     }
-    return {entries, "w.MetaSuche"};
+    return {entries, "w.MetaSuche", entry};
 }
 
 const QString kParameter = QStringLiteral("PARAMETERS pPattern Text; ");
+const QString kIndexParameters = QStringLiteral("PARAMETERS pPattern Text, pQuery Text; ");
+
+// The condition of a field search; through the index, the index names the rows the Like tests.
+QString fieldWhere(const FieldSource& s, RowSource source) {
+    const QString column = QString::fromLatin1(s.column);
+    QString where = QStringLiteral(" WHERE ") + column + QStringLiteral(" Like pPattern");
+    if (source == RowSource::TextIndex)
+        where += QStringLiteral(" AND jettextmatch(") + column + QStringLiteral(", pQuery)");
+    return where;
+}
+
+const QString& parametersFor(RowSource source) {
+    return source == RowSource::TextIndex ? kIndexParameters : kParameter;
+}
 const QString kRangeParameters = QStringLiteral("PARAMETERS pLow Text, pHigh Text, pPattern Text; ");
 const QString kEntryColumns = QStringLiteral("w.ID_Woerterbuch, w.Begriff, w.DatabaseName");
 
@@ -63,20 +84,24 @@ const QString kEntryColumns = QStringLiteral("w.ID_Woerterbuch, w.Begriff, w.Dat
 
 // The unary plus keeps the engine from walking the sort-key index: for a rare text that walk
 // reads every entry in key order, while a plain scan keeping the first rows is many times faster.
-QString fieldSearchSql(SearchField field, CollectionKind kind, int top) {
+// The row's own id comes last, so that the values of one entry keep one order however the rows
+// are read.
+QString fieldSearchSql(SearchField field, CollectionKind kind, int top, RowSource source) {
     const FieldSource s = sourceOf(field, kind);
     const QString column = QString::fromLatin1(s.column);
-    return kParameter + QStringLiteral("SELECT TOP ") + QString::number(top) +
+    QString order = QStringLiteral(" ORDER BY +w.SortBegriff, +w.ID_Woerterbuch");
+    if (QLatin1String(s.rowId) != QLatin1String("w.ID_Woerterbuch"))
+        order += QStringLiteral(", +") + QString::fromLatin1(s.rowId);
+    return parametersFor(source) + QStringLiteral("SELECT TOP ") + QString::number(top) +
            QStringLiteral(" w.ID_Woerterbuch, ") + column +
            QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
-           QStringLiteral(" WHERE ") + column +
-           QStringLiteral(" Like pPattern ORDER BY +w.SortBegriff, +w.ID_Woerterbuch");
+           fieldWhere(s, source) + order;
 }
 
-QString fieldCountSql(SearchField field, CollectionKind kind) {
+QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source) {
     const FieldSource s = sourceOf(field, kind);
-    return kParameter + QStringLiteral("SELECT Count(*) FROM ") + QString::fromLatin1(s.from) +
-           QStringLiteral(" WHERE ") + QString::fromLatin1(s.column) + QStringLiteral(" Like pPattern");
+    return parametersFor(source) + QStringLiteral("SELECT Count(*) FROM ") + QString::fromLatin1(s.from) +
+           fieldWhere(s, source);
 }
 
 namespace {

@@ -11,12 +11,16 @@ namespace lexo::search {
 QString containsPattern(const QString& text);
 QString prefixPattern(const QString& text);
 
+// Where a field search finds its rows: by reading every row, or first through the field's
+// substring index (parameter pQuery, jet::textMatchQuery), with the same Like deciding.
+enum class RowSource { Scan, TextIndex };
+
 // The first rows (at most top) of a field search, one per matching value, in the order of the
-// entries' sort keys. Columns: ID_Woerterbuch, Fund (the matching text), Begriff, DatabaseName.
-// Parameter pPattern.
-QString fieldSearchSql(SearchField field, CollectionKind kind, int top);
+// entries' sort keys (then of the rows' own ids). Columns: ID_Woerterbuch, Fund (the matching
+// text), Begriff, DatabaseName. Parameter pPattern.
+QString fieldSearchSql(SearchField field, CollectionKind kind, int top, RowSource source = RowSource::Scan);
 // The number of those rows.
-QString fieldCountSql(SearchField field, CollectionKind kind);
+QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source = RowSource::Scan);
 
 // The go-to list: entries whose sort key starts with the typed text, in sort-key order. With
 // bounds the sort-key index narrows the rows first (parameters pLow, pHigh and pPattern);

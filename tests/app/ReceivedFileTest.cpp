@@ -105,6 +105,25 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
              "INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (1); CREATE TRIGGER Gross BEFORE "
              "DELETE ON FilterSelektion1 BEGIN SELECT Space(100000000), Space(100000000); END"),
          false},
+        // The search index's parts must be the program's own to the letter.
+        {"SearchIndexTriggerRewritten",
+         QStringLiteral(
+             "DROP TRIGGER \"__jet_text:Woerterbuch:i\"; CREATE TRIGGER \"__jet_text:Woerterbuch:i\" "
+             "AFTER INSERT ON Woerterbuch BEGIN DELETE FROM Sprache; END"),
+         false},
+        {"SearchIndexOfAnotherTokenizer",
+         QStringLiteral("DROP TABLE \"__jet_text_Woerterbuch_Begriff\"; CREATE VIRTUAL TABLE "
+                        "\"__jet_text_Woerterbuch_Begriff\" USING fts5(Begriff, content='Woerterbuch', "
+                        "content_rowid='ID_Woerterbuch')"),
+         false},
+        {"SearchIndexWithATriggerMore",
+         QStringLiteral("CREATE TRIGGER \"__jet_text:Woerterbuch:x\" AFTER INSERT ON Woerterbuch BEGIN "
+                        "DELETE FROM Sprache; END"),
+         false},
+        {"SearchIndexHalfThere", QStringLiteral("DROP TABLE \"__jet_text_URL_URL\""), false},
+        // A damaged index is no reason to refuse the file: its searches read every row.
+        {"SearchIndexDamaged",
+         QStringLiteral("UPDATE \"__jet_text_Woerterbuch_Begriff_data\" SET block = X'FFFFFFFFFFFF'"), true},
         {"ViewOfItsOwn", QStringLiteral("CREATE VIEW Neugier AS %1SELECT x FROM n").arg(loop), false},
         {"TableNamedLikeAStandardQuery", QStringLiteral("CREATE TABLE AllWords (x INTEGER)"), false},
         // Every saved query of the file reads the other collection: the program runs its own texts.

@@ -7,6 +7,7 @@
 #include "app/AppBrowserHost.h"
 #include "app/AppController.h"
 #include "database/NewLocalDB.h"
+#include "database/SearchIndexes.h"
 #include "database/StandardRows.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterState.h"
@@ -17,9 +18,15 @@
 #include "shell/StartupSequence.h"
 #include "shell/window/MainWindow.h"
 
+#include "jet/Database.h"
+#include "jet/TextIndex.h"
+
+#include "RawSqlite.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -156,6 +163,56 @@ TEST_F(SearchCommands, EachWindowFromItsCommand) {
     frame.closer().closeDB();
     EXPECT_EQ(visibleTopLevel("frmTreeView"), nullptr);
     EXPECT_EQ(visibleTopLevel("frmSearch"), nullptr);
+}
+
+// A collection made before the search index gets it when it is opened, and the search
+// dialog's remark option finds through it what reading every row finds.
+TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
+    const QString path = home_.filePath("dict.lxd");
+    ASSERT_NO_FATAL_FAILURE(startAndOpen());
+    controller->mainWindow().closer().closeDB();
+    QString drop;
+    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+            if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
+                drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);
+    testsupport::rawExec(path, drop);
+    testsupport::rawExec(
+        path, "UPDATE Woerterbuch SET Bemerkung = 'Ein Baum im \"Wald\" [sic]' WHERE Begriff = 'Baum'");
+
+    shell::window::MainWindow& frame = controller->mainWindow();
+    QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }, 6000));
+    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
+        EXPECT_TRUE(g().gDB->hasTextIndex(spec)) << spec.table.toStdString();
+    activateFrame();
+
+    ASSERT_TRUE(frame.action(QStringLiteral("mnuSearchEntry"))->isEnabled());
+    frame.action(QStringLiteral("mnuSearchEntry"))->trigger();
+    auto* search = qobject_cast<search::SearchWindow*>(visibleTopLevel("frmSearch"));
+    ASSERT_NE(search, nullptr) << answers->texts().join("|").toStdString();
+    lexo::testsupport::checked(search->findChild<QRadioButton*>("Option5"))->setChecked(true);
+    QTableWidget* hits = search->findChild<QTableWidget*>("DataGrid1");
+    for (const auto& [text, rows] : std::vector<std::pair<QString, int>>{
+             {"\"wald\" [SIC", 1}, {"BEMERKUNG ZU", 2}, {"ald\" OR zu", 0}, {"[sic]*", 0}}) {
+        SCOPED_TRACE(text.toStdString());
+        QLineEdit* box = search->findChild<QLineEdit*>("TextBox1");
+        box->clear();
+        testsupport::typeInto(box, text);
+        search->searchNow();
+        EXPECT_EQ(lexo::testsupport::checked(hits)->rowCount(), rows);
+    }
+    QLineEdit* box = search->findChild<QLineEdit*>("TextBox1");
+    box->clear();
+    testsupport::typeInto(box, "im \"WALD");
+    search->searchNow();
+    ASSERT_EQ(hits->rowCount(), 1);
+    EXPECT_TRUE(search->jumpToChosen());
+    EXPECT_EQ(g().gShownWortID, baum);
+    search->close();
 }
 
 // Under an active filter the search asks first: No opens nothing, Yes resets the filter and

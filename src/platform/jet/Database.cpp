@@ -18,7 +18,6 @@ namespace lexo::jet {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
 // The largest text or blob a value may hold: far above any field of a collection (a long text
 // of a full-text import included), far below what would exhaust memory.
 constexpr int kMaxValueBytes = 64 * 1024 * 1024;
@@ -131,7 +130,8 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
 void checkLayerObjects(Database::Impl& impl) {
     Statement s(impl.db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type <> 'table' AND "
                                         "type <> 'index' AND substr(name, 1, 6) = '__jet_' COLLATE NOCASE "
-                                        "AND substr(name, 1, 11) <> '__jet_rule:'"));
+                                        "AND substr(name, 1, 11) <> '__jet_rule:' AND NOT (type = "
+                                        "'trigger' AND substr(name, 1, 11) = '__jet_text:')"));
     if (s.step())
         throw JetError(ErrorCode::NotADatabase,
                        QStringLiteral("'%1' holds '%2' in place of a table of its own.")
@@ -664,9 +664,9 @@ void Database::backupTo(const QString& targetPath) const {
 std::vector<SchemaEntry> Database::schemaObjects() const {
     std::vector<SchemaEntry> out;
     Statement s(impl_->db,
-                QStringLiteral("SELECT type, name, tbl_name FROM main.sqlite_schema ORDER BY rowid"));
+                QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_schema ORDER BY rowid"));
     while (s.step())
-        out.push_back({s.columnText(0), s.columnText(1), s.columnText(2)});
+        out.push_back({s.columnText(0), s.columnText(1), s.columnText(2), s.columnText(3)});
     return out;
 }
 

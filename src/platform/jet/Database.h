@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ struct sqlite3;
 namespace lexo::jet {
 
 class QueryDef;
+struct TextIndexSpec;
 
 enum class OpenMode { ReadWrite, ReadOnly };
 
@@ -26,6 +28,7 @@ struct SchemaEntry {
     QString type;
     QString name;
     QString table; // the table an index or trigger belongs to
+    QString sql;
 };
 
 // The properties Jet kept on a field that callers set and read (AllowZeroLength, Required,
@@ -99,6 +102,22 @@ public:
     // Creates the index when the file has none of that name; false when it had one or the file
     // is open read-only.
     bool ensureIndex(const IndexSpec& index);
+
+    // Substring indexes of text columns (TextIndex.h). Whether the file holds the layer's index
+    // of spec, complete and not marked damaged.
+    bool hasTextIndex(const TextIndexSpec& spec) const;
+    // Makes the index afresh (an earlier one of the table is dropped) and fills it from the
+    // table's rows in steps, in one transaction; progress gets the rows done and their total.
+    void buildTextIndex(const TextIndexSpec& spec, const std::function<void(qint64, qint64)>& progress = {});
+    // Folds up to limit logged changes (0: all) into the indexes of the file; returns how many
+    // still wait. Does nothing on a read-only file, inside a transaction, or while another
+    // program writes the file (it does not wait for it).
+    qint64 foldTextChanges(qint64 limit = 0);
+    qint64 pendingTextChanges() const;
+    // After an index failed: this connection's statements read without indexes from now on, and
+    // a writable file is marked, so that its next open builds them again.
+    void stopUsingTextIndexes();
+    bool usesTextIndexes() const;
 
     // Schema, without regard to case.
     bool hasTable(const QString& name) const;

@@ -17,6 +17,8 @@
 
 namespace lexo::jet {
 
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // The state behind a Database; shared with Recordset and QueryDef, never seen outside jet.
 struct Database::Impl {
     sqlite3* db = nullptr;
@@ -33,6 +35,7 @@ struct Database::Impl {
     std::vector<Recordset::Impl*> recordsets;
     int nextExternalAlias = 1;
     int statementLimitMs = 0; // 0: no limit
+    bool textIndexesOff = false;
     std::unique_ptr<FileUseLock> useLock;
 
     ~Impl();

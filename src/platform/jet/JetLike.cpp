@@ -63,6 +63,10 @@ void foldUtf8(std::string_view s, std::vector<char32_t>& out) {
 
 } // namespace
 
+char32_t likeFold(char32_t c) {
+    return fold(c);
+}
+
 LikePattern::LikePattern(const QString& pattern) {
     const std::vector<char32_t> p = codePoints(pattern);
     for (size_t i = 0; i < p.size(); ++i) {

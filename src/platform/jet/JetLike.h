@@ -42,6 +42,9 @@ private:
     std::vector<CharClass> classes_;
 };
 
+// A character as Like compares it: its simple case folding (ASCII by table).
+char32_t likeFold(char32_t c);
+
 // Wraps *, ?, # and [ in brackets so that a user's text matches itself in a Like pattern.
 QString escapeLikeLiteral(const QString& text);
 

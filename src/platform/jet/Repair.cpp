@@ -3,6 +3,7 @@
 #include "FileOps.h"
 #include "JetFunctions.h"
 #include "Statement.h"
+#include "TextIndex.h"
 
 #include <QFileInfo>
 
@@ -139,8 +140,10 @@ RepairReport repairDatabase(const QString& sourcePath, const QString& targetPath
             Statement s(from.db,
                         QStringLiteral("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL "
                                        "AND name NOT LIKE 'sqlite~_%' ESCAPE '~' ORDER BY rowid"));
+            // A text index is not copied: it is built again from the copied rows at the next open.
             while (s.step())
-                objects.push_back({s.columnText(0), s.columnText(1), s.columnText(2)});
+                if (!isTextIndexName(s.columnText(1)))
+                    objects.push_back({s.columnText(0), s.columnText(1), s.columnText(2)});
         }
         Connection to;
         openConnection(to, temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -4,6 +4,7 @@
 #include "JetError.h"
 #include "QueryCatalog.h"
 #include "Statement.h"
+#include "TextIndex.h"
 
 #include <QRegularExpression>
 
@@ -68,6 +69,8 @@ const SchemaCache::SchemaObjects& SchemaCache::objects(const QString& schema) co
     }
     while (s.step()) {
         const QString name = s.columnText(0);
+        if (isTextIndexName(name) && s.columnText(1) == QLatin1String("table"))
+            found.textIndexTables.insert(name.toCaseFolded());
         if (isLayerTable(name))
             continue;
         found.tables << name;
@@ -220,6 +223,25 @@ QStringList SchemaCache::takeQueryLookups() const {
     QStringList out;
     out.swap(queryLookups_);
     return out;
+}
+
+} // namespace lexo::jet
+
+namespace lexo::jet {
+
+std::optional<SchemaProvider::TextIndexTables>
+SchemaCache::textIndex(const QString& schema, const QString& table, const QString& column) const {
+    if (!textIndexesUsable_)
+        return std::nullopt;
+    const SchemaObjects& o = objects(schema);
+    const QString index = textIndexTable(table, column);
+    const QString changes = textChangeTable(table);
+    if (!o.textIndexTables.contains(index.toCaseFolded()) ||
+        !o.textIndexTables.contains(changes.toCaseFolded()))
+        return std::nullopt;
+    const QString qualifier = quoteIdentifier(schema) + QLatin1Char('.');
+    return TextIndexTables{qualifier + quoteIdentifier(index), qualifier + quoteIdentifier(changes),
+                           quoteIdentifier(index)};
 }
 
 } // namespace lexo::jet

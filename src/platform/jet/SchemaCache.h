@@ -59,6 +59,9 @@ public:
     bool isCollatedText(const QString& table, const QString& column) const override;
     bool leadsIndex(const QString& schema, const QString& table, const QString& column) const override;
     std::optional<KeyRange> prefixBounds(const QString& prefix) const override;
+    std::optional<TextIndexTables> textIndex(const QString& schema, const QString& table,
+                                             const QString& column) const override;
+    void setTextIndexesUsable(bool usable) { textIndexesUsable_ = usable; }
     // The bounds of the collation now registered; nullptr for none.
     void setPrefixBounds(const PrefixBounds* bounds) { bounds_ = bounds; }
 
@@ -79,11 +82,13 @@ private:
     struct SchemaObjects {
         QStringList tables; // tables and views, as stored
         QSet<QString> views;
+        QSet<QString> textIndexTables; // folded names of the layer's text-index tables
     };
     mutable QHash<QString, SchemaObjects> objects_;
     mutable QHash<QString, std::optional<TableInfo>> tables_;
     mutable QStringList queryLookups_;
     const PrefixBounds* bounds_ = nullptr;
+    bool textIndexesUsable_ = true;
     const SchemaObjects& objects(const QString& schema) const;
 };
 

@@ -48,6 +48,18 @@ public:
         (void)column;
         return false;
     }
+    // The substring index of a column of a base table (TextIndex.h) and its change table, both
+    // quoted and qualified by schema; nullopt when the file has none or it is not to be used.
+    struct TextIndexTables {
+        QString index, changes, indexName;
+    };
+    virtual std::optional<TextIndexTables> textIndex(const QString& schema, const QString& table,
+                                                     const QString& column) const {
+        (void)schema;
+        (void)table;
+        (void)column;
+        return std::nullopt;
+    }
     // Bounds in the file's collation for the texts that start with prefix; nullopt where the
     // sort order gives none.
     virtual std::optional<KeyRange> prefixBounds(const QString& prefix) const {

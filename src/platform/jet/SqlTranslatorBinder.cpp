@@ -773,10 +773,33 @@ QString Binder::bindBinary(const Expr& e, const Scope& scope) {
     return u'(' + l + u' ' + op + u' ' + r + u')';
 }
 
+// jettextmatch(field, query): the rows of the field's table that its substring index finds for
+// the query (TextIndex.h), and every row changed since the index last took the changes in, so
+// the rows a Like beside it keeps are all among them. Without an index: every row.
+QString Binder::bindTextMatch(const Expr& e, const Scope& scope) {
+    if (e.args.size() != 2 || e.args[0]->kind != ExprKind::Name)
+        ctx_.fail(QStringLiteral("jettextmatch takes a field and a query"), e.pos);
+    const Source* src = nullptr;
+    int col = -1;
+    if (!findColumn(*e.args[0], scope, &src, &col))
+        ctx_.fail(QStringLiteral("jettextmatch names no field of the query"), e.pos);
+    const auto tables = src->subquery || src->rowidSql.isEmpty()
+                            ? std::nullopt
+                            : ctx_.schema.textIndex(src->schema, src->table, src->columns[col].sqlName);
+    if (!tables)
+        return QStringLiteral("1");
+    return u'(' + src->rowidSql + QStringLiteral(" IN (SELECT rowid FROM ") + tables->index +
+           QStringLiteral(" WHERE ") + tables->indexName + QStringLiteral(" MATCH ") +
+           bindExpr(*e.args[1], scope) + QStringLiteral(" UNION ALL SELECT id FROM ") + tables->changes +
+           QStringLiteral("))");
+}
+
 QString Binder::bindFunction(const Expr& e, const Scope& scope) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!plain.match(e.text).hasMatch())
         ctx_.fail(QStringLiteral("Invalid function name '%1'").arg(e.text), e.pos);
+    if (e.text.compare(QLatin1String("jettextmatch"), Qt::CaseInsensitive) == 0)
+        return bindTextMatch(e, scope);
     if (e.star)
         return e.text + QStringLiteral("(*)");
     QStringList args;

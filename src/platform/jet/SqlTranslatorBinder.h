@@ -130,6 +130,7 @@ private:
     QString bindConcat(const ast::Expr& e, const Scope& scope);
     QString bindDateOperand(const ast::Expr& operand, const ast::Expr& other, const Scope& scope);
     QString bindFunction(const ast::Expr& e, const Scope& scope);
+    QString bindTextMatch(const ast::Expr& e, const Scope& scope);
     QString bindLike(const ast::Expr& e, const Scope& scope);
     std::vector<const ast::Expr*> markRangesBesideList(const ast::Expr& where, const Scope& scope);
     QString orderedMerge(const ast::SelectCore& core, const Scope& scope,

@@ -1,0 +1,71 @@
+#include "SearchIndexes.h"
+
+#include "jet/Database.h"
+#include "jet/TextIndex.h"
+
+namespace lexo::database {
+
+namespace {
+
+// Changes folded at an open without a progress window; more take a moment worth showing.
+constexpr qint64 kQuietFold = 20000;
+constexpr qint64 kFoldStep = 5000;
+
+} // namespace
+
+const std::vector<jet::TextIndexSpec>& searchIndexSpecs() {
+    static const std::vector<jet::TextIndexSpec> specs{
+        {QStringLiteral("Woerterbuch"),
+         QStringLiteral("ID_Woerterbuch"),
+         {QStringLiteral("Begriff"), QStringLiteral("Bemerkung"), QStringLiteral("MetaSuche")}},
+        {QStringLiteral("Wortbedeutung"),
+         QStringLiteral("ID_Wortbedeutung"),
+         {QStringLiteral("Wortbedeutung")}},
+        {QStringLiteral("WortBedBsp"),
+         QStringLiteral("ID_WortbedBsp"),
+         {QStringLiteral("Beispiel"), QStringLiteral("Beispieluebersetzung")}},
+        {QStringLiteral("URL"),
+         QStringLiteral("ID_URL"),
+         {QStringLiteral("URLName"), QStringLiteral("URL"), QStringLiteral("URLNotiz")}},
+    };
+    return specs;
+}
+
+bool searchIndexesNeedWork(const jet::Database& db) {
+    if (db.isReadOnly())
+        return false;
+    try {
+        for (const jet::TextIndexSpec& spec : searchIndexSpecs())
+            if (!db.hasTextIndex(spec))
+                return true;
+        return db.pendingTextChanges() > kQuietFold;
+    } catch (const jet::JetError&) {
+        return false;
+    }
+}
+
+void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step) {
+    if (db.isReadOnly())
+        return;
+    try {
+        for (const jet::TextIndexSpec& spec : searchIndexSpecs())
+            if (!db.hasTextIndex(spec))
+                db.buildTextIndex(spec, [&step](qint64, qint64) {
+                    if (step)
+                        step();
+                });
+        // In steps, each its own transaction, so that the window is redrawn between them.
+        for (qint64 left = db.pendingTextChanges(); left > 0;) {
+            const qint64 after = db.foldTextChanges(kFoldStep);
+            if (after >= left)
+                break; // put off: another program writes the file
+            left = after;
+            if (step)
+                step();
+        }
+    } catch (const jet::JetError&) {
+        // Locked by another program or not writable: the searches read every row meanwhile.
+    }
+}
+
+} // namespace lexo::database

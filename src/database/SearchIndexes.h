@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace lexo::jet {
+class Database;
+struct TextIndexSpec;
+} // namespace lexo::jet
+
+namespace lexo::database {
+
+// The substring indexes of the fields the search dialog searches: the term, the remark and the
+// search text of the entries, the meanings, the examples and their translations, and a link's
+// name, address and note. Kept in the collection file and current through every write (see
+// jet/TextIndex.h); a file without them, or whose indexes failed, gets them at its next open
+// for writing, and is searched by reading every row until then.
+const std::vector<jet::TextIndexSpec>& searchIndexSpecs();
+
+// Whether the open would build an index or fold many changes, so that it shows its progress.
+bool searchIndexesNeedWork(const jet::Database& db);
+// Builds the missing indexes and folds the changes written since; step is called between the
+// steps (the progress window's event loop). A file that is locked or read-only goes without.
+void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step = {});
+
+} // namespace lexo::database

@@ -1,0 +1,443 @@
+#include "TextIndex.h"
+
+#include "Database.h"
+#include "DatabaseImpl.h"
+#include "JetLike.h"
+#include "Statement.h"
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace lexo::jet {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("__jet_text");
+const QString kDamagedKey = QStringLiteral("TextIndexDamaged:");
+// Rows of the table read into the index per statement while it is built.
+constexpr qint64 kBuildStep = 20000;
+// More three-character runs than this narrow no further; longer texts use runs spread over them.
+constexpr int kMaxRuns = 12;
+
+QString specKey(const TextIndexSpec& spec) {
+    return spec.table + QLatin1Char('\x1f') + spec.key + QLatin1Char('\x1f') +
+           spec.columns.join(QLatin1Char('\x1f'));
+}
+
+QString triggerName(const QString& table, QChar kind) {
+    return QStringLiteral("__jet_text:%1:%2").arg(table, kind);
+}
+
+QString quotedList(const QStringList& names, const QString& prefix = {}) {
+    QStringList out;
+    for (const QString& n : names)
+        out << prefix + quoteIdentifier(n);
+    return out.join(QStringLiteral(", "));
+}
+
+// The code points a character stands for in the program's Like: every one with the same simple
+// case folding. Made once for the whole range of Unicode.
+const QHash<char32_t, std::vector<char32_t>>& caseForms() {
+    static const QHash<char32_t, std::vector<char32_t>> forms = [] {
+        QHash<char32_t, std::vector<char32_t>> out;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const char32_t f = likeFold(c);
+            if (f != c)
+                out[f].push_back(c);
+        }
+        return out;
+    }();
+    return forms;
+}
+
+std::vector<char32_t> formsOf(char32_t c) {
+    const char32_t f = likeFold(c);
+    std::vector<char32_t> out{f};
+    const auto& forms = caseForms();
+    if (const auto it = forms.constFind(f); it != forms.constEnd())
+        out.insert(out.end(), it->begin(), it->end());
+    return out;
+}
+
+QString phrase(const char32_t* chars) {
+    QString text = QString::fromUcs4(chars, 3);
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Every case form of one three-character run, as alternatives of the index query.
+QString runQuery(const char32_t* run) {
+    const std::vector<char32_t> a = formsOf(run[0]), b = formsOf(run[1]), c = formsOf(run[2]);
+    QStringList alternatives;
+    for (char32_t x : a)
+        for (char32_t y : b)
+            for (char32_t z : c) {
+                const char32_t chars[3] = {x, y, z};
+                alternatives << phrase(chars);
+            }
+    return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+bool isTextIndexName(const QString& name) {
+    return name.startsWith(kPrefix, Qt::CaseInsensitive);
+}
+
+QString textIndexTable(const QString& table, const QString& column) {
+    return QStringLiteral("__jet_text_%1_%2").arg(table, column);
+}
+
+QString textChangeTable(const QString& table) {
+    return QStringLiteral("__jet_textlog_%1").arg(table);
+}
+
+// The change table keeps, per row id, whether the index holds the row and the values it holds
+// for it: the first values since the last fold, so a later write of the same row keeps them.
+// Values are compared as stored (BINARY): the collation would take a case change for none.
+QStringList textIndexStatements(const TextIndexSpec& spec) {
+    QStringList out;
+    const QString table = quoteIdentifier(spec.table);
+    const QString key = quoteIdentifier(spec.key);
+    for (const QString& column : spec.columns)
+        out << QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, content_rowid=%4, "
+                              "tokenize='trigram case_sensitive 1', detail=none, columnsize=0)")
+                   .arg(quoteIdentifier(textIndexTable(spec.table, column)), quoteIdentifier(column),
+                        quoteLiteral(spec.table), quoteLiteral(spec.key));
+    const QString log = quoteIdentifier(textChangeTable(spec.table));
+    out << QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, indexed INTEGER NOT NULL, %2)")
+               .arg(log, quotedList(spec.columns));
+    QStringList changed{QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(key)};
+    for (const QString& column : spec.columns)
+        changed << QStringLiteral("OLD.%1 IS NOT NEW.%1 COLLATE BINARY").arg(quoteIdentifier(column));
+    const QString oldRow =
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, indexed, %2) VALUES (OLD.%3, 1, %4);")
+            .arg(log, quotedList(spec.columns), key, quotedList(spec.columns, QStringLiteral("OLD.")));
+    const QString newRow =
+        QStringLiteral("INSERT OR IGNORE INTO %1 (id, indexed) VALUES (NEW.%2, 0);").arg(log, key);
+    out << QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END")
+               .arg(quoteIdentifier(triggerName(spec.table, u'i')), table, newRow);
+    out << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2, %3 ON %4 WHEN %5 BEGIN %6 %7 END")
+               .arg(quoteIdentifier(triggerName(spec.table, u'u')), key, quotedList(spec.columns), table,
+                    changed.join(QStringLiteral(" OR ")), oldRow, newRow);
+    out << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END")
+               .arg(quoteIdentifier(triggerName(spec.table, u'd')), table, oldRow);
+    return out;
+}
+
+const std::vector<SchemaEntry>& textIndexObjects(const TextIndexSpec& spec) {
+    static std::mutex guard;
+    static std::map<QString, std::vector<SchemaEntry>> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto [it, fresh] = made.try_emplace(specKey(spec));
+    if (!fresh)
+        return it->second;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        Statement(db,
+                  QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3)")
+                      .arg(quoteIdentifier(spec.table), quoteIdentifier(spec.key), quotedList(spec.columns)))
+            .run();
+        for (const QString& sql : textIndexStatements(spec))
+            Statement(db, sql).run();
+        Statement s(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE "
+                                       "substr(name, 1, 10) = '__jet_text' ORDER BY rowid"));
+        while (s.step())
+            it->second.push_back({s.columnText(0), s.columnText(1), s.columnText(2), s.columnText(3)});
+    } catch (...) {
+        sqlite3_close_v2(db);
+        made.erase(it);
+        throw;
+    }
+    sqlite3_close_v2(db);
+    return it->second;
+}
+
+std::optional<QString> textMatchQuery(const QString& literal) {
+    const QList<uint> chars = literal.toUcs4();
+    if (chars.size() < 3)
+        return std::nullopt;
+    for (char32_t c : chars)
+        if (c == 0xFFFD || c == 0)
+            return std::nullopt;
+    const int runs = int(chars.size()) - 2;
+    QStringList parts;
+    const int used = std::min(runs, kMaxRuns);
+    int previous = -1;
+    for (int k = 0; k < used; ++k) {
+        // Spread over the text, the first and the last run always among them.
+        const int start = used == 1 ? 0 : int((qint64(k) * (runs - 1)) / (used - 1));
+        if (start == previous)
+            continue;
+        previous = start;
+        const char32_t run[3] = {chars[start], chars[start + 1], chars[start + 2]};
+        parts << runQuery(run);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+// --- Database ---
+
+namespace {
+
+struct IndexedTable {
+    QString table;
+    QStringList columns;
+};
+
+bool schemaHas(sqlite3* db, const QString& type, const QString& name) {
+    Statement s(db, QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = ?1 AND name = ?2"));
+    s.bindText(1, type);
+    s.bindText(2, name);
+    return s.step();
+}
+
+// The tables whose change table and every column's index are in the file.
+std::vector<IndexedTable> indexedTables(sqlite3* db) {
+    std::vector<IndexedTable> out;
+    Statement s(db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
+                                   "substr(name, 1, 14) = '__jet_textlog_'"));
+    QStringList logs;
+    while (s.step())
+        logs << s.columnText(0);
+    s.finalize();
+    for (const QString& log : logs) {
+        IndexedTable t{log.mid(14), {}};
+        Statement c(db, QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main') ORDER BY cid"));
+        c.bindText(1, log);
+        bool complete = true;
+        while (c.step()) {
+            const QString column = c.columnText(0);
+            if (column == QLatin1String("id") || column == QLatin1String("indexed"))
+                continue;
+            t.columns << column;
+            complete = complete && schemaHas(db, QStringLiteral("table"), textIndexTable(t.table, column));
+        }
+        if (complete && !t.columns.isEmpty())
+            out.push_back(t);
+    }
+    return out;
+}
+
+// Waits for no other program: a fold is put off rather than make the user wait.
+class NoBusyWait {
+public:
+    explicit NoBusyWait(sqlite3* db) : db_(db) { sqlite3_busy_timeout(db_, 0); }
+    ~NoBusyWait() { sqlite3_busy_timeout(db_, kBusyTimeoutMs); }
+    NoBusyWait(const NoBusyWait&) = delete;
+    NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+void foldRow(StatementCache& statements, const IndexedTable& t, qint64 id, bool indexed,
+             const std::vector<QVariant>& old) {
+    for (int i = 0; i < t.columns.size(); ++i) {
+        const QString fts = quoteIdentifier(textIndexTable(t.table, t.columns[i]));
+        const QString column = quoteIdentifier(t.columns[i]);
+        if (indexed) {
+            Statement d = statements.acquire(
+                QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', ?1, ?2)").arg(fts, column));
+            d.bindInt64(1, id);
+            d.bind(2, old[std::size_t(i)]);
+            d.run();
+            statements.release(std::move(d));
+        }
+        Statement a = statements.acquire(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM "
+                                                        "main.%3 WHERE rowid = ?1")
+                                             .arg(fts, column, quoteIdentifier(t.table)));
+        a.bindInt64(1, id);
+        a.run();
+        statements.release(std::move(a));
+    }
+    Statement r = statements.acquire(
+        QStringLiteral("DELETE FROM %1 WHERE id = ?1").arg(quoteIdentifier(textChangeTable(t.table))));
+    r.bindInt64(1, id);
+    r.run();
+    statements.release(std::move(r));
+}
+
+// A damaged index may not even be dropped: FTS5 reads it first. Its tables then go the way any
+// SQLite program removes a broken virtual table, with the schema opened to the layer alone.
+class SchemaOpenToLayer {
+public:
+    explicit SchemaOpenToLayer(sqlite3* db) : db_(db) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+        Statement(db_, QStringLiteral("PRAGMA writable_schema = ON")).run();
+    }
+    ~SchemaOpenToLayer() {
+        sqlite3_exec(db_, "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    }
+    SchemaOpenToLayer(const SchemaOpenToLayer&) = delete;
+    SchemaOpenToLayer& operator=(const SchemaOpenToLayer&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+void dropIndexTable(Database::Impl& impl, const QString& name) {
+    try {
+        impl.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(name)));
+        return;
+    } catch (const JetError&) {
+        // Damaged: below.
+    }
+    const SchemaOpenToLayer open(impl.db);
+    Statement shadows(impl.db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
+                                              "substr(name, 1, ?2) = ?1"));
+    shadows.bindText(1, name + QLatin1Char('_'));
+    shadows.bindInt64(2, name.size() + 1);
+    QStringList names;
+    while (shadows.step())
+        names << shadows.columnText(0);
+    shadows.finalize();
+    for (const QString& shadow : names)
+        impl.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(shadow)));
+    Statement entry(impl.db,
+                    QStringLiteral("DELETE FROM main.sqlite_schema WHERE type = 'table' AND name = ?1"));
+    entry.bindText(1, name);
+    entry.run();
+}
+
+} // namespace
+
+bool Database::hasTextIndex(const TextIndexSpec& spec) const {
+    if (!impl_->setting(kDamagedKey + spec.table).isEmpty())
+        return false;
+    for (const SchemaEntry& o : textIndexObjects(spec))
+        if (!schemaHas(impl_->db, o.type, o.name))
+            return false;
+    return true;
+}
+
+void Database::buildTextIndex(const TextIndexSpec& spec,
+                              const std::function<void(qint64, qint64)>& progress) {
+    Transaction t(*this);
+    for (const QChar kind : {u'i', u'u', u'd'})
+        impl_->exec(
+            QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(triggerName(spec.table, kind))));
+    impl_->exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(textChangeTable(spec.table))));
+    for (const QString& column : fieldNames(spec.table))
+        if (schemaHas(impl_->db, QStringLiteral("table"), textIndexTable(spec.table, column)))
+            dropIndexTable(*impl_, textIndexTable(spec.table, column));
+    impl_->schemaChanged();
+    for (const QString& sql : textIndexStatements(spec))
+        impl_->exec(sql);
+    const QString table = quoteIdentifier(spec.table);
+    Statement top(impl_->db, QStringLiteral("SELECT max(rowid) FROM main.%1").arg(table));
+    const qint64 last = top.step() ? top.columnInt64(0) : 0;
+    top.finalize();
+    for (qint64 low = 0; low < last; low += kBuildStep) {
+        for (const QString& column : spec.columns) {
+            Statement fill(impl_->db,
+                           QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
+                                          "WHERE rowid > ?1 AND rowid <= ?2")
+                               .arg(quoteIdentifier(textIndexTable(spec.table, column)),
+                                    quoteIdentifier(column), table));
+            fill.bindInt64(1, low);
+            fill.bindInt64(2, low + kBuildStep);
+            fill.run();
+        }
+        if (progress)
+            progress(std::min(low + kBuildStep, last), last);
+    }
+    Statement clear(impl_->db, QStringLiteral("DELETE FROM __jet_settings WHERE key = ?1"));
+    clear.bindText(1, kDamagedKey + spec.table);
+    clear.run();
+    clear.finalize();
+    impl_->schemaChanged();
+    t.commit();
+}
+
+qint64 Database::pendingTextChanges() const {
+    qint64 total = 0;
+    for (const IndexedTable& t : indexedTables(impl_->db)) {
+        Statement s(
+            impl_->db,
+            QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(textChangeTable(t.table))));
+        if (s.step())
+            total += s.columnInt64(0);
+    }
+    return total;
+}
+
+qint64 Database::foldTextChanges(qint64 limit) {
+    if (isReadOnly() || inTransaction() || impl_->textIndexesOff)
+        return pendingTextChanges();
+    const std::vector<IndexedTable> tables = indexedTables(impl_->db);
+    const bool any = std::any_of(tables.begin(), tables.end(), [this](const IndexedTable& t) {
+        return Statement(impl_->db, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1")
+                                        .arg(quoteIdentifier(textChangeTable(t.table))))
+            .step();
+    });
+    if (!any)
+        return 0;
+    const NoBusyWait noWait(impl_->db);
+    try {
+        Transaction guard(*this);
+        qint64 left = limit;
+        for (const IndexedTable& t : tables) {
+            Statement read(impl_->db,
+                           QStringLiteral("SELECT id, indexed, %1 FROM main.%2 ORDER BY id LIMIT ?1")
+                               .arg(quotedList(t.columns), quoteIdentifier(textChangeTable(t.table))));
+            read.bindInt64(1, limit > 0 ? left : -1);
+            struct Change {
+                qint64 id;
+                bool indexed;
+                std::vector<QVariant> old;
+            };
+            std::vector<Change> changes;
+            while (read.step()) {
+                Change c{read.columnInt64(0), read.columnInt64(1) != 0, {}};
+                for (int i = 0; i < t.columns.size(); ++i)
+                    c.old.push_back(read.column(2 + i));
+                changes.push_back(std::move(c));
+            }
+            read.finalize();
+            for (const Change& c : changes)
+                foldRow(*impl_->statements, t, c.id, c.indexed, c.old);
+            left -= qint64(changes.size());
+            if (limit > 0 && left <= 0)
+                break;
+        }
+        guard.commit();
+    } catch (const JetError& e) {
+        // Another program writes the file: the changes wait for the next fold. Anything else
+        // is the index's own failure.
+        if (e.code() != ErrorCode::DatabaseLocked)
+            stopUsingTextIndexes();
+    }
+    return pendingTextChanges();
+}
+
+void Database::stopUsingTextIndexes() {
+    if (impl_->textIndexesOff)
+        return;
+    impl_->textIndexesOff = true;
+    impl_->schema->setTextIndexesUsable(false);
+    impl_->schemaChanged();
+    if (isReadOnly() || inTransaction())
+        return;
+    try {
+        for (const IndexedTable& t : indexedTables(impl_->db))
+            impl_->setSetting(kDamagedKey + t.table, QStringLiteral("1"));
+    } catch (const JetError&) {
+        // Locked or not writable: the index is left as it is, and this connection reads without it.
+    }
+}
+
+bool Database::usesTextIndexes() const {
+    return !impl_->textIndexesOff;
+}
+
+} // namespace lexo::jet

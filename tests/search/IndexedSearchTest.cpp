@@ -1,0 +1,274 @@
+// The field searches through the substring index give exactly what reading every row gives: the
+// same rows in the same order, for every field and every kind of text, however far the index
+// is behind the writes.
+#include "SearchFixture.h"
+
+#include "RawSqlite.h"
+
+#include "search/EntrySearch.h"
+#include "search/SearchQueries.h"
+
+#include "database/SearchIndexes.h"
+#include "jet/Database.h"
+#include "jet/TextIndex.h"
+
+#include <gtest/gtest.h>
+
+namespace lexo::search {
+namespace {
+
+// The same search read through every row, as the program did before it had the index.
+HitPage scanned(jet::Database& db, SearchField field, CollectionKind kind, const QString& text, int limit) {
+    HitPage page;
+    readHits(db, fieldSearchSql(field, kind, limit + 1),
+             jet::Params{{QStringLiteral("pPattern"), containsPattern(text)}}, 0, limit, page);
+    return page;
+}
+
+QStringList rows(const HitPage& page) {
+    QStringList out;
+    for (const EntryHit& h : page.hits)
+        out << QString::number(h.id) + QLatin1Char('|') + h.found;
+    return out;
+}
+
+// Texts a user types: case forms, umlauts, the Like's wildcards, quotes and the index's own
+// query syntax (all of them literal text here), emoji, right-to-left, and texts too short for
+// the index.
+const QStringList kTexts{
+    "haus",
+    "HAUS",
+    "äpf",
+    "ÄPFEL",
+    "apf",
+    "strasse",
+    "STRASSE",
+    "straß",
+    "σοφ",
+    "ΣΟΦΟΣ",
+    "maß",
+    "kelvin",
+    "KELVIN",
+    "*",
+    "?",
+    "#1",
+    "[a]",
+    "a*b",
+    "\"a\" OR b",
+    "NEAR(a b)",
+    "a'b",
+    "{Begriff}",
+    "ab AND",
+    "😀x",
+    "x😀",
+    "שלום",
+    "לום",
+    "ab",
+    "a",
+    "100%",
+    "_re",
+    "//",
+    "se ",
+    " mit",
+    "e m",
+    "ΣΟΦΌΣ",
+    "Straße AND ÄP",
+    "ǅungla",
+    "ǆUNGLA",
+    "ǄU",
+};
+
+// Values for every searched column: the same forms again, some Null, some beside others.
+const QStringList kValues{
+    "Haus",
+    "das HAUS am See",
+    "Äpfel und Birnen",
+    "apfel",
+    "Straße",
+    "STRASSE",
+    "σοφός",
+    "ΣΟΦΟΣ",
+    "Maß",
+    "Kelvin",
+    "\u212Aelvin",
+    "*und*",
+    "Frage?",
+    "Nummer #1",
+    "[a] Klammer",
+    "a*b",
+    "\"a\" OR b",
+    "NEAR(a b)",
+    "a'b",
+    "{Begriff} : x",
+    "ab AND cd",
+    "😀x😀",
+    "שלום עולם",
+    "100%_rein",
+    "//house//se mit",
+    "ǅungla",
+    "ǄUNGLA",
+    "ſtraße",
+    "ΣΟΦΌΣ",
+    "se mit e",
+};
+
+struct Collection {
+    fixture::Collection c;
+    std::vector<qint64> entries;
+
+    // Entries, sub-entries, meanings, examples and links whose columns take the values in turn,
+    // with Null fields among them.
+    void fill(int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            const QString v = kValues[i % kValues.size()];
+            const QString w = kValues[(i * 7 + 3) % kValues.size()];
+            const qint64 e =
+                c.addEntry(v, w + QString::number(i), i % 3 == 0 ? QString() : w,
+                           i % 4 == 0 ? QString() : QStringLiteral("//") + w + QStringLiteral("////") + v);
+            entries.push_back(e);
+            if (i % 2 == 0) {
+                const qint64 m = c.addMeaning(e, w);
+                c.addExample(m, v + QLatin1Char(' ') + w, i % 5 == 0 ? QString() : w);
+                c.addMeaning(e, v);
+            }
+            c.addLink(e, w, QStringLiteral("http://example.org/") + v, v);
+            if (i % 6 == 0) {
+                // A sub-entry of the entry, keyed after it.
+                const qint64 sub =
+                    c.addEntry(v + QStringLiteral(" ") + w, w + QString::number(i) + QLatin1Char('1'), v,
+                               QStringLiteral("////") + v);
+                c.db().execute(QStringLiteral("UPDATE Woerterbuch SET Ebene = 2, ID_Woerterbuch1 = pId WHERE "
+                                              "ID_Woerterbuch = pSub"),
+                               jet::Params{{QStringLiteral("pId"), e}, {QStringLiteral("pSub"), sub}});
+            }
+        }
+    }
+};
+
+void expectSameAsScan(jet::Database& db, CollectionKind kind, const char* when) {
+    const EntrySearch search({{&db, 0}}, kind);
+    for (const SearchField field : kSearchFields)
+        for (const QString& text : kTexts) {
+            SCOPED_TRACE(std::string(when) + ", field " + std::to_string(int(field)) + ", text " +
+                         text.toStdString());
+            const HitPage indexed = search.find(field, text, 12);
+            const HitPage scan = scanned(db, field, kind, text, 12);
+            EXPECT_EQ(rows(indexed), rows(scan));
+            EXPECT_EQ(indexed.more, scan.more);
+            HitPage all;
+            readHits(db, fieldSearchSql(field, kind, 100000),
+                     jet::Params{{QStringLiteral("pPattern"), containsPattern(text)}}, 0, 100000, all);
+            EXPECT_EQ(search.count(field, text), qint64(all.hits.size()));
+        }
+}
+
+TEST(IndexedSearch, GivesTheRowsOfTheScanForEveryFieldAndText) {
+    Collection d;
+    d.fill(0, 90);
+    ASSERT_EQ(d.c.db().foldTextChanges(), 0);
+    expectSameAsScan(d.c.db(), CollectionKind::Dictionary, "folded");
+    expectSameAsScan(d.c.db(), CollectionKind::LinkCollection, "folded, links");
+
+    // Writes the index has not taken in yet: new rows, changed values (a change of case
+    // included, which the collation calls no change), Null written over a value, deletions.
+    d.fill(90, 20);
+    jet::Database& db = d.c.db();
+    db.execute(QStringLiteral("UPDATE Woerterbuch SET Begriff = UCase(Begriff), Bemerkung = Null WHERE "
+                              "ID_Woerterbuch Mod 5 = 1"));
+    db.execute(QStringLiteral("UPDATE Wortbedeutung SET Wortbedeutung = 'ΣΟΦΟΣ und Haus' WHERE "
+                              "ID_Wortbedeutung Mod 4 = 1"));
+    db.execute(QStringLiteral("DELETE FROM Woerterbuch WHERE ID_Woerterbuch Mod 7 = 2"));
+    ASSERT_GT(db.pendingTextChanges(), 0);
+    // Before the fold (the search folds only a few of them), and after it.
+    expectSameAsScan(db, CollectionKind::Dictionary, "pending");
+    EXPECT_EQ(db.foldTextChanges(), 0);
+    expectSameAsScan(db, CollectionKind::Dictionary, "folded again");
+}
+
+// Another program's writes (no program functions, its own connection) reach the index too,
+// and a file opened read-only is searched with the changes still waiting.
+TEST(IndexedSearch, AnotherProgramsWritesAndAReadOnlyFile) {
+    Collection d;
+    d.fill(0, 40);
+    const QString path = d.c.path();
+    d.c.release().reset();
+    testsupport::rawExec(path,
+                         QStringLiteral("UPDATE Woerterbuch SET Bemerkung = 'Kelvin ' || ID_Woerterbuch; "
+                                        "DELETE FROM WortBedBsp WHERE ID_WortbedBsp % 3 = 0; "
+                                        "UPDATE WortBedBsp SET Beispiel = 'Haus ' || Beispiel; "
+                                        "INSERT INTO WortBedBsp (ID_Wortbedeutung, Beispiel, "
+                                        "Beispieluebersetzung) SELECT ID_Wortbedeutung, 'ΣΟΦΟΣ neu', "
+                                        "'kelvin' FROM Wortbedeutung;"));
+    auto db = jet::Database::open(path, jet::OpenMode::ReadOnly);
+    ASSERT_GT(db->pendingTextChanges(), 0);
+    expectSameAsScan(*db, CollectionKind::Dictionary, "read-only");
+}
+
+// A damaged index loses no hit: the search reads every row instead, the connection gives the
+// index up, and the next open for writing builds it again.
+TEST(IndexedSearch, ADamagedIndexIsReadAroundAndBuiltAgain) {
+    Collection d;
+    d.fill(0, 30);
+    const QString path = d.c.path();
+    d.c.release().reset();
+    testsupport::rawExec(path, QStringLiteral("UPDATE \"__jet_text_Woerterbuch_Begriff_data\" SET block = "
+                                              "X'FFFFFFFFFFFFFFFF'"));
+    auto db = jet::Database::open(path);
+    const EntrySearch search({{db.get(), 0}}, CollectionKind::Dictionary);
+    const HitPage page = search.find(SearchField::Term, QStringLiteral("HAUS"), 50);
+    EXPECT_FALSE(page.hits.empty());
+    EXPECT_EQ(rows(page),
+              rows(scanned(*db, SearchField::Term, CollectionKind::Dictionary, QStringLiteral("HAUS"), 50)));
+    EXPECT_FALSE(db->usesTextIndexes());
+    db.reset();
+
+    db = jet::Database::open(path);
+    EXPECT_TRUE(database::searchIndexesNeedWork(*db));
+    database::ensureSearchIndexes(*db);
+    EXPECT_FALSE(database::searchIndexesNeedWork(*db));
+    expectSameAsScan(*db, CollectionKind::Dictionary, "rebuilt");
+    EXPECT_TRUE(db->usesTextIndexes());
+}
+
+// A file made before the index gets it at its first open for writing; until then, and where
+// the file cannot be written, the searches read every row and find the same.
+TEST(IndexedSearch, AnOlderFileGetsItsIndexAtOpen) {
+    Collection d;
+    d.fill(0, 30);
+    const QString path = d.c.path();
+    d.c.release().reset();
+    QString drop;
+    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+            if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
+                drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);
+    testsupport::rawExec(path, drop);
+
+    auto readOnly = jet::Database::open(path, jet::OpenMode::ReadOnly);
+    EXPECT_FALSE(database::searchIndexesNeedWork(*readOnly));
+    database::ensureSearchIndexes(*readOnly);
+    expectSameAsScan(*readOnly, CollectionKind::Dictionary, "read-only, without index");
+    readOnly.reset();
+
+    auto db = jet::Database::open(path);
+    EXPECT_TRUE(database::searchIndexesNeedWork(*db));
+    int steps = 0;
+    database::ensureSearchIndexes(*db, [&steps] { ++steps; });
+    EXPECT_GT(steps, 0);
+    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
+        EXPECT_TRUE(db->hasTextIndex(spec)) << spec.table.toStdString();
+    expectSameAsScan(*db, CollectionKind::Dictionary, "indexed at open");
+}
+
+// Hostile texts become literal three-character runs of the index query, never its syntax.
+TEST(IndexedSearch, TheIndexQueryQuotesEveryText) {
+    EXPECT_EQ(jet::textMatchQuery(QStringLiteral("ab")), std::nullopt);
+    EXPECT_EQ(jet::textMatchQuery(QStringLiteral("a\uFFFDb")), std::nullopt);
+    EXPECT_EQ(jet::textMatchQuery(QStringLiteral("1\"2")), QStringLiteral("(\"1\"\"2\")"));
+    // Every case form: k, K and the Kelvin sign.
+    EXPECT_EQ(jet::textMatchQuery(QStringLiteral("#k*")),
+              QStringLiteral("(\"#k*\" OR \"#K*\" OR \"#\u212A*\")"));
+}
+
+} // namespace
+} // namespace lexo::search
