@@ -21,6 +21,7 @@
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
 
+#include "OlderCollection.h"
 #include "RawSqlite.h"
 
 #include <QAction>
@@ -171,12 +172,7 @@ TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
     const QString path = home_.filePath("dict.lxd");
     ASSERT_NO_FATAL_FAILURE(startAndOpen());
     controller->mainWindow().closer().closeDB();
-    QString drop;
-    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
-        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
-            if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
-                drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);
-    testsupport::rawExec(path, drop);
+    testsupport::dropSearchIndexes(path);
     testsupport::rawExec(
         path, "UPDATE Woerterbuch SET Bemerkung = 'Ein Baum im \"Wald\" [sic]' WHERE Begriff = 'Baum'");
 

@@ -3,6 +3,7 @@
 // is behind the writes.
 #include "SearchFixture.h"
 
+#include "OlderCollection.h"
 #include "RawSqlite.h"
 
 #include "search/EntrySearch.h"
@@ -237,12 +238,7 @@ TEST(IndexedSearch, AnOlderFileGetsItsIndexAtOpen) {
     d.fill(0, 30);
     const QString path = d.c.path();
     d.c.release().reset();
-    QString drop;
-    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
-        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
-            if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
-                drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);
-    testsupport::rawExec(path, drop);
+    testsupport::dropSearchIndexes(path);
 
     auto readOnly = jet::Database::open(path, jet::OpenMode::ReadOnly);
     EXPECT_FALSE(database::searchIndexesNeedWork(*readOnly));

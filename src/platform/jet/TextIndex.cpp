@@ -193,34 +193,40 @@ struct IndexedTable {
     QStringList columns;
 };
 
-bool schemaHas(sqlite3* db, const QString& type, const QString& name) {
-    Statement s(db, QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = ?1 AND name = ?2"));
+bool schemaHas(StatementCache& statements, const QString& type, const QString& name) {
+    Statement s =
+        statements.acquire(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = ?1 AND name = ?2"));
     s.bindText(1, type);
     s.bindText(2, name);
-    return s.step();
+    const bool found = s.step();
+    statements.release(std::move(s));
+    return found;
 }
 
 // The tables whose change table and every column's index are in the file.
-std::vector<IndexedTable> indexedTables(sqlite3* db) {
+std::vector<IndexedTable> indexedTables(StatementCache& statements) {
     std::vector<IndexedTable> out;
-    Statement s(db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
-                                   "substr(name, 1, 14) = '__jet_textlog_'"));
+    Statement s =
+        statements.acquire(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
+                                          "substr(name, 1, 14) = '__jet_textlog_'"));
     QStringList logs;
     while (s.step())
         logs << s.columnText(0);
-    s.finalize();
+    statements.release(std::move(s));
     for (const QString& log : logs) {
         IndexedTable t{log.mid(14), {}};
-        Statement c(db, QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main') ORDER BY cid"));
+        Statement c =
+            statements.acquire(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main') ORDER BY cid"));
         c.bindText(1, log);
-        bool complete = true;
         while (c.step()) {
             const QString column = c.columnText(0);
-            if (column == QLatin1String("id") || column == QLatin1String("indexed"))
-                continue;
-            t.columns << column;
-            complete = complete && schemaHas(db, QStringLiteral("table"), textIndexTable(t.table, column));
+            if (column != QLatin1String("id") && column != QLatin1String("indexed"))
+                t.columns << column;
         }
+        statements.release(std::move(c));
+        const bool complete = std::all_of(t.columns.begin(), t.columns.end(), [&](const QString& column) {
+            return schemaHas(statements, QStringLiteral("table"), textIndexTable(t.table, column));
+        });
         if (complete && !t.columns.isEmpty())
             out.push_back(t);
     }
@@ -315,7 +321,7 @@ bool Database::hasTextIndex(const TextIndexSpec& spec) const {
     if (!impl_->setting(kDamagedKey + spec.table).isEmpty())
         return false;
     for (const SchemaEntry& o : textIndexObjects(spec))
-        if (!schemaHas(impl_->db, o.type, o.name))
+        if (!schemaHas(*impl_->statements, o.type, o.name))
             return false;
     return true;
 }
@@ -328,7 +334,7 @@ void Database::buildTextIndex(const TextIndexSpec& spec,
             QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(triggerName(spec.table, kind))));
     impl_->exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(textChangeTable(spec.table))));
     for (const QString& column : fieldNames(spec.table))
-        if (schemaHas(impl_->db, QStringLiteral("table"), textIndexTable(spec.table, column)))
+        if (schemaHas(*impl_->statements, QStringLiteral("table"), textIndexTable(spec.table, column)))
             dropIndexTable(*impl_, textIndexTable(spec.table, column));
     impl_->schemaChanged();
     for (const QString& sql : textIndexStatements(spec))
@@ -361,7 +367,7 @@ void Database::buildTextIndex(const TextIndexSpec& spec,
 
 qint64 Database::pendingTextChanges() const {
     qint64 total = 0;
-    for (const IndexedTable& t : indexedTables(impl_->db)) {
+    for (const IndexedTable& t : indexedTables(*impl_->statements)) {
         Statement s(
             impl_->db,
             QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(textChangeTable(t.table))));
@@ -374,11 +380,13 @@ qint64 Database::pendingTextChanges() const {
 qint64 Database::foldTextChanges(qint64 limit) {
     if (isReadOnly() || inTransaction() || impl_->textIndexesOff)
         return pendingTextChanges();
-    const std::vector<IndexedTable> tables = indexedTables(impl_->db);
+    const std::vector<IndexedTable> tables = indexedTables(*impl_->statements);
     const bool any = std::any_of(tables.begin(), tables.end(), [this](const IndexedTable& t) {
-        return Statement(impl_->db, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1")
-                                        .arg(quoteIdentifier(textChangeTable(t.table))))
-            .step();
+        Statement s = impl_->statements->acquire(
+            QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoteIdentifier(textChangeTable(t.table))));
+        const bool found = s.step();
+        impl_->statements->release(std::move(s));
+        return found;
     });
     if (!any)
         return 0;
@@ -429,7 +437,7 @@ void Database::stopUsingTextIndexes() {
     if (isReadOnly() || inTransaction())
         return;
     try {
-        for (const IndexedTable& t : indexedTables(impl_->db))
+        for (const IndexedTable& t : indexedTables(*impl_->statements))
             impl_->setSetting(kDamagedKey + t.table, QStringLiteral("1"));
     } catch (const JetError&) {
         // Locked or not writable: the index is left as it is, and this connection reads without it.

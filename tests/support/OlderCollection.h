@@ -1,0 +1,23 @@
+#pragma once
+
+// A closed collection file turned into one made before the search index, as an older version of
+// the program left it.
+#include "RawSqlite.h"
+
+#include "database/SearchIndexes.h"
+#include "jet/Database.h"
+#include "jet/TextIndex.h"
+
+namespace lexo::testsupport {
+
+inline void dropSearchIndexes(const QString& path) {
+    QString drop;
+    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+            // A virtual table takes its shadow tables with it.
+            if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
+                drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);
+    rawExec(path, drop);
+}
+
+} // namespace lexo::testsupport
