@@ -33,8 +33,11 @@ void readHits(jet::Database& db, const QString& sql, const jet::Params& params, 
 
 namespace {
 
-// Changes taken into the index before a search: few enough to cost the search nothing to speak of.
-constexpr qint64 kFoldBeforeSearch = 500;
+// Changes taken into the index before a search: few enough to cost the search nothing to speak
+// of. Up to the second number the waiting changes are read beside the index; beyond it (after a
+// bulk rebuild, until the next open takes them in) reading every row is quicker.
+constexpr qint64 kFoldBeforeSearch = 2000;
+constexpr qint64 kReadBesideIndex = 50000;
 const QString kSource = QStringLiteral("frmSearch");
 
 // Runs a field search through the field's index where the text and the file allow it, else by
@@ -44,16 +47,20 @@ template <typename Read> void throughIndex(jet::Database& db, const QString& tex
     const QString pattern = containsPattern(text);
     if (const std::optional<QString> query = jet::textMatchQuery(text); query && db.usesTextIndexes()) {
         try {
-            db.foldTextChanges(kFoldBeforeSearch);
-            if (read(RowSource::TextIndex,
-                     jet::Params{{QStringLiteral("pPattern"), pattern}, {QStringLiteral("pQuery"), *query}}))
+            qint64 waiting = db.pendingTextChanges();
+            if (waiting > 0 && waiting <= kFoldBeforeSearch)
+                waiting = db.foldTextChanges();
+            if (waiting <= kReadBesideIndex) {
+                read(RowSource::TextIndex,
+                     jet::Params{{QStringLiteral("pPattern"), pattern}, {QStringLiteral("pQuery"), *query}});
                 return;
+            }
         } catch (const jet::JetError& e) {
             if (e.code() == jet::ErrorCode::Interrupted)
                 throw;
             shell::writeErrorLogLine(e.number(), e.message(), kSource);
+            db.stopUsingTextIndexes();
         }
-        db.stopUsingTextIndexes();
     }
     read(RowSource::Scan, jet::Params{{QStringLiteral("pPattern"), pattern}});
 }
@@ -72,7 +79,6 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
             page.hits.resize(before);
             page.more = false;
             readHits(*c.db, fieldSearchSql(field, kind_, top, source), params, c.index, limit, page);
-            return true;
         });
         if (page.more)
             break;
@@ -87,7 +93,6 @@ qint64 EntrySearch::count(SearchField field, const QString& text) const {
     for (const OpenCollection& c : collections_)
         throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
             total += c.db->scalar(fieldCountSql(field, kind_, source), params).toLongLong();
-            return true;
         });
     return total;
 }
