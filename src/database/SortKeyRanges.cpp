@@ -183,4 +183,24 @@ bool SortKeyRanges::openNext() {
     return true;
 }
 
+RangedRows::RangedRows(std::unique_ptr<SortKeyRanges> ranges) : ranges_(std::move(ranges)) {
+    ended_ = !ranges_->openNext();
+}
+
+bool RangedRows::eof() {
+    if (!ranges_)
+        return whole_.eof();
+    while (!ended_ && ranges_->rows().eof())
+        ended_ = !ranges_->openNext();
+    return ended_;
+}
+
+RangedRows openRangedRows(jet::Database& db, const QString& statement, int entriesPerRange) {
+    if (entryRangeOf(db, statement, QStringLiteral("Woerterbuch.SortBegriff Is Null")).isEmpty())
+        return db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
+    return RangedRows(std::make_unique<SortKeyRanges>(
+        db, [&db, statement](const QString& condition) { return entryRangeOf(db, statement, condition); },
+        entriesPerRange));
+}
+
 } // namespace lexo::database

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lexo::jet {
@@ -61,6 +62,28 @@ private:
     jet::Params params_;
     std::function<void()> onOpen_;
 };
+
+// A statement's rows read forward once: range of entries by range, or as one statement.
+class RangedRows {
+public:
+    RangedRows() = default;
+    RangedRows(jet::Recordset whole) : whole_(std::move(whole)) {}
+    explicit RangedRows(std::unique_ptr<SortKeyRanges> ranges);
+    // True after the last row of the last range.
+    bool eof();
+    // The statement the current row comes from; valid while eof() is false.
+    jet::Recordset& current() { return ranges_ ? ranges_->rows() : whole_; }
+    void moveNext() { current().moveNext(); }
+
+private:
+    jet::Recordset whole_;
+    std::unique_ptr<SortKeyRanges> ranges_;
+    bool ended_ = false;
+};
+
+// The rows of a statement, range of entries by range where entryRangeOf can keep it to a
+// range, else as one statement.
+RangedRows openRangedRows(jet::Database& db, const QString& statement, int entriesPerRange);
 
 // A query's Jet text kept to the entries that meet condition. A query that reads
 // ExportView1 as a table, itself or through a saved query it reads as a table, gets the

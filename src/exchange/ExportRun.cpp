@@ -5,7 +5,7 @@
 #include "ExportSinks.h"
 #include "TextCodec.h"
 
-#include "filter/SqlTemp.h"
+#include "database/SortKeyRanges.h"
 #include "jet/Database.h"
 
 #include <QDir>
@@ -63,9 +63,13 @@ QString exportQueryName(CollectionKind kind) {
 
 namespace {
 
+// Entries a range of the export reads: the grouping of each range holds its rows only, so a
+// large collection is not grouped and sorted in one piece.
+constexpr int kEntriesPerRange = 2048;
+
 // The kind's export query, filtered and rewritten, open on its first row.
-jet::Recordset openExportRows(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                              const ExportQueryRewrite& rewrite) {
+database::RangedRows openExportRows(jet::Database& db, CollectionKind kind, const ExportTarget& target,
+                                    const ExportQueryRewrite& rewrite) {
     if (!exportFormatAvailable(target.format))
         throw ExchangeError(shell::RuntimeError::Internal,
                             QStringLiteral("This export format is not available."));
@@ -73,13 +77,14 @@ jet::Recordset openExportRows(jet::Database& db, CollectionKind kind, const Expo
     if (statement.isEmpty())
         throw ExchangeError(shell::RuntimeError::Internal,
                             QStringLiteral("The export query could not be prepared."));
-    return filter::openThroughSqlTemp(db, statement, jet::RecordsetType::ForwardOnly);
+    return database::openRangedRows(db, statement, kEntriesPerRange);
 }
 
 // The header line and then every row, each as the values of the exported columns.
-template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kind, Write write) {
+template <class Write> qint64 forEachLine(database::RangedRows& rs, CollectionKind kind, Write write) {
     const QStringList columns = exportColumns(kind);
-    const std::vector<int> positions = columnPositions(rs, columns);
+    // Every range is the same statement: the first one open names the positions.
+    const std::vector<int> positions = columnPositions(rs.current(), columns);
     QVariantList values;
     for (const QString& c : columns)
         values.push_back(c);
@@ -88,7 +93,7 @@ template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kin
     for (; !rs.eof(); rs.moveNext()) {
         values.clear();
         for (int p : positions)
-            values.push_back(rs.value(p));
+            values.push_back(rs.current().value(p));
         write(values);
         ++rows;
     }
@@ -99,7 +104,7 @@ template <class Write> qint64 forEachLine(jet::Recordset& rs, CollectionKind kin
 
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite, qint64* cellsCut) {
-    jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+    database::RangedRows rs = openExportRows(db, kind, target, rewrite);
     // An ODBC source has no folder of its own: no schema.ini goes anywhere for it.
     if (target.format != ExportFormat::Odbc) {
         const QFileInfo info(target.path);
@@ -134,7 +139,7 @@ qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const Export
                             const ExportQueryRewrite& rewrite) {
     if (target.format == ExportFormat::Paradox) {
         // Code page 1252 whatever the window's set, and fields of a fixed length.
-        jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+        database::RangedRows rs = openExportRows(db, kind, target, rewrite);
         qint64 missing = 0;
         forEachLine(rs, kind, [&](const QVariantList& values) {
             for (const QVariant& v : values) {
@@ -149,7 +154,7 @@ qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const Export
     if (target.format == ExportFormat::Excel || target.format == ExportFormat::Odbc ||
         set == CharacterSet::Utf8 || set == CharacterSet::Unicode)
         return 0;
-    jet::Recordset rs = openExportRows(db, kind, target, rewrite);
+    database::RangedRows rs = openExportRows(db, kind, target, rewrite);
     const QChar separator = fieldSeparator(target.layout.separator);
     qint64 missing = 0;
     forEachLine(rs, kind, [&](const QVariantList& values) {

@@ -122,10 +122,6 @@ PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
     return selection;
 }
 
-MainRows::MainRows(std::unique_ptr<database::SortKeyRanges> ranges) : ranges_(std::move(ranges)) {
-    ended_ = !ranges_->openNext();
-}
-
 void PrintSelection::gatherSubEntries() {
     if (!rangeSubEntries)
         return;
@@ -135,14 +131,6 @@ void PrintSelection::gatherSubEntries() {
             into.push_back(std::move(e));
     }
     rangeSubEntries->clear();
-}
-
-bool MainRows::eof() {
-    if (!ranges_)
-        return whole_.eof();
-    while (!ended_ && ranges_->rows().eof())
-        ended_ = !ranges_->openNext();
-    return ended_;
 }
 
 bool LetterSkip::passes(const QString& term) const {

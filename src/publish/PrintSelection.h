@@ -45,22 +45,7 @@ using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>
 
 // The main-entry rows of a run (PrintRS), read forward once: one statement, or range of
 // entries by range, so that no range's grouping and sort holds more than its own entries.
-class MainRows {
-public:
-    MainRows() = default;
-    MainRows(jet::Recordset whole) : whole_(std::move(whole)) {}
-    explicit MainRows(std::unique_ptr<database::SortKeyRanges> ranges);
-    // True after the last row of the last range.
-    bool eof();
-    // The statement the current row comes from; valid while eof() is false.
-    jet::Recordset& current() { return ranges_ ? ranges_->rows() : whole_; }
-    void moveNext() { current().moveNext(); }
-
-private:
-    jet::Recordset whole_;
-    std::unique_ptr<database::SortKeyRanges> ranges_;
-    bool ended_ = false;
-};
+using MainRows = database::RangedRows;
 
 // The rows one run writes.
 struct PrintSelection {

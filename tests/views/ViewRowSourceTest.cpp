@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 
+#include "database/SortKeyRanges.h"
+#include "jet/Database.h"
 #include "views/ViewRowSource.h"
 
 #include <QStringList>
@@ -128,6 +130,44 @@ TEST_F(ViewRowSourceTest, RangesGiveTheRowsOfTheWholeQuery) {
             EXPECT_EQ(got.size(), rows.size());
             EXPECT_EQ(inKeyOrder(got, key), expected);
             EXPECT_TRUE(ranged.atEnd());
+        }
+    }
+}
+
+QStringList readAll(lexo::database::RangedRows& rows) {
+    QStringList out;
+    for (; !rows.eof(); rows.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rows.current().fieldCount(); ++c) {
+            const QVariant v = rows.current().value(c);
+            cells << (v.isNull() ? QStringLiteral("~") : v.toString());
+        }
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The export reads its statement range of entries by range, as the views do, and gets the
+// rows of the whole statement in the collation's order.
+TEST_F(ViewRowSourceTest, TheExportByRangesGivesTheRowsOfTheWholeStatement) {
+    for (const char* query :
+         {"ExportInDBViewAlleInformationen2003", "ExportInDBViewAlleInformationenURL2003"}) {
+        SCOPED_TRACE(query);
+        const QString text = db().queryDefText(QString::fromLatin1(query));
+        ASSERT_FALSE(
+            lexo::database::entryRangeOf(db(), text, QStringLiteral("Woerterbuch.SortBegriff Is Null"))
+                .isEmpty());
+        lexo::database::RangedRows whole = db().openRecordset(text, lexo::jet::RecordsetType::ForwardOnly);
+        const int key = int(whole.current().fieldNames().indexOf(QStringLiteral("SortBegriff")));
+        ASSERT_GE(key, 0);
+        const QStringList rows = readAll(whole);
+        ASSERT_GE(rows.size(), 12);
+        const std::vector<std::string> expected = inKeyOrder(rows, key);
+        for (const int perRange : {1, 2, 3, 100}) {
+            SCOPED_TRACE(perRange);
+            lexo::database::RangedRows ranged = lexo::database::openRangedRows(db(), text, perRange);
+            const QStringList got = readAll(ranged);
+            EXPECT_EQ(inKeyOrder(got, key), expected);
         }
     }
 }
