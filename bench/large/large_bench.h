@@ -12,11 +12,13 @@ struct Shared;
 }
 
 // One large collection opened as the program opens it (File/Open into the shared state); the
-// floors read and write through sqlite3 on the same connection.
+// floors read and write through sqlite3 on the same connection. path is a working copy of the
+// cached file (cachedPath), which the benchmark never writes.
 struct LargeFile {
     int entries = 0;
     QString path;
     lexo::shell::Shared& shared;
+    QString cachedPath;
     sqlite3* handle() const;
 };
 

@@ -10,7 +10,10 @@
 #include "jet/Database.h"
 #include "shell/Shared.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -59,6 +62,23 @@ void printStatementTimes() {
     for (std::size_t i = 0; i < sorted.size() && i < 12; ++i)
         std::printf("\n%10.1f ms %8lld runs  %s\n", sorted[i].second.ms, sorted[i].second.runs,
                     sorted[i].first.c_str());
+}
+
+// The paths open, save and filter write through: copies of the cached files, made once per run
+// beside them and removed at its end, so that the cache stays as it was built.
+std::unique_ptr<QTemporaryDir> workFolder;
+
+QString workingCopy(const QString& cached) {
+    if (!workFolder) {
+        workFolder = std::make_unique<QTemporaryDir>(QFileInfo(cached).absolutePath() +
+                                                     QStringLiteral("/work-XXXXXX"));
+        if (!workFolder->isValid())
+            qFatal("cannot make a working folder beside %s", qPrintable(cached));
+    }
+    const QString path = workFolder->filePath(QFileInfo(cached).fileName());
+    if (!QFileInfo::exists(path) && !QFile::copy(cached, path))
+        qFatal("cannot copy %s", qPrintable(cached));
+    return path;
 }
 
 void closeCurrent() {
@@ -163,7 +183,8 @@ LargeFile& largeFile(int entries) {
     closeCurrent();
     shell::Shared& g = shell::shared();
     QuietPrompts prompts;
-    prompts.path = largeIndexedCollection(entries);
+    const QString cached = largeIndexedCollection(entries);
+    prompts.path = file ? file->path : workingCopy(cached);
     database::CollectionFrameHooks hooks;
     hooks.showWordInstance = [&g] {
         browser::WordBrowserSession session(g);
@@ -176,7 +197,7 @@ LargeFile& largeFile(int entries) {
         sqlite3_trace_v2(g.gDB->handle(), SQLITE_TRACE_PROFILE, traceStatement, nullptr);
     openEntries = entries;
     if (!file)
-        file.reset(new LargeFile{entries, prompts.path, g});
+        file.reset(new LargeFile{entries, prompts.path, g, cached});
     return *file;
 }
 
@@ -242,5 +263,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     closeCurrent();
     printStatementTimes();
+    workFolder.reset();
     return 0;
 }

@@ -64,11 +64,20 @@ const bool letterClick = addLargePath({
         benchmark::DoNotOptimize(session->formInit(pageRequest()));
         allLetters(f.shared);
     },
+    // By hand: the count as the letter's range and the sub-entries less the rows of both, each
+    // counted in an index; the page as the letter's main entries in the level's key index.
     [](LargeFile& f) {
-        floorScalar(f.handle(),
-                    "SELECT count(*) FROM Woerterbuch WHERE (SortBegriff >= 'm' AND SortBegriff < 'n') "
-                    "OR Ebene = 2");
-        floorPageFrom(f.handle(), QStringLiteral("m"), QStringLiteral("n"));
+        floorScalar(
+            f.handle(),
+            "SELECT (SELECT count(*) FROM Woerterbuch WHERE SortBegriff >= 'm' AND SortBegriff < 'n') "
+            "+ (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2) "
+            "- (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2 AND SortBegriff >= 'm' AND SortBegriff < "
+            "'n')");
+        floorRows(
+            f.handle(),
+            "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Unterbegriff, InBearbeitung, DatabaseName "
+            "FROM Woerterbuch WHERE Ebene = 1 AND SortBegriff >= 'm' AND SortBegriff < 'n' "
+            "ORDER BY SortBegriff LIMIT 51");
     },
     [](LargeFile& f) { session = std::make_unique<browser::WordBrowserSession>(f.shared); },
 });

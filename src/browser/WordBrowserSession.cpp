@@ -36,11 +36,73 @@ PageButtons WordBrowserSession::build() {
     return paging_.buildPage(words_, letters(), startSetting_, lines_);
 }
 
+bool WordBrowserSession::openKeyed(const filter::FilterContext& context) {
+    keyed_.reset();
+    // A start setting counts from the list's end: the walk reads it.
+    if (startSetting_.compare(QStringLiteral("---"), Qt::CaseInsensitive) != 0)
+        return false;
+    keyed_ =
+        KeyedWordList::of(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm, context);
+    if (!keyed_)
+        return false;
+    words_ = jet::Recordset();
+    statement_ = keyed_->statement();
+    count_ = keyed_->count();
+    return true;
+}
+
+PageButtons WordBrowserSession::buildKeyed() {
+    if (count_ == 0) {
+        lines_.clear();
+        resumeId_.reset();
+        return {};
+    }
+    return paging_.buildPage(*keyed_, letters(), lines_, resumeId_);
+}
+
+void WordBrowserSession::handOverKeyed() {
+    g_.gWordRS = filter::openThroughSqlTempOnUse(
+        *g_.gDB, statement_,
+        resumeId_ ? QStringLiteral("woerterbuch.ID_Woerterbuch =") + idText(*resumeId_) : QString());
+}
+
+void WordBrowserSession::leaveWalk() {
+    if (!keyed_ || !words_.isOpen())
+        return;
+    resumeId_.reset();
+    if (!words_.eof())
+        resumeId_ = static_cast<std::int32_t>(words_.value(QString::fromLatin1(kListIdColumn)).toLongLong());
+    words_ = jet::Recordset();
+}
+
+void WordBrowserSession::placeKeyedAfterLastLine() {
+    resumeId_.reset();
+    if (count_ == 0)
+        return;
+    for (int i = lines_.size() - 1; i >= 0; --i) {
+        const WordLine& line = lines_.at(i);
+        if (line.id != line.mainId)
+            continue;
+        if (const auto position = keyed_->positionOf(line.id)) {
+            resumeId_ = keyed_->rowAfter(position);
+            return;
+        }
+    }
+    resumeId_ = keyed_->rowAfter(std::nullopt);
+}
+
 PageButtons WordBrowserSession::formInit(const ListRequest& request) {
     paging_.reset(request.filter.pageSize);
     startSetting_ = request.filter.startRecord;
     request_ = request;
     lines_.clear();
+    if (openKeyed(contextFor(request))) {
+        const PageButtons buttons = buildKeyed();
+        if (!lines_.empty())
+            lines_.setCurrent(0);
+        handOverKeyed();
+        return buttons;
+    }
     WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
                                  contextFor(request));
     words_ = std::move(list.rows);
@@ -79,6 +141,14 @@ jet::Recordset& WordBrowserSession::ownList() {
 }
 
 PageButtons WordBrowserSession::nextPage() {
+    if (keyed_) {
+        leaveWalk();
+        if (!paging_.prepareNextPage(resumeId_, lines_))
+            return {paging_.pageNo() > 1, false};
+        PageButtons buttons = buildKeyed();
+        buttons.previousEnabled = true;
+        return buttons;
+    }
     ownList();
     if (!words_.isOpen() || !paging_.prepareNextPage(words_, lines_))
         return {paging_.pageNo() > 1, false};
@@ -88,6 +158,14 @@ PageButtons WordBrowserSession::nextPage() {
 }
 
 PageButtons WordBrowserSession::previousPage() {
+    if (keyed_) {
+        leaveWalk();
+        if (!paging_.preparePreviousPage())
+            return {false, true};
+        PageButtons buttons = buildKeyed();
+        buttons.nextEnabled = true;
+        return buttons;
+    }
     ownList();
     if (!words_.isOpen() || !paging_.preparePreviousPage())
         return {false, true};
@@ -163,10 +241,12 @@ bool WordBrowserSession::lookUpTerm(const QString& text) {
     build();
     if (!lines_.empty())
         lines_.setCurrent(0);
+    leaveWalk();
     return true;
 }
 
 void WordBrowserSession::openEntry(std::int32_t id, const filter::FilterContext& context) {
+    keyed_.reset();
     const QString sql =
         QStringLiteral("select id_woerterbuch, woerterbuch.* from woerterbuch where id_woerterbuch = ") +
         idText(id);
@@ -240,6 +320,11 @@ void WordBrowserSession::removeCurrentLine() {
 }
 
 void WordBrowserSession::reloadList() {
+    if (openKeyed(contextFor(request_))) {
+        placeKeyedAfterLastLine();
+        handOverKeyed();
+        return;
+    }
     WordList list = openWordList(*g_.gDB, g_.gSortByDate ? WordListOrder::ByDate : WordListOrder::ByTerm,
                                  contextFor(request_));
     words_ = std::move(list.rows);

@@ -95,6 +95,14 @@ private:
     bool termIsInCollections(const QString& text) const;
     PageButtons build();
     void placeAfterLastLine();
+    // The list read by key (term order of one collection): pages, the count, the row after the
+    // shown lines; the window's recordset is opened only when something walks it.
+    bool openKeyed(const filter::FilterContext& context);
+    PageButtons buildKeyed();
+    void placeKeyedAfterLastLine();
+    void handOverKeyed();
+    // After a walk of the window's own recordset: the keyed reads go on from where it stands.
+    void leaveWalk();
     // The list just built becomes the shared word recordset (the picture window and the
     // filtered copy read it); the window opens its own again only when it pages on.
     void handOverList();
@@ -108,6 +116,7 @@ private:
     jet::Recordset words_;
     QString statement_;
     std::optional<std::int32_t> resumeId_; // the row the next page starts at, when handed over
+    std::optional<KeyedWordList> keyed_;
     qint64 count_ = 0;
     ListRequest request_;
     QString startSetting_ = QStringLiteral("---");

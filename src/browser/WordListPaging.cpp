@@ -81,12 +81,60 @@ PageButtons WordListPaging::buildPage(jet::Recordset& rs, const LetterSet& lette
     return buttons;
 }
 
+// The steps of the walk above without the walk: the start row found by its key, the page's
+// main entries read from there, the row after the last one listed looked up when the page is
+// full (the walk stops there), none when the main entries ran out (the walk reads on to the end).
+PageButtons WordListPaging::buildPage(const KeyedWordList& list, const LetterSet& letters, WordLines& lines,
+                                      std::optional<std::int32_t>& nextRow) {
+    PageButtons buttons;
+    lines.clear();
+    std::optional<ListPosition> from;
+    if (pageOffset_ > 0) {
+        from = list.positionOf(pageStartId_);
+        if (!from) {
+            pageOffset_ = 0;
+            pageNo_ = 1;
+        }
+        buttons.previousEnabled = pageNo_ > 1;
+    } else {
+        pageNo_ = 1;
+    }
+    int listed = 1;
+    std::optional<ListPosition> last;
+    if (listed != pageRows_) {
+        list.readMainEntries(from, [&](const jet::Recordset& rs) {
+            const QVariant key = rs.value(QStringLiteral("SORTBEGRIFF"));
+            if (letters.admits(textOf(key))) {
+                ++listed;
+                lines.append(wordLineFromRow(rs));
+                last = ListPosition{key.toString(), lines.at(lines.size() - 1).id, key.isNull()};
+            }
+            return listed != pageRows_;
+        });
+    }
+    if (listed != pageRows_)
+        nextRow.reset();
+    else if (last)
+        nextRow = list.rowAfter(last);
+    else // a page of no lines: the walk did not move
+        nextRow = from ? std::optional<std::int32_t>(from->id) : list.rowAfter(std::nullopt);
+    buttons.nextEnabled = nextRow.has_value();
+    return buttons;
+}
+
 bool WordListPaging::prepareNextPage(jet::Recordset& rs, const WordLines& shown) {
     if (rs.eof())
         return false;
+    return prepareNextPage(
+        static_cast<std::int32_t>(rs.value(QString::fromLatin1(kListIdColumn)).toLongLong()), shown);
+}
+
+bool WordListPaging::prepareNextPage(std::optional<std::int32_t> nextRow, const WordLines& shown) {
+    if (!nextRow)
+        return false;
     if (!shown.empty())
         rememberPageStart(pageNo_, shown.at(0).id);
-    pageStartId_ = static_cast<std::int32_t>(rs.value(QString::fromLatin1(kListIdColumn)).toLongLong());
+    pageStartId_ = *nextRow;
     pageOffset_ += pageRows_;
     ++pageNo_;
     return true;

@@ -2,10 +2,12 @@
 
 #include "LetterSet.h"
 #include "WordLines.h"
+#include "WordListSource.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lexo::jet {
@@ -33,9 +35,16 @@ public:
     PageButtons buildPage(jet::Recordset& rs, const LetterSet& letters, const QString& startSetting,
                           WordLines& lines);
 
+    // The same build from the list read by key; nextRow is set to the row the walk stands on
+    // after the page (nothing at the list's end).
+    PageButtons buildPage(const KeyedWordList& list, const LetterSet& letters, WordLines& lines,
+                          std::optional<std::int32_t>& nextRow);
+
     // The next page starts at the recordset's current row; its first id is remembered so the
     // previous-page button can come back. False when the recordset is at its end.
     bool prepareNextPage(jet::Recordset& rs, const WordLines& shown);
+    // The same at the row nextRow (nothing: the end).
+    bool prepareNextPage(std::optional<std::int32_t> nextRow, const WordLines& shown);
     // Steps back to the page before; false (state unchanged) on the first page.
     bool preparePreviousPage();
 

@@ -216,9 +216,27 @@ void appendLetterGroup(QString& sql, const FilterContext& context) {
         add(equivalent);
     if (alternatives.isEmpty())
         return;
-    if (context.caller == CallerWindow::Woerter)
-        alternatives << QStringLiteral("ebene = 2");
-    appendCondition(sql, QLatin1Char('(') + alternatives.join(QLatin1String(" or ")) + QLatin1Char(')'));
+    const QString letters = QLatin1Char('(') + alternatives.join(QLatin1String(" or ")) + QLatin1Char(')');
+    if (context.caller != CallerWindow::Woerter) {
+        appendCondition(sql, letters);
+        return;
+    }
+    const QString subEntries = QStringLiteral("ebene = 2");
+    switch (context.letterGroupPart) {
+    case LetterGroupPart::Whole:
+        alternatives << subEntries;
+        appendCondition(sql, QLatin1Char('(') + alternatives.join(QLatin1String(" or ")) + QLatin1Char(')'));
+        break;
+    case LetterGroupPart::Letters:
+        appendCondition(sql, letters);
+        break;
+    case LetterGroupPart::SubEntries:
+        appendCondition(sql, subEntries);
+        break;
+    case LetterGroupPart::LettersAndSubEntries:
+        appendCondition(sql, letters + QLatin1String(" and ") + subEntries);
+        break;
+    }
 }
 
 void stageLetters(QString& sql, const FilterContext& context) {
@@ -301,6 +319,10 @@ void BuildFilterWhere(QString& sql, const FilterContext& context, const QString&
         stageSelection(sql, context, inClause);
     if (w == CallerWindow::WordTrainer)
         stageTrainer(sql, context.trainer);
+    if (w == CallerWindow::Woerter && !context.rowCondition.isEmpty()) {
+        semicolonCut(sql);
+        appendCondition(sql, QLatin1Char('(') + context.rowCondition + QLatin1Char(')'));
+    }
 }
 
 } // namespace lexo::filter

@@ -137,6 +137,36 @@ TEST_F(RecordsetTest, FindsByJetCriteria) {
     EXPECT_NE(errorOf([&] { forward.findFirst("Zahl = 1"); }), ErrorCode::None);
 }
 
+// Opened on first use: the rows are those of that moment, and it stands on the found row, past
+// the last one, or on none.
+TEST_F(RecordsetTest, OpenedOnUseStandsOnTheFoundRow) {
+    const QString sql = "SELECT * FROM Wort ORDER BY Begriff";
+    Recordset found = db->openRecordsetOnUse(sql, RecordsetType::Dynaset, "Begriff = 'dach'");
+    Recordset missing = db->openRecordsetOnUse(sql, RecordsetType::Dynaset, "Begriff = 'Zebra'");
+    Recordset end = db->openRecordsetOnUse(sql, RecordsetType::Dynaset, QString());
+    Recordset empty = db->openRecordsetOnUse("SELECT * FROM Leer", RecordsetType::Dynaset, "ID = 1");
+    db->execute("INSERT INTO Wort (Begriff, Zahl) VALUES ('Chor', 1)");
+    EXPECT_TRUE(found.isOpen());
+    EXPECT_EQ(found.value("Begriff").toString(), "Dach");
+    EXPECT_EQ(found.absolutePosition(), 4);
+    found.movePrevious();
+    EXPECT_EQ(found.value("Begriff").toString(), "Chor");
+    for (Recordset* rs : {&missing, &end}) {
+        EXPECT_TRUE(rs->eof());
+        EXPECT_FALSE(rs->bof());
+        rs->movePrevious();
+        EXPECT_EQ(rs->value("Begriff").toString(), "Esel");
+        EXPECT_EQ(rs->recordCount(), 6);
+    }
+    EXPECT_TRUE(empty.bof() && empty.eof());
+    EXPECT_NE(errorOf([&] { db->openRecordsetOnUse(sql, RecordsetType::ForwardOnly, QString()); }),
+              ErrorCode::None);
+    // Never used: nothing runs, and the file closes under it.
+    Recordset unused = db->openRecordsetOnUse(sql, RecordsetType::Dynaset, "Begriff = 'dach'");
+    db.reset();
+    EXPECT_NE(errorOf([&] { unused.eof(); }), ErrorCode::None);
+}
+
 TEST_F(RecordsetTest, SeeksOnAnIndex) {
     Recordset rs = db->openRecordset("Wort", RecordsetType::Table);
     rs.setIndex("PrimaryKey");

@@ -484,6 +484,13 @@ Recordset Database::openRecordset(const QString& source, RecordsetType type, con
     return Recordset(openRecordsetImpl(*impl_, source, type, params));
 }
 
+Recordset Database::openRecordsetOnUse(const QString& source, RecordsetType type, const QString& findCriteria,
+                                       const Params& params) {
+    if (type == RecordsetType::ForwardOnly)
+        throw JetError(ErrorCode::Generic, QStringLiteral("A forward-only recordset cannot be positioned."));
+    return Recordset(openRecordsetImpl(*impl_, source, type, params, findCriteria));
+}
+
 void Database::beginTrans() {
     impl_->exec(impl_->depth == 0 ? QStringLiteral("BEGIN")
                                   : QStringLiteral("SAVEPOINT __jet_sp%1").arg(impl_->depth));

@@ -71,6 +71,11 @@ public:
     // Opens a table by name, a saved query by name, or a Jet SELECT text.
     Recordset openRecordset(const QString& source, RecordsetType type = RecordsetType::Dynaset,
                             const Params& params = {});
+    // The same, but run only when a method first needs its rows: then it stands on the first row
+    // that findCriteria matches, or past its last row when none does or findCriteria is empty
+    // (on no row when it has none). For a recordset handed on that is often never read.
+    Recordset openRecordsetOnUse(const QString& source, RecordsetType type, const QString& findCriteria,
+                                 const Params& params = {});
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& jetSql, const Params& params = {});
     qint64 lastInsertId() const;

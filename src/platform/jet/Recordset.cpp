@@ -87,7 +87,8 @@ bool hasRowid(Database::Impl& db, const TableInfo& table) {
 } // namespace
 
 std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source,
-                                                   RecordsetType type, const Params& params) {
+                                                   RecordsetType type, const Params& params,
+                                                   std::optional<QString> onUse) {
     auto rs = std::make_unique<Recordset::Impl>();
     rs->db = &db;
     rs->type = type;
@@ -146,7 +147,10 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
             rs->joinTargets.push_back({*info, source.rowidColumn});
         }
     }
-    rs->start();
+    if (onUse)
+        rs->pendingFind = std::move(onUse);
+    else
+        rs->start();
     db.recordsets.push_back(rs.get());
     return rs;
 }
@@ -197,6 +201,21 @@ void Recordset::Impl::start() {
         return;
     }
     positionFirst();
+}
+
+void Recordset::Impl::startPending() {
+    const QString criteria = *pendingFind;
+    pendingFind.reset();
+    start();
+    if (bof && eof)
+        return;
+    if (!criteria.isEmpty()) {
+        find(criteria, 0, +1);
+        if (!noMatch)
+            return;
+    }
+    fetchAll();
+    moveTo(qint64(seq.size()));
 }
 
 void Recordset::Impl::positionFirst() {
@@ -453,6 +472,8 @@ inline Recordset::Impl& open(const std::unique_ptr<Recordset::Impl>& impl) {
         throwClosed();
     if (!impl->db) [[unlikely]]
         impl->requireOpen();
+    if (impl->pendingFind) [[unlikely]]
+        impl->startPending();
     return *impl;
 }
 } // namespace

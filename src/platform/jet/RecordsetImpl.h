@@ -14,8 +14,11 @@
 
 namespace lexo::jet {
 
+// With onUse set, the statement runs when a method first needs the rows, positioned by the
+// criteria it holds (Database::openRecordsetOnUse).
 std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QString& source,
-                                                   RecordsetType type, const Params& params);
+                                                   RecordsetType type, const Params& params,
+                                                   std::optional<QString> onUse = std::nullopt);
 
 // The cursor behind a Recordset. ForwardOnly reads straight from the statement; the other
 // types keep the rows read so far (read lazily, as navigation needs them), so that moving back,
@@ -84,6 +87,7 @@ struct Recordset::Impl {
     std::vector<int> writeColumns;
 
     bool noMatch = false;
+    std::optional<QString> pendingFind; // not run yet: the criteria of the row to start on
     QString indexName;
     std::vector<int> indexColumns; // base columns of the current index
     QStringList indexCollations;
@@ -95,6 +99,7 @@ struct Recordset::Impl {
 
     // Set-up (Recordset.cpp).
     void start();
+    void startPending();
     void describeColumns();
     Row readRow() const;
     bool fetchOne();
