@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         LikeCase{"ÄPFEL", "äpfel*", true}, LikeCase{"äpfel", "ÄPF?L", true},
         LikeCase{"Straße", "STRA?E", true}, LikeCase{"STRAẞE", "straße", true},
         LikeCase{"ΣΟΦΙΑ", "σοφια", true}, LikeCase{"Äpfel", "apfel", false}, LikeCase{"Ölbaum", "[Ö]*", true},
-        LikeCase{"ölbaum", "[Ö-Ü]*", true}));
+        LikeCase{"ölbaum", "[Ö-Ü]*", true},
+        // A prefix looks only at its own characters: a text too short for it does not match.
+        LikeCase{"Ha", "Hau*", false}, LikeCase{"M", "m?*", false}, LikeCase{"Mädchen", "MÄ?#*", false},
+        LikeCase{"Mä1chen", "MÄ?#*", false}, LikeCase{"Mäd1", "mÄ?#*", true}));
 
 TEST(LikeFunctionTest, NullAndNumbers) {
     FunctionTestDb db;

@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <unicode/uchar.h>
 
 namespace lexo::jet {
@@ -24,13 +27,13 @@ std::vector<char32_t> codePoints(const QString& s) {
     return out;
 }
 
-// Folds UTF-8 into code points; malformed bytes become U+FFFD.
-void foldUtf8(std::string_view s, std::vector<char32_t>& out) {
+// Folds UTF-8 into code points, at most limit of them; malformed bytes become U+FFFD.
+void foldUtf8(std::string_view s, std::vector<char32_t>& out, size_t limit = SIZE_MAX) {
     out.clear();
-    out.reserve(s.size());
+    out.reserve(std::min(s.size(), limit));
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
-    while (p < end) {
+    while (p < end && out.size() < limit) {
         const unsigned char b = *p;
         if (b < 0x80) {
             out.push_back((b >= 'A' && b <= 'Z') ? b + 32 : b);
@@ -111,6 +114,10 @@ LikePattern::LikePattern(const QString& pattern) {
             elements_.push_back(e);
         }
     }
+    const auto stars = std::count_if(elements_.begin(), elements_.end(),
+                                     [](const Element& e) { return e.kind == Kind::Star; });
+    if (stars == 1 && elements_.back().kind == Kind::Star)
+        prefixElements_ = elements_.size() - 1;
 }
 
 bool LikePattern::elementMatches(const Element& e, char32_t c) const {
@@ -175,7 +182,8 @@ bool LikePattern::matches(const QString& text) const {
 
 bool LikePattern::matchesUtf8(std::string_view text) const {
     thread_local std::vector<char32_t> folded;
-    foldUtf8(text, folded);
+    // A prefix pattern ("ab?*") looks at as many characters as it has elements before its star.
+    foldUtf8(text, folded, prefixElements_ ? *prefixElements_ : SIZE_MAX);
     return matchFolded(folded.data(), folded.size());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
 
     std::vector<Element> elements_;
     std::vector<CharClass> classes_;
+    std::optional<size_t> prefixElements_; // the elements before the one star that ends the pattern
 };
 
 // A character as Like compares it: its simple case folding (ASCII by table).
