@@ -350,7 +350,8 @@ std::string described(const LaidOutPage& page) {
 
 // Laid out a page at a time, from where each page begins, a report gives the pages of its
 // whole layout: kept groups, sections and texts going on over pages, a new page after a
-// footer or a row, sections printed beside the one before, sorted rows, page numbers, other paper.
+// footer or a row, sections printed beside the one before, sorted rows, page numbers, other
+// paper, an index made a part at a time.
 TEST(ReportLayout, EachPageLaidOutAloneIsThePageOfTheWholeLayout) {
     std::vector<std::pair<const char*, ReportDocument>> cases;
     cases.emplace_back("groups", document(40));
@@ -405,6 +406,19 @@ TEST(ReportLayout, EachPageLaidOutAloneIsThePageOfTheWholeLayout) {
                 ++visited;
             });
             EXPECT_EQ(visited, int(whole.size()));
+            // The index made a row at a time, a page asked for before it is whole.
+            const PagedLayout stepwise = PagedLayout(doc).withPage(paper);
+            EXPECT_TRUE(stepwise.indexMore(1)); // the report header's step begins page 1
+            EXPECT_EQ(stepwise.pagesKnown(), 1);
+            EXPECT_EQ(described(stepwise.page(0)), described(whole[0]));
+            EXPECT_EQ(stepwise.pagesKnown(), 1); // the first page needed no more of the index
+            int parts = 0;
+            while (stepwise.indexMore(1))
+                ++parts;
+            EXPECT_GT(parts, 1);
+            EXPECT_EQ(stepwise.pagesKnown(), int(whole.size()));
+            EXPECT_EQ(stepwise.pageCount(), int(whole.size()));
+            EXPECT_EQ(described(stepwise.page(int(whole.size()) - 1)), described(whole.back()));
         }
     }
 }

@@ -107,7 +107,8 @@ struct SubreportIndex {
 };
 using SubreportIndexes = std::map<QString, SubreportIndex>;
 
-namespace {
+// The layout engine; named, as the paged layout keeps one running between its parts.
+namespace detail {
 
 // What a run does with the pages it lays out.
 struct LayoutRun {
@@ -135,6 +136,12 @@ public:
     // Runs from the step on (the first step of the report when none is given) until the last
     // wanted page is done.
     void run(const LayoutStep& from = {}) {
+        start(from);
+        advance(std::numeric_limits<int>::max());
+    }
+
+    // Goes on from the step at the next advance.
+    void start(const LayoutStep& from) {
         pageNumber_ = from.pageNumber;
         y_ = from.y;
         bodyTop_ = from.bodyTop;
@@ -142,13 +149,21 @@ public:
         breakPending_ = from.breakPending;
         underlay_ = from.underlay;
         keep_ = false;
-        for (int s = from.step; s <= doc_.data.rowCount() && !finished_; ++s) {
-            step_ = LayoutStep{s, pageNumber_, y_, bodyTop_, bodyOnPage_, breakPending_, underlay_};
-            runStep(s);
+        next_ = from.step;
+    }
+
+    // Runs up to count more steps; false once the report or the last wanted page is done.
+    bool advance(int count) {
+        for (int n = 0; n < count && !done(); ++n) {
+            step_ = LayoutStep{next_, pageNumber_, y_, bodyTop_, bodyOnPage_, breakPending_, underlay_};
+            runStep(next_++);
         }
+        return !done();
     }
 
 private:
+    bool done() const { return finished_ || next_ > doc_.data.rowCount(); }
+
     // Step -1 opens the report, each row is a step, and the step past the last row ends it.
     void runStep(int r) {
         const ReportTable& data = doc_.data;
@@ -671,6 +686,7 @@ private:
     bool keep_ = false;
     bool finished_ = false;
     LayoutStep step_; // where the step now running began
+    int next_ = -1;   // the step the next advance runs
     std::int32_t y_ = 0;
     std::int32_t bodyTop_ = 0; // below the page header
     bool bodyOnPage_ = false;
@@ -683,7 +699,10 @@ private:
     std::optional<std::pair<std::int32_t, std::int32_t>> underlay_;
 };
 
-} // namespace
+} // namespace detail
+
+using detail::Layouter;
+using detail::LayoutRun;
 
 QFont textFont(const ReportFont& font) {
     QFont f(font.family);
@@ -816,22 +835,35 @@ struct PagedLayout::Impl {
     PageSetup page;
     TextMeasure measure;
     TextSplit split;
-    mutable std::optional<std::vector<LayoutStep>> starts;
     std::shared_ptr<SubreportIndexes> subreports = std::make_shared<SubreportIndexes>();
+    // The page index as far as it is made, and the run making it.
+    mutable std::vector<LayoutStep> starts;
+    mutable bool complete = false;
+    mutable std::unique_ptr<Layouter> indexer;
 
     void layout(const LayoutRun& run, const LayoutStep& from = {}) const {
         Layouter(*document, *subreports, page, measure, split, run).run(from);
     }
-    const std::vector<LayoutStep>& index() const {
-        if (!starts) {
-            std::vector<LayoutStep> found;
+    bool indexMore(int steps) const {
+        if (complete)
+            return false;
+        if (!indexer) {
             LayoutRun run;
             run.first = std::numeric_limits<int>::max();
-            run.starts = &found;
-            layout(run);
-            starts = std::move(found);
+            run.starts = &starts;
+            indexer = std::make_unique<Layouter>(*document, *subreports, page, measure, split, run);
+            indexer->start({});
         }
-        return *starts;
+        if (!indexer->advance(steps)) {
+            complete = true;
+            indexer.reset();
+        }
+        return !complete;
+    }
+    const std::vector<LayoutStep>& index() const {
+        while (indexMore(std::numeric_limits<int>::max())) {
+        }
+        return starts;
     }
 };
 
@@ -846,9 +878,12 @@ PagedLayout::PagedLayout(ReportDocument document, TextMeasure measure, TextSplit
 
 PagedLayout PagedLayout::withPage(const PageSetup& page) const {
     PagedLayout other = *this;
-    other.impl_ = std::make_shared<Impl>(*impl_);
+    other.impl_ = std::make_shared<Impl>();
+    other.impl_->document = impl_->document;
     other.impl_->page = page;
-    other.impl_->starts.reset();
+    other.impl_->measure = impl_->measure;
+    other.impl_->split = impl_->split;
+    other.impl_->subreports = impl_->subreports;
     return other;
 }
 
@@ -864,8 +899,19 @@ int PagedLayout::pageCount() const {
     return int(impl_->index().size());
 }
 
+bool PagedLayout::indexMore(int steps) const {
+    return impl_->indexMore(steps);
+}
+
+int PagedLayout::pagesKnown() const {
+    return int(impl_->starts.size());
+}
+
 LaidOutPage PagedLayout::page(int index) const {
-    const std::vector<LayoutStep>& starts = impl_->index();
+    // Only as much of the index as the page needs.
+    while (index >= pagesKnown() && impl_->indexMore(256)) {
+    }
+    const std::vector<LayoutStep>& starts = impl_->starts;
     if (index < 0 || index >= int(starts.size()))
         return {};
     LaidOutPage out;

@@ -94,7 +94,12 @@ public:
     const ReportDocument& document() const;
     const PageSetup& pageSetup() const;
 
+    // The count of pages, the whole report measured for it.
     int pageCount() const;
+    // The page index made a part at a time, the report measured up to steps rows further;
+    // false once every page is known. As many pages as pagesKnown() can be laid out before.
+    bool indexMore(int steps) const;
+    int pagesKnown() const;
     // The page at the index (from 0); an empty page outside the report.
     LaidOutPage page(int index) const;
     // Every page in order, each let go once visit returns: one pass, no page index.

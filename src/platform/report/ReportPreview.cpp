@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,6 +103,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportPreview::setPages(std::vector<LaidOutPage> pages) {
+    ++counting_;
     fixed_ = std::move(pages);
     layout_.reset();
     count_ = int(fixed_.size());
@@ -113,9 +115,26 @@ void ReportPreview::setDocument(ReportDocument document) {
     document.definition.page = defaultPrinterPageSetup(document.definition.page);
     fixed_.clear();
     layout_.emplace(std::move(document));
-    count_ = layout_->pageCount();
+    // The first page shows at once; the others are counted between the window's events.
+    const bool more = layout_->indexMore(1);
+    count_ = layout_->pagesKnown();
     page_ = -1;
     showPage(0);
+    ++counting_;
+    if (more)
+        countMore(counting_);
+}
+
+void ReportPreview::countMore(int counting) {
+    QTimer::singleShot(0, this, [this, counting] {
+        if (counting != counting_ || !layout_)
+            return; // another report came meanwhile
+        const bool more = layout_->indexMore(kRowsPerCount);
+        count_ = layout_->pagesKnown();
+        refresh();
+        if (more)
+            countMore(counting);
+    });
 }
 
 std::vector<LaidOutPage> ReportPreview::pages() const {

@@ -27,10 +27,12 @@ public:
     explicit ReportPreview(QWidget* parent = nullptr);
 
     void setPages(std::vector<LaidOutPage> pages);
-    // Lays the document out for the default printer's paper and shows its first page; each
-    // page is laid out as it is shown, and printing lays the report out again for the paper
-    // the print dialog chose, a page at a time.
+    // Lays the document out for the default printer's paper and shows its first page at once;
+    // the pages are counted between the window's events, each page is laid out as it is
+    // shown, and printing lays the report out again for the paper the print dialog chose, a
+    // page at a time.
     void setDocument(ReportDocument document);
+    // The pages counted so far: all of them once the counting has ended.
     int pageCount() const { return count_; }
     // Every page laid out: for a report of a few pages only.
     std::vector<LaidOutPage> pages() const;
@@ -45,12 +47,17 @@ public:
     void exportToPdf();
 
 private:
+    // Rows measured between two events while the pages are counted.
+    static constexpr int kRowsPerCount = 400;
+
     void refresh();
     LaidOutPage pageAt(int index) const;
+    void countMore(int counting);
 
     std::vector<LaidOutPage> fixed_;    // pages given whole
     std::optional<PagedLayout> layout_; // or the report they are laid out from
-    int count_ = 0;
+    int count_ = 0;                     // the pages known so far
+    int counting_ = 0;                  // the report being counted
     LaidOutPage shown_;
     int page_ = 0;
     int zoom_ = kDefaultZoom;
