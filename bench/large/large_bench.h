@@ -45,3 +45,8 @@ void closeLargeFile();
 qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(struct sqlite3_stmt*)>& bind = {});
 qint64 floorScalar(sqlite3* db, const char* sql, const std::function<void(struct sqlite3_stmt*)>& bind = {});
 void bindText(struct sqlite3_stmt* stmt, int index, const QString& text);
+
+// FROM Woerterbuch w and the joins of an entry's rows, as the print and export statements join
+// them: its assignments (rs, s, r, k), meanings (m), examples (b) and the meanings' assignments
+// (mr, mk, mrs, ms); ends with a blank.
+extern const char* const kEntryRowJoins;

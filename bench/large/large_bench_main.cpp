@@ -167,6 +167,19 @@ private:
 
 } // namespace
 
+const char* const kEntryRowJoins =
+    "FROM Woerterbuch w "
+    "LEFT JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = w.ID_Woerterbuch "
+    "LEFT JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet "
+    "LEFT JOIN relWoertWKat r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
+    "LEFT JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie "
+    "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
+    "LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung "
+    "LEFT JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung "
+    "LEFT JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
+    "LEFT JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung "
+    "LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet ";
+
 sqlite3* LargeFile::handle() const {
     return shared.gDB->handle();
 }

@@ -29,24 +29,16 @@ const bool exportText = addLargePath({
     },
     // The floor: the export's joins by hand, driven by the sort-key index.
     [](LargeFile& f) {
-        floorRows(
-            f.handle(),
-            "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.Ebene, w.Prioritaet, w.DatabaseName, "
-            "w.SortBegriff, w.Aussprache, w.Bemerkung, k.Kategorie, k.Abkuerzung, r.KategorieWert, "
-            "s.Sachgebiet, s.Abkuerzung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung, "
-            "mk.Kategorie, mk.Abkuerzung, mr.KategorieWert, ms.Sachgebiet, ms.Abkuerzung, q.Querverweis "
-            "FROM Woerterbuch w "
-            "LEFT JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = w.ID_Woerterbuch "
-            "LEFT JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet "
-            "LEFT JOIN relWoertWKat r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
-            "LEFT JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie "
-            "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
-            "LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung "
-            "LEFT JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung "
-            "LEFT JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
-            "LEFT JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung "
-            "LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet "
-            "LEFT JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff");
+        const std::string sql =
+            std::string(
+                "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.Ebene, w.Prioritaet, "
+                "w.DatabaseName, w.SortBegriff, w.Aussprache, w.Bemerkung, k.Kategorie, k.Abkuerzung, "
+                "r.KategorieWert, s.Sachgebiet, s.Abkuerzung, m.Wortbedeutung, b.Beispiel, "
+                "b.Beispieluebersetzung, mk.Kategorie, mk.Abkuerzung, mr.KategorieWert, ms.Sachgebiet, "
+                "ms.Abkuerzung, q.Querverweis ") +
+            kEntryRowJoins +
+            "LEFT JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff";
+        floorRows(f.handle(), sql.c_str());
     },
 });
 

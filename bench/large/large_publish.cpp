@@ -41,22 +41,12 @@ void readSelection(LargeFile& f) {
 
 // The floor: the same joins of the main entries written by hand, driven by the sort-key index.
 void floorSelection(LargeFile& f) {
-    floorRows(
-        f.handle(),
-        "SELECT w.*, m.ID_Wortbedeutung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung, k.Kategorie, "
-        "r.KategorieWert, k.Abkuerzung, s.Sachgebiet, s.Abkuerzung, mk.Kategorie, mr.KategorieWert, "
-        "mk.Abkuerzung, ms.Sachgebiet, ms.Abkuerzung FROM Woerterbuch w "
-        "LEFT JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = w.ID_Woerterbuch "
-        "LEFT JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet "
-        "LEFT JOIN relWoertWKat r ON r.ID_Woerterbuch = w.ID_Woerterbuch "
-        "LEFT JOIN WKategorie k ON k.ID_WKategorie = r.ID_WKategorie "
-        "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
-        "LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung "
-        "LEFT JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung "
-        "LEFT JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
-        "LEFT JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung "
-        "LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet "
-        "WHERE w.ID_Woerterbuch = w.ID_Woerterbuch1 ORDER BY w.SortBegriff");
+    const std::string sql =
+        std::string("SELECT w.*, m.ID_Wortbedeutung, m.Wortbedeutung, b.Beispiel, b.Beispieluebersetzung, "
+                    "k.Kategorie, r.KategorieWert, k.Abkuerzung, s.Sachgebiet, s.Abkuerzung, mk.Kategorie, "
+                    "mr.KategorieWert, mk.Abkuerzung, ms.Sachgebiet, ms.Abkuerzung ") +
+        kEntryRowJoins + "WHERE w.ID_Woerterbuch = w.ID_Woerterbuch1 ORDER BY w.SortBegriff";
+    floorRows(f.handle(), sql.c_str());
 }
 
 const bool selection = addLargePath({"PublishSelection", readSelection, floorSelection});
