@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -265,6 +266,47 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     QTest::qWait(100);
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
+}
+
+// A letter as the user clicks it: its main entries in the collation's order (case forms of one
+// key by their ids), a sub-entry counted but not listed, and the skip box within the letter.
+TEST_F(MainRoad, ALetterListsItsMainEntriesAndCountsItsSubEntries) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    for (const char* term : {"Müll", "mann", "Maß", "Mann", "Mädchen", "Apfel", "Zebra"})
+        g.gDB->execute(
+            QStringLiteral("PARAMETERS p Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
+                           "ID_Woerterbuch1) VALUES (p, p, 1, 0)"),
+            jet::Params{{QStringLiteral("p"), QString::fromUtf8(term)}});
+    g.gDB->execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch"));
+    const int mann =
+        g.gDB->scalar(QStringLiteral("SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = 'mann'"))
+            .toInt();
+    g.gDB->execute(QStringLiteral("PARAMETERS p Long; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
+                                  "ID_Woerterbuch1) VALUES ('Mann 1 Haus', 'mann 1 haus', 2, p)"),
+                   jet::Params{{QStringLiteral("p"), mann}});
+    g.gDB->execute(
+        QStringLiteral(
+            "PARAMETERS p Long; UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = p"),
+        jet::Params{{QStringLiteral("p"), mann}});
+    QPushButton* letterM = nullptr;
+    for (QPushButton* b : browser->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("Command1_")) && b->text() == QLatin1String("M"))
+            letterM = b;
+    ASSERT_TRUE(letterM);
+    QTest::mouseClick(letterM, Qt::LeftButton);
+    EXPECT_EQ(listedTerms(*browser), QStringList({"Mädchen", "mann   ->", "Mann", "Maß", "Müll"}));
+    EXPECT_EQ(browser->session().count(), 6);
+    for (QPushButton* b : browser->findChildren<QPushButton*>()) // nothing follows the page
+        if (b->text() == QLatin1String(">"))
+            EXPECT_FALSE(b->isEnabled());
+    ASSERT_TRUE(g.gWordRS.isOpen());
+    EXPECT_TRUE(g.gWordRS.eof());
+    QTest::keyClicks(browser->findChild<QLineEdit*>(QStringLiteral("Text3")), QStringLiteral("man"));
+    // The first line is shown, so its sub-entry opens below it.
+    EXPECT_EQ(listedTerms(*browser), QStringList({"mann   ++", "--- Mann 1 Haus", "Mann"}));
 }
 
 TEST_F(MainRoad, ACollectionClosedOpensAgainFromTheRecentList) {
