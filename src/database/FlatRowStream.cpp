@@ -17,9 +17,8 @@ void FlatRowStream::readOwner() {
     end_ = rows_.eof();
     if (end_)
         return;
-    const QVariant owner = rows_.value(0);
     // A related row without an owner belongs to nobody; it sorts first and is passed over.
-    owner_ = owner.isNull() ? std::numeric_limits<qint64>::min() : owner.toLongLong();
+    owner_ = rows_.isNull(0) ? std::numeric_limits<qint64>::min() : rows_.int64Value(0);
 }
 
 bool FlatRowStream::at(qint64 owner) {

@@ -1,5 +1,6 @@
 #include "FlatRowWriter.h"
 
+#include "jet/BulkInsert.h"
 #include "jet/Database.h"
 
 namespace lexo::database {
@@ -62,7 +63,58 @@ jet::Params rowParams(std::int32_t id, std::optional<qint64> key, const QString&
     return p;
 }
 
+const QStringList kEntryColumns{QStringLiteral("ID_Woerterbuch"),
+                                QStringLiteral("SachgebieteZumBegriff"),
+                                QStringLiteral("AbkSachgebieteZumBegriff"),
+                                QStringLiteral("EigenschaftenZumBegriff"),
+                                QStringLiteral("AbkEigenschaftenZumBegriff"),
+                                QStringLiteral("Querverweise"),
+                                QStringLiteral("URLs")};
+const QStringList kMeaningColumns{QStringLiteral("ID_Wortbedeutung"),
+                                  QStringLiteral("EigenschaftenZurWortbedeutung"),
+                                  QStringLiteral("AbkEigenschaftenZurWortbedeutung"),
+                                  QStringLiteral("SachgebieteZurWortbedeutung"),
+                                  QStringLiteral("AbkSachgebieteZurWortbedeutung"),
+                                  QStringLiteral("Beispiele"),
+                                  QStringLiteral("Beispieluebersetzungen")};
+
+QVariantList values(const WoerterbuchFlatRow& r) {
+    return {r.idWoerterbuch,       text(r.sachgebiete),      text(r.abkSachgebiete),
+            text(r.eigenschaften), text(r.abkEigenschaften), text(r.querverweise),
+            text(r.urls)};
+}
+QVariantList values(const WortbedeutungFlatRow& r) {
+    return {r.idWortbedeutung,      text(r.eigenschaften), text(r.abkEigenschaften), text(r.sachgebiete),
+            text(r.abkSachgebiete), text(r.beispiele),     text(r.uebersetzungen)};
+}
+
+template <typename Row> std::vector<QVariantList> valuesOf(const std::vector<Row>& rows) {
+    std::vector<QVariantList> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows)
+        out.push_back(values(r));
+    return out;
+}
+
 } // namespace
+
+FlatRowWriter::FlatRowWriter(jet::Database& db) : db_(db) {}
+
+FlatRowWriter::~FlatRowWriter() = default;
+
+void FlatRowWriter::insertMany(const std::vector<WoerterbuchFlatRow>& rows) {
+    if (!entryInserts_)
+        entryInserts_ =
+            std::make_unique<jet::BulkInsert>(db_, QStringLiteral("WoerterbuchFlat"), kEntryColumns);
+    entryInserts_->insertMany(valuesOf(rows));
+}
+
+void FlatRowWriter::insertMany(const std::vector<WortbedeutungFlatRow>& rows) {
+    if (!meaningInserts_)
+        meaningInserts_ =
+            std::make_unique<jet::BulkInsert>(db_, QStringLiteral("WortbedeutungFlat"), kMeaningColumns);
+    meaningInserts_->insertMany(valuesOf(rows));
+}
 
 std::optional<qint64> FlatRowWriter::firstRowKey(FlatTable table, std::int32_t id) {
     const QVariant key = db_.scalar(table == FlatTable::Entries ? kEntryFirstKey : kMeaningFirstKey,

@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <optional>
 
+#include <memory>
+#include <vector>
+
 namespace lexo::jet {
+class BulkInsert;
 class Database;
-}
+} // namespace lexo::jet
 
 namespace lexo::database {
 
@@ -19,7 +23,10 @@ namespace lexo::database {
 // leaves the table as it was.
 class FlatRowWriter {
 public:
-    explicit FlatRowWriter(jet::Database& db) : db_(db) {}
+    explicit FlatRowWriter(jet::Database& db);
+    ~FlatRowWriter();
+    FlatRowWriter(const FlatRowWriter&) = delete;
+    FlatRowWriter& operator=(const FlatRowWriter&) = delete;
 
     // The key of the first flat row carrying id, if any.
     std::optional<qint64> firstRowKey(FlatTable table, std::int32_t id);
@@ -32,9 +39,15 @@ public:
     // New rows with every text empty for the ids from..to, all of which must exist, in
     // ascending order: one statement for a run of rows without anything to list.
     void writeEmpty(FlatTable table, std::int32_t from, std::int32_t to);
+    // New rows in one statement per batch, in their order; a refused row leaves its whole
+    // batch unwritten (JetError), so a caller that reports rows writes that batch one by one.
+    void insertMany(const std::vector<WoerterbuchFlatRow>& rows);
+    void insertMany(const std::vector<WortbedeutungFlatRow>& rows);
 
 private:
     jet::Database& db_;
+    std::unique_ptr<jet::BulkInsert> entryInserts_;
+    std::unique_ptr<jet::BulkInsert> meaningInserts_;
 };
 
 } // namespace lexo::database

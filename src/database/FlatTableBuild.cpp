@@ -27,27 +27,28 @@ struct Plan {
 // The rows of AllWords (entries) or ViewBegriffWortbedeutung2 (meanings: those whose entry
 // exists), with the change time of their entry; the same joins without the sort, which only
 // the old progress order needed. A change time that is no date counts as changed, Null as not.
+// A full build needs no change times.
 Plan planOf(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since) {
+    const QString changed = since ? QStringLiteral(", Woerterbuch.DateTimeStampLastChange") : QString();
     const QString sql =
         table == FlatTable::Entries
-            ? QStringLiteral(
-                  "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.DateTimeStampLastChange FROM Woerterbuch;")
-            : QStringLiteral("SELECT Wortbedeutung.ID_Wortbedeutung, Woerterbuch.DateTimeStampLastChange"
-                             " FROM Woerterbuch INNER JOIN Wortbedeutung"
-                             " ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch;");
+            ? QStringLiteral("SELECT Woerterbuch.ID_Woerterbuch") + changed +
+                  QStringLiteral(" FROM Woerterbuch;")
+            : QStringLiteral("SELECT Wortbedeutung.ID_Wortbedeutung") + changed +
+                  QStringLiteral(" FROM Woerterbuch INNER JOIN Wortbedeutung"
+                                 " ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch;");
     Plan plan;
     jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
         ++plan.total;
         if (since) {
-            const QVariant changed = rs.value(1);
-            if (changed.isNull())
+            if (rs.isNull(1))
                 continue;
-            const auto when = jet::parseJetDate(changed.toString());
+            const auto when = jet::parseJetDate(rs.textValue(1));
             if (when && *when < *since)
                 continue;
         }
-        plan.ids.push_back(rs.value(0).toInt());
+        plan.ids.push_back(std::int32_t(rs.int64Value(0)));
     }
     std::sort(plan.ids.begin(), plan.ids.end());
     plan.ids.erase(std::unique(plan.ids.begin(), plan.ids.end()), plan.ids.end());
@@ -136,6 +137,46 @@ private:
     int count_ = 0;
 };
 
+// New rows with something to list go in many to a statement; a batch that fails is written
+// row by row, so each refused row is reported as before.
+template <typename Row> class NewRowBatch {
+public:
+    NewRowBatch(FlatRowWriter& writer, const FlatRowErrorHandler& onRowError)
+        : writer_(writer), onRowError_(onRowError) {}
+
+    void add(Row row) {
+        rows_.push_back(std::move(row));
+        if (rows_.size() >= kRows)
+            flush();
+    }
+
+    void flush() {
+        if (rows_.empty())
+            return;
+        std::vector<Row> rows;
+        rows.swap(rows_);
+        try {
+            writer_.insertMany(rows);
+            return;
+        } catch (const jet::JetError&) {
+        }
+        for (const Row& row : rows) {
+            try {
+                writer_.write(row, std::nullopt);
+            } catch (const jet::JetError& e) {
+                reportRowError(onRowError_, e);
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kRows = 64;
+
+    FlatRowWriter& writer_;
+    const FlatRowErrorHandler& onRowError_;
+    std::vector<Row> rows_;
+};
+
 template <typename Source>
 void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full, FlatProgressSink& progress,
                  const FlatRowErrorHandler& onRowError) {
@@ -145,25 +186,34 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
         full ? QHash<std::int32_t, qint64>() : writer.firstRowKeys(table);
     Source source(db, FlatScope::all());
     using Row = decltype(source.rowFor(0));
+    // Rows are written in the order of the ids: at most one of the two runs waits at a time.
     EmptyRun<Row> empty(writer, table, onRowError);
+    NewRowBatch<Row> batch(writer, onRowError);
     qint64 done = 0;
     for (const std::int32_t id : plan.ids) {
         progress.step(++done, plan.total);
         if (progress.cancelled())
             throw BuildCancelled{};
-        const auto row = source.rowFor(id);
+        auto row = source.rowFor(id);
         const auto key = keys.find(id);
         if (key == keys.end() && isEmpty(row)) {
+            batch.flush();
             empty.add(id);
             continue;
         }
         empty.flush();
+        if (key == keys.end()) {
+            batch.add(std::move(row));
+            continue;
+        }
+        batch.flush();
         try {
-            writer.write(row, key == keys.end() ? std::nullopt : std::optional<qint64>(*key));
+            writer.write(row, std::optional<qint64>(*key));
         } catch (const jet::JetError& e) {
             reportRowError(onRowError, e);
         }
     }
+    batch.flush();
     empty.flush();
 }
 
@@ -171,13 +221,19 @@ void refreshRows(jet::Database& db, FlatTable table, const Plan& plan, bool full
 bool buildTable(jet::Database& db, FlatTable table, const std::optional<QDateTime>& since,
                 FlatProgressSink& progress, const FlatRowErrorHandler& onRowError) {
     const bool full = !since;
-    if (full)
-        db.execute(table == FlatTable::Entries ? QStringLiteral("delete * from WoerterbuchFlat;")
-                                               : QStringLiteral("delete * from WortbedeutungFlat;"));
+    const auto empty = [&] {
+        if (full)
+            db.execute(table == FlatTable::Entries ? QStringLiteral("delete * from WoerterbuchFlat;")
+                                                   : QStringLiteral("delete * from WortbedeutungFlat;"));
+    };
     const Plan plan = planOf(db, table, since);
-    if (plan.total == 0)
+    if (plan.total == 0) {
+        empty();
         return false;
+    }
+    // Shown before the table is emptied, which takes a while in a large collection.
     ProgressScope shown(progress, table, plan.total);
+    empty();
     if (table == FlatTable::Entries)
         refreshRows<FlatEntrySource>(db, table, plan, full, progress, onRowError);
     else

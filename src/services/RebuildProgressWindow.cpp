@@ -18,11 +18,11 @@ void RebuildProgressWindow::begin(qint64) {
 }
 
 void RebuildProgressWindow::step(qint64 done, qint64 total) {
-    if (!window_)
-        return;
     const float percent =
         total <= 0 ? 0.0f
                    : static_cast<float>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
+    if (!window_ || !pace_.due(percent))
+        return;
     window_->setPercent(percent);
     shell::window::ProgressWindow::yield();
 }

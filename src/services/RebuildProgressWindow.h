@@ -5,16 +5,16 @@
 #include <QPointer>
 #include <QString>
 
-class QWidget;
+#include "shell/window/ProgressWindow.h"
 
-namespace lexo::shell::window {
-class ProgressWindow;
-}
+class QWidget;
 
 namespace lexo::services {
 
 // A walk's progress on the modeless progress window with the driven bar: shown by begin with
-// the activity text, the bar at done / total x 100 with one yield per row, closed by end.
+// the activity text, the bar at done / total x 100, closed by end. The bar moves and the event
+// loop runs when the whole per cent changes or 40 ms have passed, not at every one of a large
+// collection's rows.
 class RebuildProgressWindow final : public RebuildProgress {
 public:
     RebuildProgressWindow(QString activity, QWidget* parent)
@@ -31,6 +31,7 @@ private:
     QString activity_;
     QWidget* parent_;
     QPointer<shell::window::ProgressWindow> window_;
+    shell::window::ProgressPace pace_;
 };
 
 } // namespace lexo::services

@@ -1,11 +1,13 @@
 #include "SearchTextRebuild.h"
 
 #include "jet/Database.h"
+#include "jet/RepeatedWrite.h"
 
 #include "shell/SharedCodes.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace lexo::services {
@@ -26,44 +28,69 @@ void appendOnce(QString& text, QSet<QString>& seen, const QString& item) {
     text += kSep + item;
 }
 
-void writeSearchText(jet::Database& db, qint64 id, const QString& text) {
-    db.execute(QStringLiteral("PARAMETERS pText LongText, pId Long; "
-                              "UPDATE Woerterbuch SET MetaSuche = pText WHERE ID_Woerterbuch = pId"),
-               jet::Params{{QStringLiteral("pText"), text}, {QStringLiteral("pId"), id}});
-}
+const QString kWrite = QStringLiteral("PARAMETERS pText LongText, pId Long; UPDATE Woerterbuch SET MetaSuche "
+                                      "= pText WHERE ID_Woerterbuch = pId");
 
 qint64 countRows(jet::Database& db, const QString& query) {
     return db.scalar(QStringLiteral("SELECT Count(*) FROM ") + query).toLongLong();
 }
 
+// The columns of ViewBuildMetaSearch the walk reads, in its order: every entry, with its
+// meanings and their examples, by entry id.
+const QString kDictionaryRows = QStringLiteral(
+    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.Begriff, Wortbedeutung.Wortbedeutung, "
+    "WortBedBsp.Beispiel,"
+    " WortBedBsp.Beispieluebersetzung, Woerterbuch.MetaSuche"
+    " FROM (Woerterbuch LEFT JOIN Wortbedeutung ON Woerterbuch.ID_Woerterbuch = Wortbedeutung.ID_Woerterbuch)"
+    " LEFT JOIN WortBedBsp ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung"
+    " ORDER BY Woerterbuch.ID_Woerterbuch, Woerterbuch.SortBegriff;");
+
+// Writes an entry's text unless it holds that text already.
+class SearchTextWrite {
+public:
+    explicit SearchTextWrite(jet::Database& db) : write_(db, kWrite) {}
+    void write(qint64 id, const QString& text, const QVariant& stored) {
+        if (stored.typeId() != QMetaType::QString || stored.toString() != text)
+            write_.run({text, id});
+    }
+
+private:
+    jet::RepeatedWrite write_;
+};
+
 // The dictionary source is ordered by entry id, so an entry's rows are adjacent and the walk
-// writes each entry as it leaves it.
+// writes each entry as it leaves it. Every entry has at least one row: the progress counts
+// entries, which the table gives without a pass over the join.
 SearchTextRebuildResult rebuildDictionary(jet::Database& db, RebuildProgress& progress) {
-    const QString source = QStringLiteral("ViewBuildMetaSearch");
     SearchTextRebuildResult result;
-    const qint64 total = countRows(db, source);
+    const qint64 total = countRows(db, QStringLiteral("Woerterbuch;"));
     RebuildProgressScope scope(progress, total);
-    jet::Recordset rs = db.openRecordset(source, jet::RecordsetType::ForwardOnly);
+    SearchTextWrite writer(db);
+    jet::Recordset rs = db.openRecordset(kDictionaryRows, jet::RecordsetType::ForwardOnly);
     SearchTextGatherer gatherer;
     qint64 lastId = 0;
+    QVariant stored;
     bool gathering = false;
     for (; !rs.eof(); rs.moveNext()) {
-        progress.step(++result.rows, total);
-        const qint64 id = rs.value(QStringLiteral("ID_Woerterbuch")).toLongLong();
-        if (gathering && id != lastId) {
-            writeSearchText(db, lastId, gatherer.dictionaryText());
-            ++result.entries;
-            gatherer.clear();
+        ++result.rows;
+        const qint64 id = rs.int64Value(0);
+        if (!gathering || id != lastId) {
+            if (gathering) {
+                writer.write(lastId, gatherer.dictionaryText(), stored);
+                ++result.entries;
+                gatherer.clear();
+            }
+            progress.step(std::min(result.entries + 1, total), total);
+            stored = rs.value(5);
         }
         lastId = id;
         gathering = true;
-        gatherer.addTerm(rs.value(QStringLiteral("Begriff")));
-        gatherer.addMeaning(rs.value(QStringLiteral("Wortbedeutung")));
-        gatherer.addExample(rs.value(QStringLiteral("Beispiel")),
-                            rs.value(QStringLiteral("Beispieluebersetzung")));
+        gatherer.addTerm(rs.value(1));
+        gatherer.addMeaning(rs.value(2));
+        gatherer.addExample(rs.value(3), rs.value(4));
     }
     if (gathering) {
-        writeSearchText(db, lastId, gatherer.dictionaryText());
+        writer.write(lastId, gatherer.dictionaryText(), stored);
         ++result.entries;
     }
     return result;
@@ -92,8 +119,9 @@ SearchTextRebuildResult rebuildLinks(jet::Database& db, RebuildProgress& progres
                     rs.value(QStringLiteral("URLNotiz")));
     }
     rs.close();
+    jet::RepeatedWrite write(db, kWrite);
     for (const qint64 id : order)
-        writeSearchText(db, id, gatherers.value(id).linkText());
+        write.run({gatherers.value(id).linkText(), id});
     result.entries = static_cast<qint64>(order.size());
     return result;
 }

@@ -45,12 +45,13 @@ private:
 
 struct SearchTextRebuildResult {
     qint64 rows = 0;    // source rows walked
-    qint64 entries = 0; // entries written
+    qint64 entries = 0; // entries whose text was made (written where it changed)
 };
 
 // Rewrites MetaSuche of every entry the source names (ViewBuildMetaSearch for a dictionary,
 // ViewBegriffURL for any other kind), in one transaction; no other column and no time stamp
-// changes. Rows of one entry are gathered together wherever they stand in the source order.
+// changes; an entry that holds its text already is not written. Rows of one entry are gathered
+// together wherever they stand in the source order.
 // On a failure nothing is written and jet::JetError is thrown.
 SearchTextRebuildResult rebuildSearchText(jet::Database& db, std::int16_t projektTyp,
                                           RebuildProgress& progress);

@@ -4,34 +4,56 @@
 #include "database/EntrySortKey.h"
 
 #include "jet/Database.h"
+#include "jet/RepeatedWrite.h"
 
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace lexo::services {
 
 namespace {
 
-std::optional<qint64> optionalNumber(const QVariant& v) {
-    if (v.isNull())
+std::optional<qint64> optionalNumber(const jet::Recordset& rs, int column) {
+    if (rs.isNull(column))
         return std::nullopt;
-    return v.toLongLong();
+    return rs.int64Value(column);
 }
 
-std::vector<SortKeyRow> readRows(jet::Database& db) {
+// The columns the walk needs of AllWordsOrderByBegriff, in its order; the long texts of an
+// entry are not read.
+const QString kRows = QStringLiteral(
+    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Ebene, "
+    "Woerterbuch.Prioritaet,"
+    " Woerterbuch.Begriff, Woerterbuch.SortBegriff, Woerterbuch.PraefixBegriff FROM Woerterbuch"
+    " ORDER BY Woerterbuch.SortBegriff;");
+
+std::optional<QString> storedText(const jet::Recordset& rs, int column) {
+    const QVariant v = rs.value(column);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString();
+}
+
+// The read is the first half of the progress, the keying the second.
+std::vector<SortKeyRow> readRows(jet::Database& db, RebuildProgress& progress, qint64 total) {
     std::vector<SortKeyRow> rows;
-    jet::Recordset rs =
-        db.openRecordset(QStringLiteral("AllWordsOrderByBegriff"), jet::RecordsetType::ForwardOnly);
+    rows.reserve(std::size_t(total));
+    jet::Recordset rs = db.openRecordset(kRows, jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
+        progress.step(std::min(qint64(rows.size()) + 1, total), 2 * total);
         SortKeyRow row;
-        row.id = rs.value(QStringLiteral("woerterbuch.id_woerterbuch")).toLongLong();
-        row.parentId = optionalNumber(rs.value(QStringLiteral("ID_Woerterbuch1")));
-        row.ebene = optionalNumber(rs.value(QStringLiteral("Ebene")));
-        row.priority = optionalNumber(rs.value(QStringLiteral("Prioritaet")));
-        row.term = rs.value(QStringLiteral("Begriff")).toString();
-        row.oldKey = rs.value(QStringLiteral("SortBegriff")).toString();
+        row.id = rs.int64Value(0);
+        row.parentId = optionalNumber(rs, 1);
+        row.ebene = optionalNumber(rs, 2);
+        row.priority = optionalNumber(rs, 3);
+        row.term = rs.textValue(4);
+        const std::optional<QString> key = storedText(rs, 5);
+        row.hasOldKey = key.has_value();
+        row.oldKey = key.value_or(rs.textValue(5));
+        row.oldPrefix = storedText(rs, 6);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -45,15 +67,20 @@ class SortKeyWalk {
 public:
     SortKeyWalk(jet::Database& db, const QString& ignored, RebuildProgress& progress,
                 const SortKeyTermObserver& onTerm)
-        : db_(db), ignored_(ignored), progress_(progress), onTerm_(onTerm) {}
+        : db_(db), ignored_(ignored), progress_(progress), onTerm_(onTerm),
+          write_(db,
+                 QStringLiteral("PARAMETERS pPrefix Text, pKey Text, pId Long; UPDATE Woerterbuch SET "
+                                "PraefixBegriff = pPrefix, SortBegriff = pKey WHERE ID_Woerterbuch = pId")) {}
 
     SortKeyRebuildResult run() {
-        const std::vector<SortKeyRow> rows = readRows(db_);
+        const qint64 counted = db_.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch;")).toLongLong();
+        RebuildProgressScope scope(progress_, 2 * counted);
+        const std::vector<SortKeyRow> rows = readRows(db_, progress_, counted);
         articles_ = database::readArticles(db_);
+        keys_.reserve(qsizetype(rows.size()));
         for (const SortKeyRow& row : rows)
             keys_.insert(row.id, row.oldKey);
         result_.rows = static_cast<qint64>(rows.size());
-        RebuildProgressScope scope(progress_, result_.rows);
         for (const SortKeyRow& row : rows)
             if (isMain(row))
                 keyRow(row);
@@ -63,6 +90,12 @@ public:
         for (const SortKeyRow& row : rows)
             if (!isMain(row))
                 keyAfterParents(row);
+        // In the order of the table's rows: far fewer pages to visit than in the order of the keys.
+        std::sort(writes_.begin(), writes_.end(),
+                  [](const KeyWrite& a, const KeyWrite& b) { return a.id < b.id; });
+        for (const KeyWrite& w : writes_)
+            // The column takes no empty text: an empty key is stored as Null.
+            write_.run({w.prefix, w.key.isEmpty() ? QVariant() : QVariant(w.key), w.id});
         return result_;
     }
 
@@ -82,7 +115,7 @@ private:
     }
 
     void keyRow(const SortKeyRow& row) {
-        progress_.step(++done_, result_.rows);
+        progress_.step(result_.rows + ++done_, 2 * result_.rows);
         if (onTerm_)
             onTerm_(row.term);
         std::optional<database::SubEntryKey> sub;
@@ -107,7 +140,10 @@ private:
             key.truncate(kSortKeyWidth);
             ++result_.shortened;
         }
-        write(row.id, prefix, key);
+        ++result_.written;
+        const bool keySame = key.isEmpty() ? !row.hasOldKey : row.hasOldKey && row.oldKey == key;
+        if (!keySame || row.oldPrefix != prefix)
+            writes_.push_back({row.id, prefix, key});
         keys_.insert(row.id, key);
     }
 
@@ -125,23 +161,21 @@ private:
         }
     }
 
-    void write(qint64 id, const QString& prefix, const QString& key) {
-        db_.execute(QStringLiteral("PARAMETERS pPrefix Text, pKey Text, pId Long; UPDATE Woerterbuch SET "
-                                   "PraefixBegriff = pPrefix, SortBegriff = pKey WHERE ID_Woerterbuch = pId"),
-                    jet::Params{{QStringLiteral("pPrefix"), prefix},
-                                // The column takes no empty text: an empty key is stored as Null.
-                                {QStringLiteral("pKey"), key.isEmpty() ? QVariant() : QVariant(key)},
-                                {QStringLiteral("pId"), id}});
-        ++result_.written;
-    }
+    struct KeyWrite {
+        qint64 id;
+        QString prefix;
+        QString key;
+    };
 
     jet::Database& db_;
     const QString& ignored_;
     RebuildProgress& progress_;
     const SortKeyTermObserver& onTerm_;
+    jet::RepeatedWrite write_;
     QStringList articles_;
     QHash<qint64, QString> keys_;              // every row's key: rebuilt ones as written, the rest as stored
     QHash<qint64, const SortKeyRow*> pending_; // sub-entries not keyed yet
+    std::vector<KeyWrite> writes_;             // the rows whose keys change
     SortKeyRebuildResult result_;
     qint64 done_ = 0;
 };

@@ -22,11 +22,13 @@ struct SortKeyRow {
     std::optional<qint64> priority;
     QString term; // a Null term counts as empty text
     QString oldKey;
+    bool hasOldKey = false;           // SortBegriff holds text (else Null, or a value of another type)
+    std::optional<QString> oldPrefix; // PraefixBegriff when it holds text
 };
 
 struct SortKeyRebuildResult {
     qint64 rows = 0;
-    qint64 written = 0;
+    qint64 written = 0;        // rows keyed (a row whose keys were right already is left as it is)
     qint64 deletedOrphans = 0; // sub-entries whose main entry was missing
     struct Orphan {
         QString term;
@@ -47,7 +49,8 @@ inline constexpr int kSortKeyWidth = 250;
 // from their parent's final key, each after its parent (also a sub-entry of a sub-entry), so
 // that no row gets a parent key from before the rebuild. A sub-entry (Ebene 2) whose parent row is missing is
 // deleted; any other row whose parent is missing keeps its keys. A key longer than the column is cut to fit
-// and counted. On a failure nothing is written and jet::JetError is thrown.
+// and counted. Only rows whose keys change are written, in the order of their ids, after the walk. On a
+// failure nothing is written and jet::JetError is thrown.
 SortKeyRebuildResult rebuildSortKeys(jet::Database& db, const QString& ignoreAtSort,
                                      RebuildProgress& progress, const SortKeyTermObserver& onTerm = {});
 

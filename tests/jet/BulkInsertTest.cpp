@@ -1,6 +1,7 @@
 #include "DatabaseTestSupport.h"
 
 #include "jet/BulkInsert.h"
+#include "jet/RepeatedWrite.h"
 
 #include <QDate>
 
@@ -84,6 +85,30 @@ TEST_F(BulkInsertTest, RefusesWhatAnInsertRefuses) {
                   expected)
             << QVariant(row).toString().toStdString();
     }
+}
+
+// A statement run many times converts and refuses each run's values as execute does with the
+// same values by name, and goes on after a refused run.
+TEST_F(BulkInsertTest, ARepeatedWriteBindsByPositionAsExecuteBindsByName) {
+    const QString update = "PARAMETERS pKurz Text, pID Long; UPDATE Eintrag SET Kurz = pKurz WHERE ID = pID";
+    BulkInsert insert(*db, "Eintrag", columns);
+    insert.insertMany({{"a", "x"}, {"b", "x"}, {"c", "x"}});
+    RepeatedWrite write(*db, update);
+    EXPECT_EQ(write.run({12, 1}), 1);
+    EXPECT_EQ(outcomeOf([&] {
+                  write.run({"abcd", 2});
+              }),
+              outcomeOf([&] {
+                  db->execute(update, {{"pKurz", "abcd"}, {"pID", 2}});
+              }));
+    EXPECT_EQ(write.run({"ok", "3"}), 1); // text for a Long, as a declared parameter converts it
+    EXPECT_EQ(write.run({"no"}), 0);      // a missing value is Null: no row has that id
+    EXPECT_THROW(RepeatedWrite(*db, "SELECT * FROM Eintrag"), JetError);
+    QStringList kurz;
+    Recordset rs = db->openRecordset("SELECT Kurz FROM Eintrag ORDER BY ID", RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext())
+        kurz << (rs.isNull(0) ? QStringLiteral("-") : rs.textValue(0));
+    EXPECT_EQ(kurz, QStringList({"12", "-", "ok"}));
 }
 
 TEST_F(BulkInsertTest, ABatchWritesItsRowsInOrderOrNoneOfThem) {

@@ -266,6 +266,16 @@ void Database::Impl::bindParameters(Statement& statement, const Translation& tra
     }
 }
 
+void Database::Impl::bindValues(Statement& statement, const Translation& translation,
+                                const QVariantList& values) const {
+    const int count = statement.parameterCount();
+    for (std::size_t i = 0; i < translation.parameters.size() && int(i) < count; ++i) {
+        const auto& p = translation.parameters[i];
+        const QVariant value = qsizetype(i) < values.size() ? values.at(qsizetype(i)) : QVariant();
+        statement.bind(int(i) + 1, convertParameter(value, p.type, p.name));
+    }
+}
+
 Statement Database::Impl::prepare(const Translation& translation, const Params& params) {
     Statement statement = statements->acquire(translation.sql);
     bindParameters(statement, translation, params);

@@ -175,6 +175,7 @@ private:
     friend class QueryDef;
     friend class Recordset;
     friend class BulkInsert;
+    friend class RepeatedWrite;
 };
 
 // Compacts a closed file: VACUUM INTO a temporary file beside it, checks the copy, then

@@ -44,6 +44,8 @@ struct Database::Impl {
                                                        TextOrigin origin = TextOrigin::Program);
     // Binds a translation's parameters by name from params (declared types converted).
     void bindParameters(Statement& statement, const Translation& translation, const Params& params) const;
+    // The same by position: values[i] for the translation's parameter i.
+    void bindValues(Statement& statement, const Translation& translation, const QVariantList& values) const;
     Statement prepare(const Translation& translation, const Params& params);
     int run(const QString& jetSql, const Params& params, TextOrigin origin = TextOrigin::Program);
     int runDdl(const Translation& translation, const Params& params); // rows a SELECT INTO wrote

@@ -1,0 +1,250 @@
+// The three rebuilds of the services window (flat tables, sort keys, search texts) on the working
+// copy, each beside a floor that reads the same rows and writes the same columns
+// through prepared statements of SQLite's C API, in one transaction.
+#include "large_bench.h"
+
+#include "database/FlatTableBuild.h"
+#include "services/SearchTextRebuild.h"
+#include "services/SortKeyRebuild.h"
+#include "shell/Shared.h"
+
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+using namespace lexo;
+
+namespace {
+
+// A statement prepared once, bound by position, stepped to its end.
+class Prepared {
+public:
+    Prepared(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            qFatal("floor: %s", sqlite3_errmsg(db));
+    }
+    ~Prepared() { sqlite3_finalize(stmt_); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    sqlite3_stmt* get() const { return stmt_; }
+    bool row() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            qFatal("floor: %s", sqlite3_errmsg(db_));
+        return rc == SQLITE_ROW;
+    }
+    void run() {
+        while (row()) {
+        }
+        sqlite3_reset(stmt_);
+    }
+    sqlite3_int64 integer(int c) const { return sqlite3_column_int64(stmt_, c); }
+    bool isNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
+    std::string text(int c) const {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+        return t ? std::string(t, std::size_t(sqlite3_column_bytes(stmt_, c))) : std::string();
+    }
+    void bind(int i, const std::string& t) {
+        sqlite3_bind_text(stmt_, i, t.data(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int i, sqlite3_int64 v) { sqlite3_bind_int64(stmt_, i, v); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("floor: %s: %s", sql, sqlite3_errmsg(db));
+}
+
+// One related source ordered by its owner, read alongside the owners in ascending order.
+class Stream {
+public:
+    Stream(sqlite3* db, const char* sql) : rows_(db, sql) { more_ = rows_.row(); }
+    // Appends the columns of the owner's rows, each list item followed by ", ".
+    void gather(sqlite3_int64 owner, std::string* lists, int columns) {
+        while (more_ && rows_.integer(0) < owner)
+            more_ = rows_.row();
+        for (; more_ && rows_.integer(0) == owner; more_ = rows_.row())
+            for (int c = 0; c < columns; ++c)
+                lists[c] += rows_.text(c + 1) + ", ";
+    }
+
+private:
+    Prepared rows_;
+    bool more_ = false;
+};
+
+void floorFlatTables(LargeFile& f) {
+    sqlite3* db = f.handle();
+    exec(db, "BEGIN");
+    exec(db, "DELETE FROM WoerterbuchFlat");
+    {
+        Prepared ids(
+            db, "SELECT ID_Woerterbuch, DateTimeStampLastChange FROM Woerterbuch ORDER BY ID_Woerterbuch");
+        Stream subjects(db, "SELECT r.ID_Woerterbuch, s.Sachgebiet, s.Abkuerzung FROM WSachgebiet s JOIN "
+                            "relWoertSachgebiet r ON s.ID_Sachgebiet = r.ID_WSachgebiet ORDER BY "
+                            "r.ID_Woerterbuch, s.Sachgebiet, s.ID_Sachgebiet");
+        Stream attributes(db,
+                          "SELECT r.ID_Woerterbuch, k.Kategorie, k.Abkuerzung, r.KategorieWert FROM "
+                          "WKategorie k JOIN relWoertWKat r ON k.ID_WKategorie = r.ID_WKategorie ORDER BY "
+                          "r.ID_Woerterbuch, k.Kategorie, k.ID_WKategorie, r.KategorieWert");
+        Stream references(db, "SELECT ID_Woerterbuch, Querverweis FROM Querverweis ORDER BY ID_Woerterbuch, "
+                              "Querverweis, ID_Querverweis");
+        Stream links(db, "SELECT ID_Woerterbuch, URLName, URL, URLNotiz FROM URL ORDER BY ID_Woerterbuch, "
+                         "URLName, ID_URL");
+        Prepared insert(db, "INSERT INTO WoerterbuchFlat (ID_Woerterbuch, SachgebieteZumBegriff, "
+                            "AbkSachgebieteZumBegriff, EigenschaftenZumBegriff, AbkEigenschaftenZumBegriff, "
+                            "Querverweise, URLs) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        while (ids.row()) {
+            const sqlite3_int64 id = ids.integer(0);
+            std::string t[9];
+            subjects.gather(id, t, 2);
+            attributes.gather(id, t + 2, 3);
+            references.gather(id, t + 5, 1);
+            links.gather(id, t + 6, 3);
+            insert.bind(1, id);
+            for (int c = 0; c < 6; ++c)
+                insert.bind(c + 2, t[c]);
+            insert.run();
+        }
+    }
+    exec(db, "DELETE FROM WortbedeutungFlat");
+    {
+        Prepared ids(db,
+                     "SELECT m.ID_Wortbedeutung, w.DateTimeStampLastChange FROM Woerterbuch w JOIN "
+                     "Wortbedeutung m ON w.ID_Woerterbuch = m.ID_Woerterbuch ORDER BY m.ID_Wortbedeutung");
+        Stream attributes(db, "SELECT r.ID_Wortbedeutung, k.Kategorie, k.Abkuerzung, r.KategorieWert FROM "
+                              "WKategorie k JOIN relWortbedWKat r ON k.ID_WKategorie = r.ID_WKategorie ORDER "
+                              "BY r.ID_Wortbedeutung, k.Kategorie, k.ID_WKategorie, r.KategorieWert");
+        Stream subjects(db, "SELECT r.ID_Wortbedeutung, s.Sachgebiet, s.Abkuerzung FROM WSachgebiet s JOIN "
+                            "relWortbedSachgebiet r ON s.ID_Sachgebiet = r.ID_Sachgebiet ORDER BY "
+                            "r.ID_Wortbedeutung, s.Sachgebiet, s.ID_Sachgebiet");
+        Stream examples(db,
+                        "SELECT ID_Wortbedeutung, Beispiel, Beispieluebersetzung FROM WortBedBsp ORDER BY "
+                        "ID_Wortbedeutung, ID_WortbedBsp");
+        Prepared insert(db, "INSERT INTO WortbedeutungFlat (ID_Wortbedeutung, EigenschaftenZurWortbedeutung, "
+                            "AbkEigenschaftenZurWortbedeutung, SachgebieteZurWortbedeutung, "
+                            "AbkSachgebieteZurWortbedeutung, Beispiele, Beispieluebersetzungen) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        while (ids.row()) {
+            const sqlite3_int64 id = ids.integer(0);
+            std::string t[8];
+            attributes.gather(id, t, 3);
+            subjects.gather(id, t + 3, 2);
+            examples.gather(id, t + 5, 2);
+            insert.bind(1, id);
+            const int order[6] = {0, 1, 3, 4, 5, 6};
+            for (int c = 0; c < 6; ++c)
+                insert.bind(c + 2, t[order[c]]);
+            insert.run();
+        }
+    }
+    exec(db, "COMMIT");
+}
+
+// The keys the program wrote in the iteration before are written again: the same rows, the
+// same values, each by its id.
+void floorSortKeys(LargeFile& f) {
+    sqlite3* db = f.handle();
+    exec(db, "BEGIN");
+    {
+        Prepared rows(db,
+                      "SELECT ID_Woerterbuch, ID_Woerterbuch1, Ebene, Prioritaet, Begriff, PraefixBegriff, "
+                      "SortBegriff FROM Woerterbuch");
+        Prepared update(db, "UPDATE Woerterbuch SET PraefixBegriff = ?1, SortBegriff = ?2 WHERE "
+                            "ID_Woerterbuch = ?3");
+        while (rows.row()) {
+            update.bind(1, rows.text(5));
+            if (rows.isNull(6))
+                sqlite3_bind_null(update.get(), 2);
+            else
+                update.bind(2, rows.text(6));
+            update.bind(3, rows.integer(0));
+            update.run();
+        }
+    }
+    exec(db, "COMMIT");
+}
+
+// Every meaning and example pair of an entry once, then its term, written per entry.
+void floorSearchTexts(LargeFile& f) {
+    sqlite3* db = f.handle();
+    exec(db, "BEGIN");
+    {
+        Prepared rows(db,
+                      "SELECT w.ID_Woerterbuch, w.Begriff, m.Wortbedeutung, b.Beispiel, "
+                      "b.Beispieluebersetzung FROM Woerterbuch w LEFT JOIN Wortbedeutung m ON "
+                      "m.ID_Woerterbuch = w.ID_Woerterbuch LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = "
+                      "m.ID_Wortbedeutung ORDER BY w.ID_Woerterbuch");
+        Prepared update(db, "UPDATE Woerterbuch SET MetaSuche = ?1 WHERE ID_Woerterbuch = ?2");
+        sqlite3_int64 last = 0;
+        std::string term, meanings, examples;
+        std::unordered_set<std::string> seen;
+        const auto write = [&] {
+            update.bind(1, meanings + examples + "//" + term);
+            update.bind(2, last);
+            update.run();
+            term.clear();
+            meanings.clear();
+            examples.clear();
+            seen.clear();
+        };
+        while (rows.row()) {
+            const sqlite3_int64 id = rows.integer(0);
+            if (last != 0 && id != last)
+                write();
+            last = id;
+            if (term.empty() && !rows.isNull(1))
+                term = "//" + rows.text(1);
+            if (!rows.isNull(2) && seen.insert("m" + rows.text(2)).second)
+                meanings += "//" + rows.text(2);
+            const std::string pair = rows.text(3) + "//" + rows.text(4);
+            if ((!rows.isNull(3) || !rows.isNull(4)) && seen.insert("e" + pair).second)
+                examples += "//" + pair;
+        }
+        if (last != 0)
+            write();
+    }
+    exec(db, "COMMIT");
+}
+
+const bool flatRebuild = addLargePath({
+    "RebuildFlatTables",
+    [](LargeFile& f) {
+        database::SilentFlatProgress quiet;
+        benchmark::DoNotOptimize(
+            database::BuildFlatTables(*f.shared.gDB, database::FlatBuildMode::Full, quiet, {}));
+    },
+    floorFlatTables,
+});
+
+const bool sortKeyRebuild = addLargePath({
+    "RebuildSortKeys",
+    [](LargeFile& f) {
+        services::SilentRebuildProgress quiet;
+        benchmark::DoNotOptimize(
+            services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
+    },
+    floorSortKeys,
+});
+
+const bool searchTextRebuild = addLargePath({
+    "RebuildSearchTexts",
+    [](LargeFile& f) {
+        services::SilentRebuildProgress quiet;
+        benchmark::DoNotOptimize(
+            services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
+    },
+    floorSearchTexts,
+});
+
+} // namespace
