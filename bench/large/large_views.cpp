@@ -75,9 +75,14 @@ const ViewCase kViews[] = {
      "FROM "
      "Woerterbuch w CROSS JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff"},
     {"View10WithoutMeaning", "ViewBegriffOhneWortBedeutung",
+     // Driven by the ids of the entries without meanings, from the indexes of the ids alone: in
+     // order of the sort key it would read every entry when all of them have meanings.
      "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, w.Begriff, w.Aussprache, "
      "w.Bemerkung, m.Wortbedeutung FROM Woerterbuch w LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = "
-     "w.ID_Woerterbuch WHERE m.Wortbedeutung IS NULL ORDER BY w.SortBegriff"},
+     "w.ID_Woerterbuch WHERE (w.ID_Woerterbuch IN (SELECT e.ID_Woerterbuch FROM Woerterbuch e WHERE NOT "
+     "EXISTS (SELECT 1 FROM Wortbedeutung n WHERE n.ID_Woerterbuch = e.ID_Woerterbuch)) OR w.ID_Woerterbuch "
+     "IN (SELECT ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung IS NULL)) AND m.Wortbedeutung IS NULL "
+     "ORDER BY w.SortBegriff"},
 };
 
 const bool viewPaths = [] {

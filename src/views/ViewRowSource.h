@@ -37,10 +37,17 @@ public:
     void close();
     // The next read starts again at the first row.
     void restart();
-    bool isOpen() const { return ranges_ ? ranges_->isOpen() : whole_.isOpen(); }
+    bool isOpen() const { return ranges_ && !readsFew() ? ranges_->isOpen() : whole_.isOpen(); }
+
+    // The most entries a view of few entries (entries without meanings) reads in one statement.
+    static constexpr int kFewEntries = database::SortKeyRanges::kMostEntriesPerRange;
 
 private:
     void open();
+    // For a view of few entries: whether they are few (none at all, or up to kFewEntries),
+    // counted once through the indexes of the ids; those are then read in one sorted statement.
+    bool fewEntries();
+    bool readsFew() const;
     jet::Recordset& rows();
 
     jet::Database& db_;
@@ -48,6 +55,8 @@ private:
     ViewReading reading_;
     jet::Recordset whole_;
     std::optional<database::SortKeyRanges> ranges_;
+    std::optional<bool> few_; // counted at the first open: unknown before
+    qint64 fewCount_ = -1;
     QStringList fields_;
     qint64 read_ = 0; // rows handed out
     bool ended_ = false;

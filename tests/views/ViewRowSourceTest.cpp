@@ -172,6 +172,36 @@ TEST_F(ViewRowSourceTest, TheExportByRangesGivesTheRowsOfTheWholeStatement) {
     }
 }
 
+// Read from the ids of its entries, the view of entries without meanings holds the rows of its
+// whole query; once every entry has a meaning with text it is empty and still names its fields.
+TEST_F(ViewRowSourceTest, EntriesWithoutMeaningsComeAsTheWholeQueryGivesThem) {
+    const QString view = QStringLiteral("ViewBegriffOhneWortBedeutung");
+    ViewRowSource whole(db(), view, ViewReading::WholeQuery);
+    ViewRowSource ranged(db(), view, ViewReading::ByEntryRange);
+    const auto same = [&](qsizetype expected) {
+        whole.restart();
+        ranged.restart();
+        const QStringList rows = readAll(whole);
+        EXPECT_EQ(rows.size(), expected);
+        EXPECT_EQ(readAll(ranged), rows);
+        EXPECT_EQ(ranged.fieldNames(), whole.fieldNames());
+    };
+    same(8);
+    lexo::jet::Recordset without = db().openRecordset(
+        "SELECT ID_Woerterbuch FROM Woerterbuch WHERE ID_Woerterbuch NOT IN (SELECT ID_Woerterbuch FROM "
+        "Wortbedeutung)",
+        lexo::jet::RecordsetType::Snapshot);
+    QVariant last;
+    for (; !without.eof(); without.moveNext()) {
+        last = without.value(0);
+        addRow("Wortbedeutung", {{"ID_Woerterbuch", last}, {"Wortbedeutung", "m"}});
+    }
+    same(0);
+    // A meaning without text: the entry is in the view again, beside its other meaning.
+    addRow("Wortbedeutung", {{"ID_Woerterbuch", last}, {"Wortbedeutung", QVariant()}});
+    same(1);
+}
+
 TEST_F(ViewRowSourceTest, ClosedSourceGoesOnAfterTheRowsRead) {
     ViewRowSource whole(db(), QStringLiteral("ViewAlleInformationen"), ViewReading::WholeQuery);
     const QStringList expected = readAll(whole);
