@@ -37,13 +37,13 @@ std::optional<QString> storedText(const jet::Recordset& rs, int column) {
     return v.toString();
 }
 
-// The read is the first half of the progress, the keying the second.
+// The progress in thirds: the read, the keying, the writing of the changed keys.
 std::vector<SortKeyRow> readRows(jet::Database& db, RebuildProgress& progress, qint64 total) {
     std::vector<SortKeyRow> rows;
     rows.reserve(std::size_t(total));
     jet::Recordset rs = db.openRecordset(kRows, jet::RecordsetType::ForwardOnly);
     for (; !rs.eof(); rs.moveNext()) {
-        progress.step(std::min(qint64(rows.size()) + 1, total), 2 * total);
+        progress.step(std::min(qint64(rows.size()) + 1, total), 3 * total);
         SortKeyRow row;
         row.id = rs.int64Value(0);
         row.parentId = optionalNumber(rs, 1);
@@ -74,7 +74,7 @@ public:
 
     SortKeyRebuildResult run() {
         const qint64 counted = db_.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch;")).toLongLong();
-        RebuildProgressScope scope(progress_, 2 * counted);
+        RebuildProgressScope scope(progress_, 3 * counted);
         const std::vector<SortKeyRow> rows = readRows(db_, progress_, counted);
         articles_ = database::readArticles(db_);
         keys_.reserve(qsizetype(rows.size()));
@@ -93,9 +93,14 @@ public:
         // In the order of the table's rows: far fewer pages to visit than in the order of the keys.
         std::sort(writes_.begin(), writes_.end(),
                   [](const KeyWrite& a, const KeyWrite& b) { return a.id < b.id; });
-        for (const KeyWrite& w : writes_)
+        const qint64 n = result_.rows;
+        const qint64 count = qint64(writes_.size());
+        for (qint64 i = 0; i < count; ++i) {
+            progress_.step(2 * n + (i + 1) * n / count, 3 * n);
+            const KeyWrite& w = writes_[std::size_t(i)];
             // The column takes no empty text: an empty key is stored as Null.
             write_.run({w.prefix, w.key.isEmpty() ? QVariant() : QVariant(w.key), w.id});
+        }
         return result_;
     }
 
@@ -115,7 +120,7 @@ private:
     }
 
     void keyRow(const SortKeyRow& row) {
-        progress_.step(result_.rows + ++done_, 2 * result_.rows);
+        progress_.step(result_.rows + ++done_, 3 * result_.rows);
         if (onTerm_)
             onTerm_(row.term);
         std::optional<database::SubEntryKey> sub;
