@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -83,6 +84,20 @@ private:
     bool more_ = false;
 };
 
+// One flat row per id: the lists gathered for it, the six written in the order given.
+void writeFlatRows(Prepared& ids, Prepared& insert, const std::array<int, 6>& order,
+                   const std::function<void(sqlite3_int64, std::string*)>& gather) {
+    while (ids.row()) {
+        const sqlite3_int64 id = ids.integer(0);
+        std::string lists[9];
+        gather(id, lists);
+        insert.bind(1, id);
+        for (int c = 0; c < 6; ++c)
+            insert.bind(c + 2, lists[order[std::size_t(c)]]);
+        insert.run();
+    }
+}
+
 void floorFlatTables(LargeFile& f) {
     sqlite3* db = f.handle();
     exec(db, "BEGIN");
@@ -104,18 +119,12 @@ void floorFlatTables(LargeFile& f) {
         Prepared insert(db, "INSERT INTO WoerterbuchFlat (ID_Woerterbuch, SachgebieteZumBegriff, "
                             "AbkSachgebieteZumBegriff, EigenschaftenZumBegriff, AbkEigenschaftenZumBegriff, "
                             "Querverweise, URLs) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        while (ids.row()) {
-            const sqlite3_int64 id = ids.integer(0);
-            std::string t[9];
+        writeFlatRows(ids, insert, {0, 1, 2, 3, 5, 6}, [&](sqlite3_int64 id, std::string* t) {
             subjects.gather(id, t, 2);
             attributes.gather(id, t + 2, 3);
             references.gather(id, t + 5, 1);
             links.gather(id, t + 6, 3);
-            insert.bind(1, id);
-            for (int c = 0; c < 6; ++c)
-                insert.bind(c + 2, t[c]);
-            insert.run();
-        }
+        });
     }
     exec(db, "DELETE FROM WortbedeutungFlat");
     {
@@ -135,18 +144,11 @@ void floorFlatTables(LargeFile& f) {
                             "AbkEigenschaftenZurWortbedeutung, SachgebieteZurWortbedeutung, "
                             "AbkSachgebieteZurWortbedeutung, Beispiele, Beispieluebersetzungen) "
                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        while (ids.row()) {
-            const sqlite3_int64 id = ids.integer(0);
-            std::string t[8];
+        writeFlatRows(ids, insert, {0, 1, 3, 4, 5, 6}, [&](sqlite3_int64 id, std::string* t) {
             attributes.gather(id, t, 3);
             subjects.gather(id, t + 3, 2);
             examples.gather(id, t + 5, 2);
-            insert.bind(1, id);
-            const int order[6] = {0, 1, 3, 4, 5, 6};
-            for (int c = 0; c < 6; ++c)
-                insert.bind(c + 2, t[order[c]]);
-            insert.run();
-        }
+        });
     }
     exec(db, "COMMIT");
 }
