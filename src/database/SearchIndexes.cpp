@@ -10,6 +10,12 @@ namespace {
 // Changes folded at an open without a progress window; more take a moment worth showing.
 constexpr qint64 kQuietFold = 20000;
 constexpr qint64 kFoldStep = 5000;
+// Changes to more than one row in this many make the open build the table's index afresh.
+constexpr qint64 kRebuildShare = 8;
+
+qint64 rowsOf(jet::Database& db, const QString& table) {
+    return db.scalar(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
+}
 
 } // namespace
 
@@ -48,12 +54,15 @@ void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step) {
     if (db.isReadOnly())
         return;
     try {
-        for (const jet::TextIndexSpec& spec : searchIndexSpecs())
-            if (!db.hasTextIndex(spec))
+        // A table with changes to a good part of its rows is indexed afresh, which is quicker.
+        for (const jet::TextIndexSpec& spec : searchIndexSpecs()) {
+            const qint64 waiting = db.hasTextIndex(spec) ? db.pendingTextChanges(spec.table) : -1;
+            if (waiting < 0 || (waiting > kQuietFold && waiting * kRebuildShare > rowsOf(db, spec.table)))
                 db.buildTextIndex(spec, [&step](qint64, qint64) {
                     if (step)
                         step();
                 });
+        }
         // In steps, each its own transaction, so that the window is redrawn between them.
         for (qint64 left = db.pendingTextChanges(); left > 0;) {
             const qint64 after = db.foldTextChanges(kFoldStep);

@@ -36,7 +36,7 @@ namespace {
 // Changes taken into the index before a search: few enough to cost the search nothing to speak
 // of. Up to the second number the waiting changes are read beside the index; beyond it (after a
 // bulk rebuild, until the next open takes them in) reading every row is quicker.
-constexpr qint64 kFoldBeforeSearch = 2000;
+constexpr qint64 kFoldBeforeSearch = 200;
 constexpr qint64 kReadBesideIndex = 50000;
 const QString kSource = QStringLiteral("frmSearch");
 

@@ -118,7 +118,8 @@ public:
     // still wait. Does nothing on a read-only file, inside a transaction, or while another
     // program writes the file (it does not wait for it).
     qint64 foldTextChanges(qint64 limit = 0);
-    qint64 pendingTextChanges() const;
+    // The changes waiting, of one table or (empty) of all.
+    qint64 pendingTextChanges(const QString& table = {}) const;
     // After an index failed: this connection's statements read without indexes from now on, and
     // a writable file is marked, so that its next open builds them again.
     void stopUsingTextIndexes();

@@ -245,8 +245,18 @@ private:
     sqlite3* db_;
 };
 
+// The values are read first and written as values: an INSERT from a SELECT into the index
+// costs ten times as much per row.
 void foldRow(StatementCache& statements, const IndexedTable& t, qint64 id, bool indexed,
              const std::vector<QVariant>& old) {
+    Statement now = statements.acquire(QStringLiteral("SELECT %1 FROM main.%2 WHERE rowid = ?1")
+                                           .arg(quotedList(t.columns), quoteIdentifier(t.table)));
+    now.bindInt64(1, id);
+    std::vector<QVariant> current;
+    if (now.step())
+        for (int i = 0; i < t.columns.size(); ++i)
+            current.push_back(now.column(i));
+    statements.release(std::move(now));
     for (int i = 0; i < t.columns.size(); ++i) {
         const QString fts = quoteIdentifier(textIndexTable(t.table, t.columns[i]));
         const QString column = quoteIdentifier(t.columns[i]);
@@ -258,10 +268,12 @@ void foldRow(StatementCache& statements, const IndexedTable& t, qint64 id, bool 
             d.run();
             statements.release(std::move(d));
         }
-        Statement a = statements.acquire(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM "
-                                                        "main.%3 WHERE rowid = ?1")
-                                             .arg(fts, column, quoteIdentifier(t.table)));
+        if (current.empty())
+            continue;
+        Statement a =
+            statements.acquire(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?1, ?2)").arg(fts, column));
         a.bindInt64(1, id);
+        a.bind(2, current[std::size_t(i)]);
         a.run();
         statements.release(std::move(a));
     }
@@ -365,9 +377,11 @@ void Database::buildTextIndex(const TextIndexSpec& spec,
     t.commit();
 }
 
-qint64 Database::pendingTextChanges() const {
+qint64 Database::pendingTextChanges(const QString& table) const {
     qint64 total = 0;
     for (const IndexedTable& t : indexedTables(*impl_->statements)) {
+        if (!table.isEmpty() && t.table.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
         Statement s(
             impl_->db,
             QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(textChangeTable(t.table))));
