@@ -299,9 +299,11 @@ TEST_F(MainRoad, ALetterListsItsMainEntriesAndCountsItsSubEntries) {
     QTest::mouseClick(letterM, Qt::LeftButton);
     EXPECT_EQ(listedTerms(*browser), QStringList({"Mädchen", "mann   ->", "Mann", "Maß", "Müll"}));
     EXPECT_EQ(browser->session().count(), 6);
-    for (QPushButton* b : browser->findChildren<QPushButton*>()) // nothing follows the page
-        if (b->text() == QLatin1String(">"))
+    for (QPushButton* b : browser->findChildren<QPushButton*>()) { // nothing follows the page
+        if (b->text() == QLatin1String(">")) {
             EXPECT_FALSE(b->isEnabled());
+        }
+    }
     ASSERT_TRUE(g.gWordRS.isOpen());
     EXPECT_TRUE(g.gWordRS.eof());
     QTest::keyClicks(browser->findChild<QLineEdit*>(QStringLiteral("Text3")), QStringLiteral("man"));
