@@ -71,7 +71,12 @@ constexpr int kPageCacheKiB = 64 * 1024;
 // Process-wide settings, before SQLite is first used; refused (and left) when it already is.
 void configureLibrary() {
     static const bool configured = [] {
+    // SQLite allocates a statement journal in chunks of the spill size, one per writing
+    // statement; the sanitized build's allocator maps and poisons each, so a test that writes
+    // row by row took minutes. Spilling is invisible to the program, so it keeps SQLite's.
+#ifndef LEXO_SANITIZED
         sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
+#endif
         return true;
     }();
     (void)configured;

@@ -11,7 +11,11 @@ namespace lexo::picture {
 namespace {
 
 constexpr int kTimeLimitMs = 15000;
+// The sanitized build's address sanitizer reserves terabytes of address space for itself, so
+// there the child is bounded by time alone.
+#ifndef LEXO_SANITIZED
 constexpr rlim_t kAddressSpace = rlim_t(1) << 30;
+#endif
 constexpr rlim_t kProcessorSeconds = 10;
 
 } // namespace
@@ -32,8 +36,10 @@ std::optional<QByteArray> runBounded(const QString& program, const QStringList& 
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setChildProcessModifier([] {
+#ifndef LEXO_SANITIZED
         const rlimit space{kAddressSpace, kAddressSpace};
         setrlimit(RLIMIT_AS, &space);
+#endif
         const rlimit cpu{kProcessorSeconds, kProcessorSeconds};
         setrlimit(RLIMIT_CPU, &cpu);
         const rlimit core{0, 0};
