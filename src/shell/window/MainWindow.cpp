@@ -264,9 +264,11 @@ QMdiSubWindow* MainWindow::addChildWindow(QWidget* window) {
     // A window that closes itself takes its frame with it, so no empty frame stays behind.
     window->installEventFilter(this);
     window->setProperty("lexoChildWindow", true);
-    connect(window, &QObject::destroyed, this, [this, window, sub = QPointer<QMdiSubWindow>(sub)] {
-        if (sub)
-            sub->deleteLater();
+    // Held as a QObject: when the frame itself is being deleted, it is no QMdiSubWindow any more
+    // by the time its child goes, and a QMdiSubWindow pointer to it would be a bad downcast.
+    connect(window, &QObject::destroyed, this, [this, window, frame = QPointer<QObject>(sub)] {
+        if (frame)
+            frame->deleteLater();
         if (!tearingDown_)
             countDownChild(window);
     });
