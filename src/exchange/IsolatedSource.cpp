@@ -29,6 +29,15 @@ QString formatName(IsolatedFormat f) {
                         QStringLiteral("%1 cannot be read: %2.").arg(path, why));
 }
 
+// The rest of an answer is read only after its mark: the counts in other output (a reader that
+// wrote something else) would be taken as sizes to allocate.
+void requireAnswerMark(QDataStream& in, const QString& path) {
+    quint32 mark = 0;
+    in >> mark;
+    if (mark != kAnswerMark || in.status() != QDataStream::Ok)
+        unreadable(path, QStringLiteral("the reader gave no answer"));
+}
+
 } // namespace
 
 IsolatedSource::IsolatedSource(IsolatedFormat format, QString path, QString readerProgram,
@@ -80,10 +89,10 @@ QStringList IsolatedSource::tableNames(TableKind kind) const {
         return {};
     QByteArray answer = run({});
     QDataStream in(&answer, QIODevice::ReadOnly);
-    quint32 mark = 0;
+    requireAnswerMark(in, path_);
     QStringList names;
-    in >> mark >> names;
-    if (mark != kAnswerMark || in.status() != QDataStream::Ok)
+    in >> names;
+    if (in.status() != QDataStream::Ok)
         unreadable(path_, QStringLiteral("the reader gave no answer"));
     return names;
 }
@@ -91,9 +100,9 @@ QStringList IsolatedSource::tableNames(TableKind kind) const {
 ForeignTable IsolatedSource::readTable(const QString& name) const {
     QByteArray answer = run({name});
     QDataStream in(&answer, QIODevice::ReadOnly);
-    quint32 mark = 0;
+    requireAnswerMark(in, path_);
     ForeignTable t;
-    in >> mark >> t.columns >> t.unreadRows >> t.withheldColumns >> t.missingFile;
+    in >> t.columns >> t.unreadRows >> t.withheldColumns >> t.missingFile;
     quint64 rows = 0;
     in >> rows;
     for (quint64 r = 0; r < rows && in.status() == QDataStream::Ok; ++r) {
@@ -103,7 +112,7 @@ ForeignTable IsolatedSource::readTable(const QString& name) const {
             unreadable(path_, QStringLiteral("the reader gave no answer"));
         t.rows.push_back(std::move(row));
     }
-    if (mark != kAnswerMark || in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok)
         unreadable(path_, QStringLiteral("the reader gave no answer"));
     return t;
 }
