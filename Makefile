@@ -1,5 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD      ?= build
+# The sanitized build (address and undefined-behaviour sanitizers, warnings as errors).
+CHECK      ?= $(BUILD)-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Warnings stop the build (make WERROR=OFF to look past them for a while).
@@ -7,12 +9,17 @@ WERROR     ?= ON
 # The order of the shuffled run; 0 gives a new one each run (printed with a failure).
 SEED       ?= 4242
 
-.PHONY: run test deps build test-unit test-shuffle tidy test-sanitize test-fuzz format format-check clean
+.PHONY: run test deps build test-run test-unit test-shuffle tidy test-sanitize-jet test-sanitize \
+  test-fuzz format format-check clean
 
 run: build
 	$(BUILD)/src/app/lexomant
 
-test: format-check build test-unit test-shuffle test-sanitize test-fuzz
+# After the format check and the -Werror build, four runs share the machine: the tests (one
+# process each, then shuffled), clang-tidy, the database layer's tests under the sanitizers and
+# the fuzzers (the last two in builds of their own). Each prints its output when it ends.
+test: format-check build
+	$(MAKE) --no-print-directory --output-sync=target -j 4 test-run tidy test-sanitize-jet test-fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +32,7 @@ build: deps $(BUILD)/build.ninja
 	  cmake -S . -B $(BUILD) -DLEXOMANT_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every CTest test, each in a process of its own.
 test-unit: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -33,16 +41,31 @@ test-unit: build
 test-shuffle: build
 	scripts/run-shuffled.sh $(BUILD) $(SEED) $(JOBS)
 
-# clang-tidy's checks (.clang-tidy) over the program's sources, as the build compiles them.
+# Both, one after the other.
+test-run: test-unit
+	scripts/run-shuffled.sh $(BUILD) $(SEED) $(JOBS)
+
+# clang-tidy's checks (.clang-tidy) over the program's sources, as the build compiles them; any
+# finding fails.
 tidy: build
 	run-clang-tidy-22 -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/' > $(BUILD)/tidy.log 2>&1 || \
 	  { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
-# The database layer's tests once more under address and undefined-behaviour sanitizers.
-test-sanitize: deps
-	cmake -S . -B $(BUILD)-asan $(CMAKE_ARGS) -DLEXOMANT_SANITIZE=ON -DLEXOMANT_BENCH=OFF
-	cmake --build $(BUILD)-asan -j $(JOBS) --target jet_tests
-	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L jet
+$(CHECK)/build.ninja: | deps
+	cmake -S . -B $(CHECK) $(CMAKE_ARGS) -DLEXOMANT_SANITIZE=ON -DLEXOMANT_WERROR=ON
+
+# The database layer's tests under the sanitizers (part of make test).
+test-sanitize-jet: deps $(CHECK)/build.ninja
+	cmake --build $(CHECK) -j $(JOBS) --target jet_tests
+	cd $(CHECK) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L jet
+
+# Every test program under the sanitizers, one process per test and then shuffled: a memory
+# fault, undefined behaviour or a leak of ours fails the test (tests/support/SanitizerDefaults.cpp).
+# A whole second build: run it before landing a change to memory handling.
+test-sanitize: deps $(CHECK)/build.ninja
+	cmake --build $(CHECK) -j $(JOBS)
+	cd $(CHECK) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	scripts/run-shuffled.sh $(CHECK) $(SEED) $(JOBS)
 
 # Bounded libFuzzer runs over the SQL translator, the text, dBASE and schema.ini readers and the
 # collection opener, seeded with the kept corpora (fuzz/corpus/<target>); each run adds what it
@@ -73,4 +96,4 @@ format-check: deps
 	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(CHECK) $(BUILD)-fuzz

@@ -52,7 +52,7 @@ bool WordBrowserSession::openKeyed(const filter::FilterContext& context) {
 }
 
 PageButtons WordBrowserSession::buildKeyed() {
-    if (count_ == 0) {
+    if (count_ == 0 || !keyed_) {
         lines_.clear();
         resumeId_.reset();
         return {};
@@ -77,7 +77,7 @@ void WordBrowserSession::leaveWalk() {
 
 void WordBrowserSession::placeKeyedAfterLastLine() {
     resumeId_.reset();
-    if (count_ == 0)
+    if (count_ == 0 || !keyed_)
         return;
     for (int i = lines_.size() - 1; i >= 0; --i) {
         const WordLine& line = lines_.at(i);

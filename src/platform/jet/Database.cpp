@@ -61,9 +61,11 @@ QString settingsTableSql() {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS __jet_settings (key TEXT PRIMARY KEY, value TEXT)");
 }
 
+#ifndef LEXO_SANITIZED
 // Statement journals of up to this size stay in memory; a bulk import in one long transaction
 // wrote every row's journal to a temporary file several times at SQLite's 64 KiB.
 constexpr int kStatementJournalInMemory = 16 * 1024 * 1024;
+#endif
 // Pages of a large collection kept in memory (negative: KiB); at SQLite's 2 MB every list of a
 // large file read its pages again from the system.
 constexpr int kPageCacheKiB = 64 * 1024;

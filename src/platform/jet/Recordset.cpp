@@ -204,7 +204,7 @@ void Recordset::Impl::start() {
 }
 
 void Recordset::Impl::startPending() {
-    const QString criteria = *pendingFind;
+    const QString criteria = pendingFind.value_or(QString());
     pendingFind.reset();
     start();
     if (bof && eof)
