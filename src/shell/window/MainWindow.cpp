@@ -52,6 +52,13 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     // Child windows that outlive the frame's members must not count themselves down into them.
     tearingDown_ = true;
+    // The base class's destructor deletes them when this is no MainWindow any more: their last
+    // signals and events must not reach its members then.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("lexoChildWindow").toBool()) {
+            disconnect(w, nullptr, this, nullptr);
+            w->removeEventFilter(this);
+        }
 }
 
 void MainWindow::buildFrame() {
