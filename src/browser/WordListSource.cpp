@@ -101,11 +101,11 @@ qint64 KeyedWordList::countOf(filter::LetterGroupPart part) const {
 }
 
 qint64 KeyedWordList::count() const {
-    using Part = filter::LetterGroupPart;
+    using Group = filter::LetterGroupPart;
     // As one OR, SQLite collects the row ids of both sides before it counts.
     if (chosenLetter(context_))
-        return countOf(Part::Letters) + countOf(Part::SubEntries) - countOf(Part::LettersAndSubEntries);
-    return countOf(Part::Whole);
+        return countOf(Group::Letters) + countOf(Group::SubEntries) - countOf(Group::LettersAndSubEntries);
+    return countOf(Group::Whole);
 }
 
 jet::Recordset KeyedWordList::rowsFrom(const QString& rowCondition,

@@ -14,8 +14,8 @@ void CreateTables(jet::Database& db) {
     for (const QString& statement : schemaStatements())
         db.execute(statement);
     ensureEntryIndexes(db);
-    for (const jet::TextIndexSpec& spec : searchIndexSpecs())
-        db.buildTextIndex(spec);
+    for (const jet::TextIndexLayout& indexed : searchIndexedTables())
+        db.buildTextIndex(indexed);
     t.commit();
 }
 

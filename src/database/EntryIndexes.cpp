@@ -20,7 +20,7 @@ const char* const kEntryWithoutSearchTextSql =
     "select top 1 ID_Woerterbuch from woerterbuch where metasuche is null";
 
 void ensureEntryIndexes(jet::Database& db) {
-    const jet::IndexSpec indexes[] = {
+    const jet::IndexDefinition indexes[] = {
         // A letter's list: the sub-entries in key order, merged with the letter's range.
         {kTable,
          QStringLiteral("EbeneSortBegriff"),
@@ -38,7 +38,7 @@ void ensureEntryIndexes(jet::Database& db) {
     };
     try {
         jet::Transaction t(db);
-        for (const jet::IndexSpec& index : indexes)
+        for (const jet::IndexDefinition& index : indexes)
             db.ensureIndex(index);
         t.commit();
     } catch (const jet::JetError&) {

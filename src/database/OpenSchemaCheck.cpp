@@ -32,8 +32,8 @@ bool madeByUpgrade(const QString& table) {
 // all; their triggers are then no foreign ones. Names of the verified triggers go into own.
 SchemaVerdict checkSearchIndexes(const std::vector<jet::SchemaEntry>& objects, QSet<QString>& own) {
     QHash<QString, const jet::SchemaEntry*> expected; // by name
-    for (const jet::TextIndexSpec& spec : searchIndexSpecs())
-        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+    for (const jet::TextIndexLayout& indexed : searchIndexedTables())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(indexed))
             expected.insert(o.name, &o);
     QSet<QString> present;
     for (const jet::SchemaEntry& o : objects) {
@@ -46,13 +46,13 @@ SchemaVerdict checkSearchIndexes(const std::vector<jet::SchemaEntry>& objects, Q
         if (o.type == QLatin1String("trigger"))
             own.insert(o.name);
     }
-    for (const jet::TextIndexSpec& spec : searchIndexSpecs()) {
-        const std::vector<jet::SchemaEntry>& parts = jet::textIndexObjects(spec);
+    for (const jet::TextIndexLayout& indexed : searchIndexedTables()) {
+        const std::vector<jet::SchemaEntry>& parts = jet::textIndexObjects(indexed);
         const auto held = std::count_if(parts.begin(), parts.end(), [&present](const jet::SchemaEntry& o) {
             return present.contains(o.name);
         });
         if (held != 0 && held != qsizetype(parts.size()))
-            return {SchemaRefusal::ForeignTextIndex, spec.table};
+            return {SchemaRefusal::ForeignTextIndex, indexed.table};
     }
     return {};
 }

@@ -19,8 +19,8 @@ qint64 rowsOf(jet::Database& db, const QString& table) {
 
 } // namespace
 
-const std::vector<jet::TextIndexSpec>& searchIndexSpecs() {
-    static const std::vector<jet::TextIndexSpec> specs{
+const std::vector<jet::TextIndexLayout>& searchIndexedTables() {
+    static const std::vector<jet::TextIndexLayout> kIndexedTables{
         {QStringLiteral("Woerterbuch"),
          QStringLiteral("ID_Woerterbuch"),
          {QStringLiteral("Begriff"), QStringLiteral("Bemerkung"), QStringLiteral("MetaSuche")}},
@@ -34,15 +34,15 @@ const std::vector<jet::TextIndexSpec>& searchIndexSpecs() {
          QStringLiteral("ID_URL"),
          {QStringLiteral("URLName"), QStringLiteral("URL"), QStringLiteral("URLNotiz")}},
     };
-    return specs;
+    return kIndexedTables;
 }
 
 bool searchIndexesNeedWork(const jet::Database& db) {
     if (db.isReadOnly())
         return false;
     try {
-        for (const jet::TextIndexSpec& spec : searchIndexSpecs())
-            if (!db.hasTextIndex(spec))
+        for (const jet::TextIndexLayout& indexed : searchIndexedTables())
+            if (!db.hasTextIndex(indexed))
                 return true;
         return db.pendingTextChanges() > kQuietFold;
     } catch (const jet::JetError&) {
@@ -55,10 +55,10 @@ void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step) {
         return;
     try {
         // A table with changes to a good part of its rows is indexed afresh, which is quicker.
-        for (const jet::TextIndexSpec& spec : searchIndexSpecs()) {
-            const qint64 waiting = db.hasTextIndex(spec) ? db.pendingTextChanges(spec.table) : -1;
-            if (waiting < 0 || (waiting > kQuietFold && waiting * kRebuildShare > rowsOf(db, spec.table)))
-                db.buildTextIndex(spec, [&step](qint64, qint64) {
+        for (const jet::TextIndexLayout& indexed : searchIndexedTables()) {
+            const qint64 waiting = db.hasTextIndex(indexed) ? db.pendingTextChanges(indexed.table) : -1;
+            if (waiting < 0 || (waiting > kQuietFold && waiting * kRebuildShare > rowsOf(db, indexed.table)))
+                db.buildTextIndex(indexed, [&step](qint64, qint64) {
                     if (step)
                         step();
                 });

@@ -5,7 +5,7 @@
 
 namespace lexo::jet {
 class Database;
-struct TextIndexSpec;
+struct TextIndexLayout;
 } // namespace lexo::jet
 
 namespace lexo::database {
@@ -15,7 +15,7 @@ namespace lexo::database {
 // name, address and note. Kept in the collection file and current through every write (see
 // jet/TextIndex.h); a file without them, or whose indexes failed, gets them at its next open
 // for writing, and is searched by reading every row until then.
-const std::vector<jet::TextIndexSpec>& searchIndexSpecs();
+const std::vector<jet::TextIndexLayout>& searchIndexedTables();
 
 // Whether the open would build an index or fold many changes, so that it shows its progress.
 bool searchIndexesNeedWork(const jet::Database& db);

@@ -182,8 +182,8 @@ TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
     recent->trigger();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }, 6000));
-    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
-        EXPECT_TRUE(g().gDB->hasTextIndex(spec)) << spec.table.toStdString();
+    for (const jet::TextIndexLayout& indexed : database::searchIndexedTables())
+        EXPECT_TRUE(g().gDB->hasTextIndex(indexed)) << indexed.table.toStdString();
     activateFrame();
 
     ASSERT_TRUE(frame.action(QStringLiteral("mnuSearchEntry"))->isEnabled());

@@ -251,8 +251,8 @@ TEST(IndexedSearch, AnOlderFileGetsItsIndexAtOpen) {
     int steps = 0;
     database::ensureSearchIndexes(*db, [&steps] { ++steps; });
     EXPECT_GT(steps, 0);
-    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
-        EXPECT_TRUE(db->hasTextIndex(spec)) << spec.table.toStdString();
+    for (const jet::TextIndexLayout& indexed : database::searchIndexedTables())
+        EXPECT_TRUE(db->hasTextIndex(indexed)) << indexed.table.toStdString();
     expectSameAsScan(*db, CollectionKind::Dictionary, "indexed at open");
 }
 

@@ -12,8 +12,8 @@ namespace lexo::testsupport {
 
 inline void dropSearchIndexes(const QString& path) {
     QString drop;
-    for (const jet::TextIndexSpec& spec : database::searchIndexSpecs())
-        for (const jet::SchemaEntry& o : jet::textIndexObjects(spec))
+    for (const jet::TextIndexLayout& indexed : database::searchIndexedTables())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(indexed))
             // A virtual table takes its shadow tables with it.
             if (o.type == QLatin1String("trigger") || !o.sql.startsWith(QLatin1String("CREATE TABLE '")))
                 drop += QStringLiteral("DROP %1 IF EXISTS \"%2\"; ").arg(o.type.toUpper(), o.name);

@@ -584,7 +584,7 @@ void Database::setScratchQueryText(const QString& name, const QString& jetSql) {
         impl_->queryChanged(name);
 }
 
-bool Database::ensureIndex(const IndexSpec& index) {
+bool Database::ensureIndex(const IndexDefinition& index) {
     if (isReadOnly())
         return false;
     const QString name = sqliteIndexName(index.table, index.name);

@@ -19,7 +19,7 @@ struct sqlite3;
 namespace lexo::jet {
 
 class QueryDef;
-struct TextIndexSpec;
+struct TextIndexLayout;
 
 enum class OpenMode { ReadWrite, ReadOnly };
 
@@ -42,7 +42,7 @@ struct FieldProperty {
 
 // An index the layer's callers keep on a table beyond those of its definition; condition (SQLite
 // text over the table's own columns) makes it a partial index of the rows it holds.
-struct IndexSpec {
+struct IndexDefinition {
     QString table;
     QString name;
     QStringList fields;
@@ -106,14 +106,15 @@ public:
 
     // Creates the index when the file has none of that name; false when it had one or the file
     // is open read-only.
-    bool ensureIndex(const IndexSpec& index);
+    bool ensureIndex(const IndexDefinition& index);
 
     // Substring indexes of text columns (TextIndex.h). Whether the file holds the layer's index
-    // of spec, complete and not marked damaged.
-    bool hasTextIndex(const TextIndexSpec& spec) const;
+    // of the indexed table, complete and not marked damaged.
+    bool hasTextIndex(const TextIndexLayout& indexed) const;
     // Makes the index afresh (an earlier one of the table is dropped) and fills it from the
     // table's rows in steps, in one transaction; progress gets the rows done and their total.
-    void buildTextIndex(const TextIndexSpec& spec, const std::function<void(qint64, qint64)>& progress = {});
+    void buildTextIndex(const TextIndexLayout& indexed,
+                        const std::function<void(qint64, qint64)>& progress = {});
     // Folds up to limit logged changes (0: all) into the indexes of the file; returns how many
     // still wait. Does nothing on a read-only file, inside a transaction, or while another
     // program writes the file (it does not wait for it).

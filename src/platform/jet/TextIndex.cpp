@@ -24,9 +24,9 @@ constexpr qint64 kBuildStep = 20000;
 // More three-character runs than this narrow no further; longer texts use runs spread over them.
 constexpr int kMaxRuns = 12;
 
-QString specKey(const TextIndexSpec& spec) {
-    return spec.table + QLatin1Char('\x1f') + spec.key + QLatin1Char('\x1f') +
-           spec.columns.join(QLatin1Char('\x1f'));
+QString tableKey(const TextIndexLayout& indexed) {
+    return indexed.table + QLatin1Char('\x1f') + indexed.key + QLatin1Char('\x1f') +
+           indexed.columns.join(QLatin1Char('\x1f'));
 }
 
 QString triggerName(const QString& table, QChar kind) {
@@ -102,51 +102,51 @@ QString textChangeTable(const QString& table) {
 // The change table keeps, per row id, whether the index holds the row and the values it holds
 // for it: the first values since the last fold, so a later write of the same row keeps them.
 // Values are compared as stored (BINARY): the collation would take a case change for none.
-QStringList textIndexStatements(const TextIndexSpec& spec) {
+QStringList textIndexStatements(const TextIndexLayout& indexed) {
     QStringList out;
-    const QString table = quoteIdentifier(spec.table);
-    const QString key = quoteIdentifier(spec.key);
-    for (const QString& column : spec.columns)
+    const QString table = quoteIdentifier(indexed.table);
+    const QString key = quoteIdentifier(indexed.key);
+    for (const QString& column : indexed.columns)
         out << QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, content_rowid=%4, "
                               "tokenize='trigram case_sensitive 1', detail=none, columnsize=0)")
-                   .arg(quoteIdentifier(textIndexTable(spec.table, column)), quoteIdentifier(column),
-                        quoteLiteral(spec.table), quoteLiteral(spec.key));
-    const QString log = quoteIdentifier(textChangeTable(spec.table));
+                   .arg(quoteIdentifier(textIndexTable(indexed.table, column)), quoteIdentifier(column),
+                        quoteLiteral(indexed.table), quoteLiteral(indexed.key));
+    const QString log = quoteIdentifier(textChangeTable(indexed.table));
     out << QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, indexed INTEGER NOT NULL, %2)")
-               .arg(log, quotedList(spec.columns));
+               .arg(log, quotedList(indexed.columns));
     QStringList changed{QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(key)};
-    for (const QString& column : spec.columns)
+    for (const QString& column : indexed.columns)
         changed << QStringLiteral("OLD.%1 IS NOT NEW.%1 COLLATE BINARY").arg(quoteIdentifier(column));
     const QString oldRow =
         QStringLiteral("INSERT OR IGNORE INTO %1 (id, indexed, %2) VALUES (OLD.%3, 1, %4);")
-            .arg(log, quotedList(spec.columns), key, quotedList(spec.columns, QStringLiteral("OLD.")));
+            .arg(log, quotedList(indexed.columns), key, quotedList(indexed.columns, QStringLiteral("OLD.")));
     const QString newRow =
         QStringLiteral("INSERT OR IGNORE INTO %1 (id, indexed) VALUES (NEW.%2, 0);").arg(log, key);
     out << QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END")
-               .arg(quoteIdentifier(triggerName(spec.table, u'i')), table, newRow);
+               .arg(quoteIdentifier(triggerName(indexed.table, u'i')), table, newRow);
     out << QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2, %3 ON %4 WHEN %5 BEGIN %6 %7 END")
-               .arg(quoteIdentifier(triggerName(spec.table, u'u')), key, quotedList(spec.columns), table,
-                    changed.join(QStringLiteral(" OR ")), oldRow, newRow);
+               .arg(quoteIdentifier(triggerName(indexed.table, u'u')), key, quotedList(indexed.columns),
+                    table, changed.join(QStringLiteral(" OR ")), oldRow, newRow);
     out << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN %3 END")
-               .arg(quoteIdentifier(triggerName(spec.table, u'd')), table, oldRow);
+               .arg(quoteIdentifier(triggerName(indexed.table, u'd')), table, oldRow);
     return out;
 }
 
-const std::vector<SchemaEntry>& textIndexObjects(const TextIndexSpec& spec) {
+const std::vector<SchemaEntry>& textIndexObjects(const TextIndexLayout& indexed) {
     static std::mutex guard;
     static std::map<QString, std::vector<SchemaEntry>> made;
     const std::lock_guard<std::mutex> lock(guard);
-    auto [it, fresh] = made.try_emplace(specKey(spec));
+    auto [it, fresh] = made.try_emplace(tableKey(indexed));
     if (!fresh)
         return it->second;
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
-        Statement(db,
-                  QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3)")
-                      .arg(quoteIdentifier(spec.table), quoteIdentifier(spec.key), quotedList(spec.columns)))
+        Statement(db, QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3)")
+                          .arg(quoteIdentifier(indexed.table), quoteIdentifier(indexed.key),
+                               quotedList(indexed.columns)))
             .run();
-        for (const QString& sql : textIndexStatements(spec))
+        for (const QString& sql : textIndexStatements(indexed))
             Statement(db, sql).run();
         Statement s(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE "
                                        "substr(name, 1, 10) = '__jet_text' ORDER BY rowid"));
@@ -329,38 +329,39 @@ void dropIndexTable(Database::Impl& impl, const QString& name) {
 
 } // namespace
 
-bool Database::hasTextIndex(const TextIndexSpec& spec) const {
-    if (!impl_->setting(kDamagedKey + spec.table).isEmpty())
+bool Database::hasTextIndex(const TextIndexLayout& indexed) const {
+    if (!impl_->setting(kDamagedKey + indexed.table).isEmpty())
         return false;
-    for (const SchemaEntry& o : textIndexObjects(spec))
+    for (const SchemaEntry& o : textIndexObjects(indexed))
         if (!schemaHas(*impl_->statements, o.type, o.name))
             return false;
     return true;
 }
 
-void Database::buildTextIndex(const TextIndexSpec& spec,
+void Database::buildTextIndex(const TextIndexLayout& indexed,
                               const std::function<void(qint64, qint64)>& progress) {
     Transaction t(*this);
     for (const QChar kind : {u'i', u'u', u'd'})
-        impl_->exec(
-            QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(triggerName(spec.table, kind))));
-    impl_->exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(textChangeTable(spec.table))));
-    for (const QString& column : fieldNames(spec.table))
-        if (schemaHas(*impl_->statements, QStringLiteral("table"), textIndexTable(spec.table, column)))
-            dropIndexTable(*impl_, textIndexTable(spec.table, column));
+        impl_->exec(QStringLiteral("DROP TRIGGER IF EXISTS %1")
+                        .arg(quoteIdentifier(triggerName(indexed.table, kind))));
+    impl_->exec(
+        QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(textChangeTable(indexed.table))));
+    for (const QString& column : fieldNames(indexed.table))
+        if (schemaHas(*impl_->statements, QStringLiteral("table"), textIndexTable(indexed.table, column)))
+            dropIndexTable(*impl_, textIndexTable(indexed.table, column));
     impl_->schemaChanged();
-    for (const QString& sql : textIndexStatements(spec))
+    for (const QString& sql : textIndexStatements(indexed))
         impl_->exec(sql);
-    const QString table = quoteIdentifier(spec.table);
+    const QString table = quoteIdentifier(indexed.table);
     Statement top(impl_->db, QStringLiteral("SELECT max(rowid) FROM main.%1").arg(table));
     const qint64 last = top.step() ? top.columnInt64(0) : 0;
     top.finalize();
     for (qint64 low = 0; low < last; low += kBuildStep) {
-        for (const QString& column : spec.columns) {
+        for (const QString& column : indexed.columns) {
             Statement fill(impl_->db,
                            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
                                           "WHERE rowid > ?1 AND rowid <= ?2")
-                               .arg(quoteIdentifier(textIndexTable(spec.table, column)),
+                               .arg(quoteIdentifier(textIndexTable(indexed.table, column)),
                                     quoteIdentifier(column), table));
             fill.bindInt64(1, low);
             fill.bindInt64(2, low + kBuildStep);
@@ -370,7 +371,7 @@ void Database::buildTextIndex(const TextIndexSpec& spec,
             progress(std::min(low + kBuildStep, last), last);
     }
     Statement clear(impl_->db, QStringLiteral("DELETE FROM __jet_settings WHERE key = ?1"));
-    clear.bindText(1, kDamagedKey + spec.table);
+    clear.bindText(1, kDamagedKey + indexed.table);
     clear.run();
     clear.finalize();
     impl_->schemaChanged();

@@ -17,7 +17,7 @@ struct SchemaEntry;
 // connection, the defensive one with an untrusted schema included; the program folds the
 // changes into the index later. A search reads the index's rows and the changed rows together,
 // so the index narrows the rows but never loses one, however far behind it is.
-struct TextIndexSpec {
+struct TextIndexLayout {
     QString table;
     QString key; // the table's INTEGER PRIMARY KEY
     QStringList columns;
@@ -28,11 +28,11 @@ bool isTextIndexName(const QString& name);
 QString textIndexTable(const QString& table, const QString& column);
 QString textChangeTable(const QString& table);
 
-// The statements that make an empty index of spec, in order.
-QStringList textIndexStatements(const TextIndexSpec& spec);
+// The statements that make an empty index of the table, in order.
+QStringList textIndexStatements(const TextIndexLayout& indexed);
 // What those statements leave in a file's schema (type, name, table and SQL as SQLite keeps
 // them), shadow tables included; made once in memory, so a file's objects compare exactly.
-const std::vector<SchemaEntry>& textIndexObjects(const TextIndexSpec& spec);
+const std::vector<SchemaEntry>& textIndexObjects(const TextIndexLayout& indexed);
 
 // The index query that finds every row whose text contains literal as the program's Like
 // matches it (case-insensitive by simple case folding): each three-character run of the text in

@@ -33,13 +33,13 @@ struct TextTableLayout {
 };
 
 const std::vector<TextTableLayout>& textTables() {
-    static const std::vector<TextTableLayout> specs{
+    static const std::vector<TextTableLayout> kTextTables{
         {"MenuTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
         {"labelTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
         {"DialogTxt", {"BeschriftungDtsch", "BeschriftungEngl"}},
         {"PrintTxt", {"DrucktextDtsch"}},
     };
-    return specs;
+    return kTextTables;
 }
 
 QString bracket(const QString& name) {
