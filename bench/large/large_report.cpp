@@ -19,12 +19,12 @@ namespace {
 // The entries report as the standard-report window runs it with its first choices.
 report::ReportDocument reportDocument(LargeFile& f) {
     reports::StandardReportSession session;
-    // The built collection may lack the font and geometry rows: the standard values stand in.
+    // The built collection lacks the font and geometry rows: the run puts the standard values
+    // in their place.
     try {
         reports::LoadDruckSchriften(*f.shared.gDB, session.fonts);
         session.geometry = reports::LoadReportAttributes(*f.shared.gDB);
     } catch (const std::exception&) {
-        session.fonts.colours.fill(QStringLiteral("0"));
     }
     reports::StandardReportOptions options;
     filter::FilterContext context;

@@ -7,23 +7,10 @@
 
 namespace lexo::database {
 
-namespace {
-
-struct ElementFont {
-    PrintFontElement element;
-    QString font;
-    int size;
-    bool bold;
-    bool italic;
-    const char* colour;
-};
-
-} // namespace
-
-void WriteDefaultPrintFonts(jet::Database& db, const PrintFontNames& fonts) {
+std::array<DefaultPrintFont, kPrintFontElementCount> defaultPrintFonts(const PrintFontNames& fonts) {
     using E = PrintFontElement;
     const QString arial = QStringLiteral("Arial");
-    const ElementFont elements[] = {
+    return {{
         {E::Objekt, fonts.von, 10, true, false, kPrintColourBlack},
         {E::Aussprache, fonts.lautschrift, 10, false, true, kPrintColourLightBlue},
         {E::Bedeutung, fonts.nach, 10, false, false, kPrintColourBlack},
@@ -34,12 +21,15 @@ void WriteDefaultPrintFonts(jet::Database& db, const PrintFontNames& fonts) {
         {E::Bemerkung, fonts.bemerkung, 9, false, false, kPrintColourBlack},
         {E::URL, arial, 8, false, false, kPrintColourLightBlue},
         {E::Querverweis, arial, 8, false, false, kPrintColourBlack},
-    };
+    }};
+}
+
+void WriteDefaultPrintFonts(jet::Database& db, const PrintFontNames& fonts) {
     jet::Transaction t(db);
     db.execute(QStringLiteral("delete * from Druckschriften; "));
     jet::Recordset rs = db.openRecordset(QString::fromLatin1(kPrintFontTable), jet::RecordsetType::Dynaset);
     rs.addNew();
-    for (const ElementFont& e : elements) {
+    for (const DefaultPrintFont& e : defaultPrintFonts(fonts)) {
         const auto field = [&](PrintFontField f) { return printFontFieldName(e.element, f); };
         rs.setValue(field(PrintFontField::Schriftart), e.font);
         rs.setValue(field(PrintFontField::Schriftgroesse), e.size);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "PrintFontFields.h"
+
 #include <QString>
+
+#include <array>
 
 namespace lexo::jet {
 class Database;
@@ -19,6 +23,19 @@ struct PrintFontNames {
 // Colours as stored: the decimal text of a Windows colour value (0x00BBGGRR).
 inline constexpr const char* kPrintColourBlack = "0";
 inline constexpr const char* kPrintColourLightBlue = "16711680";
+
+// An element's font and colour in the default row.
+struct DefaultPrintFont {
+    PrintFontElement element;
+    QString font;
+    int size;
+    bool bold;
+    bool italic;
+    const char* colour;
+};
+
+// The default row, element by element in the table's order (the pronunciation second).
+std::array<DefaultPrintFont, kPrintFontElementCount> defaultPrintFonts(const PrintFontNames& fonts);
 
 // WriteDefaultPrintFonts: replaces the rows of Druckschriften by the one default row, in one
 // transaction, so a failure leaves the table as it was.

@@ -1,5 +1,6 @@
 #include "ElementFonts.h"
 
+#include "database/PrintFonts.h"
 #include "jet/Database.h"
 #include "jet/JetError.h"
 
@@ -29,6 +30,26 @@ void LoadDruckSchriften(jet::Database& db, ElementFonts& fonts) {
         font.pointSize = face.size.toDouble();
         fonts.fonts[i] = font;
         fonts.colours[i] = row.colour(PrintFontElement(i));
+    }
+}
+
+void fillStandardFonts(ElementFonts& fonts) {
+    const QString arial = QStringLiteral("Arial");
+    for (const database::DefaultPrintFont& d : database::defaultPrintFonts({arial, arial, arial, arial})) {
+        const int i = int(d.element);
+        if (!fonts.fonts[i]) {
+            report::ReportFont font;
+            font.family = d.font;
+            font.pointSize = d.size;
+            font.bold = d.bold;
+            font.italic = d.italic;
+            fonts.fonts[i] = font;
+            fonts.colours[i] = QString::fromLatin1(d.colour);
+        }
+        bool number = false;
+        fonts.colours[i].trimmed().toDouble(&number);
+        if (!number)
+            fonts.colours[i] = QString::fromLatin1(d.colour);
     }
 }
 

@@ -34,6 +34,11 @@ struct ElementFonts {
 // before it stay loaded, the later ones keep no font and their earlier colour texts.
 void LoadDruckSchriften(jet::Database& db, ElementFonts& fonts);
 
+// The standard fonts and colours of a new collection (Arial for every font name) for the
+// elements a load did not reach and for colour texts that are no number, so that a collection
+// without its print-font row still prints.
+void fillStandardFonts(ElementFonts& fonts);
+
 // LoadReportAttributes: every Eigenschaftswert of StandardReports as text, in key order.
 // Throws when the table has no rows or a value is Null.
 QStringList LoadReportAttributes(jet::Database& db);

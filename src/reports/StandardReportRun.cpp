@@ -171,6 +171,7 @@ report::ReportDocument StandardReportSession::run(jet::Database& db, const Stand
     in.abbreviations = state.abbreviations;
     in.enumMeaning = state.enumMeaning;
     in.fonts = fonts;
+    fillStandardFonts(in.fonts);
     in.geometry = geometryInUse;
     applyStandardLayout(r, in);
 

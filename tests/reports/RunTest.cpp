@@ -132,6 +132,17 @@ TEST(ElementFonts, LoadsTenFontsAndStopsAtAMissingValue) {
     EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Sachgebiet)].has_value());
     EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Aussprache)].has_value());
     EXPECT_EQ(fonts.font(PrintFontElement::Aussprache).family, report::ReportFont{}.family);
+
+    // The run prints what was loaded, and the standard fonts and colours for the rest.
+    const report::ReportFont loaded = fonts.font(PrintFontElement::Eigenschaft);
+    fonts.colours[int(PrintFontElement::Objekt)] = QStringLiteral("rot");
+    fillStandardFonts(fonts);
+    EXPECT_EQ(fonts.font(PrintFontElement::Eigenschaft).family, loaded.family);
+    EXPECT_EQ(fonts.font(PrintFontElement::Aussprache).family, QStringLiteral("Arial"));
+    EXPECT_TRUE(fonts.font(PrintFontElement::Aussprache).italic);
+    EXPECT_EQ(fonts.colour(PrintFontElement::Aussprache), QStringLiteral("16711680"));
+    EXPECT_EQ(fonts.font(PrintFontElement::Sachgebiet).pointSize, 8.0);
+    EXPECT_EQ(fonts.colour(PrintFontElement::Objekt), QStringLiteral("0"));
 }
 
 TEST(LetterAssignment, TheLettersRowGivesItsInitialsAndBlanks) {
