@@ -74,15 +74,6 @@ const ViewCase kViews[] = {
      "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, q.ID_Querverweis, w.Begriff, q.Querverweis "
      "FROM "
      "Woerterbuch w CROSS JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff"},
-    {"View10WithoutMeaning", "ViewBegriffOhneWortBedeutung",
-     // Driven by the ids of the entries without meanings, from the indexes of the ids alone: in
-     // order of the sort key it would read every entry when all of them have meanings.
-     "SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, w.Begriff, w.Aussprache, "
-     "w.Bemerkung, m.Wortbedeutung FROM Woerterbuch w LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = "
-     "w.ID_Woerterbuch WHERE (w.ID_Woerterbuch IN (SELECT e.ID_Woerterbuch FROM Woerterbuch e WHERE NOT "
-     "EXISTS (SELECT 1 FROM Wortbedeutung n WHERE n.ID_Woerterbuch = e.ID_Woerterbuch)) OR w.ID_Woerterbuch "
-     "IN (SELECT ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung IS NULL)) AND m.Wortbedeutung IS NULL "
-     "ORDER BY w.SortBegriff"},
 };
 
 const bool viewPaths = [] {
@@ -91,6 +82,37 @@ const bool viewPaths = [] {
                       [c](LargeFile& f) { floorScreen(f, c.floor); }});
     return true;
 }();
+
+// View 10 (entries without meanings) by hand: the ids of the entries without a meaning row, from
+// a merge of the two id indexes, and those of meanings without text; then the view's joins for
+// those ids alone, in the order of the sort key.
+void floorWithoutMeaning(LargeFile& f) {
+    std::string ids;
+    const auto collect = [&](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(f.handle(), sql, -1, &stmt, nullptr) != SQLITE_OK)
+            qFatal("floor: %s", sqlite3_errmsg(f.handle()));
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            ids += (ids.empty() ? "" : ",") + std::to_string(sqlite3_column_int64(stmt, 0));
+        sqlite3_finalize(stmt);
+    };
+    collect(
+        "SELECT ID_Woerterbuch FROM Woerterbuch EXCEPT SELECT ID_Woerterbuch FROM Wortbedeutung ORDER BY 1");
+    collect("SELECT ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung IS NULL");
+    if (ids.empty())
+        return;
+    floorScreen(f, ("SELECT w.ID_Woerterbuch, w.DatabaseName, w.SortBegriff, m.ID_Wortbedeutung, w.Begriff, "
+                    "w.Aussprache, w.Bemerkung, m.Wortbedeutung FROM Woerterbuch w LEFT JOIN Wortbedeutung m "
+                    "ON m.ID_Woerterbuch = w.ID_Woerterbuch WHERE w.ID_Woerterbuch IN (" +
+                    ids + ") AND m.Wortbedeutung IS NULL ORDER BY w.SortBegriff")
+                       .c_str());
+}
+
+const bool withoutMeaning = addLargePath({
+    "View10WithoutMeaningFirstScreen",
+    [](LargeFile& f) { viewScreen(f, "ViewBegriffOhneWortBedeutung"); },
+    floorWithoutMeaning,
+});
 
 // Further collections of the same entries: copies of the file beside it, made once.
 QStringList copies(const LargeFile& f, int count) {

@@ -7,22 +7,17 @@ namespace lexo::views {
 namespace {
 
 // The entries of view 10 (entries without meanings): those without a meaning row, and those
-// with a meaning without text. Both statements read only indexes of ids, so a collection where
-// every entry has its meanings is known to have none at once, instead of by reading every entry
-// in the order of its key.
+// with a meaning without text. Both are found through indexes of ids and texts alone, so a
+// collection where every entry has its meanings is known to have none at once, instead of by
+// reading every entry in the order of its key.
 const QString kWithoutMeaningView = QStringLiteral("ViewBegriffOhneWortBedeutung");
-const QString kNoMeaningRow = QStringLiteral(
-    "SELECT Woerterbuch.ID_Woerterbuch FROM Woerterbuch WHERE NOT EXISTS (SELECT Wortbedeutung.ID_Woerterbuch"
-    " FROM Wortbedeutung WHERE Wortbedeutung.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch)");
 const QString kMeaningWithoutText = QStringLiteral(
     "SELECT Wortbedeutung.ID_Woerterbuch FROM Wortbedeutung WHERE Wortbedeutung.Wortbedeutung Is Null");
 
-qint64 countUpTo(jet::Database& db, const QString& sql, qint64 most) {
+void addIdsUpTo(jet::Database& db, const QString& sql, qint64 most, std::vector<qint64>& ids) {
     jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly);
-    qint64 n = 0;
-    for (; n <= most && !rs.eof(); rs.moveNext())
-        ++n;
-    return n;
+    for (qint64 n = 0; n <= most && !rs.eof(); rs.moveNext(), ++n)
+        ids.push_back(rs.value(0).toLongLong());
 }
 
 } // namespace
@@ -50,8 +45,12 @@ bool ViewRowSource::fewEntries() {
     if (!few_) {
         few_ = false;
         if (ranges_ && savedQuery_.compare(kWithoutMeaningView, Qt::CaseInsensitive) == 0) {
-            const qint64 none = countUpTo(db_, kNoMeaningRow, kFewEntries);
-            fewCount_ = none > kFewEntries ? none : none + countUpTo(db_, kMeaningWithoutText, kFewEntries);
+            fewIds_ = db_.keysWithoutMatch(QStringLiteral("Woerterbuch"), QStringLiteral("ID_Woerterbuch"),
+                                           QStringLiteral("Wortbedeutung"), QStringLiteral("ID_Woerterbuch"),
+                                           kFewEntries);
+            if (qint64(fewIds_.size()) <= kFewEntries)
+                addIdsUpTo(db_, kMeaningWithoutText, kFewEntries, fewIds_);
+            fewCount_ = qint64(fewIds_.size());
             few_ = fewCount_ <= kFewEntries;
         }
     }
@@ -62,12 +61,15 @@ void ViewRowSource::open() {
     ended_ = false;
     if (fewEntries() && fewCount_ > 0) {
         // The view's own statement kept to those entries, sorted as a whole.
-        whole_ = db_.openRecordset(
-            database::entryRangeText(db_, savedQuery_,
-                                     QStringLiteral("Woerterbuch.ID_Woerterbuch IN (") + kNoMeaningRow +
-                                         QStringLiteral(") OR Woerterbuch.ID_Woerterbuch IN (") +
-                                         kMeaningWithoutText + QLatin1Char(')')),
-            jet::RecordsetType::ForwardOnly);
+        QStringList ids;
+        ids.reserve(qsizetype(fewIds_.size()));
+        for (const qint64 id : fewIds_)
+            ids << QString::number(id);
+        whole_ =
+            db_.openRecordset(database::entryRangeText(db_, savedQuery_,
+                                                       QStringLiteral("Woerterbuch.ID_Woerterbuch IN (") +
+                                                           ids.join(QLatin1Char(',')) + QLatin1Char(')')),
+                              jet::RecordsetType::ForwardOnly);
     } else if (ranges_) {
         // With none, only the first range is opened (the entries without a key, read by the
         // key's index), which gives the field names.

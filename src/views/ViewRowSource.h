@@ -57,6 +57,7 @@ private:
     std::optional<database::SortKeyRanges> ranges_;
     std::optional<bool> few_; // counted at the first open: unknown before
     qint64 fewCount_ = -1;
+    std::vector<qint64> fewIds_; // those entries' ids, as counted
     QStringList fields_;
     qint64 read_ = 0; // rows handed out
     bool ended_ = false;

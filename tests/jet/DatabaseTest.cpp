@@ -167,6 +167,23 @@ TEST_F(DatabaseTest, SchemaLooksUpWithoutRegardToCase) {
     EXPECT_EQ(errorOf([&] { db->fieldNames("Fehlt"); }), ErrorCode::ItemNotFound);
 }
 
+// The keys without a match come ascending, Null keys on either side left out, at most one more
+// than asked for; a name the schema does not hold is refused, never put into the statement.
+TEST_F(DatabaseTest, KeysWithoutMatchAreTheAntiJoin) {
+    db->execute("CREATE TABLE Bed (ID COUNTER, Wort LONG)");
+    for (int i = 0; i < 6; ++i)
+        db->execute("INSERT INTO Wort (Zahl) VALUES (pZ)", {{"pZ", i}});
+    for (const QVariant& owner : {QVariant(2), QVariant(2), QVariant(5), QVariant(), QVariant(99)})
+        db->execute("INSERT INTO Bed (Wort) VALUES (pW)", {{"pW", owner}});
+    const auto keys = [&](qint64 most) { return db->keysWithoutMatch("wort", "id", "BED", "Wort", most); };
+    EXPECT_EQ(keys(10), (std::vector<qint64>{1, 3, 4, 6}));
+    EXPECT_EQ(keys(1), (std::vector<qint64>{1, 3}));
+    EXPECT_EQ(errorOf([&] { db->keysWithoutMatch("Wort", "ID", "Bed", "Wort) --", 1); }),
+              ErrorCode::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { db->keysWithoutMatch("Wort; DROP TABLE Bed", "ID", "Bed", "Wort", 1); }),
+              ErrorCode::ObjectNotFound);
+}
+
 TEST_F(DatabaseTest, AttachesOtherCollections) {
     {
         auto other = Database::create(path("other.lxd"));

@@ -489,6 +489,28 @@ QVariant Database::scalar(const QString& jetSql, const Params& params) {
     return value;
 }
 
+std::vector<qint64> Database::keysWithoutMatch(const QString& table, const QString& field,
+                                               const QString& other, const QString& otherField,
+                                               qint64 most) const {
+    const auto column = [this](const QString& t, const QString& f) {
+        const TableInfo* info = impl_->schema->table(QStringLiteral("main"), t);
+        if (!info)
+            throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Table '%1' not found.").arg(t));
+        if (info->columnIndex(f) < 0)
+            throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Field '%1' not found.").arg(f))
+                .withField(t + QLatin1Char('.') + f);
+        return QStringLiteral("%1 FROM %2").arg(quoteIdentifier(f), quoteIdentifier(t));
+    };
+    // A compound SELECT with ORDER BY runs as a merge of two ordered reads.
+    Statement s(impl_->db, QStringLiteral("SELECT %1 EXCEPT SELECT %2 ORDER BY 1")
+                               .arg(column(table, field), column(other, otherField)));
+    std::vector<qint64> keys;
+    while (qint64(keys.size()) <= most && s.step())
+        if (!s.columnIsNull(0))
+            keys.push_back(s.columnInt64(0));
+    return keys;
+}
+
 std::optional<KeyRange> Database::prefixRange(const QString& prefix) const {
     return impl_->prefixBounds ? impl_->prefixBounds->forPrefix(prefix) : std::nullopt;
 }

@@ -126,6 +126,12 @@ public:
     void stopUsingTextIndexes();
     bool usesTextIndexes() const;
 
+    // Ascending, up to most + 1 values of table.field that no row of other.otherField holds
+    // (an anti-join): both columns are read once side by side, through their indexes where they
+    // have them, instead of one look-up per row.
+    std::vector<qint64> keysWithoutMatch(const QString& table, const QString& field, const QString& other,
+                                         const QString& otherField, qint64 most) const;
+
     // Schema, without regard to case.
     bool hasTable(const QString& name) const;
     QStringList tableNames() const; // user tables, not the layer's own
