@@ -44,7 +44,7 @@ FileChoice OpenCollectionPrompts::chooseFileToOpen(const QString& folder) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("LXD"));
-    auto* readOnly = new QCheckBox(QFileDialog::tr("Read-only"), &dialog);
+    auto* readOnly = new QCheckBox(g_.gLabelTxt[L::OpenReadOnly], &dialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -81,6 +81,7 @@ inline constexpr int SourceFontTip = 780;
 inline constexpr int RemarkFontTip = 781;
 inline constexpr int DescriptionTip = 782;
 inline constexpr int TargetFontTip = 783;
+inline constexpr int OpenReadOnly = 1090;
 } // namespace Label
 
 } // namespace lexo::database::texts

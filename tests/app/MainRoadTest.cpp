@@ -57,6 +57,29 @@ TEST_F(MainRoad, MenusAndToolbarCarryTheirTextsFromTheStart) {
     }
 }
 
+// The open dialog's own box, in the interface's language, opens the collection for reading only.
+TEST_F(MainRoad, OpenDialogsReadOnlyBoxOpensForReadingOnly) {
+    createDictionary();
+    main().runItem(QStringLiteral("mnuClose"));
+    QTest::qWait(50);
+    const shell::Shared& g = shell::shared();
+    QString boxText;
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), [&](QWidget& w) {
+        auto* box = w.findChild<QCheckBox*>();
+        ASSERT_TRUE(box);
+        boxText = box->text();
+        box->setChecked(true);
+        chooseFile(collectionPath())(w);
+    });
+    main().runItem(QStringLiteral("mnuOpen"));
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(boxText, QStringLiteral("Schreibgeschützt öffnen"));
+    ASSERT_TRUE(g.gDB);
+    EXPECT_TRUE(g.gDB->isReadOnly());
+}
+
 TEST_F(MainRoad, NewDictionaryShowsItsFirstEntryToolbarDescriptionAndFlags) {
     createDictionary();
     shell::Shared& g = shell::shared();
