@@ -1,8 +1,14 @@
 #include "report/ReportLayout.h"
+#include "report/Twips.h"
+
+#include "AppSupport.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace lexo::report;
 
@@ -421,4 +427,75 @@ TEST(ReportLayout, EachPageLaidOutAloneIsThePageOfTheWholeLayout) {
             EXPECT_EQ(described(stepwise.page(int(whole.size()) - 1)), described(whole.back()));
         }
     }
+}
+
+// Measured with the font's metrics, the quick measure of texts that fit on one line gives every
+// text the height of its word-wrapped bounding rectangle, so a report's pages are the same as
+// when every text is wrapped: short, long, boundary, empty, right-to-left, emoji, marks, breaks.
+TEST(ReportLayout, TheQuickMeasureOfOneLineGivesThePagesOfWrappingEveryText) {
+    lexo::testsupport::ensureApplication("report_tests");
+    const TextMeasure wrapped = [](const QString& text, const ReportFont& font, std::int32_t width) {
+        if (text.isEmpty() || width <= 0)
+            return roundHalfEven(font.pointSize * kTwipsPerPoint * 1.2);
+        const QRectF r =
+            QFontMetricsF(textFont(font))
+                .boundingRect(QRectF(0, 0, width / kTextTwipsPerPixel * 0.96, 1e7), Qt::TextWordWrap, text);
+        return roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
+    };
+    QStringList texts{
+        "",
+        "Haus",
+        "AVAVAVAV WAWAWA fi fl ffi",
+        QString::fromUtf8("Größe, Übermaß, Çà ça, ŒŸ ǅ"),
+        QString::fromUtf8("مرحبا بالعالم"),
+        QString::fromUtf8("שלום עולם"),
+        QString::fromUtf8("Haus 🏠 Dach 👍🏽"),
+        QString::fromUtf8("e\u0301 a\u0308 combining"),
+        "tab\there",
+        "two\nlines",
+        QString::fromUtf8("soft\u00adhyphen and\u00a0no-break"),
+        QString::fromUtf8("中文字符"),
+    };
+    // Every length of a sentence: some fit on one line, some only just, some wrap.
+    const QString sentence =
+        QStringLiteral("Ein Gebäude mit Dach, Wänden und Fenstern, das Menschen bewohnen");
+    for (int n = 1; n <= sentence.size(); ++n)
+        texts << sentence.left(n);
+    texts << QString(sentence + u' ').repeated(12);
+
+    ReportFont bold;
+    bold.bold = true;
+    bold.pointSize = 10;
+    ReportFont small;
+    small.family = QStringLiteral("DejaVu Serif");
+    small.pointSize = 8;
+    small.italic = true;
+    const TextMeasure quick = defaultTextMeasure();
+    for (const ReportFont& font : {bold, small})
+        for (std::int32_t width : {900, 2400, 3402, 9000})
+            for (const QString& text : texts)
+                EXPECT_EQ(quick(text, font, width), wrapped(text, font, width))
+                    << text.toStdString() << " at " << width;
+
+    ReportDocument doc = document(0);
+    ReportObject term = field("term", "Begriff", 100, 50);
+    term.canGrow = true;
+    term.width = 3402;
+    term.font = bold;
+    ReportObject note = field("note", "Note", 100, 400);
+    note.canGrow = true;
+    note.width = 6000;
+    note.font = small;
+    doc.definition.section("D").objects = {term, note};
+    doc.definition.section("D").height = 300;
+    doc.definition.section("GH1").keepGroupTogether = true;
+    doc.data = ReportTable({"Letter", "Begriff", "Note"});
+    for (int r = 0; r < texts.size(); ++r)
+        doc.data.addRow({QString(QChar(u'A' + r / 8)), texts[r], texts[texts.size() - 1 - r]});
+    const std::vector<LaidOutPage> expected = layoutReport(doc, wrapped);
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_GE(expected.size(), 3u);
+    ASSERT_EQ(pages.size(), expected.size());
+    for (size_t k = 0; k < pages.size(); ++k)
+        EXPECT_EQ(described(pages[k]), described(expected[k])) << "page " << k + 1;
 }

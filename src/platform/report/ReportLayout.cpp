@@ -15,6 +15,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -715,6 +716,66 @@ QFont textFont(const ReportFont& font) {
 
 namespace {
 
+// A font's metrics at the text resolution, made once, with what the quick measure of a line
+// needs: the advance of each simple character the font itself holds.
+class FontMeasure {
+public:
+    explicit FontMeasure(const ReportFont& font) : font_(font), metrics_(textFont(font)) {
+        advances_.fill(kUnknown);
+    }
+
+    const ReportFont& font() const { return font_; }
+    const QFontMetricsF& metrics() const { return metrics_; }
+
+    // The height of the text wrapped to a width in pixels, as the metrics' word-wrapped bounding
+    // rectangle gives it, in twips.
+    std::int32_t wrapped(const QString& text, double widthPixels) const {
+        const QRectF r = metrics_.boundingRect(QRectF(0, 0, widthPixels, 1e7), Qt::TextWordWrap, text);
+        return roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
+    }
+
+    // The height of one line when the text surely fits on one: only simple characters of the
+    // font's own (no breaks, tabs, marks or characters another font stands in for) whose
+    // advances add up to well under the width, so that kerning and ligatures cannot make it
+    // wrap. Nothing when that is not certain.
+    std::optional<std::int32_t> oneLine(const QString& text, double widthPixels) {
+        const double room = widthPixels * 0.9;
+        double sum = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= kSimpleEnd || u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad)
+                return std::nullopt;
+            float& advance = advances_[u];
+            if (advance == kUnknown)
+                advance = metrics_.inFont(c) ? float(metrics_.horizontalAdvance(c)) : kNotInFont;
+            if (advance == kNotInFont)
+                return std::nullopt;
+            sum += advance;
+            if (sum > room)
+                return std::nullopt;
+        }
+        if (!lineHeight_)
+            lineHeight_ = wrapped(QStringLiteral("x"), 1e6);
+        return lineHeight_;
+    }
+
+private:
+    // Latin letters up to the end of Latin Extended-B.
+    static constexpr char16_t kSimpleEnd = 0x250;
+    static constexpr float kUnknown = -1.0f;
+    static constexpr float kNotInFont = -2.0f;
+
+    ReportFont font_;
+    QFontMetricsF metrics_;
+    std::array<float, kSimpleEnd> advances_;
+    std::optional<std::int32_t> lineHeight_;
+};
+
+bool sameFont(const ReportFont& a, const ReportFont& b) {
+    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.family == b.family;
+}
+
 // The heights measured last, by font, width and text: a kept group is measured before it is
 // laid out, and a page laid out again measures what the first pass measured. Kept small, as
 // these come close together.
@@ -722,39 +783,42 @@ class MeasureMemo {
 public:
     static constexpr qsizetype kMostEntries = 8192;
 
-    std::optional<std::int32_t> find(const QString& text, const ReportFont& font, std::int32_t width) const {
-        const auto it = heights_.constFind(keyOf(text, font, width));
+    // The measure of a font; a report uses a handful of them.
+    FontMeasure& font(const ReportFont& font) {
+        if (last_ < fonts_.size() && sameFont(fonts_[last_]->font(), font))
+            return *fonts_[last_];
+        for (last_ = 0; last_ < fonts_.size(); ++last_)
+            if (sameFont(fonts_[last_]->font(), font))
+                return *fonts_[last_];
+        fonts_.push_back(std::make_unique<FontMeasure>(font));
+        return *fonts_.back();
+    }
+    std::optional<std::int32_t> find(const FontMeasure& font, std::int32_t width, const QString& text) const {
+        const auto it = heights_.constFind(Key{&font, width, text});
         return it == heights_.constEnd() ? std::nullopt : std::optional(*it);
     }
-    void keep(const QString& text, const ReportFont& font, std::int32_t width, std::int32_t height) {
+    void keep(const FontMeasure& font, std::int32_t width, const QString& text, std::int32_t height) {
         if (heights_.size() >= kMostEntries)
             heights_.clear();
-        heights_.insert(keyOf(text, font, width), height);
-    }
-    // The metrics of a font, made once.
-    const QFontMetricsF& metrics(const ReportFont& font) {
-        const QString key = fontKey(font);
-        auto it = metrics_.find(key);
-        if (it == metrics_.end())
-            it = metrics_.emplace(key, QFontMetricsF(textFont(font))).first;
-        return it->second;
+        heights_.insert(Key{&font, width, text}, height);
     }
 
 private:
-    static QString fontKey(const ReportFont& font) {
-        return QStringLiteral("%1|%2|%3%4%5")
-            .arg(font.family)
-            .arg(font.pointSize)
-            .arg(int(font.bold))
-            .arg(int(font.italic))
-            .arg(int(font.underline));
-    }
-    static QString keyOf(const QString& text, const ReportFont& font, std::int32_t width) {
-        return fontKey(font) + u'|' + QString::number(width) + u'|' + text;
-    }
+    struct Key {
+        const FontMeasure* font;
+        std::int32_t width;
+        QString text;
+        bool operator==(const Key& other) const {
+            return font == other.font && width == other.width && text == other.text;
+        }
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.font, key.width, key.text);
+        }
+    };
 
-    QHash<QString, std::int32_t> heights_;
-    std::map<QString, QFontMetricsF> metrics_;
+    QHash<Key, std::int32_t> heights_;
+    std::vector<std::unique_ptr<FontMeasure>> fonts_;
+    size_t last_ = 0;
 };
 
 } // namespace
@@ -766,14 +830,15 @@ TextMeasure defaultTextMeasure() {
         if (text.isEmpty() || width <= 0)
             return roundHalfEven(lineHeight);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            if (const std::optional<std::int32_t> known = memo->find(text, font, width))
-                return *known;
+            FontMeasure& measure = memo->font(font);
             // A slightly narrower line, so that no device's rounding breaks it into one more line.
-            const QFontMetricsF& fm = memo->metrics(font);
             const double widthPixels = width / kTextTwipsPerPixel * 0.96;
-            const QRectF r = fm.boundingRect(QRectF(0, 0, widthPixels, 1e7), Qt::TextWordWrap, text);
-            const std::int32_t height = roundHalfEven(std::ceil(r.height() * kTextTwipsPerPixel));
-            memo->keep(text, font, width, height);
+            if (const std::optional<std::int32_t> line = measure.oneLine(text, widthPixels))
+                return *line;
+            if (const std::optional<std::int32_t> known = memo->find(measure, width, text))
+                return *known;
+            const std::int32_t height = measure.wrapped(text, widthPixels);
+            memo->keep(measure, width, text, height);
             return height;
         }
         const double charWidth = font.pointSize * kTwipsPerPoint * 0.5;
