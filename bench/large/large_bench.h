@@ -25,12 +25,16 @@ struct LargeFile {
 // A measured path and its floor: the same reads or writes done straight through SQLite's C API.
 // Each iteration runs both, one after the other, so load hits them alike; the program's time is
 // the benchmark's time and the counters floor_ms and ratio go beside it. setup (optional) runs
-// before the first iteration of every repetition, outside the timing.
+// before the first iteration of every repetition, prepare (optional) before the program's run
+// and again before the floor's in every iteration, so that both start from the same state, and
+// check (optional) after each of them, to compare what they left; all outside the timing.
 struct LargePath {
     std::string name;
     std::function<void(LargeFile&)> run;
     std::function<void(LargeFile&)> floor;
     std::function<void(LargeFile&)> setup = {};
+    std::function<void(LargeFile&)> prepare = {};
+    std::function<void(LargeFile&)> check = {};
 };
 
 // Registers a path for every collection size; call from a namespace-scope initialiser.

@@ -115,15 +115,21 @@ void measure(benchmark::State& state, const LargePath& path, int entries) {
         path.setup(file);
     double run = 0;
     double floor = 0;
-    for (auto _ : state) {
+    const auto timed = [&path, &file](const std::function<void(LargeFile&)>& work) {
+        if (path.prepare)
+            path.prepare(file);
         const auto t0 = std::chrono::steady_clock::now();
-        path.run(file);
-        const auto t1 = std::chrono::steady_clock::now();
-        path.floor(file);
-        const auto t2 = std::chrono::steady_clock::now();
-        state.SetIterationTime(seconds(t1 - t0));
-        run += seconds(t1 - t0);
-        floor += seconds(t2 - t1);
+        work(file);
+        const double s = seconds(std::chrono::steady_clock::now() - t0);
+        if (path.check)
+            path.check(file);
+        return s;
+    };
+    for (auto _ : state) {
+        const double program = timed(path.run);
+        floor += timed(path.floor);
+        state.SetIterationTime(program);
+        run += program;
     }
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floor / n * 1e3;

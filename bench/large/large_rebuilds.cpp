@@ -1,9 +1,13 @@
 // The three rebuilds of the services window (flat tables, sort keys, search texts) on the working
 // copy, each beside a floor that reads the same rows and writes the same columns
-// through prepared statements of SQLite's C API, in one transaction.
+// through prepared statements of SQLite's C API, in one transaction. The sort keys and search
+// texts are measured twice: with the values right already, and with every value wrong.
 #include "large_bench.h"
 
+#include "database/ArticleStrip.h"
+#include "database/EntrySortKey.h"
 #include "database/FlatTableBuild.h"
+#include "database/SearchIndexes.h"
 #include "services/SearchTextRebuild.h"
 #include "services/SortKeyRebuild.h"
 #include "shell/Shared.h"
@@ -13,10 +17,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using namespace lexo;
 
@@ -153,48 +162,29 @@ void floorFlatTables(LargeFile& f) {
     exec(db, "COMMIT");
 }
 
-// The keys the program wrote in the iteration before are written again: the same rows, the
-// same values, each by its id.
-void floorSortKeys(LargeFile& f) {
-    sqlite3* db = f.handle();
-    exec(db, "BEGIN");
-    {
-        Prepared rows(db,
-                      "SELECT ID_Woerterbuch, ID_Woerterbuch1, Ebene, Prioritaet, Begriff, PraefixBegriff, "
-                      "SortBegriff FROM Woerterbuch");
-        Prepared update(db, "UPDATE Woerterbuch SET PraefixBegriff = ?1, SortBegriff = ?2 WHERE "
-                            "ID_Woerterbuch = ?3");
-        while (rows.row()) {
-            update.bind(1, rows.text(5));
-            if (rows.isNull(6))
-                sqlite3_bind_null(update.get(), 2);
-            else
-                update.bind(2, rows.text(6));
-            update.bind(3, rows.integer(0));
-            update.run();
-        }
-    }
-    exec(db, "COMMIT");
-}
-
-// Every meaning and example pair of an entry once, then its term, written per entry.
+// Every meaning and example pair of an entry once, then its term, written per entry where it
+// differs from the stored text.
 void floorSearchTexts(LargeFile& f) {
     sqlite3* db = f.handle();
     exec(db, "BEGIN");
     {
         Prepared rows(db,
                       "SELECT w.ID_Woerterbuch, w.Begriff, m.Wortbedeutung, b.Beispiel, "
-                      "b.Beispieluebersetzung FROM Woerterbuch w LEFT JOIN Wortbedeutung m ON "
+                      "b.Beispieluebersetzung, w.MetaSuche FROM Woerterbuch w LEFT JOIN Wortbedeutung m ON "
                       "m.ID_Woerterbuch = w.ID_Woerterbuch LEFT JOIN WortBedBsp b ON b.ID_Wortbedeutung = "
                       "m.ID_Wortbedeutung ORDER BY w.ID_Woerterbuch");
         Prepared update(db, "UPDATE Woerterbuch SET MetaSuche = ?1 WHERE ID_Woerterbuch = ?2");
         sqlite3_int64 last = 0;
         std::string term, meanings, examples;
+        std::optional<std::string> stored;
         std::unordered_set<std::string> seen;
         const auto write = [&] {
-            update.bind(1, meanings + examples + "//" + term);
-            update.bind(2, last);
-            update.run();
+            std::string text = meanings + examples + "//" + term;
+            if (text != stored) {
+                update.bind(1, text);
+                update.bind(2, last);
+                update.run();
+            }
             term.clear();
             meanings.clear();
             examples.clear();
@@ -204,6 +194,9 @@ void floorSearchTexts(LargeFile& f) {
             const sqlite3_int64 id = rows.integer(0);
             if (last != 0 && id != last)
                 write();
+            if (id != last)
+                stored = sqlite3_column_type(rows.get(), 5) == SQLITE_TEXT ? std::optional(rows.text(5))
+                                                                           : std::nullopt;
             last = id;
             if (term.empty() && !rows.isNull(1))
                 term = "//" + rows.text(1);
@@ -215,6 +208,141 @@ void floorSearchTexts(LargeFile& f) {
         }
         if (last != 0)
             write();
+    }
+    exec(db, "COMMIT");
+}
+
+// --- Every value wrong ---
+
+// The state the rebuilt columns are in, as one number: the program's run and the floor's must
+// leave the same.
+std::uint64_t columnsDigest(sqlite3* db, const char* columns) {
+    Prepared rows(db,
+                  (std::string("SELECT ") + columns + " FROM Woerterbuch ORDER BY ID_Woerterbuch").c_str());
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+    while (rows.row())
+        for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
+            mix(static_cast<unsigned char>(sqlite3_column_type(rows.get(), c)));
+            for (const char ch : rows.text(c))
+                mix(static_cast<unsigned char>(ch));
+        }
+    return h;
+}
+
+// Makes every value of the columns wrong before a run, and checks after it that the run left
+// what the program's first run on that file left.
+class WrongValues {
+public:
+    WrongValues(const char* columns, const char* spoil) : columns_(columns), spoil_(spoil) {}
+    void spoil(LargeFile& f) const { exec(f.handle(), spoil_); }
+    void check(LargeFile& f) {
+        const std::uint64_t now = columnsDigest(f.handle(), columns_);
+        const auto [reference, first] = references_.try_emplace(f.entries, now);
+        if (!first && reference->second != now)
+            qFatal("the program and the floor left different %s", columns_);
+    }
+
+private:
+    const char* columns_;
+    const char* spoil_;
+    std::map<int, std::uint64_t> references_; // by the file's size
+};
+
+// Every key moves elsewhere in the indexes (its first character dropped), every prefix is Null.
+WrongValues wrongKeys("SortBegriff, PraefixBegriff",
+                      "UPDATE Woerterbuch SET SortBegriff = NULLIF(substr(SortBegriff, 2), ''), "
+                      "PraefixBegriff = NULL");
+// Every search text is changed; the search index takes the change in as the next open would,
+// so that the rebuild starts from a file without changes waiting.
+WrongValues wrongTexts("MetaSuche", "UPDATE Woerterbuch SET MetaSuche = '#' || MetaSuche");
+
+void spoilSearchTexts(LargeFile& f) {
+    wrongTexts.spoil(f);
+    database::ensureSearchIndexes(*f.shared.gDB);
+}
+
+// The rows, the keys computed by the program's own rule (main entries first, then each other
+// row from its parent's new key), every changed one written by its id, in id order.
+void floorAllSortKeys(LargeFile& f) {
+    sqlite3* db = f.handle();
+    exec(db, "BEGIN");
+    {
+        QStringList articles;
+        {
+            Prepared list(db, "SELECT DISTINCT Artikel FROM WArtikel ORDER BY Artikel");
+            while (list.row())
+                if (!list.isNull(0))
+                    articles << QString::fromStdString(list.text(0));
+        }
+        struct Row {
+            sqlite3_int64 id;
+            std::optional<sqlite3_int64> parent, level, priority;
+            QString term;
+            std::optional<std::string> key, prefix;
+        };
+        std::vector<Row> rows;
+        {
+            Prepared read(db,
+                          "SELECT ID_Woerterbuch, ID_Woerterbuch1, Ebene, Prioritaet, Begriff, SortBegriff, "
+                          "PraefixBegriff FROM Woerterbuch");
+            const auto number = [&read](int c) {
+                return read.isNull(c) ? std::nullopt : std::optional<sqlite3_int64>(read.integer(c));
+            };
+            const auto text = [&read](int c) {
+                return sqlite3_column_type(read.get(), c) == SQLITE_TEXT
+                           ? std::optional<std::string>(read.text(c))
+                           : std::nullopt;
+            };
+            while (read.row())
+                rows.push_back({read.integer(0), number(1), number(2), number(3),
+                                QString::fromStdString(read.text(4)), text(5), text(6)});
+        }
+        const QString& ignored = f.shared.gIgnoreAtSort;
+        std::unordered_map<sqlite3_int64, const Row*> byId;
+        for (const Row& r : rows)
+            byId.emplace(r.id, &r);
+        std::unordered_map<sqlite3_int64, QString> keys;
+        const std::function<const QString*(const Row&)> keyOf = [&](const Row& r) -> const QString* {
+            if (const auto done = keys.find(r.id); done != keys.end())
+                return &done->second;
+            const bool main = r.parent == r.id;
+            std::optional<database::SubEntryKey> sub;
+            if (!main) {
+                const auto parent = r.parent ? byId.find(*r.parent) : byId.end();
+                if (parent == byId.end())
+                    return nullptr;
+                const QString* parentKey = keyOf(*parent->second);
+                if (!parentKey)
+                    return nullptr;
+                sub = database::SubEntryKey{*parentKey, r.priority};
+            }
+            QString key = database::entrySortKey(r.term, ignored, sub).key;
+            if (r.level == 1)
+                if (const auto stripped = database::strippedSortKey(r.term, articles))
+                    key = *stripped;
+            key.truncate(250);
+            return &keys.emplace(r.id, std::move(key)).first->second;
+        };
+        Prepared update(
+            db, "UPDATE Woerterbuch SET PraefixBegriff = ?1, SortBegriff = ?2 WHERE ID_Woerterbuch = ?3");
+        for (const Row& r : rows) {
+            const QString* key = keyOf(r);
+            if (!key)
+                continue;
+            const std::string prefix = database::termPrefix(r.term, ignored).toStdString();
+            const std::string utf8 = key->toStdString();
+            const bool keySame = utf8.empty() ? !r.key : r.key == utf8;
+            if (keySame && r.prefix == prefix)
+                continue;
+            update.bind(1, prefix);
+            if (utf8.empty())
+                sqlite3_bind_null(update.get(), 2);
+            else
+                update.bind(2, utf8);
+            update.bind(3, r.id);
+            update.run();
+        }
     }
     exec(db, "COMMIT");
 }
@@ -236,7 +364,7 @@ const bool sortKeyRebuild = addLargePath({
         benchmark::DoNotOptimize(
             services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
     },
-    floorSortKeys,
+    floorAllSortKeys,
 });
 
 const bool searchTextRebuild = addLargePath({
@@ -247,6 +375,32 @@ const bool searchTextRebuild = addLargePath({
             services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
     },
     floorSearchTexts,
+});
+
+const bool sortKeysAllChanged = addLargePath({
+    "RebuildSortKeysAllChanged",
+    [](LargeFile& f) {
+        services::SilentRebuildProgress quiet;
+        benchmark::DoNotOptimize(
+            services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
+    },
+    floorAllSortKeys,
+    {},
+    [](LargeFile& f) { wrongKeys.spoil(f); },
+    [](LargeFile& f) { wrongKeys.check(f); },
+});
+
+const bool searchTextsAllChanged = addLargePath({
+    "RebuildSearchTextsAllChanged",
+    [](LargeFile& f) {
+        services::SilentRebuildProgress quiet;
+        benchmark::DoNotOptimize(
+            services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
+    },
+    floorSearchTexts,
+    {},
+    spoilSearchTexts,
+    [](LargeFile& f) { wrongTexts.check(f); },
 });
 
 } // namespace

@@ -6,15 +6,27 @@
 #include "jet/Database.h"
 #include "jet/RepeatedWrite.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace lexo::services {
 
 namespace {
+
+// One row of the walk, as read before anything is written.
+struct SortKeyRow {
+    qint64 id = 0;
+    std::optional<qint64> parentId; // ID_Woerterbuch1; equal to id for a main entry
+    std::optional<qint64> ebene;
+    std::optional<qint64> priority;
+    QString term; // a Null term counts as empty text
+    QString oldKey;
+    bool hasOldKey = false;           // SortBegriff holds text (else Null, or a value of another type)
+    std::optional<QString> oldPrefix; // PraefixBegriff when it holds text
+};
 
 std::optional<qint64> optionalNumber(const jet::Recordset& rs, int column) {
     if (rs.isNull(column))
@@ -22,20 +34,25 @@ std::optional<qint64> optionalNumber(const jet::Recordset& rs, int column) {
     return rs.int64Value(column);
 }
 
-// The columns the walk needs of AllWordsOrderByBegriff, in its order; the long texts of an
-// entry are not read.
-const QString kRows = QStringLiteral(
-    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Ebene, "
-    "Woerterbuch.Prioritaet,"
-    " Woerterbuch.Begriff, Woerterbuch.SortBegriff, Woerterbuch.PraefixBegriff FROM Woerterbuch"
-    " ORDER BY Woerterbuch.SortBegriff;");
-
 std::optional<QString> storedText(const jet::Recordset& rs, int column) {
     const QVariant v = rs.value(column);
     if (v.typeId() != QMetaType::QString)
         return std::nullopt;
     return v.toString();
 }
+
+// The columns the walk needs, in the order of the table's rows (one pass over its pages); the
+// long texts of an entry are not read.
+const QString kRows = QStringLiteral(
+    "SELECT Woerterbuch.ID_Woerterbuch, Woerterbuch.ID_Woerterbuch1, Woerterbuch.Ebene, "
+    "Woerterbuch.Prioritaet,"
+    " Woerterbuch.Begriff, Woerterbuch.SortBegriff, Woerterbuch.PraefixBegriff FROM Woerterbuch"
+    " ORDER BY Woerterbuch.ID_Woerterbuch;");
+// The order of the walk, AllWordsOrderByBegriff's, from the key's index alone: read with the
+// rows, it sent SQLite to a row of the table for every key.
+const QString kWalkOrder =
+    QStringLiteral("SELECT Woerterbuch.ID_Woerterbuch FROM Woerterbuch ORDER BY Woerterbuch.SortBegriff, "
+                   "Woerterbuch.ID_Woerterbuch;");
 
 // The progress in thirds: the read, the keying, the writing of the changed keys.
 std::vector<SortKeyRow> readRows(jet::Database& db, RebuildProgress& progress, qint64 total) {
@@ -75,51 +92,97 @@ public:
     SortKeyRebuildResult run() {
         const qint64 counted = db_.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch;")).toLongLong();
         RebuildProgressScope scope(progress_, 3 * counted);
-        const std::vector<SortKeyRow> rows = readRows(db_, progress_, counted);
+        rows_ = readRows(db_, progress_, counted);
+        const std::vector<std::size_t> walk = walkOrder();
         articles_ = database::readArticles(db_);
-        keys_.reserve(qsizetype(rows.size()));
-        for (const SortKeyRow& row : rows)
-            keys_.insert(row.id, row.oldKey);
-        result_.rows = static_cast<qint64>(rows.size());
-        for (const SortKeyRow& row : rows)
-            if (isMain(row))
-                keyRow(row);
-        for (const SortKeyRow& row : rows)
-            if (!isMain(row))
-                pending_.insert(row.id, &row);
-        for (const SortKeyRow& row : rows)
-            if (!isMain(row))
-                keyAfterParents(row);
+        state_.resize(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            state_[i].key = rows_[i].oldKey;
+        result_.rows = static_cast<qint64>(rows_.size());
+        for (const std::size_t i : walk)
+            if (isMain(rows_[i]))
+                keyRow(i);
+        for (const std::size_t i : walk)
+            state_[i].pending = !isMain(rows_[i]);
+        for (const std::size_t i : walk)
+            if (!isMain(rows_[i]))
+                keyAfterParents(i);
         // In the order of the table's rows: far fewer pages to visit than in the order of the keys.
-        std::sort(writes_.begin(), writes_.end(),
-                  [](const KeyWrite& a, const KeyWrite& b) { return a.id < b.id; });
         const qint64 n = result_.rows;
-        const qint64 count = qint64(writes_.size());
-        for (qint64 i = 0; i < count; ++i) {
-            progress_.step(2 * n + (i + 1) * n / count, 3 * n);
-            const KeyWrite& w = writes_[std::size_t(i)];
+        const qint64 count =
+            std::count_if(state_.begin(), state_.end(), [](const RowState& s) { return s.write; });
+        qint64 done = 0;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const RowState& s = state_[i];
+            if (!s.write)
+                continue;
+            progress_.step(2 * n + ++done * n / count, 3 * n);
             // The column takes no empty text: an empty key is stored as Null.
-            write_.run({w.prefix, w.key.isEmpty() ? QVariant() : QVariant(w.key), w.id});
+            write_.run({s.prefix, s.key.isEmpty() ? QVariant() : QVariant(s.key), rows_[i].id});
         }
         return result_;
     }
 
 private:
-    // A sub-entry whose parent is itself a sub-entry not keyed yet waits for it: the chain of
-    // waiting parents is keyed from the top down.
-    void keyAfterParents(const SortKeyRow& row) {
-        std::vector<const SortKeyRow*> chain;
-        for (const SortKeyRow* r = &row; r;) {
-            if (!pending_.remove(r->id))
-                break;
-            chain.push_back(r);
-            r = r->parentId ? pending_.value(*r->parentId, nullptr) : nullptr;
-        }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            keyRow(**it);
+    // What the walk knows of a row: its key (as stored until the row is keyed), whether it is
+    // still in the table, waits for its parent, and is to be written.
+    struct RowState {
+        QString key;
+        QString prefix;
+        bool present = true;
+        bool pending = false;
+        bool write = false;
+    };
+
+    // The rows, in the order of their keys (ties by id); a row not read (written since) is left out.
+    std::vector<std::size_t> walkOrder() {
+        std::vector<std::size_t> walk;
+        walk.reserve(rows_.size());
+        jet::Recordset rs = db_.openRecordset(kWalkOrder, jet::RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext())
+            if (const std::optional<std::size_t> i = indexOf(rs.int64Value(0)))
+                walk.push_back(*i);
+        return walk;
     }
 
-    void keyRow(const SortKeyRow& row) {
+    // The rows are read in the order of their ids.
+    std::optional<std::size_t> indexOf(qint64 id) const {
+        const auto it =
+            std::lower_bound(rows_.begin(), rows_.end(), id,
+                             [](const SortKeyRow& row, qint64 wanted) { return row.id < wanted; });
+        if (it == rows_.end() || it->id != id)
+            return std::nullopt;
+        return std::size_t(it - rows_.begin());
+    }
+
+    // The row of that id still in the table.
+    std::optional<std::size_t> presentRow(const std::optional<qint64>& id) const {
+        if (!id)
+            return std::nullopt;
+        const std::optional<std::size_t> i = indexOf(*id);
+        if (!i || !state_[*i].present)
+            return std::nullopt;
+        return i;
+    }
+
+    // A sub-entry whose parent is itself a sub-entry not keyed yet waits for it: the chain of
+    // waiting parents is keyed from the top down.
+    void keyAfterParents(std::size_t first) {
+        std::vector<std::size_t> chain;
+        for (std::optional<std::size_t> i = first; i;) {
+            if (!state_[*i].pending)
+                break;
+            state_[*i].pending = false;
+            chain.push_back(*i);
+            const std::optional<std::size_t> parent = presentRow(rows_[*i].parentId);
+            i = parent && state_[*parent].pending ? parent : std::nullopt;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            keyRow(*it);
+    }
+
+    void keyRow(std::size_t i) {
+        const SortKeyRow& row = rows_[i];
         progress_.step(result_.rows + ++done_, 3 * result_.rows);
         if (onTerm_)
             onTerm_(row.term);
@@ -127,15 +190,14 @@ private:
         if (!isMain(row) && !row.parentId) {
             sub = database::SubEntryKey{QString(), std::nullopt};
         } else if (!isMain(row) && row.parentId) {
-            const auto parent = keys_.constFind(*row.parentId);
-            if (parent == keys_.constEnd()) {
-                dropOrphan(row);
+            const std::optional<std::size_t> parent = presentRow(row.parentId);
+            if (!parent) {
+                dropOrphan(i);
                 return;
             }
-            sub = database::SubEntryKey{*parent, row.priority};
+            sub = database::SubEntryKey{state_[*parent].key, row.priority};
         }
         const database::SortKey parts = database::entrySortKey(row.term, ignored_, sub);
-        const QString& prefix = parts.prefix;
         QString key = parts.key;
         // The article rule looks at main-level rows only, as UpdateSortBegriff does.
         if (row.ebene == 1)
@@ -146,16 +208,18 @@ private:
             ++result_.shortened;
         }
         ++result_.written;
+        RowState& s = state_[i];
         const bool keySame = key.isEmpty() ? !row.hasOldKey : row.hasOldKey && row.oldKey == key;
-        if (!keySame || row.oldPrefix != prefix)
-            writes_.push_back({row.id, prefix, key});
-        keys_.insert(row.id, key);
+        s.write = !keySame || row.oldPrefix != parts.prefix;
+        s.prefix = parts.prefix;
+        s.key = std::move(key);
     }
 
-    void dropOrphan(const SortKeyRow& row) {
+    void dropOrphan(std::size_t i) {
+        const SortKeyRow& row = rows_[i];
         if (row.ebene != 2)
             return;
-        keys_.remove(row.id); // its own sub-entries become orphans in turn
+        state_[i].present = false; // its own sub-entries become orphans in turn
         const qint64 deleted =
             db_.execute(QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE Ebene = 2 AND "
                                        "ID_Woerterbuch = pId"),
@@ -166,21 +230,14 @@ private:
         }
     }
 
-    struct KeyWrite {
-        qint64 id;
-        QString prefix;
-        QString key;
-    };
-
     jet::Database& db_;
     const QString& ignored_;
     RebuildProgress& progress_;
     const SortKeyTermObserver& onTerm_;
     jet::RepeatedWrite write_;
     QStringList articles_;
-    QHash<qint64, QString> keys_;              // every row's key: rebuilt ones as written, the rest as stored
-    QHash<qint64, const SortKeyRow*> pending_; // sub-entries not keyed yet
-    std::vector<KeyWrite> writes_;             // the rows whose keys change
+    std::vector<SortKeyRow> rows_; // in the order of their ids
+    std::vector<RowState> state_;  // beside rows_
     SortKeyRebuildResult result_;
     qint64 done_ = 0;
 };

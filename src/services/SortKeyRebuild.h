@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace lexo::jet {
@@ -13,18 +12,6 @@ class Database;
 }
 
 namespace lexo::services {
-
-// One row of the walk, as read before anything is written.
-struct SortKeyRow {
-    qint64 id = 0;
-    std::optional<qint64> parentId; // ID_Woerterbuch1; equal to id for a main entry
-    std::optional<qint64> ebene;
-    std::optional<qint64> priority;
-    QString term; // a Null term counts as empty text
-    QString oldKey;
-    bool hasOldKey = false;           // SortBegriff holds text (else Null, or a value of another type)
-    std::optional<QString> oldPrefix; // PraefixBegriff when it holds text
-};
 
 struct SortKeyRebuildResult {
     qint64 rows = 0;
