@@ -195,7 +195,38 @@ void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
     });
 }
 
+// A text under three characters has no index query: SQLite's own LIKE over every row.
+void shortSearchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+    const QByteArray sql =
+        QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
+                       "WHERE %1 LIKE ?1 ORDER BY +w.SortBegriff, +w.ID_Woerterbuch LIMIT %3")
+            .arg(QLatin1String(c.column), QLatin1String(c.from))
+            .arg(kScreen + 1)
+            .toUtf8();
+    floorRows(f.handle(), sql.constData(),
+              [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
+}
+
 std::unique_ptr<search::EntrySearch> searcher;
+
+void makeSearcher(LargeFile& f) {
+    searcher = std::make_unique<search::EntrySearch>(
+        std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
+}
+
+// Two letters found nowhere: the case no index serves.
+bool addShortSearch(const FieldCase& c) {
+    const QString text = QStringLiteral("qj");
+    return addLargePath({
+        std::string("Search") + c.name + "ShortNoHit",
+        [&c, text](LargeFile&) {
+            if (!searcher->find(c.field, text, kScreen).hits.empty())
+                qFatal("search: wrong outcome for %s", c.name);
+        },
+        [&c, text](LargeFile& f) { shortSearchFloor(f, c, text); },
+        makeSearcher,
+    });
+}
 
 bool addSearch(const FieldCase& c, bool hit) {
     const QString text = hit ? QString::fromUtf8(c.hit) : QStringLiteral("qxj");
@@ -206,11 +237,7 @@ bool addSearch(const FieldCase& c, bool hit) {
                 qFatal("search: wrong outcome for %s", c.name);
         },
         [&c, text](LargeFile& f) { searchFloor(f, c, text); },
-        [](LargeFile& f) {
-            searcher = std::make_unique<search::EntrySearch>(
-                std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}},
-                search::CollectionKind::Dictionary);
-        },
+        makeSearcher,
     });
 }
 
@@ -218,6 +245,7 @@ const bool searches = [] {
     for (const FieldCase& c : kFields) {
         addSearch(c, true);
         addSearch(c, false);
+        addShortSearch(c);
     }
     return true;
 }();
