@@ -20,13 +20,8 @@ QString textOf(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
-// Appends "//" and the item unless the same item was appended before.
-void appendOnce(QString& text, QSet<QString>& seen, const QString& item) {
-    if (seen.contains(item))
-        return;
-    seen.insert(item);
-    text += kSep + item;
-}
+// Beyond this many items an entry's list of them is hashed.
+constexpr std::size_t kFewItems = 24;
 
 const QString kWrite = QStringLiteral("PARAMETERS pText LongText, pId Long; UPDATE Woerterbuch SET MetaSuche "
                                       "= pText WHERE ID_Woerterbuch = pId");
@@ -81,11 +76,12 @@ SearchTextRebuildResult rebuildDictionary(jet::Database& db, RebuildProgress& pr
                 gatherer.clear();
             }
             progress.step(std::min(result.entries + 1, total), total);
+            // The entry's own columns are the same on each of its rows.
             stored = rs.value(5);
+            gatherer.addTerm(rs.value(1));
         }
         lastId = id;
         gathering = true;
-        gatherer.addTerm(rs.value(1));
         gatherer.addMeaning(rs.value(2));
         gatherer.addExample(rs.value(3), rs.value(4));
     }
@@ -128,6 +124,35 @@ SearchTextRebuildResult rebuildLinks(jet::Database& db, RebuildProgress& progres
 
 } // namespace
 
+bool SearchTextGatherer::Seen::insert(const QString& item) {
+    if (!many_.isEmpty()) {
+        if (many_.contains(item))
+            return false;
+        many_.insert(item);
+        return true;
+    }
+    if (std::find(few_.begin(), few_.end(), item) != few_.end())
+        return false;
+    few_.push_back(item);
+    if (few_.size() > kFewItems) {
+        many_ = QSet<QString>(few_.begin(), few_.end());
+        few_.clear();
+    }
+    return true;
+}
+
+void SearchTextGatherer::Seen::clear() {
+    few_.clear();
+    many_.clear();
+}
+
+void SearchTextGatherer::appendOnce(QString& text, Seen& seen, const QString& item) {
+    if (!seen.insert(item))
+        return;
+    text += kSep;
+    text += item;
+}
+
 void SearchTextGatherer::addTerm(const QVariant& term) {
     if (hasTerm_ || term.isNull())
         return;
@@ -160,8 +185,16 @@ QString SearchTextGatherer::linkText() const {
     return links_ + kSep + term_;
 }
 
+// The texts keep their room for the next entry.
 void SearchTextGatherer::clear() {
-    *this = SearchTextGatherer();
+    term_.truncate(0);
+    meanings_.truncate(0);
+    examples_.truncate(0);
+    links_.truncate(0);
+    seenMeanings_.clear();
+    seenExamples_.clear();
+    seenLinks_.clear();
+    hasTerm_ = false;
 }
 
 SearchTextRebuildResult rebuildSearchText(jet::Database& db, std::int16_t projektTyp,

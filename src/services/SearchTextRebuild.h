@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <vector>
 
 namespace lexo::jet {
 class Database;
@@ -33,13 +34,27 @@ public:
     void clear();
 
 private:
+    // The items an entry's text holds: few as a rule, so looking along them beats hashing each;
+    // a long list goes into a set.
+    class Seen {
+    public:
+        bool insert(const QString& item); // false when it was there
+        void clear();
+
+    private:
+        std::vector<QString> few_;
+        QSet<QString> many_;
+    };
+    // Appends "//" and the item unless the same item was appended before.
+    static void appendOnce(QString& text, Seen& seen, const QString& item);
+
     QString term_;
     QString meanings_;
     QString examples_;
     QString links_;
-    QSet<QString> seenMeanings_;
-    QSet<QString> seenExamples_;
-    QSet<QString> seenLinks_;
+    Seen seenMeanings_;
+    Seen seenExamples_;
+    Seen seenLinks_;
     bool hasTerm_ = false;
 };
 
