@@ -94,7 +94,11 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
         rewrite(db.queryDefText(reportQueryName(state.dictionaryKind, options.reportKind, false)));
     if (text.isEmpty())
         throw SilentRunEnd();
-    // Read once, forward: the rows are kept in the report's own table.
+    // A large collection's rows are read a range of entries at a time as the pages ask for
+    // them; a statement that cannot be read so is read once, forward, into the report's table.
+    db.setScratchQueryText(QStringLiteral("SQLTemp"), text);
+    if (std::optional<report::ReportTable> ranged = RangedReportRows::open(db, text))
+        return std::move(*ranged);
     jet::Recordset rs = filter::openThroughSqlTemp(db, text, jet::RecordsetType::ForwardOnly);
     return tableFromRecordset(rs);
 }

@@ -63,6 +63,7 @@ int compareValues(const QVariant& a, const QVariant& b) {
 void sortRows(ReportDocument& doc) {
     if (doc.definition.sortFields.isEmpty())
         return;
+    doc.data = doc.data.held(); // sorted as a whole
     std::vector<int> order(doc.data.rowCount());
     for (int i = 0; i < int(order.size()); ++i)
         order[i] = i;
@@ -163,17 +164,19 @@ public:
     }
 
 private:
-    bool done() const { return finished_ || next_ > doc_.data.rowCount(); }
+    // Past the step that ends the report, the one after the last row.
+    bool done() const { return finished_ || (next_ > 0 && !doc_.data.hasRow(next_ - 1)); }
 
     // Step -1 opens the report, each row is a step, and the step past the last row ends it.
     void runStep(int r) {
         const ReportTable& data = doc_.data;
         if (r < 0) {
-            startPage(data.rowCount() > 0 ? 0 : -1);
-            emitKind(SectionKind::ReportHeader, data.rowCount() > 0 ? 0 : -1);
+            const int first = data.hasRow(0) ? 0 : -1;
+            startPage(first);
+            emitKind(SectionKind::ReportHeader, first);
             return;
         }
-        if (r < data.rowCount()) {
+        if (data.hasRow(r)) {
             const int level = r == 0 ? 0 : firstChangedLevel(r);
             if (r > 0)
                 for (int l = int(groupFields_.size()) - 1; l >= level; --l)
@@ -184,7 +187,7 @@ private:
             emitKind(SectionKind::Details, r);
             return;
         }
-        const int last = data.rowCount() - 1;
+        const int last = r - 1;
         if (last >= 0)
             for (int l = int(groupFields_.size()) - 1; l >= 0; --l)
                 emitGroup(SectionKind::GroupFooter, l, last);
@@ -223,7 +226,7 @@ private:
             if (!opensKeptGroup(l))
                 continue;
             int last = row;
-            while (last + 1 < doc_.data.rowCount() && sameGroup(last + 1, row, l))
+            while (doc_.data.hasRow(last + 1) && sameGroup(last + 1, row, l))
                 ++last;
             const std::int32_t height = measureRows(row, last, level, l);
             if (height > bottomLimit() - bodyTop_)
@@ -443,7 +446,7 @@ private:
         int last = row;
         while (first > 0 && sameGroup(first - 1, row, level))
             --first;
-        while (last + 1 < data.rowCount() && sameGroup(last + 1, row, level))
+        while (data.hasRow(last + 1) && sameGroup(last + 1, row, level))
             ++last;
         return last - first + 1;
     }

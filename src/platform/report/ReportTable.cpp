@@ -30,9 +30,19 @@ int ReportTable::findColumn(const QString& name) const {
 
 QVariant ReportTable::value(int row, const QString& name) const {
     const int c = column(name);
-    if (c < 0 || row < 0 || row >= rowCount() || c >= rows_[row].size())
+    if (c < 0 || !hasRow(row))
         return {};
-    return rows_[row][c];
+    const QVariantList& values = this->row(row);
+    return c < values.size() ? values[c] : QVariant();
+}
+
+ReportTable ReportTable::held() const {
+    if (!source_)
+        return *this;
+    ReportTable all(columns_);
+    for (int r = 0; source_->has(r); ++r)
+        all.addRow(source_->row(r));
+    return all;
 }
 
 } // namespace lexo::report

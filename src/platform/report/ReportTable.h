@@ -5,9 +5,23 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace lexo::report {
+
+// Rows read on demand, by row number: a report of a large collection holds only the rows of
+// the pages being laid out. Rows come in the same order at every reading.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // Reads on as far as the row; false past the last row.
+    virtual bool has(int row) = 0;
+    // A row that has() answered; valid until the next call.
+    virtual const QVariantList& row(int row) = 0;
+    // Reads on to the end.
+    virtual int count() = 0;
+};
 
 // The rows a report reads: named columns (matched without regard to case; "Table.Column"
 // also answers to "Column" when that is unique) and rows of values.
@@ -15,11 +29,22 @@ class ReportTable {
 public:
     ReportTable() = default;
     explicit ReportTable(QStringList columns) : columns_(std::move(columns)) {}
+    // Rows the source reads when they are asked for; copies share the source.
+    ReportTable(QStringList columns, std::shared_ptr<RowSource> source)
+        : columns_(std::move(columns)), source_(std::move(source)) {}
 
     const QStringList& columns() const { return columns_; }
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // Of a table with a source, every row read for it (none kept).
+    int rowCount() const { return source_ ? source_->count() : static_cast<int>(rows_.size()); }
+    // Whether the row is there, reading no further than to it.
+    bool hasRow(int index) const {
+        return index >= 0 && (source_ ? source_->has(index) : index < static_cast<int>(rows_.size()));
+    }
     void addRow(QVariantList values) { rows_.push_back(std::move(values)); }
-    const QVariantList& row(int index) const { return rows_[index]; }
+    const QVariantList& row(int index) const { return source_ ? source_->row(index) : rows_[index]; }
+    bool readsOnDemand() const { return source_ != nullptr; }
+    // The same rows, all held.
+    ReportTable held() const;
 
     // The column's index, or -1.
     int column(const QString& name) const;
@@ -32,6 +57,7 @@ private:
     QStringList columns_;
     mutable QHash<QString, int> lookup_;
     std::vector<QVariantList> rows_;
+    std::shared_ptr<RowSource> source_;
 };
 
 } // namespace lexo::report
