@@ -62,6 +62,7 @@ StandardReportsWindow::StandardReportsWindow(ReportHooks hooks, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->addTab(buildOptionsTab(), QString());
     preview_ = new report::ReportPreview(this);
+    preview_->setFailureHandler([](const std::exception& e) { logFailure(e); });
     tabs_->addTab(preview_, QString());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);

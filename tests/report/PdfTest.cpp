@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,59 @@ TEST(ReportPreview, OpensAtEightyFivePercentAndPagesWithinTheReport) {
     EXPECT_EQ(preview.pageIndex(), 0);
     preview.setZoom(200);
     EXPECT_EQ(preview.zoom(), 200);
+}
+
+namespace {
+
+// Rows of which only the first few can be read; reading further fails as a lost file does.
+class FailingRows : public RowSource {
+public:
+    explicit FailingRows(int readable) : readable_(readable) {}
+    bool has(int row) override {
+        if (row >= readable_)
+            throw std::runtime_error("disk I/O error");
+        return row >= 0;
+    }
+    const QVariantList& row(int) override { return row_; }
+    int count() override {
+        has(readable_);
+        return readable_;
+    }
+
+private:
+    int readable_;
+    QVariantList row_{QStringLiteral("Haus")};
+};
+
+} // namespace
+
+// A failure to read the rows of the pages shown goes to the window's handler and stops the
+// counting; what was counted stays shown, and the program goes on.
+TEST(ReportPreview, RowsThatCannotBeReadStopTheCountingAndAreReported) {
+    lexo::testsupport::ensureApplication("report_tests");
+    ReportDocument doc;
+    doc.definition.page = {8000, 6000, 500, 500, 500, 500};
+    ReportSection details;
+    details.name = "D";
+    details.kind = SectionKind::Details;
+    details.height = 1500;
+    ReportObject term;
+    term.name = "term";
+    term.field = "Begriff";
+    details.objects = {term};
+    doc.definition.sections = {details};
+    doc.data = ReportTable({"Begriff"}, std::make_shared<FailingRows>(20));
+    QStringList failures;
+    ReportPreview preview;
+    preview.setFailureHandler([&failures](const std::exception& e) { failures << e.what(); });
+    preview.setDocument(doc);
+    EXPECT_EQ(preview.pageIndex(), 0);
+    for (int waited = 0; waited < 2000 && failures.isEmpty(); waited += 10)
+        QTest::qWait(10);
+    ASSERT_EQ(failures, QStringList{"disk I/O error"});
+    EXPECT_GE(preview.pageCount(), 1);
+    preview.showPage(preview.pageCount() - 1);
+    EXPECT_EQ(preview.pageIndex(), preview.pageCount() - 1);
 }
 
 namespace {

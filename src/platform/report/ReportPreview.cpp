@@ -115,21 +115,39 @@ void ReportPreview::setDocument(ReportDocument document) {
     document.definition.page = defaultPrinterPageSetup(document.definition.page);
     fixed_.clear();
     layout_.emplace(std::move(document));
+    ++counting_;
     // The first page shows at once; the others are counted between the window's events.
-    const bool more = layout_->indexMore(1);
+    bool more = false;
+    try {
+        more = layout_->indexMore(1);
+    } catch (const std::exception& e) {
+        fail(e);
+    }
     count_ = layout_->pagesKnown();
     page_ = -1;
     showPage(0);
-    ++counting_;
     if (more)
         countMore(counting_);
+}
+
+void ReportPreview::fail(const std::exception& e) {
+    ++counting_; // no more counting of this report
+    if (onFailure_)
+        onFailure_(e);
+    else
+        qWarning("report preview: %s", e.what());
 }
 
 void ReportPreview::countMore(int counting) {
     QTimer::singleShot(0, this, [this, counting] {
         if (counting != counting_ || !layout_)
             return; // another report came meanwhile
-        const bool more = layout_->indexMore(kRowsPerCount);
+        bool more = false;
+        try {
+            more = layout_->indexMore(kRowsPerCount);
+        } catch (const std::exception& e) {
+            fail(e);
+        }
         count_ = layout_->pagesKnown();
         refresh();
         if (more)
@@ -141,7 +159,11 @@ std::vector<LaidOutPage> ReportPreview::pages() const {
     if (!layout_)
         return fixed_;
     std::vector<LaidOutPage> all;
-    layout_->forEachPage([&all](const LaidOutPage& page) { all.push_back(page); });
+    try {
+        layout_->forEachPage([&all](const LaidOutPage& page) { all.push_back(page); });
+    } catch (const std::exception& e) {
+        const_cast<ReportPreview*>(this)->fail(e);
+    }
     return all;
 }
 
@@ -155,7 +177,12 @@ void ReportPreview::showPage(int index) {
     const int wanted = count_ ? std::clamp(index, 0, count_ - 1) : 0;
     if (wanted != page_ || !count_) {
         page_ = wanted;
-        shown_ = pageAt(page_);
+        try {
+            shown_ = pageAt(page_);
+        } catch (const std::exception& e) {
+            shown_ = {};
+            fail(e);
+        }
     }
     refresh();
 }
@@ -194,6 +221,8 @@ void ReportPreview::print() {
             printPages(fixed_, printer);
     } catch (const ReportError& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        fail(e);
     }
 }
 
@@ -214,6 +243,8 @@ void ReportPreview::exportToPdf() {
             exportPdf(fixed_, path);
     } catch (const ReportError& e) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        fail(e);
     }
 }
 

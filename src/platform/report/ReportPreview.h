@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,11 @@ public:
     void print();
     void exportToPdf();
 
+    // Called when the rows of a report read as its pages are shown cannot be read; the
+    // counting stops there. Without one the failure goes to the log.
+    using FailureHandler = std::function<void(const std::exception&)>;
+    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+
 private:
     // Rows measured between two events while the pages are counted.
     static constexpr int kRowsPerCount = 400;
@@ -53,6 +60,7 @@ private:
     void refresh();
     LaidOutPage pageAt(int index) const;
     void countMore(int counting);
+    void fail(const std::exception& e);
 
     std::vector<LaidOutPage> fixed_;    // pages given whole
     std::optional<PagedLayout> layout_; // or the report they are laid out from
@@ -69,6 +77,7 @@ private:
     QComboBox* zoomBox_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     PageView* view_ = nullptr;
+    FailureHandler onFailure_;
 };
 
 } // namespace lexo::report
