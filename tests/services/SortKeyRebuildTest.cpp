@@ -96,5 +96,30 @@ TEST(SortKeyRebuild, NullTermsAndOverlongKeysDoNotStopTheWalk) {
     EXPECT_EQ(entryValue(db, nullTerm, "SortBegriff").toString(), "");
 }
 
+// Rows are found by their ids in two ways, by place where the ids lie close together and by a
+// search where they lie far apart: sub-entries and orphans come out the same either way.
+TEST(SortKeyRebuild, ParentsAreFoundWhetherIdsLieCloseOrFarApart) {
+    for (const qint64 start : {qint64(0), qint64(9000000)}) {
+        Collection c;
+        jet::Database& db = *c.db;
+        const qint64 first = addEntry(db, "Anfang");
+        const qint64 main =
+            start ? addEntry(db, "Haus", 0, {{"ID_Woerterbuch", start}}) : addEntry(db, "Haus");
+        const qint64 sub = addEntry(db, QString::fromUtf8("Tür"), main, {{"Prioritaet", 2}});
+        const qint64 orphan = addEntry(db, "Weg", main);
+        db.execute("PARAMETERS pId Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pId + 7 WHERE "
+                   "ID_Woerterbuch = pId",
+                   jet::Params{{"pId", orphan}});
+
+        SilentRebuildProgress quiet;
+        const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet);
+        SCOPED_TRACE(start);
+        EXPECT_EQ(entryValue(db, first, "SortBegriff").toString(), "Anfang");
+        EXPECT_EQ(entryValue(db, sub, "SortBegriff").toString(), QString::fromUtf8("Haus 2Tür"));
+        EXPECT_EQ(r.deletedOrphans, 1);
+        EXPECT_TRUE(entryValue(db, orphan, "Begriff").isNull());
+    }
+}
+
 } // namespace
 } // namespace lexo::services
