@@ -2,9 +2,12 @@
 
 #include "CollectionSource.h"
 
+#include "database/SavedQueries.h"
 #include "jet/Database.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace lexo::publish {
 
@@ -62,10 +65,54 @@ QString subEntriesOfRange(const QString& condition) {
            parents + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch <> Woerterbuch.ID_Woerterbuch1");
 }
 
+// The text as the rewriting without a filter writes it again: its names in upper case, its
+// blanks closed up.
+QString plainText(const QString& sql) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return QString(sql).replace(blanks, QStringLiteral(" ")).trimmed().toUpper();
+}
+
 } // namespace
 
-PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request) {
+bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
+    if (request.singleEntry)
+        return false;
+    // The statements RangeSelection stands for, as the program writes them, and no filter or
+    // further collection that rewrites the two it opens.
+    struct Statement {
+        QString name;
+        bool opened;
+    };
+    static const Statement kStatements[] = {{QStringLiteral("ExportView1"), false},
+                                            {QStringLiteral("ExportinDBViewAlleInformationen"), false},
+                                            {QStringLiteral("PrintBegriffeErsteEbene"), true},
+                                            {QStringLiteral("PrintBegriffeFolgeEbenen"), true}};
+    const auto& catalogue = database::savedQueryCatalogue();
+    for (const Statement& s : kStatements) {
+        const QString text = db.queryDefText(s.name);
+        const auto own = std::find_if(catalogue.begin(), catalogue.end(),
+                                      [&s](const database::SavedQuery& q) { return q.name == s.name; });
+        if (own == catalogue.end() || own->text != text)
+            return false;
+        if (s.opened && plainText(rewritten(request, text)) != plainText(text))
+            return false;
+    }
+    return true;
+}
+
+PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request, RelatedRows* related) {
     PrintSelection s;
+    if (joinsByRange(db, request)) {
+        using Reads = RangeSelection::Reads;
+        const Reads reads = !request.readSubEntries ? Reads::Entries
+                            : request.anySubEntries ? Reads::WithSubEntries
+                                                    : Reads::EntriesAndRows;
+        if (reads == Reads::WithSubEntries)
+            s.rangeSubEntries = std::make_shared<SubEntryMap>();
+        s.mainRows = MainRows(
+            std::make_unique<RangeSelection>(db, reads, request.entriesPerRange, s.rangeSubEntries, related));
+        return s;
+    }
     const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
     if (sub.isEmpty())
         throw jet::JetError(jet::ErrorCode::SyntaxError,
@@ -102,7 +149,7 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
                                        r->params());
                 });
             }
-            s.mainRows = MainRows(std::move(ranges));
+            s.mainRows = MainRows(database::RangedRows(std::move(ranges)));
             return s;
         }
         s.mainRows = db.openRecordset(main, jet::RecordsetType::ForwardOnly);
@@ -116,8 +163,13 @@ PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
                              CollectionSource& collections) {
     SelectionRequest runRequest = request;
     runRequest.anySubEntries = request.singleEntry || collections.anySubEntries();
+    // One entry asks its own rows; a run over many reads each related table once, or each
+    // range's related rows with the range.
+    if (joinsByRange(db, runRequest)) {
+        collections.setRelatedReads(RelatedReads::ByRange);
+        return PrintSelectbyLetter(db, runRequest, &collections.relatedRows(QString()));
+    }
     PrintSelection selection = PrintSelectbyLetter(db, runRequest);
-    // One entry asks its own rows; a run over many reads each related table once.
     collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     return selection;
 }
@@ -150,13 +202,20 @@ EntryWalker::EntryWalker(MainRows& rows, LetterSkip skip) : rows_(&rows), skip_(
     advance();
 }
 
+PrintRow MainRows::take() {
+    if (joined_)
+        return joined_->take();
+    if (!columns_)
+        columns_ = PrintColumns::of(statement_.current());
+    PrintRow row = readPrintRow(statement_.current(), *columns_);
+    statement_.moveNext();
+    return row;
+}
+
 void EntryWalker::advance() {
     pending_.reset();
     while (!rows_->eof()) {
-        if (!columns_)
-            columns_ = PrintColumns::of(rows_->current());
-        PrintRow row = readPrintRow(rows_->current(), *columns_);
-        rows_->moveNext();
+        PrintRow row = rows_->take();
         if (skip_.passes(row.begriff.value_or(QString()))) {
             pending_ = std::move(row);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintRow.h"
+#include "RangeSelection.h"
 
 #include "database/SortKeyRanges.h"
 #include "jet/Recordset.h"
@@ -39,13 +40,24 @@ struct SelectionRequest {
     int entriesPerRange = kEntriesPerRange;
 };
 
-// The sub-entries of a main entry, by (upper-case collection name, main entry id), each
-// sub-entry's rows in the selection's order.
-using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>;
+// The main-entry rows of a run (PrintRS), read forward once: one statement, range of entries
+// by range, so that no range's grouping and sort holds more than its own entries, or joined
+// range by range from the tables (RangeSelection).
+class MainRows {
+public:
+    MainRows() = default;
+    MainRows(jet::Recordset whole) : statement_(std::move(whole)) {}
+    MainRows(database::RangedRows ranged) : statement_(std::move(ranged)) {}
+    explicit MainRows(std::unique_ptr<RangeSelection> joined) : joined_(std::move(joined)) {}
+    bool eof() { return joined_ ? joined_->eof() : statement_.eof(); }
+    // The current row; the reading moves on to the next. Only while eof() is false.
+    PrintRow take();
 
-// The main-entry rows of a run (PrintRS), read forward once: one statement, or range of
-// entries by range, so that no range's grouping and sort holds more than its own entries.
-using MainRows = database::RangedRows;
+private:
+    database::RangedRows statement_;
+    std::optional<PrintColumns> columns_;
+    std::unique_ptr<RangeSelection> joined_;
+};
 
 // The rows one run writes.
 struct PrintSelection {
@@ -60,8 +72,13 @@ struct PrintSelection {
 
 // PrintSelectbyLetter: the main-entry rows of the run (all of them, filtered and over the
 // further collections, or the shown entry alone) and the sub-entry rows. The statements are
-// opened as they are and never stored in the collection file.
-PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request);
+// opened as they are and never stored in the collection file. Where the selection is the
+// collection's own, unfiltered, its rows are joined range by range (RangeSelection); related,
+// when given, then reads each range's related rows beside it.
+PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request,
+                                   RelatedRows* related = nullptr);
+// Whether PrintSelectbyLetter joins the rows range by range for the request.
+bool joinsByRange(jet::Database& db, const SelectionRequest& request);
 
 class CollectionSource;
 
@@ -91,7 +108,6 @@ private:
     void advance();
     MainRows* rows_ = nullptr;
     LetterSkip skip_;
-    std::optional<PrintColumns> columns_;
     std::optional<PrintRow> pending_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "jet/Database.h"
 
+#include <QStringList>
+
 namespace lexo::publish {
 
 namespace {
@@ -81,22 +83,84 @@ std::vector<Row> entryRows(jet::Database& db, RelatedReads reads,
                      entryId, read);
 }
 
+// A table's rows of the range's entries, by owner, in the order the whole-table read gives them.
+template <class Row, class Read>
+QHash<qint64, std::vector<Row>> rangeRowsByOwner(jet::Database& db, const EntryRange& range,
+                                                 const EntryTable& t, Read read) {
+    const QString table = QString::fromLatin1(t.table);
+    QStringList fields;
+    for (const QString& f : QString::fromLatin1(t.fields).split(QStringLiteral(", ")))
+        fields << table + QLatin1Char('.') + f;
+    const QString sql =
+        range.statement(table + QStringLiteral(".ID_Woerterbuch, ") + fields.join(QStringLiteral(", ")),
+                        QStringLiteral("(%1) INNER JOIN %2 ON %2.ID_Woerterbuch = Eintrag.ID_Woerterbuch")
+                            .arg(QStringLiteral("%1"), table),
+                        QStringLiteral("%1.ID_Woerterbuch, %1.%2").arg(table, QString::fromLatin1(t.key)));
+    QHash<qint64, std::vector<Row>> byOwner;
+    for (jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, range.params); !rs.eof();
+         rs.moveNext())
+        byOwner[rs.int64Value(0)].push_back(read(rs, 1));
+    return byOwner;
+}
+
+const EntryTable kUrls{"URLName, URL, URLNotiz, Rating", "URL", "ID_URL"};
+const EntryTable kCrossReferences{"Querverweis, ID_WoerterbuchQV", "Querverweis", "ID_Querverweis"};
+const EntryTable kAttachments{"AttachmentName, Attachment, AttachmentNotiz", "Attachment", "ID_Attachment"};
+
 } // namespace
+
+QString EntryRange::statement(const QString& fields, const QString& joins, const QString& orderBy) const {
+    QString sql = QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") + fields +
+                  QStringLiteral(" FROM ") + QString(joins).replace(QStringLiteral("%1"), from) +
+                  QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    return sql;
+}
 
 RelatedRows::RelatedRows(jet::Database& db, RelatedReads reads) : db_(db), reads_(reads) {}
 
+template <class Row>
+std::vector<Row> RelatedRows::inRanges(QHash<qint64, std::vector<Row>> RangeRows::*rows, qint64 owner) const {
+    const auto it = (range_.*rows).constFind(owner);
+    if (it != (range_.*rows).constEnd())
+        return *it;
+    return (rangeBefore_.*rows).value(owner);
+}
+
+void RelatedRows::readRange(const EntryRange& range) {
+    RangeRows rows;
+    rows.urls = rangeRowsByOwner<UrlRow>(db_, range, kUrls, urlRow);
+    rows.crossReferences = rangeRowsByOwner<CrossReference>(db_, range, kCrossReferences, crossReference);
+    rows.attachments = rangeRowsByOwner<AttachmentRow>(db_, range, kAttachments, attachmentRow);
+    const QString examples = range.statement(
+        QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"),
+        QStringLiteral(
+            "((%1) INNER JOIN Wortbedeutung ON Wortbedeutung.ID_Woerterbuch = Eintrag.ID_Woerterbuch) "
+            "INNER JOIN WortBedBsp ON WortBedBsp.ID_Wortbedeutung = Wortbedeutung.ID_Wortbedeutung"),
+        QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"));
+    for (jet::Recordset rs = db_.openRecordset(examples, jet::RecordsetType::ForwardOnly, range.params);
+         !rs.eof(); rs.moveNext())
+        rows.examples[rs.int64Value(0)].push_back(exampleRow(rs, 1));
+    rangeBefore_ = std::move(range_);
+    range_ = std::move(rows);
+}
+
 std::vector<UrlRow> RelatedRows::urls(qint64 entryId) {
-    return entryRows(db_, reads_, urls_, {"URLName, URL, URLNotiz, Rating", "URL", "ID_URL"}, entryId,
-                     urlRow);
+    if (reads_ == RelatedReads::ByRange)
+        return inRanges(&RangeRows::urls, entryId);
+    return entryRows(db_, reads_, urls_, kUrls, entryId, urlRow);
 }
 
 std::vector<CrossReference> RelatedRows::crossReferences(qint64 entryId) {
-    return entryRows(db_, reads_, crossReferences_,
-                     {"Querverweis, ID_WoerterbuchQV", "Querverweis", "ID_Querverweis"}, entryId,
-                     crossReference);
+    if (reads_ == RelatedReads::ByRange)
+        return inRanges(&RangeRows::crossReferences, entryId);
+    return entryRows(db_, reads_, crossReferences_, kCrossReferences, entryId, crossReference);
 }
 
 std::vector<AttachmentRow> RelatedRows::attachments(qint64 entryId) {
+    if (reads_ == RelatedReads::ByRange)
+        return inRanges(&RangeRows::attachments, entryId);
     if (reads_ == RelatedReads::PerEntry)
         return readAttachments(db_, entryId);
     return ownerRows(attachments_, db_,
@@ -106,6 +170,8 @@ std::vector<AttachmentRow> RelatedRows::attachments(qint64 entryId) {
 }
 
 std::vector<ExampleRow> RelatedRows::examples(qint64 meaningId) {
+    if (reads_ == RelatedReads::ByRange)
+        return inRanges(&RangeRows::examples, meaningId);
     if (reads_ == RelatedReads::PerEntry)
         return readExamples(db_, meaningId);
     // As WortbedBspParam reads them: the examples of meanings that exist, in the order they were made.

@@ -3,6 +3,8 @@
 #include "AttachmentWriter.h"
 #include "ExampleWriter.h"
 
+#include "jet/Params.h"
+
 #include <QHash>
 #include <QString>
 
@@ -27,9 +29,22 @@ struct CrossReference {
     qint64 target = 0;
 };
 
-// How a run reads the related rows: a query per entry (a run over one entry), or each table
-// once, the first time it is asked (a run over many).
-enum class RelatedReads { PerEntry, WholeTables };
+// How a run reads the related rows: a query per entry (a run over one entry), each table once,
+// the first time it is asked (a run over many), or the rows of each range of entries as the
+// selection reaches it (readRange).
+enum class RelatedReads { PerEntry, WholeTables, ByRange };
+
+// Entries of one range of a selection, for statements beside it: from joins the range's main
+// entries (Woerterbuch) to each of them and their sub-entries (Eintrag); where keeps the range
+// (with the parameters pNach and pBis).
+struct EntryRange {
+    QString from;
+    QString where;
+    jet::Params params;
+    // The Jet text reading fields from the range's entries joined as joins says ("%1" stands
+    // for the entries' join), ordered by orderBy.
+    QString statement(const QString& fields, const QString& joins, const QString& orderBy) const;
+};
 
 // The related rows an entry's output needs from one collection: its URLs, cross-references and
 // attachments, and the examples of its meanings. Either way they come in the same order: by
@@ -43,8 +58,20 @@ public:
     std::vector<AttachmentRow> attachments(qint64 entryId);
     std::vector<ExampleRow> examples(qint64 meaningId);
 
+    // ByRange: the rows of the range's entries (and their meanings). The range before stays
+    // at hand, as its last entry is written after the next range is read.
+    void readRange(const EntryRange& range);
+
 private:
     template <class Row> using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;
+    struct RangeRows {
+        QHash<qint64, std::vector<UrlRow>> urls;
+        QHash<qint64, std::vector<CrossReference>> crossReferences;
+        QHash<qint64, std::vector<AttachmentRow>> attachments;
+        QHash<qint64, std::vector<ExampleRow>> examples;
+    };
+    template <class Row>
+    std::vector<Row> inRanges(QHash<qint64, std::vector<Row>> RangeRows::*rows, qint64 owner) const;
 
     jet::Database& db_;
     RelatedReads reads_;
@@ -52,6 +79,8 @@ private:
     ByOwner<CrossReference> crossReferences_;
     ByOwner<AttachmentRow> attachments_;
     ByOwner<ExampleRow> examples_;
+    RangeRows range_;
+    RangeRows rangeBefore_;
 };
 
 } // namespace lexo::publish

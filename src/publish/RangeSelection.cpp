@@ -1,0 +1,303 @@
+#include "RangeSelection.h"
+
+#include "jet/Database.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace lexo::publish {
+
+namespace {
+
+// An attribute or subject area of an entry or a meaning; subject areas are told apart by
+// their row (none for a missing one), as the selection's grouping tells them apart.
+struct Assignment {
+    std::optional<qint64> subjectId;
+    OptText name;
+    OptText value;
+    OptText abbreviation;
+};
+
+struct Meaning {
+    qint64 id = 0;
+    OptText text;
+    int copies = 1; // the selection's rows repeat for each example of distinct text
+    std::vector<Assignment> attributes;
+    std::vector<Assignment> subjects;
+};
+
+struct EntryParts {
+    std::vector<Assignment> attributes;
+    std::vector<Assignment> subjects;
+    std::vector<Meaning> meanings;
+};
+
+QString entryFields(const QString& table) {
+    QStringList fields;
+    for (const char* f : {"ID_Woerterbuch", "ID_Woerterbuch1", "Prioritaet", "DatabaseName", "Begriff",
+                          "Aussprache", "Bemerkung", "Bild", "Klang", "DateTimeStamp"})
+        fields << table + QLatin1Char('.') + QLatin1String(f);
+    return fields.join(QStringLiteral(", "));
+}
+
+// A row of the entry's own fields, read as entryFields lists them.
+PrintRow entryRow(const jet::Recordset& rs) {
+    PrintRow r;
+    r.id = rs.int64Value(0);
+    r.id1 = rs.int64Value(1);
+    r.prioritaet = rs.int64Value(2);
+    r.dbName = rs.textValue(3).toUpper();
+    r.begriff = optText(rs, 4);
+    r.aussprache = optText(rs, 5);
+    r.bemerkung = optText(rs, 6);
+    r.bild = optText(rs, 7);
+    r.klang = optText(rs, 8);
+    r.created = rs.value(9).toDateTime();
+    return r;
+}
+
+std::vector<PrintRow> entryRows(jet::Recordset& rs) {
+    std::vector<PrintRow> rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back(entryRow(rs));
+    return rows;
+}
+
+// Owner in column 0; then the subject area's row id, or the attribute's value; then name and
+// abbreviation.
+Assignment assignment(const jet::Recordset& rs, bool subject) {
+    Assignment a;
+    if (subject && !rs.isNull(1))
+        a.subjectId = rs.int64Value(1);
+    if (!subject)
+        a.value = optText(rs, 1);
+    a.name = optText(rs, 2);
+    a.abbreviation = optText(rs, 3);
+    return a;
+}
+
+const QString kMeanings =
+    QStringLiteral("(%1) INNER JOIN Wortbedeutung ON Wortbedeutung.ID_Woerterbuch = Eintrag.ID_Woerterbuch");
+
+class PartsReader {
+public:
+    PartsReader(jet::Database& db, const EntryRange& range) : db_(db), range_(range) {}
+
+    QHash<qint64, EntryParts> read() {
+        forEach(QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.ID_Sachgebiet, WSachgebiet.Sachgebiet, "
+                               "WSachgebiet.Abkuerzung"),
+                QStringLiteral("((%1) INNER JOIN relWoertSachgebiet ON relWoertSachgebiet.ID_Woerterbuch = "
+                               "Eintrag.ID_Woerterbuch) LEFT JOIN WSachgebiet ON WSachgebiet.ID_Sachgebiet = "
+                               "relWoertSachgebiet.ID_WSachgebiet"),
+                QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung, "
+                               "WSachgebiet.ID_Sachgebiet"),
+                [this](const jet::Recordset& rs) {
+                    Assignment a = assignment(rs, true);
+                    std::vector<Assignment>& list = parts_[rs.int64Value(0)].subjects;
+                    if (!contains(list, a))
+                        list.push_back(std::move(a));
+                });
+        forEach(QStringLiteral("Eintrag.ID_Woerterbuch, relWoertWKat.KategorieWert, WKategorie.Kategorie, "
+                               "WKategorie.Abkuerzung"),
+                QStringLiteral("((%1) INNER JOIN relWoertWKat ON relWoertWKat.ID_Woerterbuch = "
+                               "Eintrag.ID_Woerterbuch) LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
+                               "relWoertWKat.ID_WKategorie"),
+                QStringLiteral("Eintrag.ID_Woerterbuch, WKategorie.Kategorie, relWoertWKat.KategorieWert, "
+                               "WKategorie.Abkuerzung"),
+                [this](const jet::Recordset& rs) {
+                    parts_[rs.int64Value(0)].attributes.push_back(assignment(rs, false));
+                });
+        forEach(QStringLiteral(
+                    "Eintrag.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, Wortbedeutung.Wortbedeutung"),
+                kMeanings,
+                QStringLiteral(
+                    "Eintrag.ID_Woerterbuch, Wortbedeutung.Wortbedeutung, Wortbedeutung.ID_Wortbedeutung"),
+                [this](const jet::Recordset& rs) {
+                    std::vector<Meaning>& meanings = parts_[rs.int64Value(0)].meanings;
+                    meanings.push_back({rs.int64Value(1), optText(rs, 2), 1, {}, {}});
+                    meaningAt_.insert(meanings.back().id, {rs.int64Value(0), meanings.size() - 1});
+                });
+        QHash<qint64, QSet<std::pair<QString, QString>>> exampleTexts;
+        forEach(QStringLiteral(
+                    "WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"),
+                QLatin1Char('(') + kMeanings +
+                    QStringLiteral(") INNER JOIN WortBedBsp ON WortBedBsp.ID_Wortbedeutung = "
+                                   "Wortbedeutung.ID_Wortbedeutung"),
+                {}, [&exampleTexts](const jet::Recordset& rs) {
+                    exampleTexts[rs.int64Value(0)].insert(
+                        {rs.isNull(1) ? QString() : QLatin1Char('=') + rs.textValue(1),
+                         rs.isNull(2) ? QString() : QLatin1Char('=') + rs.textValue(2)});
+                });
+        for (auto it = exampleTexts.cbegin(); it != exampleTexts.cend(); ++it)
+            if (Meaning* m = meaning(it.key()))
+                m->copies = int(it->size());
+        forEach(QStringLiteral(
+                    "relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, WKategorie.Kategorie, "
+                    "WKategorie.Abkuerzung"),
+                QStringLiteral("((") + kMeanings +
+                    QStringLiteral(") INNER JOIN relWortbedWKat ON relWortbedWKat.ID_Wortbedeutung = "
+                                   "Wortbedeutung.ID_Wortbedeutung) LEFT JOIN WKategorie ON "
+                                   "WKategorie.ID_WKategorie = relWortbedWKat.ID_WKategorie"),
+                QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie"),
+                [this](const jet::Recordset& rs) {
+                    if (Meaning* m = meaning(rs.int64Value(0)))
+                        m->attributes.push_back(assignment(rs, false));
+                });
+        forEach(
+            QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
+                           "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
+            QStringLiteral("((") + kMeanings +
+                QStringLiteral(") INNER JOIN relWortbedSachgebiet ON relWortbedSachgebiet.ID_Wortbedeutung = "
+                               "Wortbedeutung.ID_Wortbedeutung) LEFT JOIN WSachgebiet ON "
+                               "WSachgebiet.ID_Sachgebiet = relWortbedSachgebiet.ID_Sachgebiet"),
+            QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet"),
+            [this](const jet::Recordset& rs) {
+                Meaning* m = meaning(rs.int64Value(0));
+                Assignment a = assignment(rs, true);
+                if (m && !contains(m->subjects, a))
+                    m->subjects.push_back(std::move(a));
+            });
+        return std::move(parts_);
+    }
+
+private:
+    // Subject areas group by their row: links to the same one, or to none, give one.
+    static bool contains(const std::vector<Assignment>& list, const Assignment& a) {
+        for (const Assignment& b : list)
+            if (b.subjectId == a.subjectId)
+                return true;
+        return false;
+    }
+
+    Meaning* meaning(qint64 id) {
+        const auto it = meaningAt_.constFind(id);
+        return it == meaningAt_.constEnd() ? nullptr : &parts_[it->first].meanings[it->second];
+    }
+
+    template <class Visit>
+    void forEach(const QString& fields, const QString& joins, const QString& orderBy, Visit visit) {
+        for (jet::Recordset rs = db_.openRecordset(range_.statement(fields, joins, orderBy),
+                                                   jet::RecordsetType::ForwardOnly, range_.params);
+             !rs.eof(); rs.moveNext())
+            visit(rs);
+    }
+
+    jet::Database& db_;
+    const EntryRange& range_;
+    QHash<qint64, EntryParts> parts_;
+    QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_; // meaning -> entry, position
+};
+
+// The entry's rows: its meanings in order, within each the combinations of its own and the
+// meaning's assignments (a missing list counts as one empty item), in the order the
+// selection's grouping gives them: its own by name, the meaning's by row.
+void appendRows(std::vector<PrintRow>& out, const PrintRow& entry, const EntryParts* parts) {
+    static const std::vector<Assignment> none(1);
+    static const std::vector<Meaning> noMeaning{Meaning{0, std::nullopt, 1, {}, {}}};
+    const auto orNone = [](const std::vector<Assignment>* list) {
+        return list && !list->empty() ? *list : none;
+    };
+    const std::vector<Assignment>& subjects = orNone(parts ? &parts->subjects : nullptr);
+    const std::vector<Assignment>& attributes = orNone(parts ? &parts->attributes : nullptr);
+    const std::vector<Meaning>& meanings = parts && !parts->meanings.empty() ? parts->meanings : noMeaning;
+    for (const Meaning& m : meanings) {
+        const std::vector<Assignment>& mAttributes = orNone(&m.attributes);
+        const std::vector<Assignment>& mSubjects = orNone(&m.subjects);
+        for (const Assignment& a : attributes)
+            for (const Assignment& s : subjects)
+                for (const Assignment& ma : mAttributes)
+                    for (const Assignment& ms : mSubjects)
+                        for (int copy = 0; copy < m.copies; ++copy) {
+                            PrintRow r = entry;
+                            if (&meanings != &noMeaning) {
+                                r.meaningId = m.id;
+                                r.wortbedeutung = m.text;
+                            }
+                            r.sachgebiet = s.name;
+                            r.abkObjSach = s.abbreviation;
+                            r.kategorie = a.name;
+                            r.kategorieWert = a.value;
+                            r.abkObjKat = a.abbreviation;
+                            r.meaningKategorie = ma.name;
+                            r.meaningKategorieWert = ma.value;
+                            r.meaningAbkKat = ma.abbreviation;
+                            r.meaningSachgebiet = ms.name;
+                            r.meaningAbkSach = ms.abbreviation;
+                            out.push_back(std::move(r));
+                        }
+    }
+}
+
+} // namespace
+
+QString mainEntriesStatement(const QString& condition) {
+    return QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") +
+           entryFields(QStringLiteral("Woerterbuch")) + QStringLiteral(" FROM Woerterbuch WHERE (") +
+           condition +
+           QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 ORDER BY "
+                          "Woerterbuch.SortBegriff, Woerterbuch.ID_Woerterbuch");
+}
+
+RangeSelection::RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
+                               std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related)
+    : db_(db), reads_(reads), ranges_(db, mainEntriesStatement, entriesPerRange),
+      subEntries_(std::move(subEntries)), related_(related) {}
+
+bool RangeSelection::eof() {
+    while (at_ >= rows_.size()) {
+        if (!readRange())
+            return true;
+    }
+    return false;
+}
+
+bool RangeSelection::readRange() {
+    rows_.clear();
+    at_ = 0;
+    while (ranges_.openNext()) {
+        std::vector<PrintRow> entries = entryRows(ranges_.rows());
+        ranges_.rows().close();
+        if (entries.empty())
+            continue;
+        if (reads_ == Reads::Entries) {
+            rows_ = std::move(entries);
+            return true;
+        }
+        const bool subs = reads_ == Reads::WithSubEntries;
+        EntryRange range;
+        range.from = QStringLiteral("Woerterbuch INNER JOIN Woerterbuch AS Eintrag ON "
+                                    "Eintrag.ID_Woerterbuch1 = Woerterbuch.ID_Woerterbuch");
+        range.where = QLatin1Char('(') + ranges_.condition() +
+                      QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1");
+        if (!subs)
+            range.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch");
+        range.params = ranges_.params();
+        const QHash<qint64, EntryParts> parts = PartsReader(db_, range).read();
+        const auto partsOf = [&parts](qint64 id) {
+            const auto it = parts.constFind(id);
+            return it == parts.constEnd() ? nullptr : &*it;
+        };
+        for (const PrintRow& e : entries)
+            appendRows(rows_, e, partsOf(e.id));
+        if (subs && subEntries_) {
+            EntryRange subRange = range;
+            subRange.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1");
+            jet::Recordset rs = db_.openRecordset(
+                subRange.statement(entryFields(QStringLiteral("Eintrag")), QStringLiteral("%1"),
+                                   QStringLiteral("Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch")),
+                jet::RecordsetType::ForwardOnly, range.params);
+            for (const PrintRow& sub : entryRows(rs)) {
+                EntryRows rows;
+                appendRows(rows, sub, partsOf(sub.id));
+                (*subEntries_)[{sub.dbName, sub.id1}].push_back(std::move(rows));
+            }
+        }
+        if (related_)
+            related_->readRange(range);
+        return true;
+    }
+    return false;
+}
+
+} // namespace lexo::publish

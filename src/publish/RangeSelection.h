@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PrintRow.h"
+#include "RelatedRows.h"
+
+#include "database/SortKeyRanges.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace lexo::jet {
+class Database;
+}
+
+namespace lexo::publish {
+
+// The sub-entries of a main entry, by (upper-case collection name, main entry id), each
+// sub-entry's rows in the selection's order.
+using SubEntryMap = std::map<std::pair<QString, qint64>, std::vector<EntryRows>>;
+
+// The selection's rows of one collection without a filter, read range of main entries by
+// range: the range's entries in key order and each of their tables (meanings, examples,
+// assignments) by the range, joined here rather than by two groupings of the whole view. The
+// rows are those of the selection's saved statements: one per combination of an entry's
+// subject areas, attributes, meanings, their examples (as far as their texts differ),
+// attributes and subject areas; in key order, an entry's rows together (entries of equal keys
+// by id), its meanings in their order; sub-entries by id.
+class RangeSelection {
+public:
+    enum class Reads {
+        Entries,        // one row of the entry's own fields per main entry
+        EntriesAndRows, // every row of the main entries
+        WithSubEntries, // and the rows of their sub-entries, into subEntries
+    };
+    // related, when given, reads the related rows of each range beside it.
+    RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
+                   std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related);
+
+    bool eof();
+    // The current row; the reading moves on to the next. Only while eof() is false.
+    PrintRow take() { return std::move(rows_[at_++]); }
+
+private:
+    bool readRange();
+
+    jet::Database& db_;
+    Reads reads_;
+    database::SortKeyRanges ranges_;
+    std::shared_ptr<SubEntryMap> subEntries_;
+    RelatedRows* related_;
+    std::vector<PrintRow> rows_;
+    std::size_t at_ = 0;
+};
+
+// The statement of a range's main entries, for SortKeyRanges: the entries the condition keeps.
+QString mainEntriesStatement(const QString& condition);
+
+} // namespace lexo::publish

@@ -1,0 +1,242 @@
+// The selection joined range by range from the tables gives the rows of the saved statements
+// and, written, the same files.
+#include "publish/CollectionSource.h"
+#include "publish/EntryLoop.h"
+#include "publish/PublishRun.h"
+
+#include "../browser/BrowserFixture.h"
+#include "filter/QueryRewriter.h"
+#include "jet/Database.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lexo::publish {
+namespace {
+
+using browser::testing::addEntry;
+using browser::testing::addRow;
+using browser::testing::Collection;
+
+std::string text(const OptText& t) {
+    return t ? "'" + t->toStdString() : "~";
+}
+
+std::string rowText(const PrintRow& r) {
+    return std::to_string(r.id) + "|" + std::to_string(r.id1) + "|" + std::to_string(r.prioritaet) + "|" +
+           r.dbName.toStdString() + "|" + text(r.begriff) + "|" + text(r.aussprache) + "|" +
+           text(r.bemerkung) + "|" + text(r.bild) + "|" + text(r.klang) + "|" +
+           r.created.toString(Qt::ISODate).toStdString() + "|" +
+           (r.meaningId ? std::to_string(*r.meaningId) : "~") + "|" + text(r.wortbedeutung) + "|" +
+           text(r.kategorie) + "|" + text(r.kategorieWert) + "|" + text(r.abkObjKat) + "|" +
+           text(r.sachgebiet) + "|" + text(r.abkObjSach) + "|" + text(r.meaningKategorie) + "|" +
+           text(r.meaningKategorieWert) + "|" + text(r.meaningAbkKat) + "|" + text(r.meaningSachgebiet) +
+           "|" + text(r.meaningAbkSach);
+}
+
+// Entries with equal keys (case forms), umlauts, a Null key, sub-entries, several attributes
+// and subject areas (one linked twice), meanings of equal text,
+// examples of equal text, and the meanings' own assignments.
+struct JoinedFixture : ::testing::Test {
+    Collection c;
+    qint64 lower = 0, lowerBirne = 0;
+
+    void SetUp() override {
+        jet::Database& db = *c.db;
+        const qint64 farbe = addRow(db, "WKategorie", {{"Kategorie", "Farbe"}, {"Abkuerzung", "Fb"}});
+        const qint64 form = addRow(db, "WKategorie", {{"Kategorie", "Form"}, {"Abkuerzung", "Fo"}});
+        const qint64 obst = addRow(db, "WSachgebiet", {{"Sachgebiet", "Obst"}, {"Abkuerzung", "O"}});
+        const qint64 bau = addRow(db, "WSachgebiet", {{"Sachgebiet", "Bäume"}, {"Abkuerzung", "B"}});
+        const qint64 apfel =
+            addEntry(db, QStringLiteral("Apfel"), 0, {{"Aussprache", "apfl"}, {"Prioritaet", 2}});
+        const qint64 upper = addEntry(db, QString::fromUtf8("\xC3\x84pfel"), 0, {{"Bemerkung", "gross"}});
+        lower = addEntry(db, QString::fromUtf8("\xC3\xA4pfel"));
+        const qint64 birne = addEntry(db, QStringLiteral("Birne"));
+        lowerBirne = addEntry(db, QStringLiteral("birne"));
+        const qint64 keyless = addEntry(db, QStringLiteral("Ohne"));
+        db.execute(
+            "PARAMETERS pId Long; UPDATE Woerterbuch SET SortBegriff = Null WHERE ID_Woerterbuch = pId",
+            {{"pId", keyless}});
+        const qint64 baum = addEntry(db, QStringLiteral("Apfelbaum"), apfel);
+        addEntry(db, QStringLiteral("Apfelkern"), apfel);
+        const qint64 unter = addEntry(db, QStringLiteral("Unter"), keyless);
+        for (const auto& [entry, subject] : std::vector<std::pair<qint64, qint64>>{
+                 {apfel, obst}, {apfel, obst}, {apfel, bau}, {baum, bau}, {birne, obst}})
+            addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", entry}, {"ID_WSachgebiet", subject}});
+        for (const auto& [entry, attribute, value] :
+             std::vector<std::tuple<qint64, qint64, const char*>>{{apfel, farbe, "rot"},
+                                                                  {apfel, form, "rund"},
+                                                                  {apfel, farbe, "grün"},
+                                                                  {lower, form, ""},
+                                                                  {unter, form, "x"}})
+            addRow(db, "relWoertWKat",
+                   {{"ID_Woerterbuch", entry}, {"ID_WKategorie", attribute}, {"KategorieWert", value}});
+        const auto meaning = [&db](qint64 entry, const char* text) {
+            return addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", entry}, {"Wortbedeutung", text}});
+        };
+        const qint64 m1 = meaning(apfel, "pome");
+        const qint64 m2 = meaning(apfel, "Apple");
+        const qint64 m3 = meaning(apfel, "apple");
+        meaning(upper, "apples");
+        meaning(lower, "Zz");
+        meaning(birne, "pear");
+        const qint64 m4 = meaning(baum, "tree");
+        meaning(keyless, "none");
+        meaning(unter, "under");
+        for (const auto& [m, example, translation] :
+             std::vector<std::tuple<qint64, const char*, const char*>>{{m1, "Ein Apfel", "An apple"},
+                                                                       {m1, "Ein Apfel", "An apple"},
+                                                                       {m1, "Zwei", "Two"},
+                                                                       {m2, "Drei", ""},
+                                                                       {m4, "Der Baum", "The tree"}})
+            addRow(db, "WortBedBsp",
+                   {{"ID_Wortbedeutung", m}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});
+        addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", m3}});
+        for (const auto& [m, attribute, value] : std::vector<std::tuple<qint64, qint64, const char*>>{
+                 {m1, farbe, "gelb"}, {m1, form, "oval"}, {m4, form, "hoch"}})
+            addRow(db, "relWortbedWKat",
+                   {{"ID_Wortbedeutung", m}, {"ID_WKategorie", attribute}, {"KategorieWert", value}});
+        for (const auto& [m, subject] :
+             std::vector<std::pair<qint64, qint64>>{{m1, obst}, {m1, obst}, {m1, bau}, {m2, bau}})
+            addRow(db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", m}, {"ID_Sachgebiet", subject}});
+        addRow(db, "URL",
+               {{"ID_Woerterbuch", birne}, {"URLName", "X"}, {"URL", "http://x.org"}, {"Rating", 2}});
+        addRow(db, "URL",
+               {{"ID_Woerterbuch", baum}, {"URLName", "Baum"}, {"URL", "http://b.org"}, {"Rating", 1}});
+        addRow(db, "Querverweis",
+               {{"ID_Woerterbuch", apfel}, {"ID_WoerterbuchQV", birne}, {"Querverweis", "Birne"}});
+        addRow(db, "Querverweis",
+               {{"ID_Woerterbuch", unter}, {"ID_WoerterbuchQV", apfel}, {"Querverweis", "Apfel"}});
+        addRow(db, "Attachment",
+               {{"ID_Woerterbuch", keyless},
+                {"AttachmentName", "Bild"},
+                {"Attachment", "o.jpg"},
+                {"AttachmentNotiz", "N"}});
+    }
+
+    // The print window's rewriting without a filter: the statements stay as saved.
+    static SelectionRequest plain() {
+        filter::FilterContext context;
+        context.caller = filter::CallerWindow::Print;
+        SelectionRequest request;
+        request.rewrite = [context](const QString& sql) {
+            return filter::rewriteQuery(sql, context).statement;
+        };
+        return request;
+    }
+    // The same statements with a condition that keeps every row, so they are read as statements.
+    static SelectionRequest asStatements() {
+        SelectionRequest request = plain();
+        request.rewrite = [inner = request.rewrite](const QString& sql) {
+            return inner(sql).replace(QStringLiteral("WHERE (("), QStringLiteral("WHERE (1 = 1) AND (("));
+        };
+        return request;
+    }
+};
+
+// Blocks of rows of equal sort key, each sorted: within equal keys the statement's order is its
+// plan's. Sub-entries by main entry, each one's rows sorted likewise.
+struct Selected {
+    std::vector<std::vector<std::string>> blocks;
+    std::map<std::string, std::vector<std::vector<std::string>>> subEntries;
+    bool operator==(const Selected&) const = default;
+};
+
+Selected selected(jet::Database& db, const SelectionRequest& request) {
+    PrintSelection s = PrintSelectbyLetter(db, request);
+    Selected out;
+    QString key = QStringLiteral("-");
+    RunResult result;
+    forEachEntry(s, {}, result, {}, [&](const EntryRows& rows, const std::vector<EntryRows>& subs) {
+        const QString k = rows.front().begriff.value_or(QString()).toCaseFolded() +
+                          (rows.front().begriff == QStringLiteral("Ohne") ? QStringLiteral("*") : QString());
+        if (out.blocks.empty() || k != key)
+            out.blocks.emplace_back();
+        key = k;
+        for (const PrintRow& r : rows)
+            out.blocks.back().push_back(rowText(r));
+        for (const EntryRows& sub : subs) {
+            std::vector<std::string> lines;
+            for (const PrintRow& r : sub)
+                lines.push_back(rowText(r));
+            std::sort(lines.begin(), lines.end());
+            out.subEntries[std::to_string(rows.front().id)].push_back(lines);
+        }
+    });
+    for (auto& b : out.blocks)
+        std::sort(b.begin(), b.end());
+    return out;
+}
+
+TEST_F(JoinedFixture, JoinedRowsAreTheRowsOfTheSavedStatements) {
+    jet::Database& db = *c.db;
+    ASSERT_TRUE(joinsByRange(db, plain()));
+    ASSERT_FALSE(joinsByRange(db, asStatements()));
+    const Selected expected = selected(db, asStatements());
+    ASSERT_EQ(expected.blocks.size(), 4u); // Ohne (no key), Apfel, Äpfel and äpfel, Birne and birne
+    EXPECT_EQ(expected.subEntries.size(), 2u);
+    for (const int perRange : {1, 2, 256}) {
+        SelectionRequest request = plain();
+        request.entriesPerRange = perRange;
+        const Selected joined = selected(db, request);
+        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
+        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
+    }
+}
+
+// Every file of a run, by name; RSS without its date of publication, which is the clock's.
+std::map<QString, QByteArray> publish(jet::Database& db, OutputKind mode, const SelectionRequest& request) {
+    QTemporaryDir dir;
+    RunSettings s;
+    s.mode = mode;
+    s.outputPath = dir.filePath(QStringLiteral("Dict.htm"));
+    s.entriesPerPage = 2;
+    s.texts = {QStringLiteral("Eigenschaften:"), QStringLiteral("Sachgebiete:"),
+               QStringLiteral("Bedeutung:"),     QStringLiteral("Gebiet:"),
+               QStringLiteral("Beispiele:"),     QStringLiteral("Querverweise")};
+    s.options.enumMeaning = true;
+    s.frame.projektTyp = 1;
+    s.frame.today = QDate(2026, 12, 27);
+    s.web = {browser::LinkStyle::Relative, QStringLiteral("http://a.org"), QStringLiteral("dict.lxd")};
+    s.fieldSeparator = QLatin1Char('^');
+    s.recordSeparator = QLatin1Char('~');
+    s.labelText = [](int n) { return QString::number(n); };
+    CollectionSource collections(db, {});
+    const RunResult r = runPublication(db, s, request, collections);
+    EXPECT_EQ(r.entries, 4);
+    std::map<QString, QByteArray> files;
+    for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile f(it.next());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        const qsizetype date = bytes.indexOf("<pubDate>");
+        if (date >= 0)
+            bytes.remove(date, bytes.indexOf("</pubDate>", date) - date);
+        files[QDir(dir.path()).relativeFilePath(f.fileName())] = bytes;
+    }
+    return files;
+}
+
+// Written, the order within equal keys shows: here without them.
+TEST_F(JoinedFixture, JoinedRunsWriteTheFilesOfTheSavedStatements) {
+    for (const qint64 id : {lower, lowerBirne})
+        c.db->execute("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId",
+                      {{"pId", id}});
+    for (const OutputKind mode :
+         {OutputKind::Html, OutputKind::Xml, OutputKind::DelimitedText, OutputKind::Rss}) {
+        const auto expected = publish(*c.db, mode, asStatements());
+        EXPECT_GE(expected.size(), 1u);
+        EXPECT_EQ(publish(*c.db, mode, plain()), expected) << int(mode);
+    }
+}
+
+} // namespace
+} // namespace lexo::publish
