@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <memory>
+
 using namespace lexo;
 
 namespace {
@@ -64,6 +66,33 @@ const bool laidOut = addLargePath({
         benchmark::DoNotOptimize(layout.page(0).items.size());
     },
     floorReport,
+});
+
+// A far page of a report already counted, as the preview shows it when the user goes there:
+// each time another one of 17 spread over the report, more than the report holds the rows of,
+// so that its rows are read again. The floor reads the rows of 256 entries there by hand.
+std::unique_ptr<report::PagedLayout> counted;
+int farPages = 0;
+
+void floorFarRows(LargeFile& f) {
+    floorRows(
+        f.handle(),
+        "SELECT w.*, m.* FROM (SELECT * FROM Woerterbuch WHERE SortBegriff IS NOT NULL ORDER BY SortBegriff "
+        "LIMIT 256 OFFSET ?) AS w LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch",
+        [&f](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 1, f.entries * 3 / 4); });
+}
+
+const bool farPage = addLargePath({
+    "StandardReportFarPage",
+    [](LargeFile&) {
+        const int at = 1 + 2 * (farPages++ % 17);
+        benchmark::DoNotOptimize(counted->page(counted->pageCount() * at / 35).items.size());
+    },
+    floorFarRows,
+    [](LargeFile& f) {
+        counted = std::make_unique<report::PagedLayout>(reportDocument(f));
+        benchmark::DoNotOptimize(counted->pageCount());
+    },
 });
 
 } // namespace
