@@ -10,8 +10,8 @@ namespace lexo::publish {
 
 namespace {
 
-// An attribute or subject area of an entry or a meaning; subject areas are told apart by
-// their row (none for a missing one), as the selection's grouping tells them apart.
+// An attribute or subject area of an entry or a meaning; a meaning's subject areas are told
+// apart by their row (none for a missing one), as the selection's grouping tells them apart.
 struct Assignment {
     std::optional<qint64> subjectId;
     OptText name;
@@ -95,7 +95,7 @@ public:
                 [this](const jet::Recordset& rs) {
                     Assignment a = assignment(rs, true);
                     std::vector<Assignment>& list = parts_[rs.int64Value(0)].subjects;
-                    if (!contains(list, a))
+                    if (!containsText(list, a))
                         list.push_back(std::move(a));
                 });
         forEach(QStringLiteral("Eintrag.ID_Woerterbuch, relWoertWKat.KategorieWert, WKategorie.Kategorie, "
@@ -106,7 +106,10 @@ public:
                 QStringLiteral("Eintrag.ID_Woerterbuch, WKategorie.Kategorie, relWoertWKat.KategorieWert, "
                                "WKategorie.Abkuerzung"),
                 [this](const jet::Recordset& rs) {
-                    parts_[rs.int64Value(0)].attributes.push_back(assignment(rs, false));
+                    Assignment a = assignment(rs, false);
+                    std::vector<Assignment>& list = parts_[rs.int64Value(0)].attributes;
+                    if (!containsText(list, a))
+                        list.push_back(std::move(a));
                 });
         forEach(QStringLiteral(
                     "Eintrag.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, Wortbedeutung.Wortbedeutung"),
@@ -118,20 +121,18 @@ public:
                     meanings.push_back({rs.int64Value(1), optText(rs, 2), 1, {}, {}});
                     meaningAt_.insert(meanings.back().id, {rs.int64Value(0), meanings.size() - 1});
                 });
-        QHash<qint64, QSet<std::pair<QString, QString>>> exampleTexts;
         forEach(QStringLiteral(
                     "WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"),
                 QLatin1Char('(') + kMeanings +
                     QStringLiteral(") INNER JOIN WortBedBsp ON WortBedBsp.ID_Wortbedeutung = "
                                    "Wortbedeutung.ID_Wortbedeutung"),
-                {}, [&exampleTexts](const jet::Recordset& rs) {
-                    exampleTexts[rs.int64Value(0)].insert(
-                        {rs.isNull(1) ? QString() : QLatin1Char('=') + rs.textValue(1),
-                         rs.isNull(2) ? QString() : QLatin1Char('=') + rs.textValue(2)});
+                QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
+                [this](const jet::Recordset& rs) {
+                    examples_[rs.int64Value(0)].push_back({optText(rs, 1), optText(rs, 2)});
                 });
-        for (auto it = exampleTexts.cbegin(); it != exampleTexts.cend(); ++it)
+        for (auto it = examples_.cbegin(); it != examples_.cend(); ++it)
             if (Meaning* m = meaning(it.key()))
-                m->copies = int(it->size());
+                m->copies = distinctTexts(*it);
         forEach(QStringLiteral(
                     "relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, WKategorie.Kategorie, "
                     "WKategorie.Abkuerzung"),
@@ -160,9 +161,28 @@ public:
             });
         return std::move(parts_);
     }
+    // The examples of the range's meanings, in the order of their rows; read() reads them.
+    QHash<qint64, std::vector<ExampleRow>> takeExamples() { return std::move(examples_); }
 
 private:
+    // The selection's grouping keeps one row of examples of the same text.
+    static int distinctTexts(const std::vector<ExampleRow>& examples) {
+        QSet<std::pair<QString, QString>> texts;
+        const auto key = [](const OptText& t) { return t ? QLatin1Char('=') + *t : QString(); };
+        for (const ExampleRow& e : examples)
+            texts.insert({key(e.beispiel), key(e.uebersetzung)});
+        return int(texts.size());
+    }
+
     // Subject areas group by their row: links to the same one, or to none, give one.
+    // An entry's own assignments come to the selection as texts, and it keeps one row of
+    // equal texts.
+    static bool containsText(const std::vector<Assignment>& list, const Assignment& a) {
+        for (const Assignment& b : list)
+            if (b.name == a.name && b.value == a.value && b.abbreviation == a.abbreviation)
+                return true;
+        return false;
+    }
     static bool contains(const std::vector<Assignment>& list, const Assignment& a) {
         for (const Assignment& b : list)
             if (b.subjectId == a.subjectId)
@@ -186,6 +206,7 @@ private:
     jet::Database& db_;
     const EntryRange& range_;
     QHash<qint64, EntryParts> parts_;
+    QHash<qint64, std::vector<ExampleRow>> examples_;
     QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_; // meaning -> entry, position
 };
 
@@ -273,7 +294,8 @@ bool RangeSelection::readRange() {
         if (!subs)
             range.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch");
         range.params = ranges_.params();
-        const QHash<qint64, EntryParts> parts = PartsReader(db_, range).read();
+        PartsReader reader(db_, range);
+        const QHash<qint64, EntryParts> parts = reader.read();
         const auto partsOf = [&parts](qint64 id) {
             const auto it = parts.constFind(id);
             return it == parts.constEnd() ? nullptr : &*it;
@@ -294,7 +316,7 @@ bool RangeSelection::readRange() {
             }
         }
         if (related_)
-            related_->readRange(range);
+            related_->readRange(range, reader.takeExamples());
         return true;
     }
     return false;

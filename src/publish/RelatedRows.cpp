@@ -128,20 +128,12 @@ std::vector<Row> RelatedRows::inRanges(QHash<qint64, std::vector<Row>> RangeRows
     return (rangeBefore_.*rows).value(owner);
 }
 
-void RelatedRows::readRange(const EntryRange& range) {
+void RelatedRows::readRange(const EntryRange& range, QHash<qint64, std::vector<ExampleRow>> examples) {
     RangeRows rows;
     rows.urls = rangeRowsByOwner<UrlRow>(db_, range, kUrls, urlRow);
     rows.crossReferences = rangeRowsByOwner<CrossReference>(db_, range, kCrossReferences, crossReference);
     rows.attachments = rangeRowsByOwner<AttachmentRow>(db_, range, kAttachments, attachmentRow);
-    const QString examples = range.statement(
-        QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"),
-        QStringLiteral(
-            "((%1) INNER JOIN Wortbedeutung ON Wortbedeutung.ID_Woerterbuch = Eintrag.ID_Woerterbuch) "
-            "INNER JOIN WortBedBsp ON WortBedBsp.ID_Wortbedeutung = Wortbedeutung.ID_Wortbedeutung"),
-        QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"));
-    for (jet::Recordset rs = db_.openRecordset(examples, jet::RecordsetType::ForwardOnly, range.params);
-         !rs.eof(); rs.moveNext())
-        rows.examples[rs.int64Value(0)].push_back(exampleRow(rs, 1));
+    rows.examples = std::move(examples);
     rangeBefore_ = std::move(range_);
     range_ = std::move(rows);
 }

@@ -58,9 +58,10 @@ public:
     std::vector<AttachmentRow> attachments(qint64 entryId);
     std::vector<ExampleRow> examples(qint64 meaningId);
 
-    // ByRange: the rows of the range's entries (and their meanings). The range before stays
-    // at hand, as its last entry is written after the next range is read.
-    void readRange(const EntryRange& range);
+    // ByRange: the rows of the range's entries, and the examples of their meanings (read with
+    // the selection). The range before stays at hand, as its last entry is written after the
+    // next range is read.
+    void readRange(const EntryRange& range, QHash<qint64, std::vector<ExampleRow>> examples);
 
 private:
     template <class Row> using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;

@@ -43,7 +43,7 @@ std::string rowText(const PrintRow& r) {
 }
 
 // Entries with equal keys (case forms), umlauts, a Null key, sub-entries, several attributes
-// and subject areas (one linked twice), meanings of equal text,
+// and subject areas (linked twice, and two of the same name), meanings of equal text,
 // examples of equal text, and the meanings' own assignments.
 struct JoinedFixture : ::testing::Test {
     Collection c;
@@ -55,6 +55,7 @@ struct JoinedFixture : ::testing::Test {
         const qint64 form = addRow(db, "WKategorie", {{"Kategorie", "Form"}, {"Abkuerzung", "Fo"}});
         const qint64 obst = addRow(db, "WSachgebiet", {{"Sachgebiet", "Obst"}, {"Abkuerzung", "O"}});
         const qint64 bau = addRow(db, "WSachgebiet", {{"Sachgebiet", "Bäume"}, {"Abkuerzung", "B"}});
+        const qint64 obst2 = addRow(db, "WSachgebiet", {{"Sachgebiet", "Obst"}, {"Abkuerzung", "O"}});
         const qint64 apfel =
             addEntry(db, QStringLiteral("Apfel"), 0, {{"Aussprache", "apfl"}, {"Prioritaet", 2}});
         const qint64 upper = addEntry(db, QString::fromUtf8("\xC3\x84pfel"), 0, {{"Bemerkung", "gross"}});
@@ -69,7 +70,7 @@ struct JoinedFixture : ::testing::Test {
         addEntry(db, QStringLiteral("Apfelkern"), apfel);
         const qint64 unter = addEntry(db, QStringLiteral("Unter"), keyless);
         for (const auto& [entry, subject] : std::vector<std::pair<qint64, qint64>>{
-                 {apfel, obst}, {apfel, obst}, {apfel, bau}, {baum, bau}, {birne, obst}})
+                 {apfel, obst}, {apfel, obst}, {apfel, bau}, {apfel, obst2}, {baum, bau}, {birne, obst}})
             addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", entry}, {"ID_WSachgebiet", subject}});
         for (const auto& [entry, attribute, value] :
              std::vector<std::tuple<qint64, qint64, const char*>>{{apfel, farbe, "rot"},
@@ -104,8 +105,8 @@ struct JoinedFixture : ::testing::Test {
                  {m1, farbe, "gelb"}, {m1, form, "oval"}, {m4, form, "hoch"}})
             addRow(db, "relWortbedWKat",
                    {{"ID_Wortbedeutung", m}, {"ID_WKategorie", attribute}, {"KategorieWert", value}});
-        for (const auto& [m, subject] :
-             std::vector<std::pair<qint64, qint64>>{{m1, obst}, {m1, obst}, {m1, bau}, {m2, bau}})
+        for (const auto& [m, subject] : std::vector<std::pair<qint64, qint64>>{
+                 {m1, obst}, {m1, obst}, {m1, bau}, {m1, obst2}, {m2, bau}})
             addRow(db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", m}, {"ID_Sachgebiet", subject}});
         addRow(db, "URL",
                {{"ID_Woerterbuch", birne}, {"URLName", "X"}, {"URL", "http://x.org"}, {"Rating", 2}});
