@@ -21,6 +21,16 @@ CollectionSource::CollectionSource(jet::Database& current, QStringList furtherPa
 CollectionSource::~CollectionSource() = default;
 
 jet::Database& CollectionSource::forName(const QString& dbName) {
+    // Asked for every entry written: the name's collection is found once.
+    const auto known = named_.find(dbName);
+    if (known != named_.end())
+        return *known->second;
+    jet::Database& db = findNamed(dbName);
+    named_[dbName] = &db;
+    return db;
+}
+
+jet::Database& CollectionSource::findNamed(const QString& dbName) {
     if (dbName.isEmpty() || names(current_.path(), dbName))
         return current_;
     for (const QString& path : further_) {

@@ -32,9 +32,12 @@ public:
     bool anySubEntries();
 
 private:
+    jet::Database& findNamed(const QString& dbName);
+
     jet::Database& current_;
     QStringList further_;
     std::map<QString, std::unique_ptr<jet::Database>> opened_;
+    std::map<QString, jet::Database*> named_;
     RelatedReads reads_ = RelatedReads::WholeTables;
     std::map<const jet::Database*, std::unique_ptr<RelatedRows>> related_;
 };

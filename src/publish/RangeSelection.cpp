@@ -66,7 +66,10 @@ std::vector<PrintRow> entryRows(jet::Recordset& rs) {
 
 // Owner in column 0; then the subject area's row id, or the attribute's value; then name and
 // abbreviation.
-Assignment assignment(const jet::Recordset& rs, bool subject) {
+enum class Kind { Subject, Attribute };
+
+Assignment assignment(const jet::Recordset& rs, Kind kind) {
+    const bool subject = kind == Kind::Subject;
     Assignment a;
     if (subject && !rs.isNull(1))
         a.subjectId = rs.int64Value(1);
@@ -85,32 +88,22 @@ public:
     PartsReader(jet::Database& db, const EntryRange& range) : db_(db), range_(range) {}
 
     QHash<qint64, EntryParts> read() {
-        forEach(QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.ID_Sachgebiet, WSachgebiet.Sachgebiet, "
+        readOwn(&EntryParts::subjects, Kind::Subject,
+                QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.ID_Sachgebiet, WSachgebiet.Sachgebiet, "
                                "WSachgebiet.Abkuerzung"),
                 QStringLiteral("((%1) INNER JOIN relWoertSachgebiet ON relWoertSachgebiet.ID_Woerterbuch = "
                                "Eintrag.ID_Woerterbuch) LEFT JOIN WSachgebiet ON WSachgebiet.ID_Sachgebiet = "
                                "relWoertSachgebiet.ID_WSachgebiet"),
                 QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung, "
-                               "WSachgebiet.ID_Sachgebiet"),
-                [this](const jet::Recordset& rs) {
-                    Assignment a = assignment(rs, true);
-                    std::vector<Assignment>& list = parts_[rs.int64Value(0)].subjects;
-                    if (!containsText(list, a))
-                        list.push_back(std::move(a));
-                });
-        forEach(QStringLiteral("Eintrag.ID_Woerterbuch, relWoertWKat.KategorieWert, WKategorie.Kategorie, "
+                               "WSachgebiet.ID_Sachgebiet"));
+        readOwn(&EntryParts::attributes, Kind::Attribute,
+                QStringLiteral("Eintrag.ID_Woerterbuch, relWoertWKat.KategorieWert, WKategorie.Kategorie, "
                                "WKategorie.Abkuerzung"),
                 QStringLiteral("((%1) INNER JOIN relWoertWKat ON relWoertWKat.ID_Woerterbuch = "
                                "Eintrag.ID_Woerterbuch) LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
                                "relWoertWKat.ID_WKategorie"),
                 QStringLiteral("Eintrag.ID_Woerterbuch, WKategorie.Kategorie, relWoertWKat.KategorieWert, "
-                               "WKategorie.Abkuerzung"),
-                [this](const jet::Recordset& rs) {
-                    Assignment a = assignment(rs, false);
-                    std::vector<Assignment>& list = parts_[rs.int64Value(0)].attributes;
-                    if (!containsText(list, a))
-                        list.push_back(std::move(a));
-                });
+                               "WKategorie.Abkuerzung"));
         forEach(QStringLiteral(
                     "Eintrag.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, Wortbedeutung.Wortbedeutung"),
                 kMeanings,
@@ -143,7 +136,7 @@ public:
                 QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie"),
                 [this](const jet::Recordset& rs) {
                     if (Meaning* m = meaning(rs.int64Value(0)))
-                        m->attributes.push_back(assignment(rs, false));
+                        m->attributes.push_back(assignment(rs, Kind::Attribute));
                 });
         forEach(
             QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
@@ -155,7 +148,7 @@ public:
             QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet"),
             [this](const jet::Recordset& rs) {
                 Meaning* m = meaning(rs.int64Value(0));
-                Assignment a = assignment(rs, true);
+                Assignment a = assignment(rs, Kind::Subject);
                 if (m && !contains(m->subjects, a))
                     m->subjects.push_back(std::move(a));
             });
@@ -177,6 +170,15 @@ private:
     // Subject areas group by their row: links to the same one, or to none, give one.
     // An entry's own assignments come to the selection as texts, and it keeps one row of
     // equal texts.
+    void readOwn(std::vector<Assignment> EntryParts::*list, Kind kind, const QString& fields,
+                 const QString& joins, const QString& orderBy) {
+        forEach(fields, joins, orderBy, [&](const jet::Recordset& rs) {
+            Assignment a = assignment(rs, kind);
+            std::vector<Assignment>& own = parts_[rs.int64Value(0)].*list;
+            if (!containsText(own, a))
+                own.push_back(std::move(a));
+        });
+    }
     static bool containsText(const std::vector<Assignment>& list, const Assignment& a) {
         for (const Assignment& b : list)
             if (b.name == a.name && b.value == a.value && b.abbreviation == a.abbreviation)
