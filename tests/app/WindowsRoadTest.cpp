@@ -6,6 +6,7 @@
 #include "publish/PrintWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -77,6 +78,10 @@ TEST_F(MainRoad, APublishingRunNamesWhatItWroteInTheStatusLine) {
         EXPECT_TRUE(status->text().contains(folder)) << status->text().toStdString();
         EXPECT_FALSE(status->text().startsWith(folder)) << "the place follows a text";
     }
+    // The pages hold the entry made through the new collection's road.
+    QFile page(home_.path() + QStringLiteral("/out_mnuPrintToHTML/Ausgabe_1.HTM"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("<H2>Haus"));
 }
 
 TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
