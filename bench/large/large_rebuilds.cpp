@@ -357,46 +357,29 @@ const bool flatRebuild = addLargePath({
     floorFlatTables,
 });
 
-const bool sortKeyRebuild = addLargePath({
-    "RebuildSortKeys",
-    [](LargeFile& f) {
-        services::SilentRebuildProgress quiet;
-        benchmark::DoNotOptimize(
-            services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
-    },
-    floorAllSortKeys,
-});
+void runSortKeys(LargeFile& f) {
+    services::SilentRebuildProgress quiet;
+    benchmark::DoNotOptimize(services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
+}
 
-const bool searchTextRebuild = addLargePath({
-    "RebuildSearchTexts",
-    [](LargeFile& f) {
-        services::SilentRebuildProgress quiet;
-        benchmark::DoNotOptimize(
-            services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
-    },
-    floorSearchTexts,
-});
+void runSearchTexts(LargeFile& f) {
+    services::SilentRebuildProgress quiet;
+    benchmark::DoNotOptimize(services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
+}
 
+const bool sortKeyRebuild = addLargePath({"RebuildSortKeys", runSortKeys, floorAllSortKeys});
+const bool searchTextRebuild = addLargePath({"RebuildSearchTexts", runSearchTexts, floorSearchTexts});
 const bool sortKeysAllChanged = addLargePath({
     "RebuildSortKeysAllChanged",
-    [](LargeFile& f) {
-        services::SilentRebuildProgress quiet;
-        benchmark::DoNotOptimize(
-            services::rebuildSortKeys(*f.shared.gDB, f.shared.gIgnoreAtSort, quiet).written);
-    },
+    runSortKeys,
     floorAllSortKeys,
     {},
     [](LargeFile& f) { wrongKeys.spoil(f); },
     [](LargeFile& f) { wrongKeys.check(f); },
 });
-
 const bool searchTextsAllChanged = addLargePath({
     "RebuildSearchTextsAllChanged",
-    [](LargeFile& f) {
-        services::SilentRebuildProgress quiet;
-        benchmark::DoNotOptimize(
-            services::rebuildSearchText(*f.shared.gDB, f.shared.gProjektTyp, quiet).entries);
-    },
+    runSearchTexts,
     floorSearchTexts,
     {},
     spoilSearchTexts,
