@@ -1,5 +1,6 @@
 #include "RangeSelection.h"
 
+#include "jet/Collation.h"
 #include "jet/Database.h"
 
 #include <QHash>
@@ -85,7 +86,8 @@ const QString kMeanings =
 
 class PartsReader {
 public:
-    PartsReader(jet::Database& db, const EntryRange& range) : db_(db), range_(range) {}
+    PartsReader(jet::Database& db, const EntryRange& range)
+        : db_(db), range_(range), textKey_(db.sortOrderLocale()) {}
 
     QHash<qint64, EntryParts> read() {
         readOwn(&EntryParts::subjects, Kind::Subject,
@@ -158,13 +160,32 @@ public:
     QHash<qint64, std::vector<ExampleRow>> takeExamples() { return std::move(examples_); }
 
 private:
-    // The selection's grouping keeps one row of examples of the same text.
-    static int distinctTexts(const std::vector<ExampleRow>& examples) {
-        QSet<std::pair<QString, QString>> texts;
-        const auto key = [](const OptText& t) { return t ? QLatin1Char('=') + *t : QString(); };
+    // The selection's grouping keeps one row of examples of the same text, as the collation
+    // compares texts: without regard to case. Exact repeats are told apart first, as the
+    // collation's keys cost more.
+    int distinctTexts(const std::vector<ExampleRow>& examples) const {
+        QSet<std::pair<QString, QString>> exact;
+        const auto text = [](const OptText& t) { return t ? QLatin1Char('=') + *t : QString(); };
         for (const ExampleRow& e : examples)
-            texts.insert({key(e.beispiel), key(e.uebersetzung)});
+            exact.insert({text(e.beispiel), text(e.uebersetzung)});
+        if (exact.size() < 2)
+            return int(exact.size());
+        QSet<std::pair<QByteArray, QByteArray>> texts;
+        for (const auto& [example, translation] : exact)
+            texts.insert({keyOf(example), keyOf(translation)});
         return int(texts.size());
+    }
+    bool sameText(const OptText& a, const OptText& b) const {
+        if (!a || !b)
+            return !a && !b;
+        return *a == *b || keyOf(*a) == keyOf(*b);
+    }
+    // Names and values repeat from entry to entry: each text's key is made once a range.
+    QByteArray keyOf(const QString& text) const {
+        auto it = keys_.find(text);
+        if (it == keys_.end())
+            it = keys_.insert(text, textKey_(text));
+        return *it;
     }
 
     // Subject areas group by their row: links to the same one, or to none, give one.
@@ -179,9 +200,10 @@ private:
                 own.push_back(std::move(a));
         });
     }
-    static bool containsText(const std::vector<Assignment>& list, const Assignment& a) {
+    bool containsText(const std::vector<Assignment>& list, const Assignment& a) const {
         for (const Assignment& b : list)
-            if (b.name == a.name && b.value == a.value && b.abbreviation == a.abbreviation)
+            if (sameText(b.name, a.name) && sameText(b.value, a.value) &&
+                sameText(b.abbreviation, a.abbreviation))
                 return true;
         return false;
     }
@@ -207,6 +229,8 @@ private:
 
     jet::Database& db_;
     const EntryRange& range_;
+    const jet::EqualTextKey textKey_;
+    mutable QHash<QString, QByteArray> keys_;
     QHash<qint64, EntryParts> parts_;
     QHash<qint64, std::vector<ExampleRow>> examples_;
     QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_; // meaning -> entry, position

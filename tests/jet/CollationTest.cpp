@@ -49,7 +49,15 @@ TEST_P(CollationOrderTest, IsATotalOrder) {
                                             "Straße", "STRASSE", "strasse", "", "a", "Ä", "ä", "B",
                                             // ASCII texts take a short cut that must agree with ICU
                                             "a-b", "a b", "ab", "A-B", "a-bé", "a bé", "abé", "1a", "1ä",
-                                            "_x", "_ẋ", "~", "ch", "cz", "čz"};
+                                            "_x", "_ẋ", "~", "ch", "cz", "čz", "i", "I", "ı", "İ"};
+    // The key of equal texts agrees with the collation's equality.
+    QString jetLocale;
+    int orders = 0;
+    const lexo::jet::SortOrder* order = lexo::jet::sortOrders(&orders);
+    for (int i = 0; i < orders && jetLocale.isEmpty(); ++i)
+        if (std::string(order[i].icuLocale) == GetParam())
+            jetLocale = QString::fromLatin1(order[i].jetLocale);
+    const lexo::jet::EqualTextKey key(jetLocale);
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT (?1 COLLATE JETTEXT > ?2) - (?1 COLLATE JETTEXT < ?2)",
                                  -1, &stmt, nullptr),
@@ -66,6 +74,10 @@ TEST_P(CollationOrderTest, IsATotalOrder) {
         for (const auto& b : texts) {
             const int ab = compare(a, b);
             EXPECT_EQ(ab, -compare(b, a)) << a << " / " << b;
+            if (!jetLocale.isEmpty()) {
+                EXPECT_EQ(key(QString::fromStdString(a)) == key(QString::fromStdString(b)), ab == 0)
+                    << a << " / " << b;
+            }
             for (const auto& c : texts) {
                 if (ab <= 0 && compare(b, c) <= 0) {
                     EXPECT_LE(compare(a, c), 0) << a << " <= " << b << " <= " << c;

@@ -76,6 +76,7 @@ struct JoinedFixture : ::testing::Test {
              std::vector<std::tuple<qint64, qint64, const char*>>{{apfel, farbe, "rot"},
                                                                   {apfel, form, "rund"},
                                                                   {apfel, farbe, "grün"},
+                                                                  {apfel, farbe, "ROT"},
                                                                   {lower, form, ""},
                                                                   {unter, form, "x"}})
             addRow(db, "relWoertWKat",
@@ -95,8 +96,11 @@ struct JoinedFixture : ::testing::Test {
         for (const auto& [m, example, translation] :
              std::vector<std::tuple<qint64, const char*, const char*>>{{m1, "Ein Apfel", "An apple"},
                                                                        {m1, "Ein Apfel", "An apple"},
+                                                                       {m1, "EIN APFEL", "an apple"},
                                                                        {m1, "Zwei", "Two"},
                                                                        {m2, "Drei", ""},
+                                                                       {m2, "Straße", ""},
+                                                                       {m2, "STRASSE", ""},
                                                                        {m4, "Der Baum", "The tree"}})
             addRow(db, "WortBedBsp",
                    {{"ID_Wortbedeutung", m}, {"Beispiel", example}, {"Beispieluebersetzung", translation}});

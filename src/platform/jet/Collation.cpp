@@ -230,6 +230,46 @@ const SortOrder& sortOrderForJetLocale(const QString& jetLocale) {
     return kOrders[0];
 }
 
+namespace {
+
+bool pairsTurkicI(const QByteArray& icuLocale) {
+    return icuLocale.startsWith("tr") || icuLocale.startsWith("az");
+}
+
+} // namespace
+
+EqualTextKey::EqualTextKey(const QString& jetLocale) {
+    const char* locale = sortOrderForJetLocale(jetLocale).icuLocale;
+    foldOptions_ = pairsTurkicI(QByteArray(locale)) ? U_FOLD_CASE_EXCLUDE_SPECIAL_I : U_FOLD_CASE_DEFAULT;
+    UErrorCode status = U_ZERO_ERROR;
+    collator_ = ucol_open(locale, &status);
+    if (U_FAILURE(status))
+        throw JetError(ErrorCode::Generic,
+                       QStringLiteral("No collator for the sort order \"%1\": %2")
+                           .arg(QString::fromLatin1(locale), QString::fromLatin1(u_errorName(status))));
+    ucol_setStrength(collator_, UCOL_SECONDARY);
+    ucol_setAttribute(collator_, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+}
+
+EqualTextKey::~EqualTextKey() {
+    ucol_close(collator_);
+}
+
+QByteArray EqualTextKey::operator()(const QString& text) const {
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+    const auto units = int32_t(text.size());
+    QByteArray key(ucol_getSortKey(collator_, source, units, nullptr, 0), Qt::Uninitialized);
+    ucol_getSortKey(collator_, source, units, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    // The sort key ends in its own zero byte; the folded text follows it.
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strFoldCase(nullptr, 0, source, units, foldOptions_, &status);
+    std::vector<UChar> folded(std::size_t(std::max(length, 0)));
+    status = U_ZERO_ERROR;
+    u_strFoldCase(folded.data(), length, source, units, foldOptions_, &status);
+    key.append(reinterpret_cast<const char*>(folded.data()), qsizetype(folded.size() * sizeof(UChar)));
+    return key;
+}
+
 void registerCollation(sqlite3* db, const QString& icuLocale) {
     auto state = std::make_unique<CollatorState>();
     const QByteArray locale = icuLocale.toUtf8();
@@ -242,7 +282,7 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
     ucol_setAttribute(state->collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
     state->ascii = std::make_unique<AsciiOrder>(state->collator);
     // Turkish and Azeri pair dotted and dotless i differently from other languages.
-    if (locale.startsWith("tr") || locale.startsWith("az"))
+    if (pairsTurkicI(locale))
         state->foldOptions = U_FOLD_CASE_EXCLUDE_SPECIAL_I;
     if (U_FAILURE(status))
         throw JetError(ErrorCode::Generic,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3;
+struct UCollator;
 
 namespace lexo::jet {
 
@@ -22,6 +24,21 @@ const SortOrder* sortOrders(int* count);
 // The order for a Jet locale string; General when it is not known. Two orders share the
 // Swedish string; the first of them is returned.
 const SortOrder& sortOrderForJetLocale(const QString& jetLocale);
+
+// The key that texts the JETTEXT collation of a sort order calls equal share, and no others:
+// equal to ICU at secondary strength, and equal once case-folded.
+class EqualTextKey {
+public:
+    explicit EqualTextKey(const QString& jetLocale);
+    ~EqualTextKey();
+    EqualTextKey(const EqualTextKey&) = delete;
+    EqualTextKey& operator=(const EqualTextKey&) = delete;
+    QByteArray operator()(const QString& text) const;
+
+private:
+    UCollator* collator_ = nullptr;
+    unsigned foldOptions_;
+};
 
 // Registers (or re-registers) the JETTEXT collation on a connection: ICU, case-insensitive,
 // accent-sensitive, in the given order. Ties are broken so that the collation stays a total
