@@ -266,7 +266,8 @@ QByteArray EqualTextKey::operator()(const QString& text) const {
     std::vector<UChar> folded(std::size_t(std::max(length, 0)));
     status = U_ZERO_ERROR;
     u_strFoldCase(folded.data(), length, source, units, foldOptions_, &status);
-    key.append(reinterpret_cast<const char*>(folded.data()), qsizetype(folded.size() * sizeof(UChar)));
+    key.append(reinterpret_cast<const char*>(folded.data()),
+               qsizetype(folded.size()) * qsizetype(sizeof(UChar)));
     return key;
 }
 
