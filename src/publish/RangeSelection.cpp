@@ -242,7 +242,7 @@ private:
 void appendRows(std::vector<PrintRow>& out, const PrintRow& entry, const EntryParts* parts) {
     static const std::vector<Assignment> none(1);
     static const std::vector<Meaning> noMeaning{Meaning{0, std::nullopt, 1, {}, {}}};
-    const auto orNone = [](const std::vector<Assignment>* list) {
+    const auto orNone = [](const std::vector<Assignment>* list) -> const std::vector<Assignment>& {
         return list && !list->empty() ? *list : none;
     };
     const std::vector<Assignment>& subjects = orNone(parts ? &parts->subjects : nullptr);

@@ -146,25 +146,14 @@ private:
         return walk;
     }
 
-    // Ids as a rule run without large gaps: a row is then found by its id directly, else by a
-    // search of the ids, which are read in ascending order.
+    // The ids are read in ascending order: a row is found by a search of them.
     void indexIds() {
         ids_.reserve(rows_.size());
         for (const SortKeyRow& row : rows_)
             ids_.push_back(row.id);
-        if (ids_.empty() || ids_.front() < 0 || ids_.back() > 4 * qint64(ids_.size()) + 1024)
-            return;
-        slots_.assign(std::size_t(ids_.back()) + 1, -1);
-        for (std::size_t i = 0; i < ids_.size(); ++i)
-            slots_[std::size_t(ids_[i])] = qint64(i);
     }
 
     std::optional<std::size_t> indexOf(qint64 id) const {
-        if (!slots_.empty()) {
-            if (id < 0 || id >= qint64(slots_.size()) || slots_[std::size_t(id)] < 0)
-                return std::nullopt;
-            return std::size_t(slots_[std::size_t(id)]);
-        }
         const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
         if (it == ids_.end() || *it != id)
             return std::nullopt;
@@ -255,7 +244,6 @@ private:
     std::vector<SortKeyRow> rows_; // in the order of their ids
     std::vector<RowState> state_;  // beside rows_
     std::vector<qint64> ids_;      // beside rows_
-    std::vector<qint64> slots_;    // by id: the row's place in rows_, or -1
     SortKeyRebuildResult result_;
     qint64 done_ = 0;
 };
