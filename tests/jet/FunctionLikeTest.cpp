@@ -2,6 +2,8 @@
 
 #include "jet/JetLike.h"
 
+#include <string>
+
 namespace {
 
 struct LikeCase {
@@ -51,6 +53,73 @@ INSTANTIATE_TEST_SUITE_P(
         // A prefix looks only at its own characters: a text too short for it does not match.
         LikeCase{"Ha", "Hau*", false}, LikeCase{"M", "m?*", false}, LikeCase{"Mädchen", "MÄ?#*", false},
         LikeCase{"Mä1chen", "MÄ?#*", false}, LikeCase{"Mäd1", "mÄ?#*", true}));
+
+struct ContainsCase {
+    std::string text; // UTF-8 as stored, malformed bytes and NULs included
+    const char* typed;
+    bool matches;
+};
+
+void PrintTo(const ContainsCase& c, std::ostream* os) {
+    *os << "*" << c.typed << "* in " << ::testing::PrintToString(c.text);
+}
+
+class ContainsTest : public ::testing::TestWithParam<ContainsCase> {};
+
+// A typed text searched anywhere in a value, as the field searches ask for it: the same answer
+// from SQL as from the match over the decoded characters.
+TEST_P(ContainsTest, FindsTheTypedTextAnywhere) {
+    const ContainsCase& c = GetParam();
+    const QString pattern = "*" + lexo::jet::escapeLikeLiteral(QString::fromUtf8(c.typed)) + "*";
+    FunctionTestDb db;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT jetlike(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, c.text.data(), int(c.text.size()), SQLITE_STATIC);
+    const QByteArray p = pattern.toUtf8();
+    sqlite3_bind_text(stmt, 2, p.constData(), int(p.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), c.matches ? -1 : 0);
+    sqlite3_finalize(stmt);
+    const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+    if (decoded.toUtf8() == QByteArray::fromStdString(c.text)) {
+        EXPECT_EQ(lexo::jet::LikePattern(pattern).matches(decoded), c.matches);
+    }
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContainsTest,
+    ::testing::Values(ContainsCase{"Haus", "AU", true}, ContainsCase{"Hausboot", "qj", false},
+                      ContainsCase{"", "a", false}, ContainsCase{"A", "a", true},
+                      ContainsCase{"xyzab", "ab", true}, ContainsCase{"xa", "ab", false},
+                      // A start that fails is tried again one character on.
+                      ContainsCase{"aaab", "ab", true}, ContainsCase{"ababac", "abac", true},
+                      // Case forms by simple folding; umlauts and ß stay themselves.
+                      ContainsCase{"ÄPFEL", "äp", true}, ContainsCase{"Apfel", "äp", false},
+                      ContainsCase{"STRASSE", "ß", false}, ContainsCase{"STRAẞE", "ß", true},
+                      ContainsCase{"Straße", "ẞE", true}, ContainsCase{"Kelvin", "ke", true},
+                      ContainsCase{"kelvin", "K", true}, ContainsCase{"ſtraße", "st", true},
+                      ContainsCase{"ΛΟΓΟΣ", "ος", true}, ContainsCase{"ǅungla", "ǆu", true},
+                      // Typed wildcards are characters.
+                      ContainsCase{"a*b", "a*b", true}, ContainsCase{"axb", "a*b", false},
+                      ContainsCase{"Frage?", "e?", true}, ContainsCase{"Frage!", "e?", false},
+                      ContainsCase{"Nr #1", "#1", true}, ContainsCase{"Nr 11", "#1", false},
+                      ContainsCase{"[x]", "[x", true}, ContainsCase{"100%", "%", true},
+                      ContainsCase{"a_b", "_", true}, ContainsCase{"ab", "_", false},
+                      // Right-to-left and emoji; a character that shares its first bytes with the typed one.
+                      ContainsCase{"שלום עולם", "ום ע", true}, ContainsCase{"שלום", "לא", false},
+                      ContainsCase{"مرحبا", "رح", true}, ContainsCase{"Hund 🐶 Katze", "🐶 K", true},
+                      ContainsCase{"🐶", "🐱", false}, ContainsCase{"ä", "ö", false},
+                      // Malformed bytes are read as before: an overlong form as its character, anything else
+                      // as U+FFFD, which only a typed U+FFFD finds.
+                      ContainsCase{"x\xC3"s, "ä", false}, ContainsCase{"\xC1\x81"s + "b", "ab", true},
+                      ContainsCase{"\xE0\x81\x81"s + "b", "ab", true},
+                      ContainsCase{"\xF8\x80\x81\x81"s + "b", "ab", true},
+                      ContainsCase{"\x84"s + "ab", "ab", true}, ContainsCase{"\xC3"s + "(ab", "(a", true},
+                      ContainsCase{"a\xFF"s + "b", "a\uFFFDb", true}, ContainsCase{"ab", "a\uFFFDb", false},
+                      // A NUL inside a value does not end it.
+                      ContainsCase{"ab\0qj"s, "qj", true}, ContainsCase{"q\0j"s, "qj", false}));
 
 TEST(LikeFunctionTest, NullAndNumbers) {
     FunctionTestDb db;

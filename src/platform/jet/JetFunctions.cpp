@@ -14,7 +14,7 @@ namespace lexo::jet {
 
 namespace {
 
-// The UTF-8 text Like sees for a value; numbers are compared as their text.
+// The UTF-8 text Like sees for a value, followed by a NUL byte; numbers are compared as their text.
 std::string_view likeText(sqlite3_value* v, std::string& buffer) {
     if (sqlite3_value_type(v) == SQLITE_FLOAT) {
         buffer = jetNumberText(sqlite3_value_double(v)).toStdString();
@@ -36,7 +36,7 @@ void jetLike(sqlite3_context* ctx, int, sqlite3_value** argv) {
     std::string buffer;
     const std::string_view text = likeText(argv[0], buffer);
     if (auto* cached = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 1)))
-        return fn::setBool(ctx, cached->matchesUtf8(text));
+        return fn::setBool(ctx, cached->matchesUtf8(text.data(), text.size()));
     LikePattern* pattern = nullptr;
     try {
         pattern = new LikePattern(fn::textOf(argv[1]));
@@ -44,7 +44,7 @@ void jetLike(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const QByteArray message = e.message().toUtf8();
         return sqlite3_result_error(ctx, message.constData(), message.size());
     }
-    fn::setBool(ctx, pattern->matchesUtf8(text));
+    fn::setBool(ctx, pattern->matchesUtf8(text.data(), text.size()));
     // SQLite may free the pattern at once, so it is used before it is handed over.
     sqlite3_set_auxdata(ctx, 1, pattern, deletePattern);
 }

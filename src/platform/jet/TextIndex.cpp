@@ -5,8 +5,6 @@
 #include "JetLike.h"
 #include "Statement.h"
 
-#include <QHash>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -40,32 +38,6 @@ QString quotedList(const QStringList& names, const QString& prefix = {}) {
     return out.join(QStringLiteral(", "));
 }
 
-// The code points a character stands for in the program's Like: every one with the same simple
-// case folding. Made once for the whole range of Unicode.
-const QHash<char32_t, std::vector<char32_t>>& caseForms() {
-    static const QHash<char32_t, std::vector<char32_t>> forms = [] {
-        QHash<char32_t, std::vector<char32_t>> out;
-        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-            if (c >= 0xD800 && c <= 0xDFFF)
-                continue;
-            const char32_t f = likeFold(c);
-            if (f != c)
-                out[f].push_back(c);
-        }
-        return out;
-    }();
-    return forms;
-}
-
-std::vector<char32_t> formsOf(char32_t c) {
-    const char32_t f = likeFold(c);
-    std::vector<char32_t> out{f};
-    const auto& forms = caseForms();
-    if (const auto it = forms.constFind(f); it != forms.constEnd())
-        out.insert(out.end(), it->begin(), it->end());
-    return out;
-}
-
 QString phrase(const char32_t* chars) {
     QString text = QString::fromUcs4(chars, 3);
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -74,7 +46,7 @@ QString phrase(const char32_t* chars) {
 
 // Every case form of one three-character run, as alternatives of the index query.
 QString runQuery(const char32_t* run) {
-    const std::vector<char32_t> a = formsOf(run[0]), b = formsOf(run[1]), c = formsOf(run[2]);
+    const std::vector<char32_t> a = likeForms(run[0]), b = likeForms(run[1]), c = likeForms(run[2]);
     QStringList alternatives;
     for (char32_t x : a)
         for (char32_t y : b)
