@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace lexo::publish {
 
 namespace {
@@ -42,28 +44,47 @@ QString entryFields(const QString& table) {
     return fields.join(QStringLiteral(", "));
 }
 
+} // namespace
+
 // A row of the entry's own fields, read as entryFields lists them.
-PrintRow entryRow(const jet::Recordset& rs) {
+PrintRow RangeSelection::EntryReader::row(const jet::Recordset& rs) {
     PrintRow r;
     r.id = rs.int64Value(0);
     r.id1 = rs.int64Value(1);
     r.prioritaet = rs.int64Value(2);
-    r.dbName = rs.textValue(3).toUpper();
+    const QString name = rs.textValue(3);
+    if (name != name_ || upperName_.isNull()) {
+        name_ = name;
+        upperName_ = name.toUpper();
+    }
+    r.dbName = upperName_;
     r.begriff = optText(rs, 4);
     r.aussprache = optText(rs, 5);
     r.bemerkung = optText(rs, 6);
     r.bild = optText(rs, 7);
     r.klang = optText(rs, 8);
-    r.created = rs.value(9).toDateTime();
+    // A time in local time costs a look-up of the time zone; entries made together share it.
+    const QVariant stamp = rs.value(9);
+    if (stamp.typeId() == QMetaType::QString && stampText_ && stamp.toString() == *stampText_) {
+        r.created = stamp_;
+    } else {
+        r.created = stamp.toDateTime();
+        stamp_ = r.created;
+        stampText_.reset();
+        if (stamp.typeId() == QMetaType::QString)
+            stampText_ = stamp.toString();
+    }
     return r;
 }
 
-std::vector<PrintRow> entryRows(jet::Recordset& rs) {
+std::vector<PrintRow> RangeSelection::EntryReader::rows(jet::Recordset& rs) {
     std::vector<PrintRow> rows;
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back(entryRow(rs));
+        rows.push_back(row(rs));
     return rows;
 }
+
+namespace {
 
 // Owner in column 0; then the subject area's row id, or the attribute's value; then name and
 // abbreviation.
@@ -161,25 +182,32 @@ public:
 
 private:
     // The selection's grouping keeps one row of examples of the same text, as the collation
-    // compares texts: without regard to case. Exact repeats are told apart first, as the
-    // collation's keys cost more.
+    // compares texts: without regard to case. A meaning has few examples: each is compared with
+    // those kept before it, which stops at the first difference; many take the texts' keys.
     int distinctTexts(const std::vector<ExampleRow>& examples) const {
-        QSet<std::pair<QString, QString>> exact;
-        const auto text = [](const OptText& t) { return t ? QLatin1Char('=') + *t : QString(); };
+        if (examples.size() > kComparedOneByOne)
+            return distinctKeys(examples);
+        std::vector<const ExampleRow*> kept;
         for (const ExampleRow& e : examples)
-            exact.insert({text(e.beispiel), text(e.uebersetzung)});
-        if (exact.size() < 2)
-            return int(exact.size());
+            if (std::none_of(kept.begin(), kept.end(), [&](const ExampleRow* k) {
+                    return sameText(k->beispiel, e.beispiel) && sameText(k->uebersetzung, e.uebersetzung);
+                }))
+                kept.push_back(&e);
+        return int(kept.size());
+    }
+    int distinctKeys(const std::vector<ExampleRow>& examples) const {
+        const auto key = [this](const OptText& t) { return t ? keyOf(*t) : QByteArray(); };
         QSet<std::pair<QByteArray, QByteArray>> texts;
-        for (const auto& [example, translation] : exact)
-            texts.insert({keyOf(example), keyOf(translation)});
+        for (const ExampleRow& e : examples)
+            texts.insert({key(e.beispiel), key(e.uebersetzung)});
         return int(texts.size());
     }
     bool sameText(const OptText& a, const OptText& b) const {
         if (!a || !b)
             return !a && !b;
-        return *a == *b || keyOf(*a) == keyOf(*b);
+        return textKey_.equal(*a, *b);
     }
+    static constexpr std::size_t kComparedOneByOne = 16;
     // Names and values repeat from entry to entry: each text's key is made once a range.
     QByteArray keyOf(const QString& text) const {
         auto it = keys_.find(text);
@@ -303,7 +331,7 @@ bool RangeSelection::readRange() {
     rows_.clear();
     at_ = 0;
     while (ranges_.openNext()) {
-        std::vector<PrintRow> entries = entryRows(ranges_.rows());
+        std::vector<PrintRow> entries = entryReader_.rows(ranges_.rows());
         ranges_.rows().close();
         if (entries.empty())
             continue;
@@ -335,7 +363,7 @@ bool RangeSelection::readRange() {
                 subRange.statement(entryFields(QStringLiteral("Eintrag")), QStringLiteral("%1"),
                                    QStringLiteral("Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch")),
                 jet::RecordsetType::ForwardOnly, range.params);
-            for (const PrintRow& sub : entryRows(rs)) {
+            for (const PrintRow& sub : entryReader_.rows(rs)) {
                 EntryRows rows;
                 appendRows(rows, sub, partsOf(sub.id));
                 (*subEntries_)[{sub.dbName, sub.id1}].push_back(std::move(rows));

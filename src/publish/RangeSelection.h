@@ -7,12 +7,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace lexo::jet {
 class Database;
-}
+class Recordset;
+} // namespace lexo::jet
 
 namespace lexo::publish {
 
@@ -45,6 +47,19 @@ public:
 private:
     bool readRange();
 
+    // Reads the entry's own fields; most entries repeat the collection's name and many the
+    // time they were made, which are converted once.
+    class EntryReader {
+    public:
+        PrintRow row(const jet::Recordset& rs);
+        std::vector<PrintRow> rows(jet::Recordset& rs);
+
+    private:
+        QString name_, upperName_;
+        std::optional<QString> stampText_;
+        QDateTime stamp_;
+    };
+
     jet::Database& db_;
     Reads reads_;
     database::SortKeyRanges ranges_;
@@ -52,6 +67,7 @@ private:
     RelatedRows* related_;
     std::vector<PrintRow> rows_;
     std::size_t at_ = 0;
+    EntryReader entryReader_;
 };
 
 // The statement of a range's main entries, for SortKeyRanges: the entries the condition keeps.

@@ -197,6 +197,41 @@ TEST_F(JoinedFixture, JoinedRowsAreTheRowsOfTheSavedStatements) {
     }
 }
 
+// A meaning with many examples (case forms and a sharp s among them), and entries made at
+// different times, one without a time, read in between those of the same time.
+TEST_F(JoinedFixture, ManyExamplesAndTimesGiveTheRowsOfTheSavedStatements) {
+    jet::Database& db = *c.db;
+    const qint64 kirsche = addEntry(db, QStringLiteral("Kirsche"));
+    const qint64 m = addRow(db, "Wortbedeutung", {{"ID_Woerterbuch", kirsche}, {"Wortbedeutung", "cherry"}});
+    for (int i = 0; i < 12; ++i) {
+        const QString n = QString::number(i % 7);
+        for (const QString& example : {QStringLiteral("Kirsche ") + n, QStringLiteral("KIRSCHE ") + n})
+            addRow(db, "WortBedBsp",
+                   {{"ID_Wortbedeutung", m}, {"Beispiel", example}, {"Beispieluebersetzung", "Straße"}});
+    }
+    addRow(db, "WortBedBsp",
+           {{"ID_Wortbedeutung", m}, {"Beispiel", "kirsche 1"}, {"Beispieluebersetzung", "STRASSE"}});
+    addRow(db, "WortBedBsp", {{"ID_Wortbedeutung", m}, {"Beispiel", "kirsche 1"}});
+    const struct {
+        qint64 entry;
+        QVariant time;
+    } times[] = {{lower, QDateTime(QDate(2025, 3, 1), QTime(8, 30))},
+                 {lowerBirne, QVariant()},
+                 {kirsche, QDateTime(QDate(2024, 7, 9), QTime(23, 59, 59))}};
+    for (const auto& [entry, time] : times)
+        db.execute("PARAMETERS pId Long, pTime DateTime; UPDATE Woerterbuch SET DateTimeStamp = pTime WHERE "
+                   "ID_Woerterbuch = pId",
+                   {{"pId", entry}, {"pTime", time}});
+    const Selected expected = selected(db, asStatements());
+    for (const int perRange : {1, 256}) {
+        SelectionRequest request = plain();
+        request.entriesPerRange = perRange;
+        const Selected joined = selected(db, request);
+        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
+        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
+    }
+}
+
 // Every file of a run, by name; RSS without its date of publication, which is the clock's.
 std::map<QString, QByteArray> publish(jet::Database& db, OutputKind mode, const SelectionRequest& request) {
     QTemporaryDir dir;

@@ -255,20 +255,37 @@ EqualTextKey::~EqualTextKey() {
     ucol_close(collator_);
 }
 
+std::vector<char16_t> EqualTextKey::folded(const QString& text) const {
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+    const auto units = int32_t(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strFoldCase(nullptr, 0, source, units, foldOptions_, &status);
+    std::vector<char16_t> out(std::size_t(std::max(length, 0)));
+    status = U_ZERO_ERROR;
+    u_strFoldCase(reinterpret_cast<UChar*>(out.data()), length, source, units, foldOptions_, &status);
+    return out;
+}
+
 QByteArray EqualTextKey::operator()(const QString& text) const {
     const auto* source = reinterpret_cast<const UChar*>(text.utf16());
     const auto units = int32_t(text.size());
     QByteArray key(ucol_getSortKey(collator_, source, units, nullptr, 0), Qt::Uninitialized);
     ucol_getSortKey(collator_, source, units, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
     // The sort key ends in its own zero byte; the folded text follows it.
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = u_strFoldCase(nullptr, 0, source, units, foldOptions_, &status);
-    std::vector<UChar> folded(std::size_t(std::max(length, 0)));
-    status = U_ZERO_ERROR;
-    u_strFoldCase(folded.data(), length, source, units, foldOptions_, &status);
-    key.append(reinterpret_cast<const char*>(folded.data()),
-               qsizetype(folded.size()) * qsizetype(sizeof(UChar)));
+    const std::vector<char16_t> fold = folded(text);
+    key.append(reinterpret_cast<const char*>(fold.data()),
+               qsizetype(fold.size()) * qsizetype(sizeof(char16_t)));
     return key;
+}
+
+bool EqualTextKey::equal(const QString& a, const QString& b) const {
+    if (a == b)
+        return true;
+    // Equal sort keys are what the collator calls equal.
+    if (ucol_strcoll(collator_, reinterpret_cast<const UChar*>(a.utf16()), int32_t(a.size()),
+                     reinterpret_cast<const UChar*>(b.utf16()), int32_t(b.size())) != UCOL_EQUAL)
+        return false;
+    return folded(a) == folded(b);
 }
 
 void registerCollation(sqlite3* db, const QString& icuLocale) {

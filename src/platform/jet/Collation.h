@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 struct sqlite3;
 struct UCollator;
 
@@ -34,8 +36,13 @@ public:
     EqualTextKey(const EqualTextKey&) = delete;
     EqualTextKey& operator=(const EqualTextKey&) = delete;
     QByteArray operator()(const QString& text) const;
+    // Whether two texts share the key; cheaper than their keys where few texts are compared,
+    // as the collator stops at the first difference.
+    bool equal(const QString& a, const QString& b) const;
 
 private:
+    std::vector<char16_t> folded(const QString& text) const;
+
     UCollator* collator_ = nullptr;
     unsigned foldOptions_;
 };
