@@ -199,12 +199,11 @@ bool LetterSkip::passes(const QString& term) const {
 }
 
 EntryWalker::EntryWalker(MainRows& rows, LetterSkip skip) : rows_(&rows), skip_(std::move(skip)) {
-    advance();
+    if (!rows_->byEntry())
+        advance();
 }
 
 PrintRow MainRows::take() {
-    if (joined_)
-        return joined_->take();
     if (!columns_)
         columns_ = PrintColumns::of(statement_.current());
     PrintRow row = readPrintRow(statement_.current(), *columns_);
@@ -224,6 +223,12 @@ void EntryWalker::advance() {
 }
 
 EntryRows EntryWalker::next() {
+    // An entry's rows share its term.
+    while (rows_->byEntry() && !rows_->eof()) {
+        EntryRows entry = rows_->takeEntry();
+        if (skip_.passes(entry.front().begriff.value_or(QString())))
+            return entry;
+    }
     EntryRows entry;
     while (pending_) {
         if (!entry.empty() && !sameEntry(entry.front(), *pending_))

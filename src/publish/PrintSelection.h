@@ -50,8 +50,12 @@ public:
     MainRows(database::RangedRows ranged) : statement_(std::move(ranged)) {}
     explicit MainRows(std::unique_ptr<RangeSelection> joined) : joined_(std::move(joined)) {}
     bool eof() { return joined_ ? joined_->eof() : statement_.eof(); }
-    // The current row; the reading moves on to the next. Only while eof() is false.
+    // The current row; the reading moves on to the next. Only while eof() is false, and not
+    // where the rows are joined.
     PrintRow take();
+    // Joined rows come an entry at a time: the current entry's rows, then the next entry.
+    bool byEntry() const { return bool(joined_); }
+    EntryRows takeEntry() { return joined_->take(); }
 
 private:
     database::RangedRows statement_;

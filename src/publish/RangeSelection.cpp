@@ -133,7 +133,7 @@ public:
                 QStringLiteral(
                     "Eintrag.ID_Woerterbuch, Wortbedeutung.Wortbedeutung, Wortbedeutung.ID_Wortbedeutung"),
                 [this](const jet::Recordset& rs) {
-                    std::vector<Meaning>& meanings = parts_[rs.int64Value(0)].meanings;
+                    std::vector<Meaning>& meanings = own(rs.int64Value(0)).meanings;
                     meanings.push_back({rs.int64Value(1), optText(rs, 2), 1, {}, {}});
                     meaningAt_.insert(meanings.back().id, {rs.int64Value(0), meanings.size() - 1});
                 });
@@ -144,7 +144,7 @@ public:
                                    "Wortbedeutung.ID_Wortbedeutung"),
                 QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
                 [this](const jet::Recordset& rs) {
-                    examples_[rs.int64Value(0)].push_back({optText(rs, 1), optText(rs, 2)});
+                    examplesOf(rs.int64Value(0)).push_back({optText(rs, 1), optText(rs, 2)});
                 });
         for (auto it = examples_.cbegin(); it != examples_.cend(); ++it)
             if (Meaning* m = meaning(it.key()))
@@ -223,9 +223,9 @@ private:
                  const QString& joins, const QString& orderBy) {
         forEach(fields, joins, orderBy, [&](const jet::Recordset& rs) {
             Assignment a = assignment(rs, kind);
-            std::vector<Assignment>& own = parts_[rs.int64Value(0)].*list;
-            if (!containsText(own, a))
-                own.push_back(std::move(a));
+            std::vector<Assignment>& owned = own(rs.int64Value(0)).*list;
+            if (!containsText(owned, a))
+                owned.push_back(std::move(a));
         });
     }
     bool containsText(const std::vector<Assignment>& list, const Assignment& a) const {
@@ -242,9 +242,27 @@ private:
         return false;
     }
 
+    // Each statement's rows come by owner: an owner's rows follow each other, and the look-up
+    // is made once for them. Only the newest owner is kept, so an insertion that moves the
+    // table's items leaves nothing stale.
+    EntryParts& own(qint64 id) {
+        if (!last_.parts || last_.partsId != id)
+            last_.parts = &parts_[id], last_.partsId = id;
+        return *last_.parts;
+    }
+    std::vector<ExampleRow>& examplesOf(qint64 meaningId) {
+        if (!last_.examples || last_.examplesId != meaningId)
+            last_.examples = &examples_[meaningId], last_.examplesId = meaningId;
+        return *last_.examples;
+    }
     Meaning* meaning(qint64 id) {
-        const auto it = meaningAt_.constFind(id);
-        return it == meaningAt_.constEnd() ? nullptr : &parts_[it->first].meanings[it->second];
+        if (last_.meaningId != id || !last_.meaningRead) {
+            const auto it = meaningAt_.constFind(id);
+            last_.meaning = it == meaningAt_.constEnd() ? nullptr : &parts_[it->first].meanings[it->second];
+            last_.meaningId = id;
+            last_.meaningRead = true;
+        }
+        return last_.meaning;
     }
 
     template <class Visit>
@@ -253,6 +271,7 @@ private:
                                                    jet::RecordsetType::ForwardOnly, range_.params);
              !rs.eof(); rs.moveNext())
             visit(rs);
+        last_ = {};
     }
 
     jet::Database& db_;
@@ -262,12 +281,21 @@ private:
     QHash<qint64, EntryParts> parts_;
     QHash<qint64, std::vector<ExampleRow>> examples_;
     QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_; // meaning -> entry, position
+    struct {
+        EntryParts* parts = nullptr;
+        qint64 partsId = 0;
+        std::vector<ExampleRow>* examples = nullptr;
+        qint64 examplesId = 0;
+        Meaning* meaning = nullptr;
+        qint64 meaningId = 0;
+        bool meaningRead = false;
+    } last_;
 };
 
 // The entry's rows: its meanings in order, within each the combinations of its own and the
 // meaning's assignments (a missing list counts as one empty item), in the order the
 // selection's grouping gives them: its own by name, the meaning's by row.
-void appendRows(std::vector<PrintRow>& out, const PrintRow& entry, const EntryParts* parts) {
+EntryRows entryRows(const PrintRow& entry, const EntryParts* parts) {
     static const std::vector<Assignment> none(1);
     static const std::vector<Meaning> noMeaning{Meaning{0, std::nullopt, 1, {}, {}}};
     const auto orNone = [](const std::vector<Assignment>* list) -> const std::vector<Assignment>& {
@@ -276,6 +304,11 @@ void appendRows(std::vector<PrintRow>& out, const PrintRow& entry, const EntryPa
     const std::vector<Assignment>& subjects = orNone(parts ? &parts->subjects : nullptr);
     const std::vector<Assignment>& attributes = orNone(parts ? &parts->attributes : nullptr);
     const std::vector<Meaning>& meanings = parts && !parts->meanings.empty() ? parts->meanings : noMeaning;
+    std::size_t count = 0;
+    for (const Meaning& m : meanings)
+        count += orNone(&m.attributes).size() * orNone(&m.subjects).size() * std::size_t(m.copies);
+    EntryRows out;
+    out.reserve(count * attributes.size() * subjects.size());
     for (const Meaning& m : meanings) {
         const std::vector<Assignment>& mAttributes = orNone(&m.attributes);
         const std::vector<Assignment>& mSubjects = orNone(&m.subjects);
@@ -302,6 +335,7 @@ void appendRows(std::vector<PrintRow>& out, const PrintRow& entry, const EntryPa
                             out.push_back(std::move(r));
                         }
     }
+    return out;
 }
 
 } // namespace
@@ -320,7 +354,7 @@ RangeSelection::RangeSelection(jet::Database& db, Reads reads, int entriesPerRan
       subEntries_(std::move(subEntries)), related_(related) {}
 
 bool RangeSelection::eof() {
-    while (at_ >= rows_.size()) {
+    while (at_ >= entries_.size()) {
         if (!readRange())
             return true;
     }
@@ -328,7 +362,7 @@ bool RangeSelection::eof() {
 }
 
 bool RangeSelection::readRange() {
-    rows_.clear();
+    entries_.clear();
     at_ = 0;
     while (ranges_.openNext()) {
         std::vector<PrintRow> entries = entryReader_.rows(ranges_.rows());
@@ -336,7 +370,8 @@ bool RangeSelection::readRange() {
         if (entries.empty())
             continue;
         if (reads_ == Reads::Entries) {
-            rows_ = std::move(entries);
+            for (PrintRow& e : entries)
+                entries_.push_back(EntryRows{std::move(e)});
             return true;
         }
         const bool subs = reads_ == Reads::WithSubEntries;
@@ -354,8 +389,9 @@ bool RangeSelection::readRange() {
             const auto it = parts.constFind(id);
             return it == parts.constEnd() ? nullptr : &*it;
         };
+        entries_.reserve(entries.size());
         for (const PrintRow& e : entries)
-            appendRows(rows_, e, partsOf(e.id));
+            entries_.push_back(entryRows(e, partsOf(e.id)));
         if (subs && subEntries_) {
             EntryRange subRange = range;
             subRange.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1");
@@ -364,9 +400,7 @@ bool RangeSelection::readRange() {
                                    QStringLiteral("Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch")),
                 jet::RecordsetType::ForwardOnly, range.params);
             for (const PrintRow& sub : entryReader_.rows(rs)) {
-                EntryRows rows;
-                appendRows(rows, sub, partsOf(sub.id));
-                (*subEntries_)[{sub.dbName, sub.id1}].push_back(std::move(rows));
+                (*subEntries_)[{sub.dbName, sub.id1}].push_back(entryRows(sub, partsOf(sub.id)));
             }
         }
         if (related_)

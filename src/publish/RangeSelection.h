@@ -41,8 +41,8 @@ public:
                    std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related);
 
     bool eof();
-    // The current row; the reading moves on to the next. Only while eof() is false.
-    PrintRow take() { return std::move(rows_[at_++]); }
+    // The current entry's rows; the reading moves on to the next entry. Only while eof() is false.
+    EntryRows take() { return std::move(entries_[at_++]); }
 
 private:
     bool readRange();
@@ -65,7 +65,7 @@ private:
     database::SortKeyRanges ranges_;
     std::shared_ptr<SubEntryMap> subEntries_;
     RelatedRows* related_;
-    std::vector<PrintRow> rows_;
+    std::vector<EntryRows> entries_; // the range's entries
     std::size_t at_ = 0;
     EntryReader entryReader_;
 };
