@@ -3,8 +3,23 @@
 #include "jet/JetLike.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
+
+// jetlike through SQL with bound values, as the translated statements call it: -1 for a match,
+// 0 for none.
+int jetLike(std::string_view text, std::string_view pattern) {
+    FunctionTestDb db;
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT jetlike(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, text.data(), int(text.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, pattern.data(), int(pattern.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const int result = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return result;
+}
 
 struct LikeCase {
     const char* text;
@@ -18,16 +33,8 @@ void PrintTo(const LikeCase& c, std::ostream* os) {
 
 class LikeTest : public ::testing::TestWithParam<LikeCase> {};
 
-// Through SQL with bound values, as the translated statements call it.
 TEST_P(LikeTest, MatchesAsJet) {
-    FunctionTestDb db;
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT jetlike(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
-    sqlite3_bind_text(stmt, 1, GetParam().text, -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 2, GetParam().pattern, -1, SQLITE_STATIC);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), GetParam().matches ? -1 : 0);
-    sqlite3_finalize(stmt);
+    EXPECT_EQ(jetLike(GetParam().text, GetParam().pattern), GetParam().matches ? -1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,15 +78,7 @@ class ContainsTest : public ::testing::TestWithParam<ContainsCase> {};
 TEST_P(ContainsTest, FindsTheTypedTextAnywhere) {
     const ContainsCase& c = GetParam();
     const QString pattern = "*" + lexo::jet::escapeLikeLiteral(QString::fromUtf8(c.typed)) + "*";
-    FunctionTestDb db;
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), "SELECT jetlike(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
-    sqlite3_bind_text(stmt, 1, c.text.data(), int(c.text.size()), SQLITE_STATIC);
-    const QByteArray p = pattern.toUtf8();
-    sqlite3_bind_text(stmt, 2, p.constData(), int(p.size()), SQLITE_STATIC);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), c.matches ? -1 : 0);
-    sqlite3_finalize(stmt);
+    EXPECT_EQ(jetLike(c.text, pattern.toUtf8().toStdString()), c.matches ? -1 : 0);
     const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
     if (decoded.toUtf8() == QByteArray::fromStdString(c.text)) {
         EXPECT_EQ(lexo::jet::LikePattern(pattern).matches(decoded), c.matches);
