@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -208,6 +209,68 @@ TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
     ASSERT_EQ(hits->rowCount(), 1);
     EXPECT_TRUE(search->jumpToChosen());
     EXPECT_EQ(g().gShownWortID, baum);
+    search->close();
+}
+
+// Texts of one or two characters have no index query and read every row: the search window
+// finds them in every case form, with the wildcards as characters, in any script.
+TEST_F(SearchCommands, ShortTextsFindTheirRows) {
+    ASSERT_NO_FATAL_FAILURE(startAndOpen());
+    for (const char* term : {"Straße", "ÄRGER", "שלום", "🐶 Hund", "a*b", "Nr #1", "Frage?"}) {
+        const qint64 id = testsupport::addRow(*g().gDB, "Woerterbuch",
+                                              {{"Begriff", term},
+                                               {"SortBegriff", term},
+                                               {"Ebene", 1},
+                                               {"Prioritaet", 0},
+                                               {"DatabaseName", "DICT.LXD"}});
+        testsupport::linkToMainEntry(*g().gDB, id, id);
+    }
+    shell::window::MainWindow& frame = controller->mainWindow();
+    QTest::keyClick(&frame, Qt::Key_F3);
+    auto* search = qobject_cast<search::SearchWindow*>(visibleTopLevel("frmSearch"));
+    ASSERT_NE(search, nullptr);
+    QTableWidget* hits = search->findChild<QTableWidget*>("DataGrid1");
+    QLineEdit* box = search->findChild<QLineEdit*>("TextBox1");
+    struct Case {
+        const char* option;
+        const char* text;
+        QStringList found; // the first column: the value that holds the text
+    };
+    const std::vector<Case> cases = {
+        {"Option1", "AU", {"Baum", "Zaun"}},
+        {"Option1", "u", {"Baum", "🐶 Hund", "Zaun"}},
+        {"Option1", "ẞE", {"Straße"}},
+        {"Option1", "ss", {}},
+        {"Option1", "är", {"ÄRGER"}},
+        {"Option1", "ar", {}},
+        {"Option1", "לו", {"שלום"}},
+        {"Option1", "🐶", {"🐶 Hund"}},
+        {"Option1", "*", {"a*b"}},
+        {"Option1", "#", {"Nr #1"}},
+        {"Option1", "e?", {"Frage?"}},
+        {"Option1", "qj", {}},
+        {"Option1", "nR", {"Nr #1"}},
+        {"Option5", "ZU", {"Bemerkung zu Apfel", "Bemerkung zu Baum", "Bemerkung zu Zaun"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.text);
+        lexo::testsupport::checked(search->findChild<QRadioButton*>(c.option))->setChecked(true);
+        box->clear();
+        // As an input method hands over what the keyboard has no key for.
+        box->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(QString::fromUtf8(c.text));
+        QApplication::sendEvent(box, &typed);
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.text));
+        search->searchNow();
+        QStringList found;
+        for (int row = 0; row < lexo::testsupport::checked(hits)->rowCount(); ++row)
+            found << lexo::testsupport::checked(hits->item(row, 0))->text();
+        found.sort();
+        QStringList expected = c.found;
+        expected.sort();
+        EXPECT_EQ(found, expected);
+    }
     search->close();
 }
 
