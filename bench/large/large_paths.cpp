@@ -214,13 +214,13 @@ void makeSearcher(LargeFile& f) {
         std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
 }
 
-// Two letters found nowhere: the case no index serves.
-bool addShortSearch(const FieldCase& c) {
-    const QString text = QStringLiteral("qj");
+// Two letters, found nowhere or in many rows: the case no index serves.
+bool addShortSearch(const FieldCase& c, bool hit) {
+    const QString text = hit ? QString::fromUtf8(c.hit).left(2) : QStringLiteral("qj");
     return addLargePath({
-        std::string("Search") + c.name + "ShortNoHit",
-        [&c, text](LargeFile&) {
-            if (!searcher->find(c.field, text, kScreen).hits.empty())
+        std::string("Search") + c.name + (hit ? "ShortHit" : "ShortNoHit"),
+        [&c, text, hit](LargeFile&) {
+            if (searcher->find(c.field, text, kScreen).hits.empty() == hit)
                 qFatal("search: wrong outcome for %s", c.name);
         },
         [&c, text](LargeFile& f) { shortSearchFloor(f, c, text); },
@@ -245,7 +245,8 @@ const bool searches = [] {
     for (const FieldCase& c : kFields) {
         addSearch(c, true);
         addSearch(c, false);
-        addShortSearch(c);
+        addShortSearch(c, false);
+        addShortSearch(c, true);
     }
     return true;
 }();
