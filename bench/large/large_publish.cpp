@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,37 @@ void readSelection(LargeFile& f) {
     benchmark::DoNotOptimize(rows);
 }
 
+// The statement's rows read to the end, each column once; the first column's values, where
+// ids is given, kept.
+qint64 floorRowsKeeping(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind,
+                        std::vector<qint64>* ids) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        qFatal("floor: %s", sqlite3_errmsg(db));
+    bind(stmt);
+    qint64 rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        if (ids)
+            ids->push_back(sqlite3_column_int64(stmt, 0));
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+std::string jsonList(const std::vector<qint64>& ids) {
+    std::string json = "[";
+    for (const qint64 id : ids)
+        json += (json.size() > 1 ? "," : "") + std::to_string(id);
+    return json + "]";
+}
+
 // The floor of the joined reading: the same reads written by hand, range of 2,048 sort keys by
-// range: the range's main entries in key order, and each table of their rows (and of their
-// sub-entries' rows) by the range, each column read once.
+// range: the range's main entries in key order and their sub-entries, then each table of their
+// rows by the list of their ids (the meanings' tables by the meanings' ids), through the owner's
+// index, each column read once.
 void floorRangeReads(LargeFile& f) {
     sqlite3* db = f.handle();
     std::vector<QString> cuts;
@@ -59,37 +88,39 @@ void floorRangeReads(LargeFile& f) {
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(keys, 0))));
         sqlite3_finalize(keys);
     }
-    const std::string entries =
-        "FROM Woerterbuch w JOIN Woerterbuch e ON e.ID_Woerterbuch1 = w.ID_Woerterbuch ";
-    const char* const meanings = "JOIN Wortbedeutung m ON m.ID_Woerterbuch = e.ID_Woerterbuch ";
-    const std::string reads[] = {
+    const std::string entryReads[] = {
         "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Prioritaet, w.DatabaseName, w.Begriff, w.Aussprache, "
         "w.Bemerkung, w.Bild, w.Klang, w.DateTimeStamp FROM Woerterbuch w WHERE %1 AND w.ID_Woerterbuch = "
         "w.ID_Woerterbuch1 ORDER BY w.SortBegriff, w.ID_Woerterbuch",
         "SELECT e.ID_Woerterbuch, e.ID_Woerterbuch1, e.Prioritaet, e.DatabaseName, e.Begriff, e.Aussprache, "
-        "e.Bemerkung, e.Bild, e.Klang, e.DateTimeStamp " +
-            entries +
-            "WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1 AND e.ID_Woerterbuch <> e.ID_Woerterbuch1 "
-            "ORDER BY e.ID_Woerterbuch1, e.ID_Woerterbuch",
-        "SELECT e.ID_Woerterbuch, s.ID_Sachgebiet, s.Sachgebiet, s.Abkuerzung " + entries +
-            "JOIN relWoertSachgebiet rs ON rs.ID_Woerterbuch = e.ID_Woerterbuch LEFT JOIN WSachgebiet s ON "
-            "s.ID_Sachgebiet = rs.ID_WSachgebiet WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1",
-        "SELECT e.ID_Woerterbuch, r.KategorieWert, k.Kategorie, k.Abkuerzung " + entries +
-            "JOIN relWoertWKat r ON r.ID_Woerterbuch = e.ID_Woerterbuch LEFT JOIN WKategorie k ON "
-            "k.ID_WKategorie "
-            "= r.ID_WKategorie WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1",
-        "SELECT e.ID_Woerterbuch, m.ID_Wortbedeutung, m.Wortbedeutung " + entries + meanings +
-            "WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1",
-        "SELECT b.ID_Wortbedeutung, b.Beispiel, b.Beispieluebersetzung " + entries + meanings +
-            "JOIN WortBedBsp b ON b.ID_Wortbedeutung = m.ID_Wortbedeutung WHERE %1 AND w.ID_Woerterbuch = "
-            "w.ID_Woerterbuch1",
-        "SELECT mr.ID_Wortbedeutung, mr.KategorieWert, mk.Kategorie, mk.Abkuerzung " + entries + meanings +
-            "JOIN relWortbedWKat mr ON mr.ID_Wortbedeutung = m.ID_Wortbedeutung LEFT JOIN WKategorie mk ON "
-            "mk.ID_WKategorie = mr.ID_WKategorie WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1",
-        "SELECT mrs.ID_Wortbedeutung, ms.ID_Sachgebiet, ms.Sachgebiet, ms.Abkuerzung " + entries + meanings +
-            "JOIN relWortbedSachgebiet mrs ON mrs.ID_Wortbedeutung = m.ID_Wortbedeutung LEFT JOIN "
-            "WSachgebiet ms "
-            "ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1",
+        "e.Bemerkung, e.Bild, e.Klang, e.DateTimeStamp FROM Woerterbuch w JOIN Woerterbuch e ON "
+        "e.ID_Woerterbuch1 = w.ID_Woerterbuch WHERE %1 AND w.ID_Woerterbuch = w.ID_Woerterbuch1 AND "
+        "e.ID_Woerterbuch <> e.ID_Woerterbuch1 ORDER BY e.ID_Woerterbuch1, e.ID_Woerterbuch",
+    };
+    const char* const ofEntries[] = {
+        "SELECT rs.ID_Woerterbuch, s.ID_Sachgebiet, s.Sachgebiet, s.Abkuerzung FROM relWoertSachgebiet rs "
+        "LEFT "
+        "JOIN WSachgebiet s ON s.ID_Sachgebiet = rs.ID_WSachgebiet WHERE rs.ID_Woerterbuch IN (SELECT value "
+        "FROM json_each(?1))",
+        "SELECT r.ID_Woerterbuch, r.KategorieWert, k.Kategorie, k.Abkuerzung FROM relWoertWKat r LEFT JOIN "
+        "WKategorie k ON k.ID_WKategorie = r.ID_WKategorie WHERE r.ID_Woerterbuch IN (SELECT value FROM "
+        "json_each(?1))",
+    };
+    const char* const meaningsOfEntries = "SELECT m.ID_Wortbedeutung, m.ID_Woerterbuch, m.Wortbedeutung FROM "
+                                          "Wortbedeutung m WHERE m.ID_Woerterbuch IN (SELECT value FROM "
+                                          "json_each(?1))";
+    const char* const ofMeanings[] = {
+        "SELECT b.ID_Wortbedeutung, b.Beispiel, b.Beispieluebersetzung FROM WortBedBsp b WHERE "
+        "b.ID_Wortbedeutung IN (SELECT value FROM json_each(?1))",
+        "SELECT mr.ID_Wortbedeutung, mr.KategorieWert, mk.Kategorie, mk.Abkuerzung FROM relWortbedWKat mr "
+        "LEFT "
+        "JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie WHERE mr.ID_Wortbedeutung IN (SELECT "
+        "value "
+        "FROM json_each(?1))",
+        "SELECT mrs.ID_Wortbedeutung, ms.ID_Sachgebiet, ms.Sachgebiet, ms.Abkuerzung FROM "
+        "relWortbedSachgebiet "
+        "mrs LEFT JOIN WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet WHERE mrs.ID_Wortbedeutung IN "
+        "(SELECT value FROM json_each(?1))",
     };
     qint64 rows = 0;
     for (std::size_t range = 0; range <= cuts.size() + 1; ++range) {
@@ -101,16 +132,33 @@ void floorRangeReads(LargeFile& f) {
             : range == cuts.size() + 1
                 ? "likelihood(w.SortBegriff > ?1, 0.0001)"
                 : "likelihood(w.SortBegriff > ?1, 0.0001) AND likelihood(w.SortBegriff <= ?2, 0.0001)";
-        for (const std::string& read : reads) {
+        std::vector<qint64> entries;
+        for (const std::string& read : entryReads) {
             const QString sql =
                 QString::fromStdString(read).replace(QStringLiteral("%1"), QLatin1String(condition));
-            rows += floorRows(f.handle(), sql.toUtf8().constData(), [&](sqlite3_stmt* stmt) {
-                if (range >= 2)
-                    bindText(stmt, 1, cuts[range - 2]);
-                if (range >= 1 && range <= cuts.size())
-                    bindText(stmt, 2, cuts[range - 1]);
-            });
+            rows += floorRowsKeeping(
+                db, sql.toStdString(),
+                [&](sqlite3_stmt* stmt) {
+                    if (range >= 2)
+                        bindText(stmt, 1, cuts[range - 2]);
+                    if (range >= 1 && range <= cuts.size())
+                        bindText(stmt, 2, cuts[range - 1]);
+                },
+                &entries);
         }
+        const auto byList = [](const std::string& json) {
+            return [json](sqlite3_stmt* stmt) {
+                sqlite3_bind_text(stmt, 1, json.c_str(), int(json.size()), SQLITE_TRANSIENT);
+            };
+        };
+        const std::string entryList = jsonList(entries);
+        for (const char* read : ofEntries)
+            rows += floorRowsKeeping(db, read, byList(entryList), nullptr);
+        std::vector<qint64> meanings;
+        rows += floorRowsKeeping(db, meaningsOfEntries, byList(entryList), &meanings);
+        const std::string meaningList = jsonList(meanings);
+        for (const char* read : ofMeanings)
+            rows += floorRowsKeeping(db, read, byList(meaningList), nullptr);
     }
     benchmark::DoNotOptimize(rows);
 }

@@ -102,79 +102,86 @@ Assignment assignment(const jet::Recordset& rs, Kind kind) {
     return a;
 }
 
-const QString kMeanings =
-    QStringLiteral("(%1) INNER JOIN Wortbedeutung ON Wortbedeutung.ID_Woerterbuch = Eintrag.ID_Woerterbuch");
+// A statement reading a table's rows of the owners the list pIds holds, through the index of
+// its owner column.
+QString ofOwners(const QString& fields, const QString& from, const QString& owner, const QString& orderBy) {
+    return QStringLiteral("PARAMETERS pIds LongList; SELECT ") + fields + QStringLiteral(" FROM ") + from +
+           QStringLiteral(" WHERE ") + owner + QStringLiteral(" IN (pIds) ORDER BY ") + orderBy;
+}
 
 class PartsReader {
 public:
-    PartsReader(jet::Database& db, const EntryRange& range)
-        : db_(db), range_(range), textKey_(db.sortOrderLocale()) {}
+    PartsReader(jet::Database& db, const QList<qint64>& entries)
+        : db_(db), entries_(entries), textKey_(db.sortOrderLocale()) {}
 
     QHash<qint64, EntryParts> read() {
-        readOwn(&EntryParts::subjects, Kind::Subject,
-                QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.ID_Sachgebiet, WSachgebiet.Sachgebiet, "
-                               "WSachgebiet.Abkuerzung"),
-                QStringLiteral("((%1) INNER JOIN relWoertSachgebiet ON relWoertSachgebiet.ID_Woerterbuch = "
-                               "Eintrag.ID_Woerterbuch) LEFT JOIN WSachgebiet ON WSachgebiet.ID_Sachgebiet = "
-                               "relWoertSachgebiet.ID_WSachgebiet"),
-                QStringLiteral("Eintrag.ID_Woerterbuch, WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung, "
-                               "WSachgebiet.ID_Sachgebiet"));
+        const jet::Params entries{{QStringLiteral("pIds"), QVariant::fromValue(entries_)}};
+        readOwn(
+            &EntryParts::subjects, Kind::Subject,
+            ofOwners(QStringLiteral("relWoertSachgebiet.ID_Woerterbuch, WSachgebiet.ID_Sachgebiet, "
+                                    "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
+                     QStringLiteral("relWoertSachgebiet LEFT JOIN WSachgebiet ON WSachgebiet.ID_Sachgebiet = "
+                                    "relWoertSachgebiet.ID_WSachgebiet"),
+                     QStringLiteral("relWoertSachgebiet.ID_Woerterbuch"),
+                     QStringLiteral("relWoertSachgebiet.ID_Woerterbuch, WSachgebiet.Sachgebiet, "
+                                    "WSachgebiet.Abkuerzung, WSachgebiet.ID_Sachgebiet")),
+            entries);
         readOwn(&EntryParts::attributes, Kind::Attribute,
-                QStringLiteral("Eintrag.ID_Woerterbuch, relWoertWKat.KategorieWert, WKategorie.Kategorie, "
-                               "WKategorie.Abkuerzung"),
-                QStringLiteral("((%1) INNER JOIN relWoertWKat ON relWoertWKat.ID_Woerterbuch = "
-                               "Eintrag.ID_Woerterbuch) LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
-                               "relWoertWKat.ID_WKategorie"),
-                QStringLiteral("Eintrag.ID_Woerterbuch, WKategorie.Kategorie, relWoertWKat.KategorieWert, "
-                               "WKategorie.Abkuerzung"));
-        forEach(QStringLiteral(
-                    "Eintrag.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, Wortbedeutung.Wortbedeutung"),
-                kMeanings,
-                QStringLiteral(
-                    "Eintrag.ID_Woerterbuch, Wortbedeutung.Wortbedeutung, Wortbedeutung.ID_Wortbedeutung"),
-                [this](const jet::Recordset& rs) {
+                ofOwners(QStringLiteral("relWoertWKat.ID_Woerterbuch, relWoertWKat.KategorieWert, "
+                                        "WKategorie.Kategorie, WKategorie.Abkuerzung"),
+                         QStringLiteral("relWoertWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
+                                        "relWoertWKat.ID_WKategorie"),
+                         QStringLiteral("relWoertWKat.ID_Woerterbuch"),
+                         QStringLiteral("relWoertWKat.ID_Woerterbuch, WKategorie.Kategorie, "
+                                        "relWoertWKat.KategorieWert, WKategorie.Abkuerzung")),
+                entries);
+        QList<qint64> meaningIds;
+        forEach(ofOwners(QStringLiteral("Wortbedeutung.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, "
+                                        "Wortbedeutung.Wortbedeutung"),
+                         QStringLiteral("Wortbedeutung"), QStringLiteral("Wortbedeutung.ID_Woerterbuch"),
+                         QStringLiteral("Wortbedeutung.ID_Woerterbuch, Wortbedeutung.Wortbedeutung, "
+                                        "Wortbedeutung.ID_Wortbedeutung")),
+                entries, [&](const jet::Recordset& rs) {
                     std::vector<Meaning>& meanings = own(rs.int64Value(0)).meanings;
                     meanings.push_back({rs.int64Value(1), optText(rs, 2), 1, {}, {}});
                     meaningAt_.insert(meanings.back().id, {rs.int64Value(0), meanings.size() - 1});
+                    meaningIds.push_back(meanings.back().id);
                 });
-        forEach(QStringLiteral(
-                    "WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, WortBedBsp.Beispieluebersetzung"),
-                QLatin1Char('(') + kMeanings +
-                    QStringLiteral(") INNER JOIN WortBedBsp ON WortBedBsp.ID_Wortbedeutung = "
-                                   "Wortbedeutung.ID_Wortbedeutung"),
-                QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp"),
-                [this](const jet::Recordset& rs) {
+        if (meaningIds.isEmpty())
+            return std::move(parts_);
+        const jet::Params meanings{{QStringLiteral("pIds"), QVariant::fromValue(meaningIds)}};
+        forEach(ofOwners(QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, "
+                                        "WortBedBsp.Beispieluebersetzung"),
+                         QStringLiteral("WortBedBsp"), QStringLiteral("WortBedBsp.ID_Wortbedeutung"),
+                         QStringLiteral("WortBedBsp.ID_Wortbedeutung, WortBedBsp.ID_WortbedBsp")),
+                meanings, [this](const jet::Recordset& rs) {
                     examplesOf(rs.int64Value(0)).push_back({optText(rs, 1), optText(rs, 2)});
                 });
         for (auto it = examples_.cbegin(); it != examples_.cend(); ++it)
             if (Meaning* m = meaning(it.key()))
                 m->copies = distinctTexts(*it);
-        forEach(QStringLiteral(
-                    "relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, WKategorie.Kategorie, "
-                    "WKategorie.Abkuerzung"),
-                QStringLiteral("((") + kMeanings +
-                    QStringLiteral(") INNER JOIN relWortbedWKat ON relWortbedWKat.ID_Wortbedeutung = "
-                                   "Wortbedeutung.ID_Wortbedeutung) LEFT JOIN WKategorie ON "
-                                   "WKategorie.ID_WKategorie = relWortbedWKat.ID_WKategorie"),
-                QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie"),
-                [this](const jet::Recordset& rs) {
+        forEach(ofOwners(QStringLiteral("relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, "
+                                        "WKategorie.Kategorie, WKategorie.Abkuerzung"),
+                         QStringLiteral("relWortbedWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
+                                        "relWortbedWKat.ID_WKategorie"),
+                         QStringLiteral("relWortbedWKat.ID_Wortbedeutung"),
+                         QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie")),
+                meanings, [this](const jet::Recordset& rs) {
                     if (Meaning* m = meaning(rs.int64Value(0)))
                         m->attributes.push_back(assignment(rs, Kind::Attribute));
                 });
-        forEach(
-            QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
-                           "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
-            QStringLiteral("((") + kMeanings +
-                QStringLiteral(") INNER JOIN relWortbedSachgebiet ON relWortbedSachgebiet.ID_Wortbedeutung = "
-                               "Wortbedeutung.ID_Wortbedeutung) LEFT JOIN WSachgebiet ON "
-                               "WSachgebiet.ID_Sachgebiet = relWortbedSachgebiet.ID_Sachgebiet"),
-            QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet"),
-            [this](const jet::Recordset& rs) {
-                Meaning* m = meaning(rs.int64Value(0));
-                Assignment a = assignment(rs, Kind::Subject);
-                if (m && !contains(m->subjects, a))
-                    m->subjects.push_back(std::move(a));
-            });
+        forEach(ofOwners(QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
+                                        "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
+                         QStringLiteral("relWortbedSachgebiet LEFT JOIN WSachgebiet ON "
+                                        "WSachgebiet.ID_Sachgebiet = relWortbedSachgebiet.ID_Sachgebiet"),
+                         QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung"),
+                         QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet")),
+                meanings, [this](const jet::Recordset& rs) {
+                    Meaning* m = meaning(rs.int64Value(0));
+                    Assignment a = assignment(rs, Kind::Subject);
+                    if (m && !contains(m->subjects, a))
+                        m->subjects.push_back(std::move(a));
+                });
         return std::move(parts_);
     }
     // The examples of the range's meanings, in the order of their rows; read() reads them.
@@ -219,9 +226,9 @@ private:
     // Subject areas group by their row: links to the same one, or to none, give one.
     // An entry's own assignments come to the selection as texts, and it keeps one row of
     // equal texts.
-    void readOwn(std::vector<Assignment> EntryParts::*list, Kind kind, const QString& fields,
-                 const QString& joins, const QString& orderBy) {
-        forEach(fields, joins, orderBy, [&](const jet::Recordset& rs) {
+    void readOwn(std::vector<Assignment> EntryParts::*list, Kind kind, const QString& sql,
+                 const jet::Params& params) {
+        forEach(sql, params, [&](const jet::Recordset& rs) {
             Assignment a = assignment(rs, kind);
             std::vector<Assignment>& owned = own(rs.int64Value(0)).*list;
             if (!containsText(owned, a))
@@ -265,17 +272,15 @@ private:
         return last_.meaning;
     }
 
-    template <class Visit>
-    void forEach(const QString& fields, const QString& joins, const QString& orderBy, Visit visit) {
-        for (jet::Recordset rs = db_.openRecordset(range_.statement(fields, joins, orderBy),
-                                                   jet::RecordsetType::ForwardOnly, range_.params);
-             !rs.eof(); rs.moveNext())
+    template <class Visit> void forEach(const QString& sql, const jet::Params& params, Visit visit) {
+        for (jet::Recordset rs = db_.openRecordset(sql, jet::RecordsetType::ForwardOnly, params); !rs.eof();
+             rs.moveNext())
             visit(rs);
         last_ = {};
     }
 
     jet::Database& db_;
-    const EntryRange& range_;
+    const QList<qint64>& entries_;
     const jet::EqualTextKey textKey_;
     mutable QHash<QString, QByteArray> keys_;
     QHash<qint64, EntryParts> parts_;
@@ -374,16 +379,29 @@ bool RangeSelection::readRange() {
                 entries_.push_back(EntryRows{std::move(e)});
             return true;
         }
-        const bool subs = reads_ == Reads::WithSubEntries;
-        EntryRange range;
-        range.from = QStringLiteral("Woerterbuch INNER JOIN Woerterbuch AS Eintrag ON "
-                                    "Eintrag.ID_Woerterbuch1 = Woerterbuch.ID_Woerterbuch");
-        range.where = QLatin1Char('(') + ranges_.condition() +
-                      QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1");
-        if (!subs)
-            range.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch");
-        range.params = ranges_.params();
-        PartsReader reader(db_, range);
+        // The range's sub-entries: those whose main entry is in it.
+        std::vector<PrintRow> subs;
+        if (reads_ == Reads::WithSubEntries && subEntries_) {
+            jet::Recordset rs = db_.openRecordset(
+                QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") +
+                    entryFields(QStringLiteral("Eintrag")) +
+                    QStringLiteral(
+                        " FROM Woerterbuch INNER JOIN Woerterbuch AS Eintrag ON Eintrag.ID_Woerterbuch1 = "
+                        "Woerterbuch.ID_Woerterbuch WHERE (") +
+                    ranges_.condition() +
+                    QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 AND "
+                                   "Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1 ORDER BY "
+                                   "Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch"),
+                jet::RecordsetType::ForwardOnly, ranges_.params());
+            subs = entryReader_.rows(rs);
+        }
+        // Their rows are read by their ids, each table through its owner's index.
+        QList<qint64> ids;
+        ids.reserve(qsizetype(entries.size() + subs.size()));
+        for (const std::vector<PrintRow>* list : {&entries, &subs})
+            for (const PrintRow& e : *list)
+                ids.push_back(e.id);
+        PartsReader reader(db_, ids);
         const QHash<qint64, EntryParts> parts = reader.read();
         const auto partsOf = [&parts](qint64 id) {
             const auto it = parts.constFind(id);
@@ -392,19 +410,10 @@ bool RangeSelection::readRange() {
         entries_.reserve(entries.size());
         for (const PrintRow& e : entries)
             entries_.push_back(entryRows(e, partsOf(e.id)));
-        if (subs && subEntries_) {
-            EntryRange subRange = range;
-            subRange.where += QStringLiteral(" AND Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1");
-            jet::Recordset rs = db_.openRecordset(
-                subRange.statement(entryFields(QStringLiteral("Eintrag")), QStringLiteral("%1"),
-                                   QStringLiteral("Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch")),
-                jet::RecordsetType::ForwardOnly, range.params);
-            for (const PrintRow& sub : entryReader_.rows(rs)) {
-                (*subEntries_)[{sub.dbName, sub.id1}].push_back(entryRows(sub, partsOf(sub.id)));
-            }
-        }
+        for (const PrintRow& sub : subs)
+            (*subEntries_)[{sub.dbName, sub.id1}].push_back(entryRows(sub, partsOf(sub.id)));
         if (related_)
-            related_->readRange(range, reader.takeExamples());
+            related_->readRange(ids, reader.takeExamples());
         return true;
     }
     return false;

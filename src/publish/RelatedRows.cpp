@@ -85,20 +85,17 @@ std::vector<Row> entryRows(jet::Database& db, RelatedReads reads,
 
 // A table's rows of the range's entries, by owner, in the order the whole-table read gives them.
 template <class Row, class Read>
-QHash<qint64, std::vector<Row>> rangeRowsByOwner(jet::Database& db, const EntryRange& range,
+QHash<qint64, std::vector<Row>> rangeRowsByOwner(jet::Database& db, const QList<qint64>& entries,
                                                  const EntryTable& t, Read read) {
-    const QString table = QString::fromLatin1(t.table);
-    QStringList fields;
-    for (const QString& f : QString::fromLatin1(t.fields).split(QStringLiteral(", ")))
-        fields << table + QLatin1Char('.') + f;
     const QString sql =
-        range.statement(table + QStringLiteral(".ID_Woerterbuch, ") + fields.join(QStringLiteral(", ")),
-                        QStringLiteral("(%1) INNER JOIN %2 ON %2.ID_Woerterbuch = Eintrag.ID_Woerterbuch")
-                            .arg(QStringLiteral("%1"), table),
-                        QStringLiteral("%1.ID_Woerterbuch, %1.%2").arg(table, QString::fromLatin1(t.key)));
+        QStringLiteral(
+            "PARAMETERS pIds LongList; SELECT ID_Woerterbuch, %1 FROM %2 WHERE ID_Woerterbuch IN (pIds) "
+            "ORDER BY ID_Woerterbuch, %3")
+            .arg(QString::fromLatin1(t.fields), QString::fromLatin1(t.table), QString::fromLatin1(t.key));
     QHash<qint64, std::vector<Row>> byOwner;
-    for (jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly, range.params); !rs.eof();
-         rs.moveNext())
+    for (jet::Recordset rs = db.openRecordset(sql, jet::RecordsetType::ForwardOnly,
+                                              {{QStringLiteral("pIds"), QVariant::fromValue(entries)}});
+         !rs.eof(); rs.moveNext())
         byOwner[rs.int64Value(0)].push_back(read(rs, 1));
     return byOwner;
 }
@@ -108,15 +105,6 @@ const EntryTable kCrossReferences{"Querverweis, ID_WoerterbuchQV", "Querverweis"
 const EntryTable kAttachments{"AttachmentName, Attachment, AttachmentNotiz", "Attachment", "ID_Attachment"};
 
 } // namespace
-
-QString EntryRange::statement(const QString& fields, const QString& joins, const QString& orderBy) const {
-    QString sql = QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") + fields +
-                  QStringLiteral(" FROM ") + QString(joins).replace(QStringLiteral("%1"), from) +
-                  QStringLiteral(" WHERE ") + where;
-    if (!orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + orderBy;
-    return sql;
-}
 
 RelatedRows::RelatedRows(jet::Database& db, RelatedReads reads) : db_(db), reads_(reads) {}
 
@@ -128,11 +116,11 @@ std::vector<Row> RelatedRows::inRanges(QHash<qint64, std::vector<Row>> RangeRows
     return (rangeBefore_.*rows).value(owner);
 }
 
-void RelatedRows::readRange(const EntryRange& range, QHash<qint64, std::vector<ExampleRow>> examples) {
+void RelatedRows::readRange(const QList<qint64>& entries, QHash<qint64, std::vector<ExampleRow>> examples) {
     RangeRows rows;
-    rows.urls = rangeRowsByOwner<UrlRow>(db_, range, kUrls, urlRow);
-    rows.crossReferences = rangeRowsByOwner<CrossReference>(db_, range, kCrossReferences, crossReference);
-    rows.attachments = rangeRowsByOwner<AttachmentRow>(db_, range, kAttachments, attachmentRow);
+    rows.urls = rangeRowsByOwner<UrlRow>(db_, entries, kUrls, urlRow);
+    rows.crossReferences = rangeRowsByOwner<CrossReference>(db_, entries, kCrossReferences, crossReference);
+    rows.attachments = rangeRowsByOwner<AttachmentRow>(db_, entries, kAttachments, attachmentRow);
     rows.examples = std::move(examples);
     rangeBefore_ = std::move(range_);
     range_ = std::move(rows);

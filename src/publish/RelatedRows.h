@@ -34,18 +34,6 @@ struct CrossReference {
 // selection reaches it (readRange).
 enum class RelatedReads { PerEntry, WholeTables, ByRange };
 
-// Entries of one range of a selection, for statements beside it: from joins the range's main
-// entries (Woerterbuch) to each of them and their sub-entries (Eintrag); where keeps the range
-// (with the parameters pNach and pBis).
-struct EntryRange {
-    QString from;
-    QString where;
-    jet::Params params;
-    // The Jet text reading fields from the range's entries joined as joins says ("%1" stands
-    // for the entries' join), ordered by orderBy.
-    QString statement(const QString& fields, const QString& joins, const QString& orderBy) const;
-};
-
 // The related rows an entry's output needs from one collection: its URLs, cross-references and
 // attachments, and the examples of its meanings. Either way they come in the same order: by
 // the row's key within its owner.
@@ -58,10 +46,10 @@ public:
     std::vector<AttachmentRow> attachments(qint64 entryId);
     std::vector<ExampleRow> examples(qint64 meaningId);
 
-    // ByRange: the rows of the range's entries, and the examples of their meanings (read with
-    // the selection). The range before stays at hand, as its last entry is written after the
-    // next range is read.
-    void readRange(const EntryRange& range, QHash<qint64, std::vector<ExampleRow>> examples);
+    // ByRange: the rows of a range's entries (its main entries and sub-entries, by id), and the
+    // examples of their meanings (read with the selection). The range before stays at hand, as
+    // its last entry is written after the next range is read.
+    void readRange(const QList<qint64>& entries, QHash<qint64, std::vector<ExampleRow>> examples);
 
 private:
     template <class Row> using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;

@@ -86,6 +86,39 @@ TEST_F(DatabaseTest, ExecuteBindsParametersByNameWithoutRegardToCase) {
     EXPECT_EQ(db->scalar("SELECT Sum(Zahl) FROM Wort").toInt(), 49);
 }
 
+// A list of numbers stands as the one item of IN: its rows by the column's index, none for an
+// empty or missing list (NOT IN keeps all then); a list of anything but numbers is refused.
+TEST_F(DatabaseTest, LongListParameterIsTheItemsOfIn) {
+    for (const int n : {1, 2, 3, 4})
+        db->execute("PARAMETERS pZahl Long; INSERT INTO Wort (Begriff, Zahl) VALUES ('w', pZahl)",
+                    {{"pZahl", n}});
+    const QString in = "PARAMETERS pIds LongList; SELECT Zahl FROM Wort WHERE Zahl IN (pIds) ORDER BY Zahl";
+    const QString notIn =
+        "PARAMETERS pIds LongList; SELECT Zahl FROM Wort WHERE Zahl NOT IN ([pIds]) ORDER BY Zahl";
+    const auto numbers = [&](const QString& sql, const QVariant& ids) {
+        std::vector<qint64> out;
+        for (Recordset rs = db->openRecordset(sql, RecordsetType::ForwardOnly, {{"pIds", ids}}); !rs.eof();
+             rs.moveNext())
+            out.push_back(rs.int64Value(0));
+        return out;
+    };
+    const struct {
+        QVariant ids;
+        std::vector<qint64> in, notIn;
+    } cases[] = {
+        {QVariant::fromValue(QList<qint64>{3, 1, 3, 9}), {1, 3}, {2, 4}},
+        {QVariantList{4, QStringLiteral("2")}, {2, 4}, {1, 3}},
+        {QVariant::fromValue(QList<qint64>{}), {}, {1, 2, 3, 4}},
+        {QVariant(), {}, {1, 2, 3, 4}}, // a missing list holds none
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numbers(in, c.ids), c.in) << c.ids.toString().toStdString();
+        EXPECT_EQ(numbers(notIn, c.ids), c.notIn) << c.ids.toString().toStdString();
+    }
+    EXPECT_EQ(errorOf([&] { numbers(in, QVariantList{1, QStringLiteral("x")}); }), ErrorCode::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { numbers(in, QStringLiteral("1,2")); }), ErrorCode::TypeMismatch);
+}
+
 TEST_F(DatabaseTest, EngineErrorsKeepTheirTextAndStatement) {
     try {
         db->execute("INSERT INTO NoSuchTable (a) VALUES (1)");

@@ -247,6 +247,31 @@ QVariant convertParameter(const QVariant& value, ParameterType type, const QStri
     case ParameterType::Date:
     case ParameterType::Undeclared:
         return value;
+    case ParameterType::LongList: {
+        // Bound as the JSON array that json_each reads.
+        QByteArray json("[");
+        const auto add = [&json](qint64 n) {
+            if (json.size() > 1)
+                json += ',';
+            json += QByteArray::number(n);
+        };
+        if (value.canConvert<QList<qint64>>() && value.typeId() != QMetaType::QVariantList) {
+            for (const qint64 n : value.value<QList<qint64>>())
+                add(n);
+        } else if (value.typeId() == QMetaType::QVariantList) {
+            for (const QVariant& item : value.toList()) {
+                const qlonglong n = item.toLongLong(&ok);
+                if (!ok)
+                    break;
+                add(n);
+            }
+        } else {
+            ok = false;
+        }
+        if (ok)
+            return QVariant(QString::fromLatin1(json + ']'));
+        break;
+    }
     }
     throw JetError(
         ErrorCode::TypeMismatch,

@@ -111,6 +111,7 @@ bool parameterTypeFromJet(const QString& name, ParameterType* type) {
         {"TIME", ParameterType::Date},          {"BIT", ParameterType::Boolean},
         {"YESNO", ParameterType::Boolean},      {"LOGICAL", ParameterType::Boolean},
         {"BOOLEAN", ParameterType::Boolean},    {"VALUE", ParameterType::Undeclared},
+        {"LONGLIST", ParameterType::LongList},
     };
     for (const Entry& e : entries) {
         if (n == QLatin1String(e.name)) {

@@ -70,7 +70,9 @@ public:
 
 enum class StatementKind { Select, Insert, Update, Delete, SelectInto, Ddl, Other };
 
-enum class ParameterType { Undeclared, Long, Integer, Text, Double, Date, Boolean };
+// LongList is the program's own: whole numbers (a QList<qint64> or a QVariantList) standing as
+// the one item of IN (...), so that a statement reads the rows of many keys by their index.
+enum class ParameterType { Undeclared, Long, Integer, Text, Double, Date, Boolean, LongList };
 
 struct TranslatedParameter {
     QString name;       // as first written in the text

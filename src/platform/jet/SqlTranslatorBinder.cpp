@@ -438,6 +438,15 @@ bool Binder::findColumn(const Expr& e, const Scope& scope, const Source** srcOut
     return false;
 }
 
+bool Binder::isListParameter(const Expr& e, const Scope& scope) {
+    if (e.kind != ExprKind::Name)
+        return false;
+    const Source* src = nullptr;
+    int col = -1;
+    return !findColumn(e, scope, &src, &col) &&
+           ctx_.declared.value(e.parts.join(u'.').toLower()) == ParameterType::LongList;
+}
+
 QString Binder::bindName(const Expr& e, const Scope& scope) {
     const Source* src = nullptr;
     int col = -1;
@@ -477,6 +486,11 @@ QString Binder::bindExpr(const Expr& e, const Scope& scope) {
                (e.negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
                bindExpr(*e.args[1], scope) + QStringLiteral(" AND ") + bindExpr(*e.args[2], scope) + u')';
     case ExprKind::InList: {
+        if (e.args.size() == 2 && isListParameter(*e.args[1], scope))
+            return u'(' + bindExpr(*e.args[0], scope) +
+                   (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+                   QStringLiteral("SELECT value FROM json_each(") + bindExpr(*e.args[1], scope) +
+                   QStringLiteral(")))");
         QStringList items;
         for (size_t i = 1; i < e.args.size(); ++i)
             items << bindExpr(*e.args[i], scope);
