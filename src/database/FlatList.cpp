@@ -28,8 +28,13 @@ void FlatList::add(const QVariant& item) {
     case FlatListKind::PerRowUrl:
         break;
     case FlatListKind::NumberedLines:
-        if (!isBlank(item))
-            text_ += QStringLiteral(" %1. %2\r\n").arg(rows_).arg(item.toString());
+        if (!isBlank(item)) {
+            text_ += QLatin1Char(' ');
+            text_ += QString::number(rows_);
+            text_ += QLatin1String(". ");
+            text_ += item.toString();
+            text_ += QLatin1String("\r\n");
+        }
         return;
     }
     text_ += item.toString();

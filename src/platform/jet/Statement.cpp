@@ -197,9 +197,10 @@ void Statement::bindInt64(int index, qint64 value) {
 }
 
 void Statement::bindText(int index, const QString& value) {
-    checkSqlite(db_,
-                sqlite3_bind_text16(stmt_, index, value.utf16(), int(value.size() * sizeof(char16_t)),
-                                    SQLITE_TRANSIENT),
+    // The file holds UTF-8: Qt's conversion is cheaper than SQLite's own from UTF-16. A null
+    // text still binds "", never Null (constData() is then "").
+    const QByteArray utf8 = value.toUtf8();
+    checkSqlite(db_, sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT),
                 sql_);
 }
 
