@@ -4,20 +4,31 @@
 #include "jet/RepeatedWrite.h"
 
 #include "shell/SharedCodes.h"
+#include "shell/Utf8Text.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace lexo::services {
 
 namespace {
 
-const QString kSep = QStringLiteral("//");
+constexpr QByteArrayView kSep("//");
 
-QString textOf(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
+QByteArray textOf(const QVariant& v) {
+    return v.isNull() ? QByteArray() : v.toString().toUtf8();
+}
+
+QString joined(std::initializer_list<QByteArrayView> parts) {
+    QByteArray bytes;
+    for (const QByteArrayView part : parts)
+        bytes.append(part);
+    return QString::fromUtf8(bytes);
 }
 
 // Beyond this many items an entry's list of them is hashed.
@@ -40,53 +51,79 @@ const QString kDictionaryRows = QStringLiteral(
     " LEFT JOIN WortBedBsp ON Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung"
     " ORDER BY Woerterbuch.ID_Woerterbuch, Woerterbuch.SortBegriff;");
 
-// Writes an entry's text unless it holds that text already.
+// A column as the gatherer takes it: its text's bytes as stored, or nothing for Null; a value of
+// another type by its text.
+class ColumnText {
+public:
+    SearchTextGatherer::Item operator()(const jet::Recordset& rs, int column) {
+        if (const std::optional<QByteArrayView> text = rs.utf8Text(column))
+            return text;
+        const QVariant v = rs.value(column);
+        if (v.isNull())
+            return std::nullopt;
+        other_[std::size_t(column)] = v.toString().toUtf8();
+        return QByteArrayView(other_[std::size_t(column)]);
+    }
+
+private:
+    std::array<QByteArray, 6> other_;
+};
+
+// The text an entry holds, kept while its rows are gathered; the write is left out where the
+// stored text reads as the one gathered.
 class SearchTextWrite {
 public:
     explicit SearchTextWrite(jet::Database& db) : write_(db, kWrite) {}
-    void write(qint64 id, const QString& text, const QVariant& stored) {
-        if (stored.typeId() != QMetaType::QString || stored.toString() != text)
-            write_.run({text, id});
+    void keep(std::optional<QByteArrayView> stored) {
+        holdsText_ = stored.has_value();
+        stored_.assign(stored ? stored->data() : "", std::size_t(stored ? stored->size() : 0));
+    }
+    void write(qint64 id, const SearchTextGatherer& gathered) {
+        if (!holdsText_ ||
+            !gathered.holdsDictionaryText(QByteArrayView(stored_.data(), qsizetype(stored_.size()))))
+            write_.run({gathered.dictionaryText(), id});
     }
 
 private:
     jet::RepeatedWrite write_;
+    std::string stored_; // keeps its room from entry to entry
+    bool holdsText_ = false;
 };
 
 // The dictionary source is ordered by entry id, so an entry's rows are adjacent and the walk
 // writes each entry as it leaves it. Every entry has at least one row: the progress counts
-// entries, which the table gives without a pass over the join.
+// entries, which the table gives without a pass over the join. The texts stay UTF-8 throughout.
 SearchTextRebuildResult rebuildDictionary(jet::Database& db, RebuildProgress& progress) {
     SearchTextRebuildResult result;
     const qint64 total = countRows(db, QStringLiteral("Woerterbuch;"));
     RebuildProgressScope scope(progress, total);
     SearchTextWrite writer(db);
     jet::Recordset rs = db.openRecordset(kDictionaryRows, jet::RecordsetType::ForwardOnly);
+    ColumnText column;
     SearchTextGatherer gatherer;
     qint64 lastId = 0;
-    QVariant stored;
     bool gathering = false;
     for (; !rs.eof(); rs.moveNext()) {
         ++result.rows;
         const qint64 id = rs.int64Value(0);
         if (!gathering || id != lastId) {
             if (gathering) {
-                writer.write(lastId, gatherer.dictionaryText(), stored);
+                writer.write(lastId, gatherer);
                 ++result.entries;
                 gatherer.clear();
             }
             progress.step(std::min(result.entries + 1, total), total);
             // The entry's own columns are the same on each of its rows.
-            stored = rs.value(5);
-            gatherer.addTerm(rs.value(1));
+            writer.keep(rs.utf8Text(5));
+            gatherer.addTerm(column(rs, 1));
         }
         lastId = id;
         gathering = true;
-        gatherer.addMeaning(rs.value(2));
-        gatherer.addExample(rs.value(3), rs.value(4));
+        gatherer.addMeaning(column(rs, 2));
+        gatherer.addExample(column(rs, 3), column(rs, 4));
     }
     if (gathering) {
-        writer.write(lastId, gatherer.dictionaryText(), stored);
+        writer.write(lastId, gatherer);
         ++result.entries;
     }
     return result;
@@ -124,21 +161,25 @@ SearchTextRebuildResult rebuildLinks(jet::Database& db, RebuildProgress& progres
 
 } // namespace
 
-bool SearchTextGatherer::Seen::insert(const QString& item) {
+bool SearchTextGatherer::Seen::contains(const QByteArray& text, QByteArrayView item) const {
+    if (!many_.isEmpty())
+        return many_.contains(item.toByteArray());
+    return std::any_of(few_.begin(), few_.end(), [&](const Span& s) {
+        return s.size == item.size() && QByteArrayView(text.constData() + s.at, s.size) == item;
+    });
+}
+
+void SearchTextGatherer::Seen::add(const QByteArray& text, qsizetype at, qsizetype size) {
     if (!many_.isEmpty()) {
-        if (many_.contains(item))
-            return false;
-        many_.insert(item);
-        return true;
+        many_.insert(text.mid(at, size));
+        return;
     }
-    if (std::find(few_.begin(), few_.end(), item) != few_.end())
-        return false;
-    few_.push_back(item);
+    few_.push_back({at, size});
     if (few_.size() > kFewItems) {
-        many_ = QSet<QString>(few_.begin(), few_.end());
+        for (const Span& s : few_)
+            many_.insert(text.mid(s.at, s.size));
         few_.clear();
     }
-    return true;
 }
 
 void SearchTextGatherer::Seen::clear() {
@@ -146,43 +187,100 @@ void SearchTextGatherer::Seen::clear() {
     many_.clear();
 }
 
-void SearchTextGatherer::appendOnce(QString& text, Seen& seen, const QString& item) {
-    if (!seen.insert(item))
+void SearchTextGatherer::appendOnce(QByteArray& text, Seen& seen, QByteArrayView item) {
+    if (seen.contains(text, item))
         return;
-    text += kSep;
-    text += item;
+    text.append(kSep);
+    const qsizetype at = text.size();
+    text.append(item);
+    seen.add(text, at, item.size());
+}
+
+QByteArrayView SearchTextGatherer::readable(QByteArrayView bytes) {
+    return shell::readableUtf8(bytes, scratch_);
+}
+
+void SearchTextGatherer::appendPart(Item part) {
+    if (part)
+        pair_.append(readable(*part));
+}
+
+void SearchTextGatherer::addTerm(Item term) {
+    if (hasTerm_ || !term)
+        return;
+    hasTerm_ = true;
+    term_.append(kSep);
+    term_.append(readable(*term));
+}
+
+void SearchTextGatherer::addMeaning(Item meaning) {
+    if (meaning)
+        appendOnce(meanings_, seenMeanings_, readable(*meaning));
+}
+
+void SearchTextGatherer::addExample(Item example, Item translation) {
+    if (!example && !translation)
+        return;
+    pair_.truncate(0);
+    appendPart(example);
+    pair_.append(kSep);
+    appendPart(translation);
+    appendOnce(examples_, seenExamples_, pair_);
+}
+
+void SearchTextGatherer::addLink(Item name, Item url, Item note) {
+    if (!name && !url && !note)
+        return;
+    pair_.truncate(0);
+    appendPart(name);
+    pair_.append(kSep);
+    appendPart(url);
+    pair_.append(kSep);
+    appendPart(note);
+    appendOnce(links_, seenLinks_, pair_);
 }
 
 void SearchTextGatherer::addTerm(const QVariant& term) {
-    if (hasTerm_ || term.isNull())
-        return;
-    hasTerm_ = true;
-    term_ = kSep + term.toString();
+    const QByteArray text = textOf(term);
+    addTerm(term.isNull() ? Item() : Item(text));
 }
 
 void SearchTextGatherer::addMeaning(const QVariant& meaning) {
-    if (!meaning.isNull())
-        appendOnce(meanings_, seenMeanings_, meaning.toString());
+    const QByteArray text = textOf(meaning);
+    addMeaning(meaning.isNull() ? Item() : Item(text));
 }
 
 void SearchTextGatherer::addExample(const QVariant& example, const QVariant& translation) {
-    if (example.isNull() && translation.isNull())
-        return;
-    appendOnce(examples_, seenExamples_, textOf(example) + kSep + textOf(translation));
+    const QByteArray e = textOf(example), t = textOf(translation);
+    addExample(example.isNull() ? Item() : Item(e), translation.isNull() ? Item() : Item(t));
 }
 
 void SearchTextGatherer::addLink(const QVariant& name, const QVariant& url, const QVariant& note) {
-    if (name.isNull() && url.isNull() && note.isNull())
-        return;
-    appendOnce(links_, seenLinks_, textOf(name) + kSep + textOf(url) + kSep + textOf(note));
+    const QByteArray n = textOf(name), u = textOf(url), o = textOf(note);
+    addLink(name.isNull() ? Item() : Item(n), url.isNull() ? Item() : Item(u),
+            note.isNull() ? Item() : Item(o));
 }
 
 QString SearchTextGatherer::dictionaryText() const {
-    return meanings_ + examples_ + kSep + term_;
+    return joined({meanings_, examples_, kSep, term_});
 }
 
 QString SearchTextGatherer::linkText() const {
-    return links_ + kSep + term_;
+    return joined({links_, kSep, term_});
+}
+
+bool SearchTextGatherer::holdsDictionaryText(QByteArrayView stored) const {
+    QByteArrayView rest = stored;
+    const auto take = [&rest](QByteArrayView piece) {
+        if (!rest.startsWith(piece))
+            return false;
+        rest = rest.sliced(piece.size());
+        return true;
+    };
+    if (take(meanings_) && take(examples_) && take(kSep) && take(term_) && rest.isEmpty())
+        return true;
+    // The text gathered is plain UTF-8: other plain bytes are another text.
+    return !shell::isPlainUtf8(stored) && QString::fromUtf8(stored) == dictionaryText();
 }
 
 // The texts keep their room for the next entry.

@@ -2,11 +2,14 @@
 
 #include "RebuildProgress.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lexo::jet {
@@ -18,40 +21,61 @@ namespace lexo::services {
 // The search text of one entry as the bulk rebuild lays it out: every meaning first, then every
 // example pair, then "//" and the term part ("//" and the term); for a link collection the links
 // take the place of meanings and examples. Each item enters once: items are compared whole
-// (case-sensitive), so "house" after "household" is still added.
+// (case-sensitive), so "house" after "household" is still added. The texts are gathered as UTF-8,
+// each value as QString::fromUtf8 reads it.
 class SearchTextGatherer {
 public:
-    void addTerm(const QVariant& term);
+    // A column's value as a walk reads it: its text's bytes, or nothing for Null.
+    using Item = std::optional<QByteArrayView>;
+
+    void addTerm(Item term);
     // A Null meaning is a row of the join without a meaning: it adds nothing.
-    void addMeaning(const QVariant& meaning);
+    void addMeaning(Item meaning);
     // A pair with both sides Null adds nothing; one Null side counts as empty text.
-    void addExample(const QVariant& example, const QVariant& translation);
+    void addExample(Item example, Item translation);
     // A link with all three Null adds nothing; a Null part counts as empty text.
+    void addLink(Item name, Item url, Item note);
+    // The same for values of any type, each by its text.
+    void addTerm(const QVariant& term);
+    void addMeaning(const QVariant& meaning);
+    void addExample(const QVariant& example, const QVariant& translation);
     void addLink(const QVariant& name, const QVariant& url, const QVariant& note);
 
     QString dictionaryText() const;
     QString linkText() const;
+    // Whether stored bytes read as dictionaryText() already.
+    bool holdsDictionaryText(QByteArrayView stored) const;
     void clear();
 
 private:
-    // The items an entry's text holds: few as a rule, so looking along them beats hashing each;
-    // a long list goes into a set.
+    // The items a text holds, each after "//": few as a rule, so looking along them beats
+    // hashing each; a long list goes into a set.
     class Seen {
     public:
-        bool insert(const QString& item); // false when it was there
+        bool contains(const QByteArray& text, QByteArrayView item) const;
+        void add(const QByteArray& text, qsizetype at, qsizetype size);
         void clear();
 
     private:
-        std::vector<QString> few_;
-        QSet<QString> many_;
+        struct Span {
+            qsizetype at = 0;
+            qsizetype size = 0;
+        };
+        std::vector<Span> few_;
+        QSet<QByteArray> many_;
     };
     // Appends "//" and the item unless the same item was appended before.
-    static void appendOnce(QString& text, Seen& seen, const QString& item);
+    static void appendOnce(QByteArray& text, Seen& seen, QByteArrayView item);
+    // The item's bytes as read, appended to the pair being made.
+    void appendPart(Item part);
+    QByteArrayView readable(QByteArrayView bytes);
 
-    QString term_;
-    QString meanings_;
-    QString examples_;
-    QString links_;
+    QByteArray term_;
+    QByteArray meanings_;
+    QByteArray examples_;
+    QByteArray links_;
+    QByteArray pair_;    // the example pair or link being added
+    QByteArray scratch_; // a value that is not plain UTF-8, as read
     Seen seenMeanings_;
     Seen seenExamples_;
     Seen seenLinks_;

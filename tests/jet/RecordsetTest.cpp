@@ -379,6 +379,9 @@ TEST_F(TypedReadTest, TypedReadsAnswerAsTheBoxedValue) {
             EXPECT_EQ(rs.int64Value(i), boxed.toLongLong());
             EXPECT_EQ(rs.textValue(i), boxed.toString());
             EXPECT_EQ(rs.textValue(i).isNull(), boxed.toString().isNull());
+            const std::optional<QByteArrayView> utf8 = rs.utf8Text(i);
+            EXPECT_EQ(utf8.has_value(), boxed.typeId() == QMetaType::QString);
+            EXPECT_EQ(utf8.value_or(QByteArrayView()), utf8 ? boxed.toString().toUtf8() : QByteArray());
         }
     };
     for (const RecordsetType type : {RecordsetType::ForwardOnly, RecordsetType::Snapshot}) {
@@ -403,6 +406,7 @@ TEST_F(TypedReadTest, TypedReadsKeepTheErrorsOfValue) {
     rs.moveNext();
     EXPECT_EQ(errorOf([&] { rs.textValue(0); }), ErrorCode::NoCurrentRecord);
     EXPECT_EQ(errorOf([&] { rs.isNull(0); }), ErrorCode::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.utf8Text(0); }), ErrorCode::NoCurrentRecord);
     rs.close();
     EXPECT_EQ(errorOf([&] { rs.int64Value(0); }), ErrorCode::Generic);
 }

@@ -61,6 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"EmptyMeaningOnce", "T", {{"", Null, Null}, {"", Null, Null}}, "//////T"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The walk gathers the bytes as stored; each value must count as the text QString::fromUtf8 reads
+// from it, whatever the bytes: ill-formed ones, a leading byte order mark (which it drops).
+TEST(SearchTextBytes, GatheredAndComparedAsTheTextsRead) {
+    using Item = SearchTextGatherer::Item;
+    const QByteArray latin1 = "Gr\xFC\xDF", ill = "Gr\xFE\xDF", bom = "\xEF\xBB\xBFhome", cut = "x\xE2\x82";
+    SearchTextGatherer bytes;
+    SearchTextGatherer texts;
+    const auto add = [&](const QByteArray& term, const QByteArray& meaning, const QByteArray& example) {
+        bytes.addTerm(Item(term));
+        bytes.addMeaning(Item(meaning));
+        bytes.addExample(Item(example), Item(cut));
+        texts.addTerm(QString::fromUtf8(term));
+        texts.addMeaning(QString::fromUtf8(meaning));
+        texts.addExample(QString::fromUtf8(example), QString::fromUtf8(cut));
+    };
+    add(latin1, "home", latin1);
+    add(latin1, bom, ill); // the same meaning and pair, as read
+    add(latin1, ill, "\xC3\xA4");
+    const QString expected = texts.dictionaryText();
+    EXPECT_EQ(bytes.dictionaryText(), expected);
+    EXPECT_EQ(expected.count(QStringLiteral("home")), 1);
+
+    const QByteArray exact = expected.toUtf8();
+    EXPECT_TRUE(bytes.holdsDictionaryText(exact));
+    EXPECT_TRUE(bytes.holdsDictionaryText("\xEF\xBB\xBF" + exact));
+    EXPECT_TRUE(bytes.holdsDictionaryText(QByteArray(exact).replace("\xEF\xBF\xBD", "\xFF")));
+    EXPECT_FALSE(bytes.holdsDictionaryText(QByteArray(exact).replace("\xEF\xBF\xBD", "?")));
+    EXPECT_FALSE(bytes.holdsDictionaryText(exact.chopped(1)));
+    EXPECT_FALSE(bytes.holdsDictionaryText(exact + "x"));
+    EXPECT_FALSE(bytes.holdsDictionaryText(""));
+}
+
 TEST(SearchTextRebuild, DictionaryWritesOnlyTheSearchText) {
     Collection c;
     jet::Database& db = *c.db;

@@ -741,6 +741,24 @@ QString Recordset::textValue(int index) const {
     return rs.valueAt(index).toString();
 }
 
+std::optional<QByteArrayView> Recordset::utf8Text(int index) const {
+    const Impl& rs = open(impl_);
+    if (const int c = rs.liveColumn(index); c >= 0) {
+        sqlite3_value* v = sqlite3_column_value(rs.statement.get(), c);
+        if (sqlite3_value_type(v) != SQLITE_TEXT)
+            return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return text ? QByteArrayView(text, sqlite3_value_bytes(v)) : QByteArrayView();
+    }
+    const QVariant v = rs.valueAt(index);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    rs.utf8Scratch.resize(std::max(rs.utf8Scratch.size(), std::size_t(index) + 1));
+    QByteArray& bytes = rs.utf8Scratch[std::size_t(index)];
+    bytes = v.toString().toUtf8();
+    return QByteArrayView(bytes);
+}
+
 void Recordset::setValue(const QString& name, const QVariant& value) {
     Impl& rs = open(impl_);
     rs.setValue(rs.requireField(name), value);

@@ -3,11 +3,13 @@
 #include "JetError.h"
 #include "Params.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace lexo::jet {
 
@@ -79,6 +81,10 @@ public:
     bool isNull(int index) const;
     qint64 int64Value(int index) const;
     QString textValue(int index) const;
+    // For walks that compare or gather many texts: the column's text as UTF-8 bytes, without a
+    // QString; std::nullopt when value(index) is not a QString (Null, a number, a blob). The
+    // view is valid until the cursor moves.
+    std::optional<QByteArrayView> utf8Text(int index) const;
     void setValue(const QString& name, const QVariant& value);
     void setValue(int index, const QVariant& value);
 

@@ -92,6 +92,8 @@ struct Recordset::Impl {
     std::vector<int> indexColumns; // base columns of the current index
     QStringList indexCollations;
     QString refreshSql;
+    mutable std::vector<QByteArray>
+        utf8Scratch; // utf8Text of a row not read straight from the statement, by field
 
     ~Impl();
     void detach();
