@@ -96,6 +96,50 @@ TEST(SortKeyRebuild, NullTermsAndOverlongKeysDoNotStopTheWalk) {
     EXPECT_EQ(entryValue(db, nullTerm, "SortBegriff").toString(), "");
 }
 
+// The walk goes in the order of the stored keys: main entries first, then the others, each chain
+// of waiting parents from the top; the observer and the list of deleted orphans see that order. A
+// parent not keyed (kept as a stray, or met again in a loop of parents) lends its stored key.
+TEST(SortKeyRebuild, WalkOrderAndStoredKeysOfParentsNotKeyed) {
+    Collection c;
+    jet::Database& db = *c.db;
+    const auto reparent = [&db](qint64 id, qint64 parent) {
+        db.execute("PARAMETERS pId Long, pParent Long; UPDATE Woerterbuch SET ID_Woerterbuch1 = pParent "
+                   "WHERE ID_Woerterbuch = pId",
+                   jet::Params{{"pId", id}, {"pParent", parent}});
+    };
+    const qint64 alpha = addEntry(db, "Alpha", 0, {{"SortBegriff", "m"}});
+    const qint64 beta = addEntry(db, "Beta", 0, {{"SortBegriff", "c"}});
+    const qint64 sub = addEntry(db, "Sub", beta, {{"SortBegriff", "a"}});
+    const qint64 orphan1 = addEntry(db, "O1", beta, {{"SortBegriff", "b"}});
+    const qint64 orphan2 = addEntry(db, "O2", beta, {{"SortBegriff", "d"}});
+    const qint64 orphanChild = addEntry(db, "OC", orphan1, {{"SortBegriff", "e"}});
+    const qint64 stray = addEntry(db, "X", beta, {{"SortBegriff", "f"}, {"Ebene", 3}});
+    const qint64 strayChild = addEntry(db, "Kind", stray, {{"SortBegriff", "g"}});
+    const qint64 loop1 = addEntry(db, "Eins", beta, {{"SortBegriff", "h"}});
+    const qint64 loop2 = addEntry(db, "Zwei", loop1, {{"SortBegriff", "i"}});
+    reparent(orphan1, 9999);
+    reparent(orphan2, 9998);
+    reparent(stray, 9997);
+    reparent(loop1, loop2);
+
+    SilentRebuildProgress quiet;
+    QStringList terms;
+    const SortKeyRebuildResult r = rebuildSortKeys(db, "", quiet, [&](const QString& t) { terms << t; });
+    EXPECT_EQ(terms.join(' '), "Beta Alpha Sub O1 O2 OC X Kind Zwei Eins");
+    QStringList orphans;
+    for (const SortKeyRebuildResult::Orphan& o : r.orphans)
+        orphans << QStringLiteral("%1>%2").arg(o.term).arg(o.parentId);
+    EXPECT_EQ(orphans.join(' '), QStringLiteral("O1>9999 O2>9998 OC>%1").arg(orphan1));
+    EXPECT_EQ(r.deletedOrphans, 3);
+    EXPECT_EQ(entryValue(db, alpha, "SortBegriff").toString(), "Alpha");
+    EXPECT_EQ(entryValue(db, sub, "SortBegriff").toString(), "Beta 1Sub");
+    EXPECT_TRUE(entryValue(db, orphanChild, "Begriff").isNull());
+    EXPECT_EQ(entryValue(db, stray, "SortBegriff").toString(), "f");
+    EXPECT_EQ(entryValue(db, strayChild, "SortBegriff").toString(), "f 1Kind");
+    EXPECT_EQ(entryValue(db, loop2, "SortBegriff").toString(), "h 1Zwei");
+    EXPECT_EQ(entryValue(db, loop1, "SortBegriff").toString(), "h 1Zwei 1Eins");
+}
+
 // Rows are found by their ids in two ways, by place where the ids lie close together and by a
 // search where they lie far apart: sub-entries and orphans come out the same either way.
 TEST(SortKeyRebuild, ParentsAreFoundWhetherIdsLieCloseOrFarApart) {
