@@ -3,7 +3,7 @@
 #include "ElementFonts.h"
 #include "PrintSurface.h"
 
-#include <set>
+#include <algorithm>
 
 namespace lexo::publish {
 
@@ -59,23 +59,54 @@ QString tagOf(EntryList list, ListLevel level) {
     return tag;
 }
 
-} // namespace
+const PrintRow& rowOf(const PrintRow& r) {
+    return r;
+}
+const PrintRow& rowOf(const PrintRow* r) {
+    return *r;
+}
 
-QString gatherEntryList(EntryList list, const EntryRows& rows, ListNaming naming) {
+// A list holds a few items: they are compared one by one.
+template <class Rows> QString gathered(EntryList list, const Rows& rows, ListNaming naming) {
     QString text;
-    std::set<QString> listed;
-    for (const PrintRow& r : rows) {
-        const ListItem item = itemOf(list, r, naming);
-        if (!item.key || !listed.insert(*item.key).second)
+    std::vector<QString> listed;
+    for (const auto& r : rows) {
+        ListItem item = itemOf(list, rowOf(r), naming);
+        if (!item.key || std::find(listed.begin(), listed.end(), *item.key) != listed.end())
             continue;
+        listed.push_back(*item.key);
         text += item.text + QStringLiteral(", ");
     }
     return text;
 }
 
+void writeGathered(EntryList list, ListLevel level, QString l, const QString& heading,
+                   const ElementOutput& out);
+
+} // namespace
+
+QString gatherEntryList(EntryList list, const EntryRows& rows, ListNaming naming) {
+    return gathered(list, rows, naming);
+}
+
+QString gatherEntryList(EntryList list, const RowRefs& rows, ListNaming naming) {
+    return gathered(list, rows, naming);
+}
+
 void writeEntryList(EntryList list, ListLevel level, const EntryRows& rows, ListNaming naming,
                     const QString& heading, const ElementOutput& out) {
-    QString l = gatherEntryList(list, rows, naming);
+    writeGathered(list, level, gathered(list, rows, naming), heading, out);
+}
+
+void writeEntryList(EntryList list, ListLevel level, const RowRefs& rows, ListNaming naming,
+                    const QString& heading, const ElementOutput& out) {
+    writeGathered(list, level, gathered(list, rows, naming), heading, out);
+}
+
+namespace {
+
+void writeGathered(EntryList list, ListLevel level, QString l, const QString& heading,
+                   const ElementOutput& out) {
     if (l.isEmpty())
         return;
     l.chop(2);
@@ -103,5 +134,7 @@ void writeEntryList(EntryList list, ListLevel level, const EntryRows& rows, List
         return;
     }
 }
+
+} // namespace
 
 } // namespace lexo::publish

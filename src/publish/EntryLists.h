@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace lexo::publish {
 
 // The lists of an entry: its attributes (with values) and its subject areas, and those of one
@@ -18,10 +20,15 @@ enum class ListNaming { Names, Abbreviations };
 // An item counts as listed when the same name (or abbreviation) stands in the list already,
 // compared as a whole, not as a piece of a longer name.
 QString gatherEntryList(EntryList list, const EntryRows& rows, ListNaming naming);
+// The same over some of an entry's rows (those of one meaning), not copied.
+using RowRefs = std::vector<const PrintRow*>;
+QString gatherEntryList(EntryList list, const RowRefs& rows, ListNaming naming);
 
 // Writes an entry's list in the form of the output mode; an empty list writes nothing. The
 // heading (PrintTxt 0 or 1) stands in front in printed and HTML output.
 void writeEntryList(EntryList list, ListLevel level, const EntryRows& rows, ListNaming naming,
+                    const QString& heading, const ElementOutput& out);
+void writeEntryList(EntryList list, ListLevel level, const RowRefs& rows, ListNaming naming,
                     const QString& heading, const ElementOutput& out);
 
 } // namespace lexo::publish

@@ -42,8 +42,8 @@ EntryFrame entryFrame(OutputKind kind, qint64 id) {
 }
 
 // The meanings of an entry in the order they first appear, each with its rows.
-std::vector<EntryRows> meaningsOf(const EntryRows& rows) {
-    std::vector<EntryRows> meanings;
+std::vector<RowRefs> meaningsOf(const EntryRows& rows) {
+    std::vector<RowRefs> meanings;
     std::vector<qint64> ids;
     for (const PrintRow& r : rows) {
         if (!r.meaningId)
@@ -51,9 +51,9 @@ std::vector<EntryRows> meaningsOf(const EntryRows& rows) {
         const auto it = std::find(ids.begin(), ids.end(), *r.meaningId);
         if (it == ids.end()) {
             ids.push_back(*r.meaningId);
-            meanings.push_back({r});
+            meanings.push_back({&r});
         } else {
-            meanings[std::size_t(it - ids.begin())].push_back(r);
+            meanings[std::size_t(it - ids.begin())].push_back(&r);
         }
     }
     return meanings;
@@ -206,12 +206,12 @@ void EntryWriter::writeMedia(const PrintRow& row, Level level) {
 
 void EntryWriter::writeMeanings(const EntryRows& rows, Level level) {
     int number = 0;
-    for (const EntryRows& meaning : meaningsOf(rows))
+    for (const RowRefs& meaning : meaningsOf(rows))
         writeMeaning(meaning, ++number, level);
 }
 
-void EntryWriter::writeMeaning(const EntryRows& meaningRows, int number, Level level) {
-    const PrintRow& row = meaningRows.front();
+void EntryWriter::writeMeaning(const RowRefs& meaningRows, int number, Level level) {
+    const PrintRow& row = *meaningRows.front();
     QString text = row.wortbedeutung.value_or(QString());
     if (options_.enumMeaning)
         text = QString::number(number) + QStringLiteral(". ") + text;
@@ -315,8 +315,8 @@ void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
 void EntryWriter::writeRssItem(const EntryRows& rows) {
     const PrintRow& first = rows.front();
     QStringList meanings;
-    for (const EntryRows& m : meaningsOf(rows))
-        meanings << m.front().wortbedeutung.value_or(QString());
+    for (const RowRefs& m : meaningsOf(rows))
+        meanings << m.front()->wortbedeutung.value_or(QString());
     const QString description =
         meanings.isEmpty() ? first.bemerkung.value_or(QString()) : meanings.join(QStringLiteral("; "));
     OutputSink& o = *out_.sink;

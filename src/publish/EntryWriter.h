@@ -71,7 +71,7 @@ private:
     void writeHead(const PrintRow& row, Level level);
     void writeMedia(const PrintRow& row, Level level);
     void writeMeanings(const EntryRows& rows, Level level);
-    void writeMeaning(const EntryRows& meaningRows, int number, Level level);
+    void writeMeaning(const RowRefs& meaningRows, int number, Level level);
     void writeUrls(const PrintRow& row, Level level);
     void writeCrossReferences(const PrintRow& row, Level level);
     QString ratingImages(int rating) const;
