@@ -206,11 +206,8 @@ void SearchTextGatherer::appendPart(Item part) {
 }
 
 void SearchTextGatherer::addTerm(Item term) {
-    if (hasTerm_ || !term)
-        return;
-    hasTerm_ = true;
-    term_.append(kSep);
-    term_.append(readable(*term));
+    if (!hasTerm_ && term)
+        takeTerm(readable(*term));
 }
 
 void SearchTextGatherer::addMeaning(Item meaning) {
@@ -240,25 +237,37 @@ void SearchTextGatherer::addLink(Item name, Item url, Item note) {
     appendOnce(links_, seenLinks_, pair_);
 }
 
+// A value's text is its UTF-8 as it stands: it was read already.
 void SearchTextGatherer::addTerm(const QVariant& term) {
-    const QByteArray text = textOf(term);
-    addTerm(term.isNull() ? Item() : Item(text));
+    if (!hasTerm_ && !term.isNull())
+        takeTerm(textOf(term));
 }
 
 void SearchTextGatherer::addMeaning(const QVariant& meaning) {
-    const QByteArray text = textOf(meaning);
-    addMeaning(meaning.isNull() ? Item() : Item(text));
+    if (!meaning.isNull())
+        appendOnce(meanings_, seenMeanings_, textOf(meaning));
 }
 
 void SearchTextGatherer::addExample(const QVariant& example, const QVariant& translation) {
-    const QByteArray e = textOf(example), t = textOf(translation);
-    addExample(example.isNull() ? Item() : Item(e), translation.isNull() ? Item() : Item(t));
+    if (example.isNull() && translation.isNull())
+        return;
+    pair_ = textOf(example);
+    pair_.append(kSep).append(textOf(translation));
+    appendOnce(examples_, seenExamples_, pair_);
 }
 
 void SearchTextGatherer::addLink(const QVariant& name, const QVariant& url, const QVariant& note) {
-    const QByteArray n = textOf(name), u = textOf(url), o = textOf(note);
-    addLink(name.isNull() ? Item() : Item(n), url.isNull() ? Item() : Item(u),
-            note.isNull() ? Item() : Item(o));
+    if (name.isNull() && url.isNull() && note.isNull())
+        return;
+    pair_ = textOf(name);
+    pair_.append(kSep).append(textOf(url)).append(kSep).append(textOf(note));
+    appendOnce(links_, seenLinks_, pair_);
+}
+
+void SearchTextGatherer::takeTerm(QByteArrayView read) {
+    hasTerm_ = true;
+    term_.append(kSep);
+    term_.append(read);
 }
 
 QString SearchTextGatherer::dictionaryText() const {

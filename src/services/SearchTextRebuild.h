@@ -69,6 +69,7 @@ private:
     // The item's bytes as read, appended to the pair being made.
     void appendPart(Item part);
     QByteArrayView readable(QByteArrayView bytes);
+    void takeTerm(QByteArrayView read);
 
     QByteArray term_;
     QByteArray meanings_;

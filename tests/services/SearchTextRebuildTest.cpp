@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"m", "xa", "b"}, {"m", "a", "bx"}, {"m", "a", "b"}},
                    "//m//xa//b//a//bx//a//b////T"},
         GatherCase{"PairWithOneNullSide", "T", {{"m", "e", Null}}, "//m//e//////T"},
-        GatherCase{"EmptyMeaningOnce", "T", {{"", Null, Null}, {"", Null, Null}}, "//////T"}),
+        GatherCase{"EmptyMeaningOnce", "T", {{"", Null, Null}, {"", Null, Null}}, "//////T"},
+        // A value handed over as text was read already: a leading U+FEFF in it stays.
+        GatherCase{"TextKeepsLeadingNoBreakSpace",
+                   QStringLiteral(u"\uFEFFT"),
+                   {{QStringLiteral(u"\uFEFFm"), QStringLiteral(u"\uFEFFe"), Null}, {"m", "e", Null}},
+                   QStringLiteral(u"//\uFEFFm//m//\uFEFFe////e//////\uFEFFT")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The walk gathers the bytes as stored; each value must count as the text QString::fromUtf8 reads
