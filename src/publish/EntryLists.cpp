@@ -66,16 +66,20 @@ const PrintRow& rowOf(const PrintRow* r) {
     return *r;
 }
 
-// A list holds a few items: they are compared one by one.
+// A list holds a few items: they are compared one by one, and an item's text is made only
+// when it is listed.
 template <class Rows> QString gathered(EntryList list, const Rows& rows, ListNaming naming) {
     QString text;
-    std::vector<QString> listed;
+    std::vector<const QString*> listed;
     for (const auto& r : rows) {
-        ListItem item = itemOf(list, rowOf(r), naming);
-        if (!item.key || std::find(listed.begin(), listed.end(), *item.key) != listed.end())
+        const ListColumns c = columnsOf(list, rowOf(r));
+        if (!c.name || !*c.name)
             continue;
-        listed.push_back(*item.key);
-        text += item.text + QStringLiteral(", ");
+        const OptText& key = naming == ListNaming::Abbreviations ? *c.abbrev : *c.name;
+        if (!key || std::any_of(listed.begin(), listed.end(), [&](const QString* k) { return *k == *key; }))
+            continue;
+        listed.push_back(&*key);
+        text += itemOf(list, rowOf(r), naming).text + QStringLiteral(", ");
     }
     return text;
 }
