@@ -87,20 +87,8 @@ std::vector<PrintRow> RangeSelection::EntryReader::rows(jet::Recordset& rs) {
 namespace {
 
 // Owner in column 0; then the subject area's row id, or the attribute's value; then name and
-// abbreviation.
+// abbreviation; an attribute's row id last.
 enum class Kind { Subject, Attribute };
-
-Assignment assignment(const jet::Recordset& rs, Kind kind) {
-    const bool subject = kind == Kind::Subject;
-    Assignment a;
-    if (subject && !rs.isNull(1))
-        a.subjectId = rs.int64Value(1);
-    if (!subject)
-        a.value = optText(rs, 1);
-    a.name = optText(rs, 2);
-    a.abbreviation = optText(rs, 3);
-    return a;
-}
 
 // A statement reading a table's rows of the owners the list pIds holds, through the index of
 // its owner column.
@@ -126,15 +114,16 @@ public:
                      QStringLiteral("relWoertSachgebiet.ID_Woerterbuch, WSachgebiet.Sachgebiet, "
                                     "WSachgebiet.Abkuerzung, WSachgebiet.ID_Sachgebiet")),
             entries);
-        readOwn(&EntryParts::attributes, Kind::Attribute,
-                ofOwners(QStringLiteral("relWoertWKat.ID_Woerterbuch, relWoertWKat.KategorieWert, "
-                                        "WKategorie.Kategorie, WKategorie.Abkuerzung"),
-                         QStringLiteral("relWoertWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
-                                        "relWoertWKat.ID_WKategorie"),
-                         QStringLiteral("relWoertWKat.ID_Woerterbuch"),
-                         QStringLiteral("relWoertWKat.ID_Woerterbuch, WKategorie.Kategorie, "
-                                        "relWoertWKat.KategorieWert, WKategorie.Abkuerzung")),
-                entries);
+        readOwn(
+            &EntryParts::attributes, Kind::Attribute,
+            ofOwners(QStringLiteral("relWoertWKat.ID_Woerterbuch, relWoertWKat.KategorieWert, "
+                                    "WKategorie.Kategorie, WKategorie.Abkuerzung, WKategorie.ID_WKategorie"),
+                     QStringLiteral("relWoertWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
+                                    "relWoertWKat.ID_WKategorie"),
+                     QStringLiteral("relWoertWKat.ID_Woerterbuch"),
+                     QStringLiteral("relWoertWKat.ID_Woerterbuch, WKategorie.Kategorie, "
+                                    "relWoertWKat.KategorieWert, WKategorie.Abkuerzung")),
+            entries);
         QList<qint64> meaningIds;
         forEach(ofOwners(QStringLiteral("Wortbedeutung.ID_Woerterbuch, Wortbedeutung.ID_Wortbedeutung, "
                                         "Wortbedeutung.Wortbedeutung"),
@@ -160,16 +149,17 @@ public:
         for (auto it = examples_.cbegin(); it != examples_.cend(); ++it)
             if (Meaning* m = meaning(it.key()))
                 m->copies = distinctTexts(*it);
-        forEach(ofOwners(QStringLiteral("relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, "
-                                        "WKategorie.Kategorie, WKategorie.Abkuerzung"),
-                         QStringLiteral("relWortbedWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
-                                        "relWortbedWKat.ID_WKategorie"),
-                         QStringLiteral("relWortbedWKat.ID_Wortbedeutung"),
-                         QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie")),
-                meanings, [this](const jet::Recordset& rs) {
-                    if (Meaning* m = meaning(rs.int64Value(0)))
-                        m->attributes.push_back(assignment(rs, Kind::Attribute));
-                });
+        forEach(
+            ofOwners(QStringLiteral("relWortbedWKat.ID_Wortbedeutung, relWortbedWKat.KategorieWert, "
+                                    "WKategorie.Kategorie, WKategorie.Abkuerzung, WKategorie.ID_WKategorie"),
+                     QStringLiteral("relWortbedWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
+                                    "relWortbedWKat.ID_WKategorie"),
+                     QStringLiteral("relWortbedWKat.ID_Wortbedeutung"),
+                     QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie")),
+            meanings, [this](const jet::Recordset& rs) {
+                if (Meaning* m = meaning(rs.int64Value(0)))
+                    m->attributes.push_back(assignment(rs, Kind::Attribute));
+            });
         forEach(ofOwners(QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
                                         "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
                          QStringLiteral("relWortbedSachgebiet LEFT JOIN WSachgebiet ON "
@@ -221,6 +211,28 @@ private:
         if (it == keys_.end())
             it = keys_.insert(text, textKey_(text));
         return *it;
+    }
+
+    // The names of the few attributes and subject areas come with every row that links one:
+    // each one's texts are read once, and its rows share them.
+    Assignment assignment(const jet::Recordset& rs, Kind kind) {
+        const bool subject = kind == Kind::Subject;
+        Assignment a;
+        if (!subject)
+            a.value = optText(rs, 1);
+        const int idColumn = subject ? 1 : 4;
+        if (rs.isNull(idColumn))
+            return a; // no row of that id: no name either
+        const qint64 id = rs.int64Value(idColumn);
+        if (subject)
+            a.subjectId = id;
+        auto& names = subject ? subjectNames_ : attributeNames_;
+        auto it = names.constFind(id);
+        if (it == names.constEnd())
+            it = names.insert(id, {optText(rs, 2), optText(rs, 3)});
+        a.name = it->first;
+        a.abbreviation = it->second;
+        return a;
     }
 
     // Subject areas group by their row: links to the same one, or to none, give one.
@@ -285,7 +297,8 @@ private:
     mutable QHash<QString, QByteArray> keys_;
     QHash<qint64, EntryParts> parts_;
     QHash<qint64, std::vector<ExampleRow>> examples_;
-    QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_; // meaning -> entry, position
+    QHash<qint64, std::pair<qint64, std::size_t>> meaningAt_;                  // meaning -> entry, position
+    QHash<qint64, std::pair<OptText, OptText>> subjectNames_, attributeNames_; // by row: name, abbreviation
     struct {
         EntryParts* parts = nullptr;
         qint64 partsId = 0;
