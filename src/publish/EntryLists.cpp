@@ -59,11 +59,11 @@ QString tagOf(EntryList list, ListLevel level) {
     return tag;
 }
 
-const PrintRow& rowOf(const PrintRow& r) {
-    return r;
+const PrintRow* rowOf(const PrintRow& r) {
+    return &r;
 }
-const PrintRow& rowOf(const PrintRow* r) {
-    return *r;
+const PrintRow* rowOf(const PrintRow* r) {
+    return r;
 }
 
 // A list holds a few items: they are compared one by one, and an item's text is made only
@@ -72,14 +72,14 @@ template <class Rows> QString gathered(EntryList list, const Rows& rows, ListNam
     QString text;
     std::vector<const QString*> listed;
     for (const auto& r : rows) {
-        const ListColumns c = columnsOf(list, rowOf(r));
+        const ListColumns c = columnsOf(list, *rowOf(r));
         if (!c.name || !*c.name)
             continue;
         const OptText& key = naming == ListNaming::Abbreviations ? *c.abbrev : *c.name;
         if (!key || std::any_of(listed.begin(), listed.end(), [&](const QString* k) { return *k == *key; }))
             continue;
         listed.push_back(&*key);
-        text += itemOf(list, rowOf(r), naming).text + QStringLiteral(", ");
+        text += itemOf(list, *rowOf(r), naming).text + QStringLiteral(", ");
     }
     return text;
 }

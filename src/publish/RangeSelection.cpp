@@ -410,7 +410,7 @@ bool RangeSelection::readRange() {
         }
         // Their rows are read by their ids, each table through its owner's index.
         QList<qint64> ids;
-        ids.reserve(qsizetype(entries.size() + subs.size()));
+        ids.reserve(qsizetype(entries.size()) + qsizetype(subs.size()));
         for (const std::vector<PrintRow>* list : {&entries, &subs})
             for (const PrintRow& e : *list)
                 ids.push_back(e.id);
