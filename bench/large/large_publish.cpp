@@ -1,6 +1,7 @@
 // Publishing: the selection of a whole collection read to its end, and HTML pages of it.
 #include "large_bench.h"
 
+#include "filter/CollectionFilterStore.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "publish/CollectionSource.h"
@@ -22,9 +23,26 @@ using namespace lexo;
 
 namespace {
 
-publish::SelectionRequest printRequest() {
+// A filter that keeps every entry: created between two dates all of them lie between.
+filter::FilterState everyEntry() {
+    filter::FilterState state;
+    state.fromDate = QStringLiteral("01.01.2000");
+    state.toDate = QStringLiteral("31.12.2099");
+    return state;
+}
+
+// The filter's list of entries written into the working copy, as Apply in the filter dialog
+// writes it.
+void applyEveryEntry(LargeFile& f) {
+    filter::CollectionFilterStore store(*f.shared.gDB, {});
+    store.applySelection(everyEntry());
+}
+
+publish::SelectionRequest printRequest(bool filtered = false) {
     filter::FilterContext context;
     context.caller = filter::CallerWindow::Print;
+    if (filtered)
+        context.filter = everyEntry();
     publish::SelectionRequest request;
     request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
     return request;
@@ -32,8 +50,8 @@ publish::SelectionRequest printRequest() {
 
 // The main entries' rows as the selection gives them, each entry with its sub-entries, as a
 // print or single-file run walks them.
-void readSelection(LargeFile& f) {
-    publish::PrintSelection s = publish::PrintSelectbyLetter(*f.shared.gDB, printRequest());
+void readSelection(LargeFile& f, bool filtered = false) {
+    publish::PrintSelection s = publish::PrintSelectbyLetter(*f.shared.gDB, printRequest(filtered));
     publish::RunResult result;
     qint64 rows = 0;
     publish::forEachEntry(s, {}, result, {},
@@ -174,7 +192,17 @@ void floorSelection(LargeFile& f) {
     floorRows(f.handle(), sql.c_str());
 }
 
-const bool selection = addLargePath({"PublishSelection", readSelection, floorRangeReads});
+const bool selection =
+    addLargePath({"PublishSelection", [](LargeFile& f) { readSelection(f); }, floorRangeReads});
+
+// The same with a filter applied that keeps every entry: the filter's list joined in. The
+// floor reads the same rows without it.
+const bool filteredSelection = addLargePath({
+    "PublishSelectionFiltered",
+    [](LargeFile& f) { readSelection(f, true); },
+    floorRangeReads,
+    applyEveryEntry,
+});
 
 // The main entries' rows as one statement gives them, as the selection was read before it was
 // read range by range: the reference for the ranges' cost.
@@ -194,23 +222,28 @@ const bool wholeSelection = addLargePath({
     floorSelection,
 });
 
-// HTML pages of the whole collection, 100 entries a page.
-const bool html = addLargePath({
-    "PublishHtml",
-    [](LargeFile& f) {
-        QTemporaryDir out;
-        publish::RunSettings s;
-        s.mode = publish::OutputKind::Html;
-        s.outputPath = out.filePath(QStringLiteral("Large.htm"));
-        s.entriesPerPage = 100;
-        s.frame.projektTyp = 1;
-        s.web = {browser::LinkStyle::Relative, {}, QStringLiteral("large.lxd")};
-        s.options.attachments = false;
-        publish::CollectionSource collections(*f.shared.gDB, {});
-        benchmark::DoNotOptimize(
-            publish::runPublication(*f.shared.gDB, s, printRequest(), collections).entries);
-    },
+// HTML pages of the whole collection, 100 entries a page; or of the entries a filter keeps.
+void publishHtml(LargeFile& f, bool filtered) {
+    QTemporaryDir out;
+    publish::RunSettings s;
+    s.mode = publish::OutputKind::Html;
+    s.outputPath = out.filePath(QStringLiteral("Large.htm"));
+    s.entriesPerPage = 100;
+    s.frame.projektTyp = 1;
+    s.web = {browser::LinkStyle::Relative, {}, QStringLiteral("large.lxd")};
+    s.options.attachments = false;
+    publish::CollectionSource collections(*f.shared.gDB, {});
+    benchmark::DoNotOptimize(
+        publish::runPublication(*f.shared.gDB, s, printRequest(filtered), collections).entries);
+}
+
+const bool html = addLargePath({"PublishHtml", [](LargeFile& f) { publishHtml(f, false); }, floorRangeReads});
+
+const bool filteredHtml = addLargePath({
+    "PublishHtmlFiltered",
+    [](LargeFile& f) { publishHtml(f, true); },
     floorRangeReads,
+    applyEveryEntry,
 });
 
 } // namespace

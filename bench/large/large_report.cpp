@@ -18,8 +18,9 @@ using namespace lexo;
 
 namespace {
 
-// The entries report as the standard-report window runs it with its first choices.
-report::ReportDocument reportDocument(LargeFile& f) {
+// The entries report as the standard-report window runs it with its first choices, or the
+// report of another kind (1 by subject area, 2 by attribute, 3 by cross-reference).
+report::ReportDocument reportDocument(LargeFile& f, int kind = 0) {
     reports::StandardReportSession session;
     // The built collection lacks the font and geometry rows: the run puts the standard values
     // in their place.
@@ -29,6 +30,7 @@ report::ReportDocument reportDocument(LargeFile& f) {
     } catch (const std::exception&) {
     }
     reports::StandardReportOptions options;
+    options.reportKind = kind;
     filter::FilterContext context;
     context.caller = filter::CallerWindow::StandardReports;
     const reports::QueryRewrite rewrite = [context](const QString& sql) {
@@ -94,5 +96,56 @@ const bool farPage = addLargePath({
         benchmark::DoNotOptimize(counted->pageCount());
     },
 });
+
+// The first page of a report grouped by a column of an assignment, as the preview shows it:
+// the rows come in the group's order, by sort key within a group.
+struct GroupedKind {
+    const char* name;
+    int kind;
+    const char* floor; // the same rows by hand, in the report's order
+};
+
+const char* const kGroupedColumns =
+    "w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.Aussprache, w.DatabaseName, w.Bild, w.SortBegriff, "
+    "w.Unterbegriff, w.Bemerkung, m.ID_Wortbedeutung, m.Wortbedeutung, wf.EigenschaftenZumBegriff, "
+    "wf.AbkEigenschaftenZumBegriff, wf.AbkSachgebieteZumBegriff, wf.SachgebieteZumBegriff, "
+    "mf.ID_Wortbedeutung, "
+    "mf.EigenschaftenZurWortbedeutung, mf.SachgebieteZurWortbedeutung, mf.AbkEigenschaftenZurWortbedeutung, "
+    "mf.AbkSachgebieteZurWortbedeutung, mf.Beispiele, mf.Beispieluebersetzungen, wf.Querverweise, wf.URLs ";
+const char* const kGroupedJoins =
+    "LEFT JOIN WoerterbuchFlat wf ON wf.ID_Woerterbuch = w.ID_Woerterbuch LEFT JOIN Wortbedeutung m ON "
+    "m.ID_Woerterbuch = w.ID_Woerterbuch LEFT JOIN WortbedeutungFlat mf ON mf.ID_Wortbedeutung = "
+    "m.ID_Wortbedeutung ";
+
+const GroupedKind kGroupedKinds[] = {
+    {"BySubject", 1,
+     "FROM WSachgebiet s JOIN relWoertSachgebiet rs ON rs.ID_WSachgebiet = s.ID_Sachgebiet JOIN Woerterbuch "
+     "w "
+     "ON w.ID_Woerterbuch = rs.ID_Woerterbuch %1 ORDER BY s.Sachgebiet, w.SortBegriff"},
+    {"ByAttribute", 2,
+     "FROM WKategorie k JOIN relWoertWKat r ON r.ID_WKategorie = k.ID_WKategorie JOIN Woerterbuch w ON "
+     "w.ID_Woerterbuch = r.ID_Woerterbuch %1 ORDER BY k.Kategorie, w.SortBegriff"},
+    {"ByCrossReference", 3,
+     "FROM Querverweis q JOIN Woerterbuch w ON w.ID_Woerterbuch = q.ID_Woerterbuch %1 ORDER BY "
+     "q.Querverweis, "
+     "w.SortBegriff"},
+};
+
+const bool grouped = [] {
+    for (const GroupedKind& g : kGroupedKinds)
+        addLargePath({
+            std::string("StandardReport") + g.name + "FirstPage",
+            [kind = g.kind](LargeFile& f) {
+                const report::PagedLayout layout(reportDocument(f, kind));
+                benchmark::DoNotOptimize(layout.page(0).items.size());
+            },
+            [g](LargeFile& f) {
+                const QString sql = QStringLiteral("SELECT ") + QLatin1String(kGroupedColumns) +
+                                    QString::fromLatin1(g.floor).arg(QLatin1String(kGroupedJoins));
+                floorRows(f.handle(), sql.toUtf8().constData());
+            },
+        });
+    return true;
+}();
 
 } // namespace

@@ -138,8 +138,8 @@ bool SortKeyRanges::openNext() {
     if (!nullRangeDone_) {
         nullRangeDone_ = true;
         condition_ = QStringLiteral("Woerterbuch.SortBegriff Is Null");
-        params_ = {};
-        rows_ = db_.openRecordset(statement_(condition_), jet::RecordsetType::ForwardOnly);
+        params_ = ownParams_;
+        rows_ = db_.openRecordset(statement_(condition_), jet::RecordsetType::ForwardOnly, params_);
         lastWasEmpty_ = rows_.eof();
         ++opened_;
         if (onOpen_)
@@ -173,7 +173,9 @@ bool SortKeyRanges::openNext() {
     if (bounds.isEmpty())
         bounds << QStringLiteral("Woerterbuch.SortBegriff Is Not Null");
     condition_ = bounds.join(QStringLiteral(" AND "));
-    params_ = jet::Params{{QStringLiteral("pNach"), after}, {QStringLiteral("pBis"), last}};
+    params_ = ownParams_;
+    params_.set(QStringLiteral("pNach"), after);
+    params_.set(QStringLiteral("pBis"), last);
     rows_ = db_.openRecordset(statement_(condition_), jet::RecordsetType::ForwardOnly, params_);
     lastWasEmpty_ = rows_.eof();
     ++opened_;

@@ -46,6 +46,8 @@ public:
     const jet::Params& params() const { return params_; }
     // Called after each range is opened.
     void setOnOpen(std::function<void()> onOpen) { onOpen_ = std::move(onOpen); }
+    // Values of parameters of the statement's own, bound beside each range's bounds.
+    void setOwnParams(jet::Params params) { ownParams_ = std::move(params); }
 
 private:
     jet::Database& db_;
@@ -61,6 +63,7 @@ private:
     QString condition_;
     jet::Params params_;
     std::function<void()> onOpen_;
+    jet::Params ownParams_;
 };
 
 // A statement's rows read forward once: range of entries by range, or as one statement.

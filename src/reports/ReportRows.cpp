@@ -3,10 +3,12 @@
 #include "jet/Database.h"
 #include "jet/JetError.h"
 #include "jet/Recordset.h"
+#include "report/ReportDefinition.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 
 namespace lexo::reports {
 
@@ -54,31 +56,149 @@ report::ReportTable tableFromRecordset(jet::Recordset& rs) {
     return table;
 }
 
-std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, const QString& text,
-                                                          int entriesPerRange) {
+std::optional<ReportGroups> reportGroupsOf(int reportKind) {
+    switch (reportKind) {
+    case 1:
+        return ReportGroups{QStringLiteral("Sachgebiet"),
+                            QStringLiteral("SELECT ID_Sachgebiet, Sachgebiet FROM WSachgebiet"),
+                            QStringLiteral("WSachgebiet.ID_Sachgebiet"),
+                            QStringLiteral("PARAMETERS pId Long; SELECT Count(*) FROM relWoertSachgebiet "
+                                           "WHERE ID_WSachgebiet = pId")};
+    case 2:
+        return ReportGroups{
+            QStringLiteral("Kategorie"), QStringLiteral("SELECT ID_WKategorie, Kategorie FROM WKategorie"),
+            QStringLiteral("WKategorie.ID_WKategorie"),
+            QStringLiteral(
+                "PARAMETERS pId Long; SELECT Count(*) FROM relWoertWKat WHERE ID_WKategorie = pId")};
+    default:
+        // The cross-references report groups by a free text nearly every entry has its own of:
+        // there are no groups to read one after the other.
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+const QString kNullRange = QStringLiteral("Woerterbuch.SortBegriff Is Null");
+
+// The statement as the ranges read it, or empty when they cannot: one collection (the union
+// over further ones merges their entries), ordered by the entries' sort key.
+QString rangedStatement(jet::Database& db, const QString& text) {
     const QString statement = orderedByEntryKey(text);
-    // The union over further collections merges their entries: read as one statement.
     static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (unionWord.match(statement).hasMatch() || db.path().isEmpty() ||
-        database::entryRangeOf(db, statement, QStringLiteral("Woerterbuch.SortBegriff Is Null")).isEmpty())
-        return std::nullopt;
-    std::shared_ptr<jet::Database> own;
+        database::entryRangeOf(db, statement, kNullRange).isEmpty())
+        return {};
+    return statement;
+}
+
+// A range's condition kept to a part's.
+QString withinPart(const QString& range, const QString& part) {
+    return part.isEmpty() ? range
+                          : QLatin1Char('(') + range + QStringLiteral(") AND (") + part + QLatin1Char(')');
+}
+
+std::shared_ptr<jet::Database> ownConnection(jet::Database& db) {
     try {
-        own = jet::Database::open(db.path(), jet::OpenMode::ReadOnly);
+        return jet::Database::open(db.path(), jet::OpenMode::ReadOnly);
     } catch (const jet::JetError&) {
-        return std::nullopt; // the program's own connection reads it whole
+        return nullptr; // the program's own connection reads it whole
     }
-    std::shared_ptr<RangedReportRows> rows(new RangedReportRows(std::move(own), statement, entriesPerRange));
+}
+
+} // namespace
+
+std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, const QString& text,
+                                                          int entriesPerRange) {
+    const QString statement = rangedStatement(db, text);
+    if (statement.isEmpty())
+        return std::nullopt;
+    return openParts(statement, ownConnection(db), {Part{{}, {}, entriesPerRange}});
+}
+
+std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& db, const QString& text,
+                                                                 const ReportGroups& groups,
+                                                                 int entriesPerRange, int wholeGroupUpTo) {
+    const QString statement = rangedStatement(db, text);
+    if (statement.isEmpty() || !statement.contains(groups.idColumn, Qt::CaseInsensitive))
+        return std::nullopt;
+    std::shared_ptr<jet::Database> own = ownConnection(db);
+    if (!own)
+        return std::nullopt;
+    struct Member {
+        QVariant id;
+        QVariant value;
+    };
+    std::vector<Member> members;
+    {
+        jet::Recordset list = own->openRecordset(groups.list, jet::RecordsetType::ForwardOnly);
+        for (; !list.eof(); list.moveNext())
+            members.push_back({list.value(0), list.value(1)});
+    }
+    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+        return report::compareSortValues(a.value, b.value) < 0;
+    });
+    const qint64 entries = [&] {
+        jet::Recordset rs = own->openRecordset(QStringLiteral("SELECT Count(*) FROM Woerterbuch"),
+                                               jet::RecordsetType::ForwardOnly);
+        return rs.eof() ? 0 : rs.value(0).toLongLong();
+    }();
+    const int most = database::SortKeyRanges::kMostEntriesPerRange;
+    std::vector<Part> parts;
+    for (size_t first = 0; first < members.size();) {
+        size_t end = first + 1;
+        while (end < members.size() &&
+               report::compareSortValues(members[first].value, members[end].value) == 0)
+            ++end;
+        // Each id of the group a parameter of its own: the ids are bound, as every value is.
+        QStringList names;
+        Part part;
+        qint64 rows = 0;
+        for (size_t i = first; i < end; ++i) {
+            const QString name = QStringLiteral("pGruppe%1").arg(names.size() + 1);
+            names << name;
+            part.params.set(name, members[i].id);
+            jet::Recordset count = own->openRecordset(groups.count, jet::RecordsetType::ForwardOnly,
+                                                      jet::Params{{QStringLiteral("pId"), members[i].id}});
+            rows += count.eof() ? 0 : count.value(0).toLongLong();
+        }
+        first = end;
+        if (rows == 0)
+            continue;
+        part.condition =
+            groups.idColumn + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+        // A range of the group holds about as many of its rows as a range of the whole statement.
+        part.entriesPerRange =
+            rows <= wholeGroupUpTo
+                ? 0
+                : int(std::clamp<qint64>(qint64(entriesPerRange) * std::max<qint64>(entries, 1) / rows,
+                                         entriesPerRange, std::max(most, entriesPerRange)));
+        parts.push_back(std::move(part));
+    }
+    return openParts(statement, std::move(own), std::move(parts));
+}
+
+std::optional<report::ReportTable> RangedReportRows::openParts(const QString& statement,
+                                                               std::shared_ptr<jet::Database> own,
+                                                               std::vector<Part> parts) {
+    if (!own)
+        return std::nullopt;
+    std::shared_ptr<RangedReportRows> rows(new RangedReportRows(std::move(own), statement, std::move(parts)));
     // The first range gives the columns, rows or none.
     rows->readNext();
+    if (rows->columns_.isEmpty()) {
+        // No part to read: the statement's columns all the same.
+        jet::Recordset rs =
+            rows->db_->openRecordset(rows->statementFor(kNullRange), jet::RecordsetType::ForwardOnly);
+        rows->columns_ = rs.fieldNames();
+    }
     return report::ReportTable(rows->columns_, rows);
 }
 
-RangedReportRows::RangedReportRows(std::shared_ptr<jet::Database> db, QString statement, int entriesPerRange)
-    : db_(std::move(db)), statement_(std::move(statement)),
-      ranges_(
-          *db_, [this](const QString& condition) { return statementFor(condition); }, entriesPerRange) {}
+RangedReportRows::RangedReportRows(std::shared_ptr<jet::Database> db, QString statement,
+                                   std::vector<Part> parts)
+    : db_(std::move(db)), statement_(std::move(statement)), parts_(std::move(parts)) {}
 
 QString RangedReportRows::statementFor(const QString& condition) {
     auto it = statements_.constFind(condition);
@@ -87,18 +207,55 @@ QString RangedReportRows::statementFor(const QString& condition) {
     return *it;
 }
 
-bool RangedReportRows::readNext() {
-    if (ended_ || !ranges_.openNext()) {
-        ended_ = true;
-        return false;
+jet::Recordset* RangedReportRows::openInPart(QString& condition, jet::Params& params) {
+    const Part& part = parts_[part_];
+    if (part.entriesPerRange <= 0) {
+        if (wholeOpened_)
+            return nullptr;
+        wholeOpened_ = true;
+        condition = part.condition;
+        params = part.params;
+        whole_ = db_->openRecordset(statementFor(condition), jet::RecordsetType::ForwardOnly, params);
+        return &whole_;
     }
-    jet::Recordset& rs = ranges_.rows();
+    if (!ranges_) {
+        const QString own = part.condition;
+        ranges_ = std::make_unique<database::SortKeyRanges>(
+            *db_, [this, own](const QString& range) { return statementFor(withinPart(range, own)); },
+            part.entriesPerRange);
+        ranges_->setOwnParams(part.params);
+    }
+    if (!ranges_->openNext())
+        return nullptr;
+    condition = withinPart(ranges_->condition(), part.condition);
+    params = ranges_->params();
+    return &ranges_->rows();
+}
+
+bool RangedReportRows::readNext() {
+    jet::Recordset* rs = nullptr;
+    QString condition;
+    jet::Params params;
+    while (!ended_ && !rs) {
+        if (part_ >= parts_.size()) {
+            ended_ = true;
+            break;
+        }
+        rs = openInPart(condition, params);
+        if (!rs) {
+            ranges_.reset();
+            wholeOpened_ = false;
+            ++part_;
+        }
+    }
+    if (!rs)
+        return false;
     if (columns_.isEmpty())
-        columns_ = rs.fieldNames();
-    std::vector<QVariantList> rows = readRows(rs);
-    rs.close();
+        columns_ = rs->fieldNames();
+    std::vector<QVariantList> rows = readRows(*rs);
+    rs->close();
     if (!rows.empty()) {
-        known_.push_back({found_, ranges_.condition(), ranges_.params()});
+        known_.push_back({found_, condition, params});
         found_ += int(rows.size());
         hold(known_.size() - 1, std::move(rows));
     }

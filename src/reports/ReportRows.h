@@ -21,6 +21,18 @@ namespace lexo::reports {
 // Every row of a recordset from its current row on, with the recordset's field names.
 report::ReportTable tableFromRecordset(jet::Recordset& rs);
 
+// The groups of a report sorted by a column of a list table (subject areas, attributes): the
+// list's entries in the report's order, each group's rows read one after the other.
+struct ReportGroups {
+    QString column;   // the report's sort column
+    QString list;     // the list table's id and value, every row
+    QString idColumn; // the list's id as the report's statement names it
+    QString count;    // how many rows of the statement at most an id has (parameter pId)
+};
+
+// The groups of a standard report kind that sorts by a list's column; none for the other kinds.
+std::optional<ReportGroups> reportGroupsOf(int reportKind);
+
 // The rows of a statement in the order of the entries' sort key, read range of entries by
 // range as a report asks for them: each range is found once, going forward, and read again
 // when its rows are asked for after they were let go. Only the last few ranges' rows are held.
@@ -33,6 +45,14 @@ public:
     static std::optional<report::ReportTable>
     open(jet::Database& db, const QString& statement,
          int entriesPerRange = database::SortKeyRanges::kEntriesPerRange);
+    // The same rows in the order a report sorted by the groups' column lays them out: group by
+    // group (values that tie in that order form one group), by sort key within a group, as a
+    // stable sort of the statement's rows gives them. A group of no more than wholeGroupUpTo
+    // rows is read in one statement. Nothing when the statement cannot be read so.
+    static std::optional<report::ReportTable>
+    openGrouped(jet::Database& db, const QString& statement, const ReportGroups& groups,
+                int entriesPerRange = database::SortKeyRanges::kEntriesPerRange,
+                int wholeGroupUpTo = database::SortKeyRanges::kMostEntriesPerRange);
 
     bool has(int row) override;
     const QVariantList& row(int row) override;
@@ -48,17 +68,33 @@ private:
         size_t range = 0;
         std::vector<QVariantList> rows;
     };
+    // Rows of the statement that also meet condition (all when it is empty), read one after
+    // the other: by ranges of entriesPerRange sort keys, or in one statement for 0.
+    struct Part {
+        QString condition;
+        jet::Params params;
+        int entriesPerRange = 0;
+    };
 
-    RangedReportRows(std::shared_ptr<jet::Database> db, QString statement, int entriesPerRange);
+    RangedReportRows(std::shared_ptr<jet::Database> db, QString statement, std::vector<Part> parts);
+    static std::optional<report::ReportTable>
+    openParts(const QString& statement, std::shared_ptr<jet::Database> own, std::vector<Part> parts);
     // The next range's rows; false after the last one.
     bool readNext();
+    // The current part's next statement opened, its condition and parameters set; none after
+    // its last one.
+    jet::Recordset* openInPart(QString& condition, jet::Params& params);
     const Held& held(size_t range);
     void hold(size_t range, std::vector<QVariantList> rows);
     QString statementFor(const QString& condition);
 
     std::shared_ptr<jet::Database> db_;
     QString statement_;
-    database::SortKeyRanges ranges_;
+    std::vector<Part> parts_;
+    size_t part_ = 0;
+    std::unique_ptr<database::SortKeyRanges> ranges_; // of the current part when it has ranges
+    jet::Recordset whole_;                            // of the current part when it has none
+    bool wholeOpened_ = false;
     QStringList columns_;
     std::vector<Range> known_; // the ranges that have rows, by their first row
     int found_ = 0;            // rows found so far

@@ -70,16 +70,19 @@ void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t 
     subjectRows = tableFromRecordset(subjects);
 }
 
-void StandardReportSession::setReports(const StandardReportChoice& choice, const QString& programFolder) {
+std::optional<report::ReportDefinition> StandardReportSession::reportOf(const StandardReportChoice& choice,
+                                                                        const QString& programFolder) {
     const std::optional<QString> name = standardReportFileName(choice);
-    if (name)
-        current = openStandardReport(programFolder, *name);
+    if (!name)
+        return std::nullopt;
+    return openStandardReport(programFolder, *name);
 }
-
 report::ReportTable StandardReportSession::openMainData(jet::Database& db,
                                                         const StandardReportOptions& options,
                                                         const StandardReportState& state,
-                                                        const QueryRewrite& rewrite) {
+                                                        const QueryRewrite& rewrite,
+                                                        const QStringList& sortFields) {
+    groupedBy_.clear();
     if (state.singleEntry) {
         const QString source = reportQueryName(state.dictionaryKind, options.reportKind, true);
         jet::QueryDef temp = db.queryDef(QStringLiteral("SQLTemp"));
@@ -97,6 +100,15 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
     // A large collection's rows are read a range of entries at a time as the pages ask for
     // them; a statement that cannot be read so is read once, forward, into the report's table.
     db.setScratchQueryText(QStringLiteral("SQLTemp"), text);
+    // A report sorted by a list's column reads its rows group by group, in the order it lays
+    // them out in, unless its report file sorts otherwise.
+    const std::optional<ReportGroups> groups = reportGroupsOf(options.reportKind);
+    if (groups && sortFields.size() == 1 &&
+        sortFields.front().compare(groups->column, Qt::CaseInsensitive) == 0)
+        if (std::optional<report::ReportTable> grouped = RangedReportRows::openGrouped(db, text, *groups)) {
+            groupedBy_ = groups->column;
+            return std::move(*grouped);
+        }
     if (std::optional<report::ReportTable> ranged = RangedReportRows::open(db, text))
         return std::move(*ranged);
     jet::Recordset rs = filter::openThroughSqlTemp(db, text, jet::RecordsetType::ForwardOnly);
@@ -137,14 +149,22 @@ report::ReportDocument StandardReportSession::run(jet::Database& db, const Stand
 
     report::ReportDocument doc;
     doc.pictureFolder = state.mediaFolder;
-    doc.data = openMainData(db, options, state, rewrite);
-
-    setReports({state.dictionaryKind, options.reportKind, options.subreports, state.abbreviations, layout},
-               state.programFolder);
+    // The report is known before its rows are read, for the order it sorts them in; it becomes
+    // the held one once they are.
+    const StandardReportChoice choice{state.dictionaryKind, options.reportKind, options.subreports,
+                                      state.abbreviations, layout};
+    std::optional<report::ReportDefinition> chosen = reportOf(choice, state.programFolder);
+    const std::optional<report::ReportDefinition>& next = chosen ? chosen : current;
+    doc.data = openMainData(db, options, state, rewrite, next ? next->sortFields : QStringList());
+    if (chosen)
+        current = std::move(chosen);
     if (!current)
         throw ReportError(ReportErrorCode::FileUnreadable, QStringLiteral("No report file for this choice"));
     doc.definition = *current;
     report::ReportDefinition& r = doc.definition;
+    // Rows read group by group come in the order the sort would give them.
+    if (!groupedBy_.isEmpty())
+        r.sortFields.clear();
 
     if (state.dictionaryKind == 2) {
         r.subreport(QString::fromLatin1(kUrlSubreport));

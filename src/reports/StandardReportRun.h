@@ -73,8 +73,10 @@ public:
     // subject-area rows (when the subreports are printed), from the saved queries as they stand.
     void connectToSubReports(jet::Database& db, std::int16_t dictionaryKind, bool subreports);
 
-    // SetReports: opens the report file of the choice; no matching file keeps the report held.
-    void setReports(const StandardReportChoice& choice, const QString& programFolder);
+    // SetReports: the report file of the choice; none when no file matches (the run keeps the
+    // report held then).
+    static std::optional<report::ReportDefinition> reportOf(const StandardReportChoice& choice,
+                                                            const QString& programFolder);
 
     // The run: data, report, subreports, picture, page break, layout, page header. Throws
     // jet::JetError, report::ReportError or SilentRunEnd; what was set before stays set.
@@ -82,10 +84,15 @@ public:
                                const StandardReportState& state, const QueryRewrite& rewrite);
 
 private:
+    // The report's rows; those of a report sorted by sortFields in that order where they can be
+    // read so (groupedBy_ names the column then).
     report::ReportTable openMainData(jet::Database& db, const StandardReportOptions& options,
-                                     const StandardReportState& state, const QueryRewrite& rewrite);
+                                     const StandardReportState& state, const QueryRewrite& rewrite,
+                                     const QStringList& sortFields);
     void placePicture(report::ReportDefinition& report, const QString& scaleText,
                       const QStringList& geometry) const;
+
+    QString groupedBy_;
 };
 
 } // namespace lexo::reports

@@ -1,10 +1,16 @@
 // The standard report as a user runs it from the menu.
 #include "MainRoadFixture.h"
 
+#include "browser/WordBrowserWindow.h"
 #include "jet/Database.h"
+#include "publish/PrintWindow.h"
 #include "report/ReportPreview.h"
 
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -68,4 +74,110 @@ TEST_F(MainRoad, ACollectionWithoutItsPrintFontsPrintsTheStandardReportInTheStan
     EXPECT_TRUE(term->font.bold);
     EXPECT_FALSE(meaning->font.bold);
     EXPECT_EQ(term->colour, QColor(Qt::black));
+}
+
+// A filter set in the word browser keeps the standard report by subject area and the HTML
+// pages to the entries it keeps; the report shows its groups in their order, each group's
+// entries by their sort key, an entry of two areas under each.
+TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedPagesToItsEntries) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    jet::Database& db = *g.gDB;
+    // Two of the new collection's subject areas, the filter's one and another.
+    QStringList names;
+    {
+        jet::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT Sachgebiet FROM WSachgebiet ORDER BY ID_Sachgebiet"),
+                             jet::RecordsetType::ForwardOnly);
+        for (; !rs.eof() && names.size() < 2; rs.moveNext())
+            if (!rs.textValue(0).isEmpty() && !names.contains(rs.textValue(0)))
+                names << rs.textValue(0);
+    }
+    ASSERT_EQ(names.size(), 2);
+    const QString kept = names[0];
+    const QString other = names[1];
+    const std::pair<const char*, QStringList> entries[] = {
+        {"Haus", {kept}}, {"Zaun", {kept, other}}, {"Beet", {other}}, {"Dach", {kept}}};
+    for (const auto& [term, areas] : entries) {
+        const QString text = QString::fromUtf8(term);
+        if (text != QLatin1String("Haus")) {
+            db.execute(
+                QStringLiteral("PARAMETERS p Text, k Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
+                               "Ebene, ID_Woerterbuch1, DatabaseName) VALUES (p, k, 1, 0, 'WOERTER.LXD')"),
+                jet::Params{{QStringLiteral("p"), text}, {QStringLiteral("k"), text.toLower()}});
+            db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch WHERE "
+                                      "ID_Woerterbuch1 = 0"));
+        }
+        for (const QString& area : areas)
+            db.execute(
+                QStringLiteral("PARAMETERS p Text, a Text; INSERT INTO relWoertSachgebiet (ID_Woerterbuch, "
+                               "ID_WSachgebiet) SELECT w.ID_Woerterbuch, s.ID_Sachgebiet FROM Woerterbuch "
+                               "AS w, WSachgebiet AS s WHERE w.Begriff = p AND s.Sachgebiet = a"),
+                jet::Params{{QStringLiteral("p"), text}, {QStringLiteral("a"), area}});
+    }
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    browser->formInit();
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [&kept](QWidget& w) {
+            auto* subjects = w.findChild<QListWidget*>(QStringLiteral("Combo3"));
+            const QList<QListWidgetItem*> area = subjects->findItems(kept, Qt::MatchExactly);
+            EXPECT_EQ(area.size(), 1);
+            if (!area.isEmpty())
+                area.front()->setSelected(true);
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+        QTest::qWait(50);
+        ASSERT_TRUE(script.done());
+    }
+
+    {
+        ModalScript script;
+        main().runItem(QStringLiteral("mnuStandardReports"));
+        QTest::qWait(100);
+        QWidget* window = shownWindow(QStringLiteral("frmStandardReports"));
+        ASSERT_TRUE(window);
+        const QList<QRadioButton*> options = window->findChildren<QRadioButton*>();
+        auto bySubject = std::find_if(options.begin(), options.end(),
+                                      [&g](QRadioButton* b) { return b->text() == g.gLabelTxt.at(448); });
+        ASSERT_NE(bySubject, options.end());
+        (*bySubject)->setChecked(true);
+        buttonWithText(*window, g.gLabelTxt.at(449))->click();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.unexpectedMessages().isEmpty())
+            << script.unexpectedMessages().join(" / ").toStdString();
+        auto* preview = window->findChild<report::ReportPreview*>();
+        ASSERT_TRUE(preview);
+        QStringList shown;
+        for (const report::LaidOutPage& page : preview->pages())
+            for (const report::LaidOutItem& i : page.items)
+                if (i.object == QLatin1String("group") || i.object == QLatin1String("term"))
+                    shown << i.text;
+        const QStringList keptGroup{kept, QStringLiteral("Dach"), QStringLiteral("Haus"),
+                                    QStringLiteral("Zaun")};
+        const QStringList otherGroup{other, QStringLiteral("Zaun")};
+        EXPECT_EQ(shown, QString::localeAwareCompare(kept, other) < 0 ? keptGroup + otherGroup
+                                                                      : otherGroup + keptGroup);
+        window->close();
+    }
+
+    const QString path = home_.path() + QStringLiteral("/filtered/Ausgabe");
+    ASSERT_TRUE(QDir().mkpath(home_.path() + QStringLiteral("/filtered")));
+    main().runItem(QStringLiteral("mnuPrintToHTML"));
+    auto* print = main().findChild<publish::PrintWindow*>();
+    ASSERT_TRUE(print);
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    QFile page(path + QStringLiteral("_1.HTM"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    for (const char* heading : {"<H2>Dach", "<H2>Haus", "<H2>Zaun"})
+        EXPECT_TRUE(html.contains(heading)) << heading;
+    EXPECT_FALSE(html.contains("Beet"));
+    EXPECT_LT(html.indexOf("<H2>Dach"), html.indexOf("<H2>Haus"));
 }

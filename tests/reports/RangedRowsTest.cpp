@@ -9,6 +9,7 @@
 #include "jet/Recordset.h"
 #include "report/ReportLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace lexo;
@@ -98,4 +99,111 @@ TEST(RangedReportRows, AStatementOverFurtherCollectionsIsReadWhole) {
                                "SELECT Begriff FROM Woerterbuch UNION SELECT Begriff FROM Woerterbuch "
                                "ORDER BY Begriff",
                                2));
+}
+
+namespace {
+
+// Subject areas and attributes whose names differ in case and umlauts, one name twice (one
+// group), one without a name and one no entry has; each entry in one or two of them, sub-entries
+// and entries without a sort key too.
+void addAssignments(jet::Database& db) {
+    const QStringList names{"Recht", "recht", "Ökologie", "Obst", "Zoll", "Zoll", "", "Äpfel", "Leer"};
+    for (int k = 0; k < names.size(); ++k) {
+        const QVariant name = names[k].isEmpty() ? QVariant() : QVariant(names[k]);
+        addRow(db, "WSachgebiet", {{"ID_Sachgebiet", k + 1}, {"Sachgebiet", name}});
+        addRow(db, "WKategorie", {{"ID_WKategorie", k + 1}, {"Kategorie", name}});
+    }
+    jet::Recordset entries = db.openRecordset(
+        "SELECT ID_Woerterbuch FROM Woerterbuch ORDER BY ID_Woerterbuch", jet::RecordsetType::ForwardOnly);
+    for (int n = 0; !entries.eof(); entries.moveNext(), ++n) {
+        const qint64 id = entries.value(0).toLongLong();
+        addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", id}, {"ID_WSachgebiet", 1 + n % 8}});
+        addRow(db, "relWoertWKat", {{"ID_Woerterbuch", id}, {"ID_WKategorie", 1 + (n * 3) % 8}});
+        if (n % 3 == 0) {
+            addRow(db, "relWoertSachgebiet", {{"ID_Woerterbuch", id}, {"ID_WSachgebiet", 1 + (n + 5) % 8}});
+            addRow(db, "relWoertWKat", {{"ID_Woerterbuch", id}, {"ID_WKategorie", 1 + (n + 2) % 8}});
+        }
+    }
+}
+
+// The statement's rows read whole, in the order a stable sort by the column gives them.
+report::ReportTable sortedWhole(jet::Database& db, const QString& statement, const QString& column) {
+    jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
+    const report::ReportTable whole = tableFromRecordset(rs);
+    std::vector<int> order(size_t(whole.rowCount()));
+    for (int i = 0; i < whole.rowCount(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return report::compareSortValues(whole.value(a, column), whole.value(b, column)) < 0;
+    });
+    report::ReportTable sorted(whole.columns());
+    for (int i : order)
+        sorted.addRow(whole.row(i));
+    return sorted;
+}
+
+} // namespace
+
+TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingItWhole) {
+    Collection c;
+    addEntries(*c.db);
+    addAssignments(*c.db);
+    struct Case {
+        int kind;
+        int wholeGroupUpTo; // 0: every group by ranges of one entry; else each in one statement
+    };
+    for (const Case& k : {Case{1, 0}, Case{1, 1000}, Case{2, 0}, Case{2, 1000}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.kind << ", whole up to " << k.wholeGroupUpTo);
+        const ReportGroups groups = *reportGroupsOf(k.kind);
+        const QString statement = orderedBySortKey()(c.db->queryDefText(reportQueryName(1, k.kind, false)));
+        const report::ReportTable expected = sortedWhole(*c.db, statement, groups.column);
+        const std::optional<report::ReportTable> grouped =
+            RangedReportRows::openGrouped(*c.db, statement, groups, 1, k.wholeGroupUpTo);
+        ASSERT_TRUE(grouped);
+        ASSERT_GT(expected.rowCount(), 60);
+        EXPECT_EQ(grouped->columns(), expected.columns());
+        EXPECT_EQ(grouped->rowCount(), expected.rowCount());
+        for (int r = expected.rowCount() - 1; r >= 0; --r)
+            ASSERT_EQ(grouped->row(r), expected.row(r)) << "row " << r;
+        for (int r = 0; r < expected.rowCount(); r += 5)
+            ASSERT_EQ(grouped->row(r), expected.row(r)) << "row " << r;
+    }
+}
+
+TEST(RangedReportRows, AReportBySubjectAreaReadGroupByGroupHasThePagesOfSortingItsRowsWhole) {
+    Collection c;
+    addEntries(*c.db);
+    addAssignments(*c.db);
+    StandardReportSession session;
+    LoadDruckSchriften(*c.db, session.fonts);
+    session.geometry = LoadReportAttributes(*c.db);
+    StandardReportOptions options;
+    options.reportKind = 1;
+    const report::ReportDocument doc = session.run(*c.db, options, {}, orderedBySortKey());
+    EXPECT_TRUE(doc.data.readsOnDemand());
+    EXPECT_TRUE(doc.definition.sortFields.isEmpty());
+
+    report::ReportDocument held = doc;
+    jet::Recordset rs =
+        c.db->openRecordset(orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 1, false))),
+                            jet::RecordsetType::ForwardOnly);
+    held.data = tableFromRecordset(rs);
+    held.definition.sortFields = {QStringLiteral("Sachgebiet")};
+    const std::vector<report::LaidOutPage> expected = report::layoutReport(held);
+    ASSERT_GE(expected.size(), 3u);
+    const report::PagedLayout paged(doc);
+    ASSERT_EQ(paged.pageCount(), int(expected.size()));
+    for (int k = int(expected.size()) - 1; k >= 0; --k)
+        EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
+}
+
+TEST(RangedReportRows, AReportByCrossReferenceOrByAnotherColumnIsSortedWhole) {
+    EXPECT_FALSE(reportGroupsOf(0));
+    EXPECT_FALSE(reportGroupsOf(3));
+    Collection c;
+    addEntries(*c.db);
+    addAssignments(*c.db);
+    // A statement that does not join the list reads nothing group by group.
+    EXPECT_FALSE(RangedReportRows::openGrouped(
+        *c.db, orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 0, false))), *reportGroupsOf(1)));
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <vector>
@@ -122,5 +123,9 @@ struct ReportDefinition {
 ReportObject& objectAt(ReportSection& section, int position);
 // The section of a subreport by name; ReportError when there is none.
 ReportSection& subreportSection(SubreportDefinition& subreport, const QString& name);
+
+// The order of two values of a sort field: Null first, numbers by value, texts as the locale
+// orders them; 0 for values that tie.
+int compareSortValues(const QVariant& a, const QVariant& b);
 
 } // namespace lexo::report

@@ -47,18 +47,6 @@ QString formulaColumn(const QString& formula) {
     return inner.section(u'.', -1);
 }
 
-int compareValues(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull()) // nulls first
-        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    bool na = false;
-    bool nb = false;
-    const double da = a.toDouble(&na);
-    const double db = b.toDouble(&nb);
-    if (na && nb && a.typeId() != QMetaType::QString)
-        return da < db ? -1 : (da > db ? 1 : 0);
-    return QString::localeAwareCompare(a.toString(), b.toString());
-}
-
 // The rows in the definition's sort order, in place.
 void sortRows(ReportDocument& doc) {
     if (doc.definition.sortFields.isEmpty())
@@ -69,7 +57,7 @@ void sortRows(ReportDocument& doc) {
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         for (const QString& f : doc.definition.sortFields) {
-            const int c = compareValues(doc.data.value(x, f), doc.data.value(y, f));
+            const int c = compareSortValues(doc.data.value(x, f), doc.data.value(y, f));
             if (c != 0)
                 return c < 0;
         }
@@ -934,6 +922,18 @@ struct PagedLayout::Impl {
         return starts;
     }
 };
+
+int compareSortValues(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) // nulls first
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    bool na = false;
+    bool nb = false;
+    const double da = a.toDouble(&na);
+    const double db = b.toDouble(&nb);
+    if (na && nb && a.typeId() != QMetaType::QString)
+        return da < db ? -1 : (da > db ? 1 : 0);
+    return QString::localeAwareCompare(a.toString(), b.toString());
+}
 
 PagedLayout::PagedLayout(ReportDocument document, TextMeasure measure, TextSplit split)
     : impl_(std::make_shared<Impl>()) {
