@@ -132,19 +132,31 @@ const GroupedKind kGroupedKinds[] = {
 };
 
 const bool grouped = [] {
-    for (const GroupedKind& g : kGroupedKinds)
+    for (const GroupedKind& g : kGroupedKinds) {
+        const auto floor = [g](LargeFile& f) {
+            const QString sql = QStringLiteral("SELECT ") + QLatin1String(kGroupedColumns) +
+                                QString::fromLatin1(g.floor).arg(QLatin1String(kGroupedJoins));
+            floorRows(f.handle(), sql.toUtf8().constData());
+        };
         addLargePath({
             std::string("StandardReport") + g.name + "FirstPage",
             [kind = g.kind](LargeFile& f) {
                 const report::PagedLayout layout(reportDocument(f, kind));
                 benchmark::DoNotOptimize(layout.page(0).items.size());
             },
-            [g](LargeFile& f) {
-                const QString sql = QStringLiteral("SELECT ") + QLatin1String(kGroupedColumns) +
-                                    QString::fromLatin1(g.floor).arg(QLatin1String(kGroupedJoins));
-                floorRows(f.handle(), sql.toUtf8().constData());
-            },
+            floor,
         });
+        // Every page counted, as the preview counts them after showing the first and as a
+        // print run goes through them.
+        addLargePath({
+            std::string("StandardReport") + g.name + "LaidOut",
+            [kind = g.kind](LargeFile& f) {
+                const report::PagedLayout layout(reportDocument(f, kind));
+                benchmark::DoNotOptimize(layout.pageCount());
+            },
+            floor,
+        });
+    }
     return true;
 }();
 
