@@ -3,11 +3,13 @@
 #include "CollectionSource.h"
 
 #include "database/SavedQueries.h"
+#include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace lexo::publish {
 
@@ -74,9 +76,21 @@ QString plainText(const QString& sql) {
 
 } // namespace
 
-bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
+namespace {
+
+// The text as the rewriting writes it when the filter's list of entries is all it adds.
+QString withFilterList(const QString& text) {
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.filter.setChecked(filter::FilterCheck::Remark, true); // any criterion: the list is read
+    return filter::rewriteQuery(text, context).statement;
+}
+
+} // namespace
+
+SelectionJoin selectionJoin(jet::Database& db, const SelectionRequest& request) {
     if (request.singleEntry)
-        return false;
+        return SelectionJoin::None;
     // The statements RangeSelection stands for, as the program writes them, and no filter or
     // further collection that rewrites the two it opens.
     struct Statement {
@@ -88,29 +102,44 @@ bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
                                             {QStringLiteral("PrintBegriffeErsteEbene"), true},
                                             {QStringLiteral("PrintBegriffeFolgeEbenen"), true}};
     const auto& catalogue = database::savedQueryCatalogue();
+    std::optional<SelectionJoin> join;
     for (const Statement& s : kStatements) {
         const QString text = db.queryDefText(s.name);
         const auto own = std::find_if(catalogue.begin(), catalogue.end(),
                                       [&s](const database::SavedQuery& q) { return q.name == s.name; });
         if (own == catalogue.end() || own->text != text)
-            return false;
-        if (s.opened && plainText(rewritten(request, text)) != plainText(text))
-            return false;
+            return SelectionJoin::None;
+        if (!s.opened)
+            continue;
+        // A filter keeps the main entries in its list, and their sub-entries with them.
+        const QString asRewritten = plainText(rewritten(request, text));
+        const SelectionJoin here = asRewritten == plainText(text) ? SelectionJoin::All
+                                   : asRewritten == plainText(withFilterList(text))
+                                       ? SelectionJoin::FilterList
+                                       : SelectionJoin::None;
+        if (here == SelectionJoin::None || (join && *join != here))
+            return SelectionJoin::None;
+        join = here;
     }
-    return true;
+    return join.value_or(SelectionJoin::None);
+}
+
+bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
+    return selectionJoin(db, request) != SelectionJoin::None;
 }
 
 PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request, RelatedRows* related) {
     PrintSelection s;
-    if (joinsByRange(db, request)) {
+    if (const SelectionJoin join = selectionJoin(db, request); join != SelectionJoin::None) {
         using Reads = RangeSelection::Reads;
         const Reads reads = !request.readSubEntries ? Reads::Entries
                             : request.anySubEntries ? Reads::WithSubEntries
                                                     : Reads::EntriesAndRows;
         if (reads == Reads::WithSubEntries)
             s.rangeSubEntries = std::make_shared<SubEntryMap>();
-        s.mainRows = MainRows(
-            std::make_unique<RangeSelection>(db, reads, request.entriesPerRange, s.rangeSubEntries, related));
+        s.mainRows =
+            MainRows(std::make_unique<RangeSelection>(db, reads, request.entriesPerRange, s.rangeSubEntries,
+                                                      related, join == SelectionJoin::FilterList));
         return s;
     }
     const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));

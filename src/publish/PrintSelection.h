@@ -83,6 +83,10 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
                                    RelatedRows* related = nullptr);
 // Whether PrintSelectbyLetter joins the rows range by range for the request.
 bool joinsByRange(jet::Database& db, const SelectionRequest& request);
+// How the selection is joined range by range: not at all, every entry, or the entries in the
+// filter's list (the only thing the request's rewriting adds then).
+enum class SelectionJoin { None, All, FilterList };
+SelectionJoin selectionJoin(jet::Database& db, const SelectionRequest& request);
 
 class CollectionSource;
 

@@ -358,18 +358,31 @@ EntryRows entryRows(const PrintRow& entry, const EntryParts* parts) {
 
 } // namespace
 
-QString mainEntriesStatement(const QString& condition) {
+namespace {
+
+// The filter's clause as the rewriting adds it: the main entry's id in the list.
+const QString kInFilterList =
+    QStringLiteral("AND Woerterbuch.ID_Woerterbuch1 IN (SELECT ID_Woerterbuch FROM FilterSelektion1) ");
+
+} // namespace
+
+QString mainEntriesStatement(const QString& condition, bool inFilterList) {
     return QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") +
            entryFields(QStringLiteral("Woerterbuch")) + QStringLiteral(" FROM Woerterbuch WHERE (") +
-           condition +
-           QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 ORDER BY "
-                          "Woerterbuch.SortBegriff, Woerterbuch.ID_Woerterbuch");
+           condition + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 ") +
+           (inFilterList ? kInFilterList : QString()) +
+           QStringLiteral("ORDER BY Woerterbuch.SortBegriff, Woerterbuch.ID_Woerterbuch");
 }
 
 RangeSelection::RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
-                               std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related)
-    : db_(db), reads_(reads), ranges_(db, mainEntriesStatement, entriesPerRange),
-      subEntries_(std::move(subEntries)), related_(related) {}
+                               std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related,
+                               bool inFilterList)
+    : db_(db), reads_(reads),
+      ranges_(
+          db,
+          [inFilterList](const QString& condition) { return mainEntriesStatement(condition, inFilterList); },
+          entriesPerRange),
+      subEntries_(std::move(subEntries)), related_(related), inFilterList_(inFilterList) {}
 
 bool RangeSelection::eof() {
     while (at_ >= entries_.size()) {
@@ -403,8 +416,9 @@ bool RangeSelection::readRange() {
                         "Woerterbuch.ID_Woerterbuch WHERE (") +
                     ranges_.condition() +
                     QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 AND "
-                                   "Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1 ORDER BY "
-                                   "Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch"),
+                                   "Eintrag.ID_Woerterbuch <> Eintrag.ID_Woerterbuch1 ") +
+                    (inFilterList_ ? kInFilterList : QString()) +
+                    QStringLiteral("ORDER BY Eintrag.ID_Woerterbuch1, Eintrag.ID_Woerterbuch"),
                 jet::RecordsetType::ForwardOnly, ranges_.params());
             subs = entryReader_.rows(rs);
         }

@@ -37,8 +37,9 @@ public:
         WithSubEntries, // and the rows of their sub-entries, into subEntries
     };
     // related, when given, reads the related rows of each range beside it.
+    // inFilterList keeps the main entries to those in the filter's list.
     RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
-                   std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related);
+                   std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related, bool inFilterList = false);
 
     bool eof();
     // The current entry's rows; the reading moves on to the next entry. Only while eof() is false.
@@ -65,12 +66,14 @@ private:
     database::SortKeyRanges ranges_;
     std::shared_ptr<SubEntryMap> subEntries_;
     RelatedRows* related_;
+    bool inFilterList_;
     std::vector<EntryRows> entries_; // the range's entries
     std::size_t at_ = 0;
     EntryReader entryReader_;
 };
 
-// The statement of a range's main entries, for SortKeyRanges: the entries the condition keeps.
-QString mainEntriesStatement(const QString& condition);
+// The statement of a range's main entries, for SortKeyRanges: the entries the condition keeps,
+// and of those only the ones in the filter's list for inFilterList.
+QString mainEntriesStatement(const QString& condition, bool inFilterList = false);
 
 } // namespace lexo::publish

@@ -197,6 +197,38 @@ TEST_F(JoinedFixture, JoinedRowsAreTheRowsOfTheSavedStatements) {
     }
 }
 
+// A filter's list keeps main entries (one without a key, with its sub-entry) and a sub-entry,
+// which keeps nothing of its own: the joined rows are those of the filtered statements.
+TEST_F(JoinedFixture, AFilterListKeepsTheJoinedRowsToThoseOfTheFilteredStatements) {
+    jet::Database& db = *c.db;
+    db.execute("INSERT INTO FilterSelektion1 (ID_Woerterbuch) SELECT ID_Woerterbuch FROM Woerterbuch WHERE "
+               "Begriff IN ('Apfel', 'Ohne', 'Apfelbaum', 'birne')");
+    db.execute("PARAMETERS pId Long; INSERT INTO FilterSelektion1 (ID_Woerterbuch) VALUES (pId)",
+               {{"pId", lower}});
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.filter.setChecked(filter::FilterCheck::Remark, true);
+    SelectionRequest filtered = plain();
+    filtered.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    SelectionRequest asStatements = filtered;
+    asStatements.rewrite = [inner = filtered.rewrite](const QString& sql) {
+        return inner(sql).replace(QStringLiteral("WHERE (("), QStringLiteral("WHERE (1 = 1) AND (("));
+    };
+    EXPECT_EQ(selectionJoin(db, filtered), SelectionJoin::FilterList);
+    EXPECT_EQ(selectionJoin(db, asStatements), SelectionJoin::None);
+
+    const Selected expected = selected(db, asStatements);
+    ASSERT_EQ(expected.blocks.size(), 4u); // Ohne, Apfel, äpfel, birne
+    EXPECT_EQ(expected.subEntries.size(), 2u);
+    for (const int perRange : {1, 2, 256}) {
+        SelectionRequest request = filtered;
+        request.entriesPerRange = perRange;
+        const Selected joined = selected(db, request);
+        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
+        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
+    }
+}
+
 // A meaning with many examples (case forms and a sharp s among them), and entries made at
 // different times, one without a time, read in between those of the same time.
 TEST_F(JoinedFixture, ManyExamplesAndTimesGiveTheRowsOfTheSavedStatements) {
