@@ -4,6 +4,7 @@
 #include "browser/WordBrowserWindow.h"
 #include "database/CollectionKindDialog.h"
 #include "database/NewCollectionSettingsDialog.h"
+#include "publish/PrintWindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -43,6 +44,18 @@ ModalScript::Action chooseFile(const QString& path) {
             name->setText(path);
         QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
     };
+}
+
+bool MainRoad::publishTo(const QString& menuItem, const QString& path) {
+    main().runItem(menuItem);
+    auto* print = main().findChild<publish::PrintWindow*>();
+    if (!print)
+        return false;
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QTest::qWait(100);
+    return script.done();
 }
 
 void MainRoad::SetUp() {

@@ -115,6 +115,9 @@ protected:
     // The same road for a link collection: its first entry gets no meanings.
     void createCollection(Kind kind);
     QString collectionPath() const { return home_.path() + QStringLiteral("/Woerter.LXD"); }
+    // A publishing command of the menu run into the path as the user chooses it in the file
+    // dialog; false when the print window or the dialog did not come.
+    bool publishTo(const QString& menuItem, const QString& path);
 
     QTemporaryDir home_;
     NoSound sound_;

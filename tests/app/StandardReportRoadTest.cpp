@@ -3,7 +3,6 @@
 
 #include "browser/WordBrowserWindow.h"
 #include "jet/Database.h"
-#include "publish/PrintWindow.h"
 #include "report/ReportPreview.h"
 
 #include <QDir>
@@ -165,14 +164,7 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
 
     const QString path = home_.path() + QStringLiteral("/filtered/Ausgabe");
     ASSERT_TRUE(QDir().mkpath(home_.path() + QStringLiteral("/filtered")));
-    main().runItem(QStringLiteral("mnuPrintToHTML"));
-    auto* print = main().findChild<publish::PrintWindow*>();
-    ASSERT_TRUE(print);
-    ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
-    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(publishTo(QStringLiteral("mnuPrintToHTML"), path));
     QFile page(path + QStringLiteral("_1.HTM"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray html = page.readAll();

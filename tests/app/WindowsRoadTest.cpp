@@ -66,14 +66,7 @@ TEST_F(MainRoad, APublishingRunNamesWhatItWroteInTheStatusLine) {
         SCOPED_TRACE(item);
         const QString path = home_.path() + QStringLiteral("/out_%1/Ausgabe").arg(QString::fromLatin1(item));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        main().runItem(QString::fromLatin1(item));
-        auto* print = main().findChild<publish::PrintWindow*>();
-        ASSERT_TRUE(print);
-        ModalScript script;
-        script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
-        print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(publishTo(QString::fromLatin1(item), path));
         const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         EXPECT_TRUE(status->text().contains(folder)) << status->text().toStdString();
         EXPECT_FALSE(status->text().startsWith(folder)) << "the place follows a text";

@@ -181,6 +181,17 @@ Selected selected(jet::Database& db, const SelectionRequest& request) {
     return out;
 }
 
+// The request's rows joined range by range, with ranges of one, two and many entries.
+void expectJoinedRows(jet::Database& db, const SelectionRequest& request, const Selected& expected) {
+    for (const int perRange : {1, 2, 256}) {
+        SelectionRequest r = request;
+        r.entriesPerRange = perRange;
+        const Selected joined = selected(db, r);
+        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
+        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
+    }
+}
+
 TEST_F(JoinedFixture, JoinedRowsAreTheRowsOfTheSavedStatements) {
     jet::Database& db = *c.db;
     ASSERT_TRUE(joinsByRange(db, plain()));
@@ -188,13 +199,7 @@ TEST_F(JoinedFixture, JoinedRowsAreTheRowsOfTheSavedStatements) {
     const Selected expected = selected(db, asStatements());
     ASSERT_EQ(expected.blocks.size(), 4u); // Ohne (no key), Apfel, Äpfel and äpfel, Birne and birne
     EXPECT_EQ(expected.subEntries.size(), 2u);
-    for (const int perRange : {1, 2, 256}) {
-        SelectionRequest request = plain();
-        request.entriesPerRange = perRange;
-        const Selected joined = selected(db, request);
-        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
-        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
-    }
+    expectJoinedRows(db, plain(), expected);
 }
 
 // A filter's list keeps main entries (one without a key, with its sub-entry) and a sub-entry,
@@ -220,13 +225,7 @@ TEST_F(JoinedFixture, AFilterListKeepsTheJoinedRowsToThoseOfTheFilteredStatement
     const Selected expected = selected(db, asStatements);
     ASSERT_EQ(expected.blocks.size(), 4u); // Ohne, Apfel, äpfel, birne
     EXPECT_EQ(expected.subEntries.size(), 2u);
-    for (const int perRange : {1, 2, 256}) {
-        SelectionRequest request = filtered;
-        request.entriesPerRange = perRange;
-        const Selected joined = selected(db, request);
-        EXPECT_EQ(joined.blocks, expected.blocks) << perRange;
-        EXPECT_EQ(joined.subEntries, expected.subEntries) << perRange;
-    }
+    expectJoinedRows(db, filtered, expected);
 }
 
 // A meaning with many examples (case forms and a sharp s among them), and entries made at
