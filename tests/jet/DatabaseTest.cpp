@@ -119,6 +119,26 @@ TEST_F(DatabaseTest, LongListParameterIsTheItemsOfIn) {
     EXPECT_EQ(errorOf([&] { numbers(in, QStringLiteral("1,2")); }), ErrorCode::TypeMismatch);
 }
 
+// Texts reach the file as the same UTF-8 whatever their script, and an empty or null QString is
+// an empty text, never Null.
+TEST_F(DatabaseTest, BoundTextsAreStoredAsTheirCharacters) {
+    const QString texts[] = {QString(), QStringLiteral(""), QStringLiteral("Ärger \"zitat\" <b>"),
+                             QStringLiteral("שלום 🙂 e\u0301"), QStringLiteral("a\u0000b")};
+    for (const QString& text : texts) {
+        db->execute("DELETE FROM Wort");
+        db->execute(
+            "PARAMETERS pText Text; INSERT INTO Wort (Begriff, Zahl) VALUES ('w' & pText, Len(pText))",
+            {{"pText", text}});
+        Recordset rs =
+            db->openRecordset("PARAMETERS pText Text; SELECT Zahl, IsNull(pText), Begriff FROM Wort",
+                              RecordsetType::ForwardOnly, {{"pText", text}});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.int64Value(0), text.size()) << text.toStdString();
+        EXPECT_FALSE(rs.value(1).toBool()) << text.toStdString();
+        EXPECT_EQ(rs.value(2).toString(), QStringLiteral("w") + text);
+    }
+}
+
 TEST_F(DatabaseTest, EngineErrorsKeepTheirTextAndStatement) {
     try {
         db->execute("INSERT INTO NoSuchTable (a) VALUES (1)");
