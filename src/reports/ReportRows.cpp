@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace lexo::reports {
 
@@ -80,6 +81,7 @@ std::optional<ReportGroups> reportGroupsOf(int reportKind) {
 namespace {
 
 const QString kNullRange = QStringLiteral("Woerterbuch.SortBegriff Is Null");
+const QString kEntryId = QStringLiteral("Woerterbuch.ID_Woerterbuch");
 
 // The statement as the ranges read it, or empty when they cannot: one collection (the union
 // over further ones merges their entries), ordered by the entries' sort key.
@@ -108,6 +110,203 @@ std::shared_ptr<jet::Database> ownConnection(jet::Database& db) {
 }
 
 } // namespace
+
+namespace {
+
+// A row's values hashed: rows of one entry with the same hash are taken for the same row.
+size_t rowHash(const QVariantList& row) {
+    size_t h = 0;
+    for (const QVariant& v : row) {
+        size_t x = 0x9e3779b9u;
+        switch (v.isNull() ? QMetaType::UnknownType : QMetaType::Type(v.typeId())) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::QByteArray:
+            x = qHash(v.toByteArray());
+            break;
+        case QMetaType::Double:
+            x = qHash(v.toDouble());
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            x = qHash(v.toLongLong());
+            break;
+        default:
+            x = qHash(v.toString());
+        }
+        h = (h ^ (x + size_t(v.typeId()))) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    }
+    return h;
+}
+
+class SortedReportRows : public report::RowSource {
+public:
+    // Reads the statement's rows from rs on; stretches are read again through reread, a
+    // statement of the rows of the entries listed in pEintraege.
+    SortedReportRows(std::shared_ptr<jet::Database> db, QString reread, jet::Recordset& rs, int entryColumn,
+                     const std::vector<int>& sortColumns, int rowsPerStretch)
+        : db_(std::move(db)), reread_(std::move(reread)), stretch_(std::max(1, rowsPerStretch)),
+          entryColumn_(entryColumn) {
+        const int n = rs.fieldCount();
+        const size_t fields = sortColumns.size();
+        std::vector<QVariant> values; // the sort values, row by row
+        for (; !rs.eof(); rs.moveNext()) {
+            QVariantList row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i)
+                row << rs.value(i);
+            entries_.push_back(row.value(entryColumn_).toLongLong());
+            hashes_.push_back(rowHash(row));
+            for (size_t f = 0; f < fields; ++f) {
+                QVariant value = sortColumns[f] >= 0 ? row.value(sortColumns[f]) : QVariant();
+                // Rows of one entry, or of one text in a statement ordered by it, come one after
+                // the other: the value before lends its text, so that it is held once.
+                if (values.size() >= fields) {
+                    const QVariant& before = values[values.size() - fields];
+                    if (value.typeId() == before.typeId() && value == before)
+                        value = before;
+                }
+                values.push_back(std::move(value));
+            }
+        }
+        order_.resize(entries_.size());
+        for (size_t i = 0; i < order_.size(); ++i)
+            order_[i] = int(i);
+        // As the layout sorts rows read whole.
+        std::stable_sort(order_.begin(), order_.end(), [&](int x, int y) {
+            for (size_t f = 0; f < fields; ++f) {
+                const int c =
+                    report::compareSortValues(values[size_t(x) * fields + f], values[size_t(y) * fields + f]);
+                if (c != 0)
+                    return c < 0;
+            }
+            return false;
+        });
+    }
+
+    bool has(int row) override { return row >= 0 && size_t(row) < order_.size(); }
+    int count() override { return int(order_.size()); }
+
+    const QVariantList& row(int row) override {
+        static const QVariantList none;
+        if (!has(row))
+            return none;
+        const std::vector<QVariantList>& rows = held(row / stretch_);
+        const size_t at = size_t(row % stretch_);
+        return at < rows.size() ? rows[at] : none;
+    }
+
+private:
+    struct Held {
+        int stretch = 0;
+        std::vector<QVariantList> rows;
+    };
+    struct Key {
+        qint64 entry;
+        size_t hash;
+        int at;
+        bool operator<(const Key& o) const {
+            return std::tie(entry, hash, at) < std::tie(o.entry, o.hash, o.at);
+        }
+    };
+
+    const std::vector<QVariantList>& held(int stretch) {
+        for (auto it = held_.begin(); it != held_.end(); ++it)
+            if (it->stretch == stretch) {
+                if (it != held_.begin()) {
+                    Held found = std::move(*it);
+                    held_.erase(it);
+                    held_.push_front(std::move(found));
+                }
+                return held_.front().rows;
+            }
+        held_.push_front({stretch, read(stretch)});
+        if (held_.size() > size_t(RangedReportRows::kHeldRanges))
+            held_.pop_back();
+        return held_.front().rows;
+    }
+
+    // A stretch's rows: every row of its entries read, each put where its key stands.
+    std::vector<QVariantList> read(int stretch) {
+        const int first = stretch * stretch_;
+        const int end = std::min(int(order_.size()), first + stretch_);
+        std::vector<Key> keys;
+        QList<qint64> entries;
+        for (int p = first; p < end; ++p) {
+            const size_t s = size_t(order_[size_t(p)]);
+            keys.push_back({entries_[s], hashes_[s], p - first});
+            entries << entries_[s];
+        }
+        std::sort(keys.begin(), keys.end());
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        jet::Recordset rs =
+            db_->openRecordset(reread_, jet::RecordsetType::ForwardOnly,
+                               jet::Params{{QStringLiteral("pEintraege"), QVariant::fromValue(entries)}});
+        std::vector<QVariantList> rows(size_t(end - first));
+        std::vector<bool> filled(rows.size(), false);
+        for (QVariantList& row : readRows(rs)) {
+            const Key key{row.value(entryColumn_).toLongLong(), rowHash(row), 0};
+            for (auto it = std::lower_bound(keys.begin(), keys.end(), key);
+                 it != keys.end() && it->entry == key.entry && it->hash == key.hash; ++it)
+                if (!filled[size_t(it->at)]) {
+                    filled[size_t(it->at)] = true;
+                    rows[size_t(it->at)] = std::move(row);
+                    break;
+                }
+        }
+        return rows;
+    }
+
+    std::shared_ptr<jet::Database> db_;
+    QString reread_;
+    int stretch_;
+    int entryColumn_;
+    std::vector<qint64> entries_; // of each row, in the statement's order
+    std::vector<size_t> hashes_;
+    std::vector<int> order_; // the statement's rows in the sorted order
+    std::deque<Held> held_;  // the latest first
+};
+
+} // namespace
+
+std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const QString& text,
+                                                        const QStringList& sortColumns, int rowsPerStretch) {
+    static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b).*$"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    // "[Woerterbuch].[ID_Woerterbuch]" as the link collection's statements write it.
+    const QString unbracketed = QString(text).remove(u'[').remove(u']');
+    if (db.path().isEmpty() || unionWord.match(text).hasMatch() ||
+        !unbracketed.contains(kEntryId, Qt::CaseInsensitive))
+        return std::nullopt;
+    // The rows of listed entries, in any order: each finds its place by its key.
+    QString byEntries = text;
+    byEntries.remove(lastOrder);
+    byEntries = database::entryRangeOf(db, byEntries + QStringLiteral(" ORDER BY Woerterbuch.SortBegriff"),
+                                       kEntryId + QStringLiteral(" IN (pEintraege)"));
+    static const QString declared = QStringLiteral("PARAMETERS ");
+    if (!byEntries.startsWith(declared))
+        return std::nullopt;
+    byEntries.insert(declared.size(), QStringLiteral("pEintraege LongList, "));
+    std::shared_ptr<jet::Database> own = ownConnection(db);
+    if (!own)
+        return std::nullopt;
+    jet::Recordset rs = own->openRecordset(text, jet::RecordsetType::ForwardOnly);
+    const report::ReportTable named(rs.fieldNames());
+    const int entryColumn = named.column(kEntryId);
+    if (entryColumn < 0)
+        return std::nullopt;
+    std::vector<int> columns;
+    for (const QString& c : sortColumns)
+        columns.push_back(named.column(c));
+    auto rows = std::make_shared<SortedReportRows>(std::move(own), byEntries, rs, entryColumn, columns,
+                                                   rowsPerStretch);
+    return report::ReportTable(named.columns(), std::move(rows));
+}
 
 std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, const QString& text,
                                                           int entriesPerRange) {

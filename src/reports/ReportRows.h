@@ -33,6 +33,16 @@ struct ReportGroups {
 // The groups of a standard report kind that sorts by a list's column; none for the other kinds.
 std::optional<ReportGroups> reportGroupsOf(int reportKind);
 
+// The rows of a statement (one collection's, with Woerterbuch.ID_Woerterbuch among its
+// columns) in the order a stable sort of them by the sort columns gives, as a report that sorts
+// by a column no index follows (the cross-references) lays them out. The statement is read
+// once, keeping of each row only its sort values and a key; a stretch of rowsPerStretch rows
+// of the sorted order is read again, by the entries its rows come from, when a page asks for
+// it. Only the last few stretches' rows are held. Nothing when the statement cannot be read so.
+std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const QString& statement,
+                                                        const QStringList& sortColumns,
+                                                        int rowsPerStretch = 1000);
+
 // The rows of a statement in the order of the entries' sort key, read range of entries by
 // range as a report asks for them: each range is found once, going forward, and read again
 // when its rows are asked for after they were let go. Only the last few ranges' rows are held.

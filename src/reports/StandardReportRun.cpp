@@ -109,6 +109,13 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
             groupedBy_ = groups->column;
             return std::move(*grouped);
         }
+    // A report sorted by a column no index follows (the cross-references) reads its statement
+    // once for the order, and the rows of a stretch of that order again as the pages ask.
+    if (!sortFields.isEmpty())
+        if (std::optional<report::ReportTable> sorted = openSortedReportRows(db, text, sortFields)) {
+            groupedBy_ = sortFields.join(u',');
+            return std::move(*sorted);
+        }
     if (std::optional<report::ReportTable> ranged = RangedReportRows::open(db, text))
         return std::move(*ranged);
     jet::Recordset rs = filter::openThroughSqlTemp(db, text, jet::RecordsetType::ForwardOnly);

@@ -30,6 +30,49 @@ QPushButton* buttonWithText(QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// A main entry of the term, its sort key the term in lower case.
+void addMainEntry(jet::Database& db, const QString& term) {
+    db.execute(QStringLiteral("PARAMETERS p Text, k Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
+                              "Ebene, ID_Woerterbuch1, DatabaseName) VALUES (p, k, 1, 0, 'WOERTER.LXD')"),
+               jet::Params{{QStringLiteral("p"), term}, {QStringLiteral("k"), term.toLower()}});
+    db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch WHERE "
+                              "ID_Woerterbuch1 = 0"));
+}
+
+// The groups' and terms' texts of the standard report of the kind that the option of the label
+// chooses, as the preview shows them after the menu and the show button; no message on the way.
+QStringList groupsAndTermsShown(shell::window::MainWindow& main, int kindLabel) {
+    shell::Shared& g = shell::shared();
+    ModalScript script;
+    main.runItem(QStringLiteral("mnuStandardReports"));
+    QTest::qWait(100);
+    QWidget* window = shownWindow(QStringLiteral("frmStandardReports"));
+    if (!window) {
+        ADD_FAILURE() << "no standard reports window";
+        return {};
+    }
+    const QList<QRadioButton*> options = window->findChildren<QRadioButton*>();
+    auto kind = std::find_if(options.begin(), options.end(),
+                             [&](QRadioButton* b) { return b->text() == g.gLabelTxt.at(kindLabel); });
+    if (kind == options.end()) {
+        ADD_FAILURE() << "no option " << kindLabel;
+        return {};
+    }
+    (*kind)->setChecked(true);
+    buttonWithText(*window, g.gLabelTxt.at(449))->click();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.unexpectedMessages().isEmpty())
+        << script.unexpectedMessages().join(" / ").toStdString();
+    QStringList shown;
+    if (auto* preview = window->findChild<report::ReportPreview*>())
+        for (const report::LaidOutPage& page : preview->pages())
+            for (const report::LaidOutItem& i : page.items)
+                if (i.object == QLatin1String("group") || i.object == QLatin1String("term"))
+                    shown << i.text;
+    window->close();
+    return shown;
+}
+
 } // namespace
 
 TEST_F(MainRoad, ACollectionWithoutItsPrintFontsPrintsTheStandardReportInTheStandardFonts) {
@@ -99,14 +142,8 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
         {"Haus", {kept}}, {"Zaun", {kept, other}}, {"Beet", {other}}, {"Dach", {kept}}};
     for (const auto& [term, areas] : entries) {
         const QString text = QString::fromUtf8(term);
-        if (text != QLatin1String("Haus")) {
-            db.execute(
-                QStringLiteral("PARAMETERS p Text, k Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, "
-                               "Ebene, ID_Woerterbuch1, DatabaseName) VALUES (p, k, 1, 0, 'WOERTER.LXD')"),
-                jet::Params{{QStringLiteral("p"), text}, {QStringLiteral("k"), text.toLower()}});
-            db.execute(QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch WHERE "
-                                      "ID_Woerterbuch1 = 0"));
-        }
+        if (text != QLatin1String("Haus"))
+            addMainEntry(db, text);
         for (const QString& area : areas)
             db.execute(
                 QStringLiteral("PARAMETERS p Text, a Text; INSERT INTO relWoertSachgebiet (ID_Woerterbuch, "
@@ -133,33 +170,12 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
     }
 
     {
-        ModalScript script;
-        main().runItem(QStringLiteral("mnuStandardReports"));
-        QTest::qWait(100);
-        QWidget* window = shownWindow(QStringLiteral("frmStandardReports"));
-        ASSERT_TRUE(window);
-        const QList<QRadioButton*> options = window->findChildren<QRadioButton*>();
-        auto bySubject = std::find_if(options.begin(), options.end(),
-                                      [&g](QRadioButton* b) { return b->text() == g.gLabelTxt.at(448); });
-        ASSERT_NE(bySubject, options.end());
-        (*bySubject)->setChecked(true);
-        buttonWithText(*window, g.gLabelTxt.at(449))->click();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.unexpectedMessages().isEmpty())
-            << script.unexpectedMessages().join(" / ").toStdString();
-        auto* preview = window->findChild<report::ReportPreview*>();
-        ASSERT_TRUE(preview);
-        QStringList shown;
-        for (const report::LaidOutPage& page : preview->pages())
-            for (const report::LaidOutItem& i : page.items)
-                if (i.object == QLatin1String("group") || i.object == QLatin1String("term"))
-                    shown << i.text;
         const QStringList keptGroup{kept, QStringLiteral("Dach"), QStringLiteral("Haus"),
                                     QStringLiteral("Zaun")};
         const QStringList otherGroup{other, QStringLiteral("Zaun")};
-        EXPECT_EQ(shown, QString::localeAwareCompare(kept, other) < 0 ? keptGroup + otherGroup
-                                                                      : otherGroup + keptGroup);
-        window->close();
+        EXPECT_EQ(groupsAndTermsShown(main(), 448), QString::localeAwareCompare(kept, other) < 0
+                                                        ? keptGroup + otherGroup
+                                                        : otherGroup + keptGroup);
     }
 
     const QString path = home_.path() + QStringLiteral("/filtered/Ausgabe");
@@ -172,4 +188,27 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
         EXPECT_TRUE(html.contains(heading)) << heading;
     EXPECT_FALSE(html.contains("Beet"));
     EXPECT_LT(html.indexOf("<H2>Dach"), html.indexOf("<H2>Haus"));
+}
+
+// The standard report by cross-reference shows each text as a group, in the order of the
+// program's locale, the entry that carries it under it: an entry of two texts under each and
+// one of none not at all.
+TEST_F(MainRoad, TheReportByCrossReferenceShowsItsTextsInAlphabeticalOrderEachWithItsEntries) {
+    createDictionary();
+    jet::Database& db = *shell::shared().gDB;
+    for (const char* term : {"Beet", "Dach", "Zaun"})
+        addMainEntry(db, QString::fromUtf8(term));
+    std::vector<std::pair<QString, QString>> references{{"Öl", "Haus"},    {"apfel", "Haus"},
+                                                        {"Äpfel", "Beet"}, {"Obst", "Dach"},
+                                                        {"Apfel", "Beet"}, {"Zaun", "Dach"}};
+    for (const auto& [text, term] : references)
+        db.execute(QStringLiteral("PARAMETERS p Text, q Text; INSERT INTO Querverweis (ID_Woerterbuch, "
+                                  "Querverweis) SELECT ID_Woerterbuch, q FROM Woerterbuch WHERE Begriff = p"),
+                   jet::Params{{QStringLiteral("p"), term}, {QStringLiteral("q"), text}});
+    std::sort(references.begin(), references.end(),
+              [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    QStringList expected;
+    for (const auto& [text, term] : references)
+        expected << text << term;
+    EXPECT_EQ(groupsAndTermsShown(main(), 454), expected);
 }

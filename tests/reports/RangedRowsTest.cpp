@@ -126,15 +126,19 @@ void addAssignments(jet::Database& db) {
     }
 }
 
-// The statement's rows read whole, in the order a stable sort by the column gives them.
-report::ReportTable sortedWhole(jet::Database& db, const QString& statement, const QString& column) {
+// The statement's rows read whole, in the order a stable sort by the columns gives them.
+report::ReportTable sortedWhole(jet::Database& db, const QString& statement, const QStringList& columns) {
     jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
     const report::ReportTable whole = tableFromRecordset(rs);
     std::vector<int> order(size_t(whole.rowCount()));
     for (int i = 0; i < whole.rowCount(); ++i)
         order[size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return report::compareSortValues(whole.value(a, column), whole.value(b, column)) < 0;
+        for (const QString& column : columns)
+            if (const int c = report::compareSortValues(whole.value(a, column), whole.value(b, column));
+                c != 0)
+                return c < 0;
+        return false;
     });
     report::ReportTable sorted(whole.columns());
     for (int i : order)
@@ -156,7 +160,7 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
         SCOPED_TRACE(::testing::Message() << "kind " << k.kind << ", whole up to " << k.wholeGroupUpTo);
         const ReportGroups groups = *reportGroupsOf(k.kind);
         const QString statement = orderedBySortKey()(c.db->queryDefText(reportQueryName(1, k.kind, false)));
-        const report::ReportTable expected = sortedWhole(*c.db, statement, groups.column);
+        const report::ReportTable expected = sortedWhole(*c.db, statement, {groups.column});
         const std::optional<report::ReportTable> grouped =
             RangedReportRows::openGrouped(*c.db, statement, groups, 1, k.wholeGroupUpTo);
         ASSERT_TRUE(grouped);
@@ -197,13 +201,116 @@ TEST(RangedReportRows, AReportBySubjectAreaReadGroupByGroupHasThePagesOfSortingI
         EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
 }
 
+namespace {
+
+// Cross-references whose texts differ in case and umlauts, one text on many entries, one entry
+// with the same text twice, empty and Null texts; entries with none, one or several, and
+// sub-entries and entries without a sort key among them.
+void addCrossReferences(jet::Database& db) {
+    const QStringList texts{"Apfel",   "apfel", "Äpfel", "Ähre", "Öl",   "ol",   "Straße",
+                            "Strasse", "über",  "Ufer",  "",     "null", "Zaun", "Zaun"};
+    jet::Recordset entries = db.openRecordset(
+        "SELECT ID_Woerterbuch FROM Woerterbuch ORDER BY ID_Woerterbuch", jet::RecordsetType::ForwardOnly);
+    for (int n = 0; !entries.eof(); entries.moveNext(), ++n) {
+        const qint64 id = entries.value(0).toLongLong();
+        for (int k = 0; k < n % 4; ++k) {
+            const QString& text = texts[(n * 5 + k * 3) % texts.size()];
+            addRow(db, "Querverweis",
+                   {{"ID_Woerterbuch", id},
+                    {"Querverweis", text == QLatin1String("null") ? QVariant() : QVariant(text)}});
+        }
+        if (n % 7 == 0)
+            for (int twice = 0; twice < 2; ++twice)
+                addRow(db, "Querverweis", {{"ID_Woerterbuch", id}, {"Querverweis", "Zaun"}});
+    }
+}
+
+} // namespace
+
+// Read once for its order and again a stretch at a time, a report sorted by a column no index
+// follows has the rows of sorting it whole; a report with groups has no such column.
 TEST(RangedReportRows, AReportByCrossReferenceOrByAnotherColumnIsSortedWhole) {
     EXPECT_FALSE(reportGroupsOf(0));
     EXPECT_FALSE(reportGroupsOf(3));
     Collection c;
     addEntries(*c.db);
     addAssignments(*c.db);
+    addCrossReferences(*c.db);
     // A statement that does not join the list reads nothing group by group.
     EXPECT_FALSE(RangedReportRows::openGrouped(
         *c.db, orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 0, false))), *reportGroupsOf(1)));
+
+    struct Case {
+        std::int16_t dictionaryKind;
+        int reportKind;
+        QStringList columns;
+        int rowsPerStretch;
+    };
+    const QStringList byText{"Querverweis"};
+    const Case cases[] = {
+        {1, 3, byText, 1},
+        {1, 3, byText, 7},
+        {1, 3, byText, 1000},
+        {2, 3, byText, 3}, // the link collection's statement, ordered by sort key
+        {1, 3, {"Querverweis", "Begriff"}, 5},
+        {1, 1, {"Sachgebiet"}, 4},   // a column a group follows, sorted all the same
+        {1, 3, {"NoSuchColumn"}, 6}, // ties all: the statement's own order
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << k.dictionaryKind << "/" << k.reportKind << ", by "
+                     << k.columns.join(',').toStdString() << ", stretch " << k.rowsPerStretch);
+        const QString statement =
+            orderedBySortKey()(c.db->queryDefText(reportQueryName(k.dictionaryKind, k.reportKind, false)));
+        const report::ReportTable expected = sortedWhole(*c.db, statement, k.columns);
+        const std::optional<report::ReportTable> sorted =
+            openSortedReportRows(*c.db, statement, k.columns, k.rowsPerStretch);
+        ASSERT_TRUE(sorted);
+        ASSERT_GT(expected.rowCount(), 40);
+        EXPECT_TRUE(sorted->readsOnDemand());
+        EXPECT_EQ(sorted->columns(), expected.columns());
+        EXPECT_EQ(sorted->rowCount(), expected.rowCount());
+        EXPECT_FALSE(sorted->hasRow(expected.rowCount()));
+        for (int r = expected.rowCount() - 1; r >= 0; --r)
+            ASSERT_EQ(sorted->row(r), expected.row(r)) << "row " << r;
+        for (int r = 0; r < expected.rowCount(); r += 11)
+            ASSERT_EQ(sorted->row(r), expected.row(r)) << "row " << r;
+    }
+
+    // Statements it cannot read again by entries are sorted whole by the layout.
+    for (const QString& statement :
+         {QStringLiteral(
+              "SELECT Begriff FROM Woerterbuch UNION SELECT Begriff FROM Woerterbuch ORDER BY Begriff"),
+          QStringLiteral("SELECT Querverweis FROM Querverweis ORDER BY Querverweis"),
+          QStringLiteral(
+              "PARAMETERS p Text; SELECT Woerterbuch.ID_Woerterbuch FROM Woerterbuch WHERE Begriff "
+              "> p ORDER BY Woerterbuch.SortBegriff")})
+        EXPECT_FALSE(openSortedReportRows(*c.db, statement, byText)) << statement.toStdString();
+}
+
+TEST(RangedReportRows, AReportByCrossReferenceReadAStretchAtATimeHasThePagesOfSortingItsRowsWhole) {
+    Collection c;
+    addEntries(*c.db);
+    addCrossReferences(*c.db);
+    StandardReportSession session;
+    LoadDruckSchriften(*c.db, session.fonts);
+    session.geometry = LoadReportAttributes(*c.db);
+    StandardReportOptions options;
+    options.reportKind = 3;
+    const report::ReportDocument doc = session.run(*c.db, options, {}, orderedBySortKey());
+    EXPECT_TRUE(doc.data.readsOnDemand());
+    EXPECT_TRUE(doc.definition.sortFields.isEmpty());
+
+    report::ReportDocument held = doc;
+    jet::Recordset rs =
+        c.db->openRecordset(orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 3, false))),
+                            jet::RecordsetType::ForwardOnly);
+    held.data = tableFromRecordset(rs);
+    held.definition.sortFields = {QStringLiteral("Querverweis")};
+    const std::vector<report::LaidOutPage> expected = report::layoutReport(held);
+    ASSERT_GE(expected.size(), 3u);
+    const report::PagedLayout paged(doc);
+    ASSERT_EQ(paged.pageCount(), int(expected.size()));
+    for (int k = int(expected.size()) - 1; k >= 0; --k)
+        EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
 }
