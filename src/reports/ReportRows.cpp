@@ -37,6 +37,28 @@ std::vector<QVariantList> readRows(jet::Recordset& rs) {
     return rows;
 }
 
+// The held rows of the range brought to the front of the latest ones; false when they are not
+// held.
+template <class Held> bool bringToFront(std::deque<Held>& held, size_t range) {
+    for (auto it = held.begin(); it != held.end(); ++it)
+        if (it->range == range) {
+            if (it != held.begin()) {
+                Held found = std::move(*it);
+                held.erase(it);
+                held.push_front(std::move(found));
+            }
+            return true;
+        }
+    return false;
+}
+
+// Rows held as the latest, the oldest let go past the few held.
+template <class Held> void holdLatest(std::deque<Held>& held, Held rows) {
+    held.push_front(std::move(rows));
+    if (held.size() > size_t(RangedReportRows::kHeldRanges))
+        held.pop_back();
+}
+
 // The order the filter gives the report's statement, "order by Sortbegriff", names the entry's
 // sort key that the statement reads: said so, the statement can be read by ranges of it.
 QString orderedByEntryKey(const QString& statement) {
@@ -192,14 +214,14 @@ public:
         static const QVariantList none;
         if (!has(row))
             return none;
-        const std::vector<QVariantList>& rows = held(row / stretch_);
+        const std::vector<QVariantList>& rows = held(size_t(row / stretch_));
         const size_t at = size_t(row % stretch_);
         return at < rows.size() ? rows[at] : none;
     }
 
 private:
     struct Held {
-        int stretch = 0;
+        size_t range = 0; // the stretch
         std::vector<QVariantList> rows;
     };
     struct Key {
@@ -211,25 +233,15 @@ private:
         }
     };
 
-    const std::vector<QVariantList>& held(int stretch) {
-        for (auto it = held_.begin(); it != held_.end(); ++it)
-            if (it->stretch == stretch) {
-                if (it != held_.begin()) {
-                    Held found = std::move(*it);
-                    held_.erase(it);
-                    held_.push_front(std::move(found));
-                }
-                return held_.front().rows;
-            }
-        held_.push_front({stretch, read(stretch)});
-        if (held_.size() > size_t(RangedReportRows::kHeldRanges))
-            held_.pop_back();
+    const std::vector<QVariantList>& held(size_t stretch) {
+        if (!bringToFront(held_, stretch))
+            holdLatest(held_, Held{stretch, read(stretch)});
         return held_.front().rows;
     }
 
     // A stretch's rows: every row of its entries read, each put where its key stands.
-    std::vector<QVariantList> read(int stretch) {
-        const int first = stretch * stretch_;
+    std::vector<QVariantList> read(size_t stretch) {
+        const int first = int(stretch) * stretch_;
         const int end = std::min(int(order_.size()), first + stretch_);
         std::vector<Key> keys;
         QList<qint64> entries;
@@ -462,21 +474,12 @@ bool RangedReportRows::readNext() {
 }
 
 void RangedReportRows::hold(size_t range, std::vector<QVariantList> rows) {
-    held_.push_front({range, std::move(rows)});
-    if (held_.size() > size_t(kHeldRanges))
-        held_.pop_back();
+    holdLatest(held_, Held{range, std::move(rows)});
 }
 
 const RangedReportRows::Held& RangedReportRows::held(size_t range) {
-    for (auto it = held_.begin(); it != held_.end(); ++it)
-        if (it->range == range) {
-            if (it != held_.begin()) {
-                Held found = std::move(*it);
-                held_.erase(it);
-                held_.push_front(std::move(found));
-            }
-            return held_.front();
-        }
+    if (bringToFront(held_, range))
+        return held_.front();
     const Range& r = known_[range];
     jet::Recordset rs =
         db_->openRecordset(statementFor(r.condition), jet::RecordsetType::ForwardOnly, r.params);

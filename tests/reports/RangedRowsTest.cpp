@@ -174,31 +174,40 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
     }
 }
 
-TEST(RangedReportRows, AReportBySubjectAreaReadGroupByGroupHasThePagesOfSortingItsRowsWhole) {
-    Collection c;
-    addEntries(*c.db);
-    addAssignments(*c.db);
+namespace {
+
+// The standard report of the kind, its rows read as the run reads them, has the pages of
+// reading them whole and sorting them by the column; it sorts none itself.
+void expectThePagesOfSortingWhole(jet::Database& db, int kind, const QString& column) {
     StandardReportSession session;
-    LoadDruckSchriften(*c.db, session.fonts);
-    session.geometry = LoadReportAttributes(*c.db);
+    LoadDruckSchriften(db, session.fonts);
+    session.geometry = LoadReportAttributes(db);
     StandardReportOptions options;
-    options.reportKind = 1;
-    const report::ReportDocument doc = session.run(*c.db, options, {}, orderedBySortKey());
+    options.reportKind = kind;
+    const report::ReportDocument doc = session.run(db, options, {}, orderedBySortKey());
     EXPECT_TRUE(doc.data.readsOnDemand());
     EXPECT_TRUE(doc.definition.sortFields.isEmpty());
 
     report::ReportDocument held = doc;
-    jet::Recordset rs =
-        c.db->openRecordset(orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 1, false))),
-                            jet::RecordsetType::ForwardOnly);
+    jet::Recordset rs = db.openRecordset(orderedBySortKey()(db.queryDefText(reportQueryName(1, kind, false))),
+                                         jet::RecordsetType::ForwardOnly);
     held.data = tableFromRecordset(rs);
-    held.definition.sortFields = {QStringLiteral("Sachgebiet")};
+    held.definition.sortFields = {column};
     const std::vector<report::LaidOutPage> expected = report::layoutReport(held);
     ASSERT_GE(expected.size(), 3u);
     const report::PagedLayout paged(doc);
     ASSERT_EQ(paged.pageCount(), int(expected.size()));
     for (int k = int(expected.size()) - 1; k >= 0; --k)
         EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
+}
+
+} // namespace
+
+TEST(RangedReportRows, AReportBySubjectAreaReadGroupByGroupHasThePagesOfSortingItsRowsWhole) {
+    Collection c;
+    addEntries(*c.db);
+    addAssignments(*c.db);
+    expectThePagesOfSortingWhole(*c.db, 1, QStringLiteral("Sachgebiet"));
 }
 
 namespace {
@@ -292,25 +301,5 @@ TEST(RangedReportRows, AReportByCrossReferenceReadAStretchAtATimeHasThePagesOfSo
     Collection c;
     addEntries(*c.db);
     addCrossReferences(*c.db);
-    StandardReportSession session;
-    LoadDruckSchriften(*c.db, session.fonts);
-    session.geometry = LoadReportAttributes(*c.db);
-    StandardReportOptions options;
-    options.reportKind = 3;
-    const report::ReportDocument doc = session.run(*c.db, options, {}, orderedBySortKey());
-    EXPECT_TRUE(doc.data.readsOnDemand());
-    EXPECT_TRUE(doc.definition.sortFields.isEmpty());
-
-    report::ReportDocument held = doc;
-    jet::Recordset rs =
-        c.db->openRecordset(orderedBySortKey()(c.db->queryDefText(reportQueryName(1, 3, false))),
-                            jet::RecordsetType::ForwardOnly);
-    held.data = tableFromRecordset(rs);
-    held.definition.sortFields = {QStringLiteral("Querverweis")};
-    const std::vector<report::LaidOutPage> expected = report::layoutReport(held);
-    ASSERT_GE(expected.size(), 3u);
-    const report::PagedLayout paged(doc);
-    ASSERT_EQ(paged.pageCount(), int(expected.size()));
-    for (int k = int(expected.size()) - 1; k >= 0; --k)
-        EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
+    expectThePagesOfSortingWhole(*c.db, 3, QStringLiteral("Querverweis"));
 }
