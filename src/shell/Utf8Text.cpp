@@ -103,7 +103,7 @@ bool readsAs(QByteArrayView utf8, QStringView text) {
         if (!c || (at == 0 && *c == kByteOrderMark))
             return QString::fromUtf8(utf8) == text;
         if (*c < 0x10000) {
-            if (text[at].unicode() != *c)
+            if (char32_t(text[at].unicode()) != *c)
                 return false;
             ++at;
         } else {

@@ -249,10 +249,10 @@ bool LikePattern::matches(const QString& text) const {
 
 // Every character that folds to the first one starts with one of the lead bytes, and such a
 // byte starts a character wherever it stands, so each place the text can match is tried.
-bool LikePattern::containsInfix(const char* text, std::size_t bytes) const {
+bool LikePattern::containsInfix(const Infix& infix, const char* text, std::size_t bytes) const {
     const auto* end = reinterpret_cast<const unsigned char*>(text) + bytes;
-    const char* leads = infix_->leads.c_str();
-    const std::vector<char32_t>& chars = infix_->chars;
+    const char* leads = infix.leads.c_str();
+    const std::vector<char32_t>& chars = infix.chars;
     const char* at = text;
     for (;;) {
         at += std::strcspn(at, leads);
@@ -272,7 +272,7 @@ bool LikePattern::containsInfix(const char* text, std::size_t bytes) const {
 
 bool LikePattern::matchesUtf8(const char* text, std::size_t bytes) const {
     if (infix_)
-        return containsInfix(text, bytes);
+        return containsInfix(*infix_, text, bytes);
     thread_local std::vector<char32_t> folded;
     // A prefix pattern ("ab?*") looks at as many characters as it has elements before its star.
     foldUtf8({text, bytes}, folded, prefixElements_ ? *prefixElements_ : SIZE_MAX);

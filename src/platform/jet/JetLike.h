@@ -48,7 +48,7 @@ private:
     bool elementMatches(const Element& e, char32_t c) const;
     bool matchFolded(const char32_t* text, size_t length) const;
     void findInfix();
-    bool containsInfix(const char* text, std::size_t bytes) const;
+    bool containsInfix(const Infix& infix, const char* text, std::size_t bytes) const;
 
     std::vector<Element> elements_;
     std::vector<CharClass> classes_;
