@@ -15,12 +15,12 @@ namespace lexo::reports {
 
 namespace {
 
-// The rows from the recordset's current row on.
-std::vector<QVariantList> readRows(jet::Recordset& rs) {
+// The rows from the recordset's current row on, no more than most.
+std::vector<QVariantList> readRows(jet::Recordset& rs, size_t most = SIZE_MAX) {
     std::vector<QVariantList> rows;
     const int n = rs.fieldCount();
     QVariantList before;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (; !rs.eof() && rows.size() < most; rs.moveNext()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -162,10 +162,50 @@ size_t rowHash(const QVariantList& row) {
     return h;
 }
 
+// A stretch's rows read again through reread, a statement of the rows of the entries listed in
+// pEintraege: every row of its entries read, each put where the row of the same entry and hash
+// stands (entries[i] and hashes[i] are those of the stretch's row i).
+std::vector<QVariantList> rereadStretch(jet::Database& db, const QString& reread, jet::Params params,
+                                        int entryColumn, const std::vector<qint64>& entries,
+                                        const std::vector<size_t>& hashes) {
+    struct Key {
+        qint64 entry;
+        size_t hash;
+        size_t at;
+        bool operator<(const Key& o) const {
+            return std::tie(entry, hash, at) < std::tie(o.entry, o.hash, o.at);
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        keys.push_back({entries[i], hashes[i], i});
+    std::sort(keys.begin(), keys.end());
+    QList<qint64> listed;
+    for (const Key& k : keys)
+        if (listed.isEmpty() || listed.back() != k.entry)
+            listed << k.entry;
+    params.set(QStringLiteral("pEintraege"), QVariant::fromValue(listed));
+    jet::Recordset rs = db.openRecordset(reread, jet::RecordsetType::ForwardOnly, params);
+    std::vector<QVariantList> rows(entries.size());
+    std::vector<bool> filled(rows.size(), false);
+    for (QVariantList& row : readRows(rs)) {
+        const Key key{row.value(entryColumn).toLongLong(), rowHash(row), 0};
+        for (auto it = std::lower_bound(keys.begin(), keys.end(), key);
+             it != keys.end() && it->entry == key.entry && it->hash == key.hash; ++it)
+            if (!filled[it->at]) {
+                filled[it->at] = true;
+                rows[it->at] = std::move(row);
+                break;
+            }
+    }
+    return rows;
+}
+
 class SortedReportRows : public report::RowSource {
 public:
-    // Reads the statement's rows from rs on; stretches are read again through reread, a
-    // statement of the rows of the entries listed in pEintraege.
+    // Reads the statement's rows from rs on; stretches are read again through reread (see
+    // rereadStretch).
     SortedReportRows(std::shared_ptr<jet::Database> db, QString reread, jet::Recordset& rs, int entryColumn,
                      const std::vector<int>& sortColumns, int rowsPerStretch)
         : db_(std::move(db)), reread_(std::move(reread)), stretch_(std::max(1, rowsPerStretch)),
@@ -224,14 +264,6 @@ private:
         size_t range = 0; // the stretch
         std::vector<QVariantList> rows;
     };
-    struct Key {
-        qint64 entry;
-        size_t hash;
-        int at;
-        bool operator<(const Key& o) const {
-            return std::tie(entry, hash, at) < std::tie(o.entry, o.hash, o.at);
-        }
-    };
 
     const std::vector<QVariantList>& held(size_t stretch) {
         if (!bringToFront(held_, stretch))
@@ -239,36 +271,16 @@ private:
         return held_.front().rows;
     }
 
-    // A stretch's rows: every row of its entries read, each put where its key stands.
     std::vector<QVariantList> read(size_t stretch) {
-        const int first = int(stretch) * stretch_;
-        const int end = std::min(int(order_.size()), first + stretch_);
-        std::vector<Key> keys;
-        QList<qint64> entries;
-        for (int p = first; p < end; ++p) {
-            const size_t s = size_t(order_[size_t(p)]);
-            keys.push_back({entries_[s], hashes_[s], p - first});
-            entries << entries_[s];
+        const size_t first = stretch * size_t(stretch_);
+        const size_t end = std::min(order_.size(), first + size_t(stretch_));
+        std::vector<qint64> entries;
+        std::vector<size_t> hashes;
+        for (size_t p = first; p < end; ++p) {
+            entries.push_back(entries_[size_t(order_[p])]);
+            hashes.push_back(hashes_[size_t(order_[p])]);
         }
-        std::sort(keys.begin(), keys.end());
-        std::sort(entries.begin(), entries.end());
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        jet::Recordset rs =
-            db_->openRecordset(reread_, jet::RecordsetType::ForwardOnly,
-                               jet::Params{{QStringLiteral("pEintraege"), QVariant::fromValue(entries)}});
-        std::vector<QVariantList> rows(size_t(end - first));
-        std::vector<bool> filled(rows.size(), false);
-        for (QVariantList& row : readRows(rs)) {
-            const Key key{row.value(entryColumn_).toLongLong(), rowHash(row), 0};
-            for (auto it = std::lower_bound(keys.begin(), keys.end(), key);
-                 it != keys.end() && it->entry == key.entry && it->hash == key.hash; ++it)
-                if (!filled[size_t(it->at)]) {
-                    filled[size_t(it->at)] = true;
-                    rows[size_t(it->at)] = std::move(row);
-                    break;
-                }
-        }
-        return rows;
+        return rereadStretch(*db_, reread_, {}, entryColumn_, entries, hashes);
     }
 
     std::shared_ptr<jet::Database> db_;
@@ -280,6 +292,22 @@ private:
     std::vector<int> order_; // the statement's rows in the sorted order
     std::deque<Held> held_;  // the latest first
 };
+
+// The statement kept to the entries listed in pEintraege: a statement ranged by entryRangeOf.
+QString withEntryList(QString ranged) {
+    static const QString declared = QStringLiteral("PARAMETERS ");
+    if (!ranged.startsWith(declared))
+        return {};
+    ranged.insert(declared.size(), QStringLiteral("pEintraege LongList, "));
+    return ranged;
+}
+
+// Whether the rows of a statement ranged by entryRangeOf give their entry's id.
+bool readsEntryIds(jet::Database& db, const QString& statement) {
+    const jet::Recordset rs =
+        db.openRecordset(database::entryRangeOf(db, statement, kNullRange), jet::RecordsetType::ForwardOnly);
+    return report::ReportTable(rs.fieldNames()).column(kEntryId) >= 0;
+}
 
 } // namespace
 
@@ -300,10 +328,9 @@ std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const
     byEntries.remove(lastOrder);
     byEntries = database::entryRangeOf(db, byEntries + QStringLiteral(" ORDER BY Woerterbuch.SortBegriff"),
                                        kEntryId + QStringLiteral(" IN (pEintraege)"));
-    static const QString declared = QStringLiteral("PARAMETERS ");
-    if (!byEntries.startsWith(declared))
+    byEntries = withEntryList(byEntries);
+    if (byEntries.isEmpty())
         return std::nullopt;
-    byEntries.insert(declared.size(), QStringLiteral("pEintraege LongList, "));
     std::shared_ptr<jet::Database> own = ownConnection(db);
     if (!own)
         return std::nullopt;
@@ -325,7 +352,7 @@ std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, con
     const QString statement = rangedStatement(db, text);
     if (statement.isEmpty())
         return std::nullopt;
-    return openParts(statement, ownConnection(db), {Part{{}, {}, entriesPerRange}});
+    return openParts(statement, ownConnection(db), {Part{{}, {}, entriesPerRange, false, {}}});
 }
 
 std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& db, const QString& text,
@@ -350,12 +377,6 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
     std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
         return report::compareSortValues(a.value, b.value) < 0;
     });
-    const qint64 entries = [&] {
-        jet::Recordset rs = own->openRecordset(QStringLiteral("SELECT Count(*) FROM Woerterbuch"),
-                                               jet::RecordsetType::ForwardOnly);
-        return rs.eof() ? 0 : rs.value(0).toLongLong();
-    }();
-    const int most = database::SortKeyRanges::kMostEntriesPerRange;
     std::vector<Part> parts;
     for (size_t first = 0; first < members.size();) {
         size_t end = first + 1;
@@ -379,12 +400,19 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
             continue;
         part.condition =
             groups.idColumn + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
-        // A range of the group holds about as many of its rows as a range of the whole statement.
-        part.entriesPerRange =
-            rows <= wholeGroupUpTo
-                ? 0
-                : int(std::clamp<qint64>(qint64(entriesPerRange) * std::max<qint64>(entries, 1) / rows,
-                                         entriesPerRange, std::max(most, entriesPerRange)));
+        // A large group is read in one statement, led by its assignments, a stretch at a time:
+        // ranges of its sort keys would each walk the keys of every entry between their bounds.
+        // A stretch let go is read again led by its entries' ids; "+ 0" keeps the group's index
+        // from leading that reading through the whole group.
+        if (rows > wholeGroupUpTo) {
+            if (!readsEntryIds(*own, statement))
+                return std::nullopt;
+            part.entriesPerRange = entriesPerRange;
+            part.stretched = true;
+            part.rereadCondition = kEntryId + QStringLiteral(" IN (pEintraege) AND (") + groups.idColumn +
+                                   QStringLiteral(" + 0) IN (") + names.join(QStringLiteral(", ")) +
+                                   QLatin1Char(')');
+        }
         parts.push_back(std::move(part));
     }
     return openParts(statement, std::move(own), std::move(parts));
@@ -443,22 +471,52 @@ jet::Recordset* RangedReportRows::openInPart(QString& condition, jet::Params& pa
     return &ranges_->rows();
 }
 
+bool RangedReportRows::readStretch() {
+    const Part& part = parts_[part_];
+    if (!wholeOpened_) {
+        wholeOpened_ = true;
+        whole_ =
+            db_->openRecordset(statementFor(part.condition), jet::RecordsetType::ForwardOnly, part.params);
+        if (columns_.isEmpty())
+            columns_ = whole_.fieldNames();
+        entryColumn_ = report::ReportTable(whole_.fieldNames()).column(kEntryId);
+    }
+    std::vector<QVariantList> rows = readRows(whole_, size_t(part.entriesPerRange));
+    if (rows.empty())
+        return false;
+    Range range{found_, part.rereadCondition, part.params, {}, {}};
+    range.entries.reserve(rows.size());
+    range.hashes.reserve(rows.size());
+    for (const QVariantList& row : rows) {
+        range.entries.push_back(row.value(entryColumn_).toLongLong());
+        range.hashes.push_back(rowHash(row));
+    }
+    known_.push_back(std::move(range));
+    found_ += int(rows.size());
+    hold(known_.size() - 1, std::move(rows));
+    return true;
+}
+
 bool RangedReportRows::readNext() {
-    jet::Recordset* rs = nullptr;
-    QString condition;
-    jet::Params params;
-    while (!ended_ && !rs) {
+    while (!ended_) {
         if (part_ >= parts_.size()) {
             ended_ = true;
             break;
         }
-        rs = openInPart(condition, params);
-        if (!rs) {
-            ranges_.reset();
-            wholeOpened_ = false;
-            ++part_;
-        }
+        if (parts_[part_].stretched ? readStretch() : readRange())
+            return true;
+        ranges_.reset();
+        whole_.close();
+        wholeOpened_ = false;
+        ++part_;
     }
+    return false;
+}
+
+bool RangedReportRows::readRange() {
+    QString condition;
+    jet::Params params;
+    jet::Recordset* rs = openInPart(condition, params);
     if (!rs)
         return false;
     if (columns_.isEmpty())
@@ -466,7 +524,7 @@ bool RangedReportRows::readNext() {
     std::vector<QVariantList> rows = readRows(*rs);
     rs->close();
     if (!rows.empty()) {
-        known_.push_back({found_, condition, params});
+        known_.push_back({found_, condition, params, {}, {}});
         found_ += int(rows.size());
         hold(known_.size() - 1, std::move(rows));
     }
@@ -481,6 +539,11 @@ const RangedReportRows::Held& RangedReportRows::held(size_t range) {
     if (bringToFront(held_, range))
         return held_.front();
     const Range& r = known_[range];
+    if (!r.entries.empty()) {
+        hold(range, rereadStretch(*db_, withEntryList(statementFor(r.condition)), r.params, entryColumn_,
+                                  r.entries, r.hashes));
+        return held_.front();
+    }
     jet::Recordset rs =
         db_->openRecordset(statementFor(r.condition), jet::RecordsetType::ForwardOnly, r.params);
     hold(range, readRows(rs));

@@ -58,7 +58,9 @@ public:
     // The same rows in the order a report sorted by the groups' column lays them out: group by
     // group (values that tie in that order form one group), by sort key within a group, as a
     // stable sort of the statement's rows gives them. A group of no more than wholeGroupUpTo
-    // rows is read in one statement. Nothing when the statement cannot be read so.
+    // rows is read in one statement; a larger one is read once, forward, a stretch of
+    // entriesPerRange rows at a time, and a stretch let go is read again by its entries' ids.
+    // Nothing when the statement cannot be read so.
     static std::optional<report::ReportTable>
     openGrouped(jet::Database& db, const QString& statement, const ReportGroups& groups,
                 int entriesPerRange = database::SortKeyRanges::kEntriesPerRange,
@@ -73,17 +75,24 @@ private:
         int first = 0;
         QString condition;
         jet::Params params;
+        // Of a stretch read forward: each row's entry and hash, to read it again by them.
+        std::vector<qint64> entries;
+        std::vector<size_t> hashes;
     };
     struct Held {
         size_t range = 0;
         std::vector<QVariantList> rows;
     };
     // Rows of the statement that also meet condition (all when it is empty), read one after
-    // the other: by ranges of entriesPerRange sort keys, or in one statement for 0.
+    // the other: by ranges of entriesPerRange sort keys, or in one statement for 0; stretched,
+    // in one statement read entriesPerRange rows at a time, a stretch read again by its entries
+    // through rereadCondition.
     struct Part {
         QString condition;
         jet::Params params;
         int entriesPerRange = 0;
+        bool stretched = false;
+        QString rereadCondition;
     };
 
     RangedReportRows(std::shared_ptr<jet::Database> db, QString statement, std::vector<Part> parts);
@@ -91,6 +100,9 @@ private:
     openParts(const QString& statement, std::shared_ptr<jet::Database> own, std::vector<Part> parts);
     // The next range's rows; false after the last one.
     bool readNext();
+    // The current part's next range or stretch read; false after its last one.
+    bool readRange();
+    bool readStretch();
     // The current part's next statement opened, its condition and parameters set; none after
     // its last one.
     jet::Recordset* openInPart(QString& condition, jet::Params& params);
@@ -104,6 +116,7 @@ private:
     size_t part_ = 0;
     std::unique_ptr<database::SortKeyRanges> ranges_; // of the current part when it has ranges
     jet::Recordset whole_;                            // of the current part when it has none
+    int entryColumn_ = -1;
     bool wholeOpened_ = false;
     QStringList columns_;
     std::vector<Range> known_; // the ranges that have rows, by their first row

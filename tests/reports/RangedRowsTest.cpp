@@ -154,15 +154,18 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
     addAssignments(*c.db);
     struct Case {
         int kind;
-        int wholeGroupUpTo; // 0: every group by ranges of one entry; else each in one statement
+        int wholeGroupUpTo; // 0: every group by stretches of its entries; else each in one statement
+        int rowsPerStretch;
     };
-    for (const Case& k : {Case{1, 0}, Case{1, 1000}, Case{2, 0}, Case{2, 1000}}) {
-        SCOPED_TRACE(::testing::Message() << "kind " << k.kind << ", whole up to " << k.wholeGroupUpTo);
+    for (const Case& k :
+         {Case{1, 0, 1}, Case{1, 0, 3}, Case{1, 1000, 1}, Case{2, 0, 1}, Case{2, 0, 7}, Case{2, 1000, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.kind << ", whole up to " << k.wholeGroupUpTo
+                                          << ", stretch " << k.rowsPerStretch);
         const ReportGroups groups = *reportGroupsOf(k.kind);
         const QString statement = orderedBySortKey()(c.db->queryDefText(reportQueryName(1, k.kind, false)));
         const report::ReportTable expected = sortedWhole(*c.db, statement, {groups.column});
         const std::optional<report::ReportTable> grouped =
-            RangedReportRows::openGrouped(*c.db, statement, groups, 1, k.wholeGroupUpTo);
+            RangedReportRows::openGrouped(*c.db, statement, groups, k.rowsPerStretch, k.wholeGroupUpTo);
         ASSERT_TRUE(grouped);
         ASSERT_GT(expected.rowCount(), 60);
         EXPECT_EQ(grouped->columns(), expected.columns());
