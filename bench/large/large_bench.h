@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -44,6 +45,9 @@ bool addLargePath(LargePath path);
 LargeFile& largeFile(int entries);
 // Closes the open file as the program does before another is opened.
 void closeLargeFile();
+
+// Further collections of the same entries: copies of the file beside it, made once.
+QStringList furtherCopies(const LargeFile& f, int count);
 
 // Helpers for floors: a statement run to its end, the rows counted; the first column as integer.
 qint64 floorRows(sqlite3* db, const char* sql, const std::function<void(struct sqlite3_stmt*)>& bind = {});

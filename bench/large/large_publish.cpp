@@ -38,9 +38,10 @@ void applyEveryEntry(LargeFile& f) {
     store.applySelection(everyEntry());
 }
 
-publish::SelectionRequest printRequest(bool filtered = false) {
+publish::SelectionRequest printRequest(bool filtered = false, const QStringList& further = {}) {
     filter::FilterContext context;
     context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = further;
     if (filtered)
         context.filter = everyEntry();
     publish::SelectionRequest request;
@@ -222,8 +223,9 @@ const bool wholeSelection = addLargePath({
     floorSelection,
 });
 
-// HTML pages of the whole collection, 100 entries a page; or of the entries a filter keeps.
-void publishHtml(LargeFile& f, bool filtered) {
+// HTML pages of the whole collection, 100 entries a page; or of the entries a filter keeps;
+// or of the collection and further ones.
+void publishHtml(LargeFile& f, bool filtered, const QStringList& further = {}) {
     QTemporaryDir out;
     publish::RunSettings s;
     s.mode = publish::OutputKind::Html;
@@ -232,12 +234,22 @@ void publishHtml(LargeFile& f, bool filtered) {
     s.frame.projektTyp = 1;
     s.web = {browser::LinkStyle::Relative, {}, QStringLiteral("large.lxd")};
     s.options.attachments = false;
-    publish::CollectionSource collections(*f.shared.gDB, {});
+    publish::CollectionSource collections(*f.shared.gDB, further);
     benchmark::DoNotOptimize(
-        publish::runPublication(*f.shared.gDB, s, printRequest(filtered), collections).entries);
+        publish::runPublication(*f.shared.gDB, s, printRequest(filtered, further), collections).entries);
 }
 
 const bool html = addLargePath({"PublishHtml", [](LargeFile& f) { publishHtml(f, false); }, floorRangeReads});
+
+// Over a further collection, a copy of the file: the floor reads the same rows twice.
+const bool furtherHtml = addLargePath({
+    "PublishHtmlFurther",
+    [](LargeFile& f) { publishHtml(f, false, furtherCopies(f, 1)); },
+    [](LargeFile& f) {
+        floorRangeReads(f);
+        floorRangeReads(f);
+    },
+});
 
 const bool filteredHtml = addLargePath({
     "PublishHtmlFiltered",

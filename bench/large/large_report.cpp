@@ -3,6 +3,7 @@
 #include "large_bench.h"
 
 #include "filter/QueryRewriter.h"
+#include "jet/Collation.h"
 #include "jet/Database.h"
 #include "report/ReportLayout.h"
 #include "reports/ElementFonts.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The entries report as the standard-report window runs it with its first choices, or the
 // report of another kind (1 by subject area, 2 by attribute, 3 by cross-reference).
-report::ReportDocument reportDocument(LargeFile& f, int kind = 0) {
+report::ReportDocument reportDocument(LargeFile& f, int kind = 0, const QStringList& further = {}) {
     reports::StandardReportSession session;
     // The built collection lacks the font and geometry rows: the run puts the standard values
     // in their place.
@@ -33,25 +34,31 @@ report::ReportDocument reportDocument(LargeFile& f, int kind = 0) {
     options.reportKind = kind;
     filter::FilterContext context;
     context.caller = filter::CallerWindow::StandardReports;
+    context.furtherCollections = further;
     const reports::QueryRewrite rewrite = [context](const QString& sql) {
         return filter::rewriteQuery(sql, context).statement;
     };
     return session.run(*f.shared.gDB, options, reports::StandardReportState{}, rewrite);
 }
 
+// The report's joins by hand over the tables of a schema ("main" or an attached file).
+QByteArray reportSelect(const char* schema) {
+    return QByteArray(
+               "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.DatabaseName, w.Bild, w.Aussprache, "
+               "w.SortBegriff, w.Unterbegriff, w.Bemerkung, m.ID_Wortbedeutung, m.Wortbedeutung, "
+               "wf.EigenschaftenZumBegriff, wf.AbkEigenschaftenZumBegriff, wf.AbkSachgebieteZumBegriff, "
+               "wf.SachgebieteZumBegriff, mf.ID_Wortbedeutung, mf.EigenschaftenZurWortbedeutung, "
+               "mf.SachgebieteZurWortbedeutung, mf.AbkEigenschaftenZurWortbedeutung, "
+               "mf.AbkSachgebieteZurWortbedeutung, mf.Beispiele, mf.Beispieluebersetzungen, wf.Querverweise, "
+               "wf.URLs FROM %1.Woerterbuch w LEFT JOIN %1.WoerterbuchFlat wf ON wf.ID_Woerterbuch = "
+               "w.ID_Woerterbuch LEFT JOIN %1.Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
+               "LEFT JOIN %1.WortbedeutungFlat mf ON mf.ID_Wortbedeutung = m.ID_Wortbedeutung")
+        .replace("%1", schema);
+}
+
 // The floor: the report's joins by hand, every value read as text.
 void floorReport(LargeFile& f) {
-    floorRows(
-        f.handle(),
-        "SELECT w.ID_Woerterbuch, w.ID_Woerterbuch1, w.Begriff, w.DatabaseName, w.Bild, w.Aussprache, "
-        "w.SortBegriff, w.Unterbegriff, w.Bemerkung, m.ID_Wortbedeutung, m.Wortbedeutung, "
-        "wf.EigenschaftenZumBegriff, wf.AbkEigenschaftenZumBegriff, wf.AbkSachgebieteZumBegriff, "
-        "wf.SachgebieteZumBegriff, mf.ID_Wortbedeutung, mf.EigenschaftenZurWortbedeutung, "
-        "mf.SachgebieteZurWortbedeutung, mf.AbkEigenschaftenZurWortbedeutung, "
-        "mf.AbkSachgebieteZurWortbedeutung, mf.Beispiele, mf.Beispieluebersetzungen, wf.Querverweise, "
-        "wf.URLs FROM Woerterbuch w LEFT JOIN WoerterbuchFlat wf ON wf.ID_Woerterbuch = w.ID_Woerterbuch "
-        "LEFT JOIN Wortbedeutung m ON m.ID_Woerterbuch = w.ID_Woerterbuch "
-        "LEFT JOIN WortbedeutungFlat mf ON mf.ID_Wortbedeutung = m.ID_Wortbedeutung");
+    floorRows(f.handle(), reportSelect("main").constData());
 }
 
 const bool data = addLargePath({
@@ -68,6 +75,25 @@ const bool laidOut = addLargePath({
         benchmark::DoNotOptimize(layout.page(0).items.size());
     },
     floorReport,
+});
+
+// The standard report over a further collection, every page counted. The floor reads the
+// union of both files' rows through a connection of its own, the copy attached.
+const bool furtherLaidOut = addLargePath({
+    "StandardReportFurtherLaidOut",
+    [](LargeFile& f) {
+        const report::PagedLayout layout(reportDocument(f, 0, furtherCopies(f, 1)));
+        benchmark::DoNotOptimize(layout.pageCount());
+    },
+    [](LargeFile& f) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(qPrintable(f.path), &db, SQLITE_OPEN_READONLY, nullptr);
+        jet::registerCollation(db, QString());
+        const QByteArray attach = "ATTACH DATABASE '" + furtherCopies(f, 1).front().toUtf8() + "' AS f1";
+        sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+        floorRows(db, (reportSelect("main") + " UNION " + reportSelect("f1") + " ORDER BY 7").constData());
+        sqlite3_close(db);
+    },
 });
 
 // A far page of a report already counted, as the preview shows it when the user goes there:

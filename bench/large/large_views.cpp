@@ -114,19 +114,6 @@ const bool withoutMeaning = addLargePath({
     floorWithoutMeaning,
 });
 
-// Further collections of the same entries: copies of the file beside it, made once.
-QStringList copies(const LargeFile& f, int count) {
-    QStringList paths;
-    for (int i = 1; i <= count; ++i) {
-        QString path = f.path;
-        path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("-copy%1").arg(i));
-        if (!QFile::exists(path) && !QFile::copy(f.path, path))
-            qFatal("cannot copy %s", qPrintable(f.path));
-        paths << path;
-    }
-    return paths;
-}
-
 // The picture box applied: every entry of every collection tested.
 void applyPicture(LargeFile& f, const QStringList& further) {
     filter::FilterState picture;
@@ -167,7 +154,7 @@ std::vector<sqlite3*> copyFloors;
 
 const bool filterFive = addLargePath({
     "FilterApplyPicture5",
-    [](LargeFile& f) { applyPicture(f, copies(f, 4)); },
+    [](LargeFile& f) { applyPicture(f, furtherCopies(f, 4)); },
     [](LargeFile& f) {
         floorPicture(f.handle());
         for (sqlite3* db : copyFloors)
@@ -177,7 +164,7 @@ const bool filterFive = addLargePath({
         for (sqlite3* db : copyFloors)
             sqlite3_close(db);
         copyFloors.clear();
-        for (const QString& path : copies(f, 4)) {
+        for (const QString& path : furtherCopies(f, 4)) {
             sqlite3* db = nullptr;
             sqlite3_open_v2(qPrintable(path), &db, SQLITE_OPEN_READWRITE, nullptr);
             jet::registerCollation(db, QString());
@@ -188,3 +175,15 @@ const bool filterFive = addLargePath({
 });
 
 } // namespace
+
+QStringList furtherCopies(const LargeFile& f, int count) {
+    QStringList paths;
+    for (int i = 1; i <= count; ++i) {
+        QString path = f.path;
+        path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("-copy%1").arg(i));
+        if (!QFile::exists(path) && !QFile::copy(f.path, path))
+            qFatal("cannot copy %s", qPrintable(f.path));
+        paths << path;
+    }
+    return paths;
+}

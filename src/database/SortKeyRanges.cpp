@@ -1,6 +1,7 @@
 #include "SortKeyRanges.h"
 
 #include "jet/Database.h"
+#include "shell/EscapeSQLText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -119,6 +120,18 @@ QString entryRangeText(jet::Database& db, const QString& savedQuery, const QStri
     return out;
 }
 
+QString SortKeyRanges::keysStatement() const {
+    const QString condition =
+        upTo_ ? QStringLiteral("SortBegriff > pNach") : QStringLiteral("SortBegriff Is Not Null");
+    QString text =
+        QStringLiteral("PARAMETERS pNach Text; SELECT SortBegriff FROM Woerterbuch WHERE ") + condition;
+    // Each file's keys come in the order of its index; the union merges them without a sort.
+    for (const QString& path : furtherFiles_)
+        text += QStringLiteral(" UNION ALL SELECT SortBegriff FROM Woerterbuch IN '") +
+                shell::EscapeSQLText(path) + QStringLiteral("' WHERE ") + condition;
+    return text + QStringLiteral(" ORDER BY SortBegriff");
+}
+
 SortKeyRanges::SortKeyRanges(jet::Database& db, Statement statement, int entriesPerRange)
     : db_(db), statement_(std::move(statement)), entriesPerRange_(std::max(1, entriesPerRange)),
       perRange_(entriesPerRange_) {}
@@ -149,13 +162,8 @@ bool SortKeyRanges::openNext() {
     if (keysEnded_)
         return false;
     const QString after = upTo_.value_or(QString());
-    jet::Recordset keys = db_.openRecordset(
-        upTo_
-            ? QStringLiteral("PARAMETERS pNach Text; SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff > "
-                             "pNach ORDER BY SortBegriff")
-            : QStringLiteral("SELECT SortBegriff FROM Woerterbuch WHERE SortBegriff Is Not Null ORDER BY "
-                             "SortBegriff"),
-        jet::RecordsetType::ForwardOnly, jet::Params{{QStringLiteral("pNach"), after}});
+    jet::Recordset keys = db_.openRecordset(keysStatement(), jet::RecordsetType::ForwardOnly,
+                                            jet::Params{{QStringLiteral("pNach"), after}});
     if (keys.eof()) {
         keysEnded_ = true;
         return false;

@@ -4,6 +4,7 @@
 #include "jet/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -48,8 +49,14 @@ public:
     void setOnOpen(std::function<void()> onOpen) { onOpen_ = std::move(onOpen); }
     // Values of parameters of the statement's own, bound beside each range's bounds.
     void setOwnParams(jet::Params params) { ownParams_ = std::move(params); }
+    // For a statement that also reads the entries of further collections: the ranges are cut
+    // between the keys of all of them, so that each holds about as many entries of them all.
+    void setFurtherFiles(QStringList paths) { furtherFiles_ = std::move(paths); }
 
 private:
+    // The keys after the current range's, of this file and the further ones merged in order.
+    QString keysStatement() const;
+
     jet::Database& db_;
     Statement statement_;
     int entriesPerRange_;
@@ -64,6 +71,7 @@ private:
     jet::Params params_;
     std::function<void()> onOpen_;
     jet::Params ownParams_;
+    QStringList furtherFiles_;
 };
 
 // A statement's rows read forward once: range of entries by range, or as one statement.

@@ -4,6 +4,8 @@
 #include "filter/FilterWhere.h"
 #include "filter/SqlText.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace lexo::filter {
@@ -116,6 +118,68 @@ RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context) {
 
 QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path) {
     return memberFor(splitQuery(sql).select, context, path);
+}
+
+std::optional<UnionMembers> splitUnion(const QString& statement) {
+    const QString union_ = QStringLiteral("UNION");
+    int at = findKeyword(statement, union_, Depth::TopLevel);
+    if (at < 0)
+        return std::nullopt;
+    UnionMembers u;
+    QString text = trimBlanks(statement);
+    const int select = findKeyword(text, QStringLiteral("SELECT"), Depth::TopLevel);
+    if (select < 0)
+        return std::nullopt;
+    if (containsKeyword(text.left(select), QStringLiteral("PARAMETERS"), Depth::TopLevel)) {
+        u.parameters = text.left(select);
+        text = text.mid(select);
+    }
+    const int semicolon = findSemicolon(text);
+    if (semicolon >= 0)
+        text.truncate(semicolon);
+    QStringList selects;
+    for (int from = 0;;) {
+        at = findKeyword(text, union_, Depth::TopLevel, from);
+        selects << text.mid(from, at < 0 ? -1 : at - from).trimmed();
+        if (at < 0)
+            break;
+        from = at + union_.size();
+    }
+    QString& last = selects.back();
+    if (const int order = findKeyword(last, QStringLiteral("ORDER BY"), Depth::TopLevel); order >= 0) {
+        u.orderBy = last.mid(order).trimmed();
+        last = last.left(order).trimmed();
+    }
+    // "IN '<path>'" as the rewriting puts it after a further member's FROM part.
+    static const QRegularExpression file(QStringLiteral("^\\s*'((?:[^']|'')*)'"));
+    for (qsizetype i = 1; i < selects.size(); ++i) {
+        QString path;
+        for (int in = findKeyword(selects[i], QStringLiteral("IN"), Depth::TopLevel); in >= 0;
+             in = findKeyword(selects[i], QStringLiteral("IN"), Depth::TopLevel, in + 2)) {
+            const QRegularExpressionMatch m = file.match(selects[i].mid(in + 2));
+            if (m.hasMatch()) {
+                path = m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+                break;
+            }
+        }
+        u.files << path;
+    }
+    u.selects = std::move(selects);
+    return u;
+}
+
+QString withCondition(const QString& select, const QString& condition) {
+    const int where = findKeyword(select, QStringLiteral("WHERE"), Depth::TopLevel);
+    const int from = where < 0 ? 0 : where + 5;
+    const int tail = firstOf(select.mid(from), {"GROUP BY", "HAVING"});
+    const int end = tail < 0 ? select.size() : from + tail;
+    const QString after = select.mid(end);
+    if (where < 0)
+        return select.left(end).trimmed() + QStringLiteral(" WHERE ") + condition +
+               (after.isEmpty() ? QString() : QLatin1Char(' ') + after);
+    return select.left(where) + QStringLiteral("WHERE (") + condition + QStringLiteral(") AND (") +
+           select.mid(from, end - from).trimmed() + QStringLiteral(")") +
+           (after.isEmpty() ? QString() : QLatin1Char(' ') + after);
 }
 
 QString ApplyFilterToSQL(const QString& sql, const FilterContext& context, const ErrorLogger& log) {

@@ -3,8 +3,10 @@
 #include "filter/FilterContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace lexo::filter {
 
@@ -25,6 +27,22 @@ RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context);
 // The filtered SELECT alone (no PARAMETERS, ORDER BY or unions) as it reads the collection at
 // path: the FROM part and the subqueries of the clauses read that file.
 QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path);
+
+// A statement rewritten over further collections, taken apart: the SELECTs joined by UNION
+// (the program's own collection first), the file each further one reads through IN '<path>'
+// and the ORDER BY after the last one.
+struct UnionMembers {
+    QString parameters; // the PARAMETERS declaration with its ";", or empty
+    QStringList selects;
+    QStringList files; // of selects[1] on
+    QString orderBy;   // from "ORDER BY" on, without ";"; or empty
+};
+// Nothing for a statement without a UNION at its top level.
+std::optional<UnionMembers> splitUnion(const QString& statement);
+
+// A SELECT with the condition joined to its WHERE (its own condition kept whole in brackets),
+// or put in as its WHERE.
+QString withCondition(const QString& select, const QString& condition);
 
 // Logs a failure: the source name (window or "Module1") and the error's text.
 using ErrorLogger = std::function<void(const QString& source, const QString& message)>;

@@ -1,5 +1,6 @@
 #include "ReportRows.h"
 
+#include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "jet/JetError.h"
 #include "jet/Recordset.h"
@@ -115,6 +116,33 @@ QString rangedStatement(jet::Database& db, const QString& text) {
         database::entryRangeOf(db, statement, kNullRange).isEmpty())
         return {};
     return statement;
+}
+
+// A statement over further collections as the ranges read it: ordered by the sort key, each
+// of its SELECTs one the ranges can keep to a range. UNION orders rows of equal keys by their
+// other values, so a range of keys gives its rows in the whole statement's order.
+std::optional<filter::UnionMembers> rangedUnion(jet::Database& db, const QString& text) {
+    std::optional<filter::UnionMembers> members = filter::splitUnion(text);
+    static const QRegularExpression byKey(QStringLiteral("^ORDER\\s+BY\\s+(Woerterbuch\\.)?SortBegriff$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!members || db.path().isEmpty() || !members->parameters.isEmpty() ||
+        !byKey.match(members->orderBy).hasMatch() || members->files.contains(QString()))
+        return std::nullopt;
+    for (const QString& select : std::as_const(members->selects))
+        if (database::entryRangeOf(db, select + QStringLiteral(" ORDER BY Woerterbuch.SortBegriff"),
+                                   kNullRange)
+                .isEmpty())
+            return std::nullopt;
+    return members;
+}
+
+// The union kept to the entries that meet condition, in each of its collections.
+QString unionRangeOf(const filter::UnionMembers& members, const QString& condition) {
+    QStringList selects;
+    for (const QString& select : members.selects)
+        selects << filter::withCondition(select, condition);
+    return QStringLiteral("PARAMETERS pNach Text, pBis Text; ") + selects.join(QStringLiteral(" UNION ")) +
+           QLatin1Char(' ') + members.orderBy;
 }
 
 // A range's condition kept to a part's.
@@ -349,10 +377,13 @@ std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const
 
 std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, const QString& text,
                                                           int entriesPerRange) {
+    std::vector<Part> whole{Part{{}, {}, entriesPerRange, false, {}}};
+    if (std::optional<filter::UnionMembers> members = rangedUnion(db, text))
+        return openParts(text, ownConnection(db), std::move(whole), std::move(members));
     const QString statement = rangedStatement(db, text);
     if (statement.isEmpty())
         return std::nullopt;
-    return openParts(statement, ownConnection(db), {Part{{}, {}, entriesPerRange, false, {}}});
+    return openParts(statement, ownConnection(db), std::move(whole));
 }
 
 std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& db, const QString& text,
@@ -420,10 +451,12 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
 
 std::optional<report::ReportTable> RangedReportRows::openParts(const QString& statement,
                                                                std::shared_ptr<jet::Database> own,
-                                                               std::vector<Part> parts) {
+                                                               std::vector<Part> parts,
+                                                               std::optional<filter::UnionMembers> members) {
     if (!own)
         return std::nullopt;
     std::shared_ptr<RangedReportRows> rows(new RangedReportRows(std::move(own), statement, std::move(parts)));
+    rows->members_ = std::move(members);
     // The first range gives the columns, rows or none.
     rows->readNext();
     if (rows->columns_.isEmpty()) {
@@ -442,7 +475,8 @@ RangedReportRows::RangedReportRows(std::shared_ptr<jet::Database> db, QString st
 QString RangedReportRows::statementFor(const QString& condition) {
     auto it = statements_.constFind(condition);
     if (it == statements_.constEnd())
-        it = statements_.insert(condition, database::entryRangeOf(*db_, statement_, condition));
+        it = statements_.insert(condition, members_ ? unionRangeOf(*members_, condition)
+                                                    : database::entryRangeOf(*db_, statement_, condition));
     return *it;
 }
 
@@ -463,6 +497,8 @@ jet::Recordset* RangedReportRows::openInPart(QString& condition, jet::Params& pa
             *db_, [this, own](const QString& range) { return statementFor(withinPart(range, own)); },
             part.entriesPerRange);
         ranges_->setOwnParams(part.params);
+        if (members_)
+            ranges_->setFurtherFiles(members_->files);
     }
     if (!ranges_->openNext())
         return nullptr;

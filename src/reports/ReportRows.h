@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/SortKeyRanges.h"
+#include "filter/QueryRewriter.h"
 #include "jet/Params.h"
 #include "report/ReportTable.h"
 
@@ -51,7 +52,9 @@ public:
     static constexpr int kHeldRanges = 8;
 
     // Reads from its own connection to the file, so that the rows outlive the program's
-    // connection to it. Nothing when the statement cannot be read by ranges.
+    // connection to it. A union over further collections is kept to each range in each of
+    // them, the ranges cut between the keys of all. Nothing when the statement cannot be read
+    // by ranges.
     static std::optional<report::ReportTable>
     open(jet::Database& db, const QString& statement,
          int entriesPerRange = database::SortKeyRanges::kEntriesPerRange);
@@ -96,8 +99,11 @@ private:
     };
 
     RangedReportRows(std::shared_ptr<jet::Database> db, QString statement, std::vector<Part> parts);
-    static std::optional<report::ReportTable>
-    openParts(const QString& statement, std::shared_ptr<jet::Database> own, std::vector<Part> parts);
+    // members: of a statement over further collections, each of them kept to the range.
+    static std::optional<report::ReportTable> openParts(const QString& statement,
+                                                        std::shared_ptr<jet::Database> own,
+                                                        std::vector<Part> parts,
+                                                        std::optional<filter::UnionMembers> members = {});
     // The next range's rows; false after the last one.
     bool readNext();
     // The current part's next range or stretch read; false after its last one.
@@ -117,6 +123,7 @@ private:
     std::unique_ptr<database::SortKeyRanges> ranges_; // of the current part when it has ranges
     jet::Recordset whole_;                            // of the current part when it has none
     int entryColumn_ = -1;
+    std::optional<filter::UnionMembers> members_;
     bool wholeOpened_ = false;
     QStringList columns_;
     std::vector<Range> known_; // the ranges that have rows, by their first row

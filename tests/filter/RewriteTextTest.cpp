@@ -244,3 +244,38 @@ TEST(RewriteTextTest, NoFilterClauseWithoutActiveFilterOrLetter) {
 }
 
 } // namespace
+
+TEST(RewriteTextTest, AUnionIsTakenApartIntoItsSelectsFilesAndOrder) {
+    FilterContext context;
+    context.caller = CallerWindow::StandardReports;
+    context.furtherCollections = {"/data/Bob's UNION WHERE/a.lxd", "/data/b.lxd"};
+    const QString statement =
+        rewriteQuery("PARAMETERS pX Long; SELECT Begriff FROM Woerterbuch WHERE Begriff = 'x UNION y'",
+                     context)
+            .statement;
+    const std::optional<UnionMembers> u = splitUnion(statement);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->parameters.trimmed(), "PARAMETERS PX LONG;");
+    ASSERT_EQ(u->selects.size(), 3);
+    EXPECT_EQ(u->selects[0], "SELECT BEGRIFF FROM WOERTERBUCH WHERE BEGRIFF = 'x UNION y'");
+    EXPECT_EQ(u->files, QStringList({"/data/Bob's UNION WHERE/a.lxd", "/data/b.lxd"}));
+    EXPECT_EQ(u->orderBy, "order by Sortbegriff");
+    EXPECT_FALSE(splitUnion("SELECT Begriff FROM Woerterbuch WHERE Begriff = 'a UNION b'"));
+}
+
+TEST(RewriteTextTest, AConditionJoinsTheSelectsOwnWhere) {
+    struct Case {
+        const char* select;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"SELECT A FROM T", "SELECT A FROM T WHERE K > 1"},
+             Case{"SELECT A FROM T IN 'c:\\where.lxd' WHERE A = 1 OR B = 'WHERE'",
+                  "SELECT A FROM T IN 'c:\\where.lxd' WHERE (K > 1) AND (A = 1 OR B = 'WHERE')"},
+             Case{"SELECT A FROM T GROUP BY A", "SELECT A FROM T WHERE K > 1 GROUP BY A"},
+             Case{"SELECT A FROM T WHERE A IN (SELECT B FROM U WHERE C) GROUP BY A HAVING Count(*) > 1",
+                  "SELECT A FROM T WHERE (K > 1) AND (A IN (SELECT B FROM U WHERE C)) GROUP BY A HAVING "
+                  "Count(*) > 1"},
+         })
+        EXPECT_EQ(withCondition(c.select, "K > 1"), c.expected) << c.select;
+}

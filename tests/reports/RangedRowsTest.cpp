@@ -6,8 +6,12 @@
 #include "reports/StandardReportChoice.h"
 #include "reports/StandardReportRun.h"
 
+#include "filter/QueryRewriter.h"
 #include "jet/Recordset.h"
 #include "report/ReportLayout.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -92,13 +96,55 @@ TEST(RangedReportRows, ReadByRangesTheReportHasTheRowsAndPagesOfReadingItWhole) 
     EXPECT_EQ(described(report::layoutReport(doc).back()), described(expected.back()));
 }
 
-TEST(RangedReportRows, AStatementOverFurtherCollectionsIsReadWhole) {
+TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfReadingItWhole) {
+    Collection c;
+    addEntries(*c.db);
+    // A further collection in a folder whose name holds a quote and SQL words, with keys equal
+    // to the program's own, keys beyond its last one and entries without a key.
+    QTemporaryDir odd;
+    const QString folder = odd.filePath(QStringLiteral("Bob's UNION WHERE"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString furtherPath = folder + QStringLiteral("/further.lxd");
+    auto further = testsupport::newCollection(furtherPath);
+    for (const QString term : {"Apfel", "Baum", "zz letzt", "zzz", "Öl", "ohne"}) {
+        const qint64 id = addEntry(*further, term);
+        addMeaning(*further, id, term + QStringLiteral(" anderswo"));
+    }
+    further->execute("UPDATE Woerterbuch SET SortBegriff = Null WHERE Begriff = 'ohne'");
+    further.reset();
+    // The program's own collection without entries: the further one's keys cut the ranges.
+    Collection empty;
+
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::StandardReports;
+    context.furtherCollections = {furtherPath};
+    for (jet::Database* db : {c.db.get(), empty.db.get()}) {
+        const QString statement =
+            filter::rewriteQuery(db->queryDefText(reportQueryName(1, 0, false)), context).statement;
+        jet::Recordset rs = db->openRecordset(statement, jet::RecordsetType::ForwardOnly);
+        const report::ReportTable whole = tableFromRecordset(rs);
+        rs.close();
+        const std::optional<report::ReportTable> ranged = RangedReportRows::open(*db, statement, 2);
+        ASSERT_TRUE(ranged);
+        ASSERT_GE(whole.rowCount(), 6);
+        EXPECT_EQ(ranged->rowCount(), whole.rowCount());
+        for (int r = whole.rowCount() - 1; r >= 0; --r)
+            ASSERT_EQ(ranged->row(r), whole.row(r)) << "row " << r;
+        EXPECT_EQ(ranged->row(whole.rowCount() - 1).value(whole.column("Begriff")), QVariant("zzz"));
+    }
+}
+
+TEST(RangedReportRows, AUnionNotOrderedBySortKeyOrWithoutItsFileIsReadWhole) {
     Collection c;
     EXPECT_FALSE(
         RangedReportRows::open(*c.db,
                                "SELECT Begriff FROM Woerterbuch UNION SELECT Begriff FROM Woerterbuch "
                                "ORDER BY Begriff",
                                2));
+    EXPECT_FALSE(RangedReportRows::open(*c.db,
+                                        "SELECT Begriff, SortBegriff FROM Woerterbuch UNION SELECT Begriff, "
+                                        "SortBegriff FROM Woerterbuch order by Sortbegriff",
+                                        2));
 }
 
 namespace {
