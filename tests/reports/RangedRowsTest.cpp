@@ -118,9 +118,16 @@ TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfRead
     filter::FilterContext context;
     context.caller = filter::CallerWindow::StandardReports;
     context.furtherCollections = {furtherPath};
-    for (jet::Database* db : {c.db.get(), empty.db.get()}) {
+    // The dictionary's statement, and the link collection's, which brackets its names.
+    struct Case {
+        jet::Database* db;
+        std::int16_t kind;
+    };
+    for (const Case& k : {Case{c.db.get(), 1}, Case{empty.db.get(), 1}, Case{c.db.get(), 2}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.kind << (k.db == c.db.get() ? "" : ", none here"));
+        jet::Database* db = k.db;
         const QString statement =
-            filter::rewriteQuery(db->queryDefText(reportQueryName(1, 0, false)), context).statement;
+            filter::rewriteQuery(db->queryDefText(reportQueryName(k.kind, 0, false)), context).statement;
         jet::Recordset rs = db->openRecordset(statement, jet::RecordsetType::ForwardOnly);
         const report::ReportTable whole = tableFromRecordset(rs);
         rs.close();
