@@ -48,6 +48,10 @@ QString withCondition(const QString& query, const QString& condition) {
            head.mid(w.capturedEnd()).trimmed() + QStringLiteral(") ") + tail;
 }
 
+QString sameFile(const QString& select) {
+    return select;
+}
+
 // The first name after FROM: a table or a saved query read as one.
 QString firstSource(const QString& query) {
     static const QRegularExpression from(QStringLiteral("\\bFROM\\s+\\(*\\s*\\[?([A-Za-z0-9_]+)\\]?"),
@@ -57,14 +61,17 @@ QString firstSource(const QString& query) {
 
 // The query with ExportView1, where it reads it as a table, kept to the condition; also
 // through the one saved query it reads first. Empty when it reads no ExportView1.
-QString withExportViewRange(jet::Database& db, const QString& query, const QString& condition, int depth) {
+QString withExportViewRange(jet::Database& db, const QString& query, const QString& condition, int depth,
+                            const InFile& inFile) {
     static const QRegularExpression asTable(QStringLiteral("\\bExportView1\\b(?!\\s*\\.)"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString out = query;
     const QRegularExpressionMatch m = asTable.match(out);
     if (m.hasMatch()) {
-        const QString inner = QLatin1Char('(') + withoutSemicolon(db.queryDefText(kExportView)) +
-                              QStringLiteral(" WHERE ") + condition + QStringLiteral(") AS ") + kExportView;
+        const QString inner =
+            QLatin1Char('(') +
+            inFile(withoutSemicolon(db.queryDefText(kExportView)) + QStringLiteral(" WHERE ") + condition) +
+            QStringLiteral(") AS ") + kExportView;
         out.replace(m.capturedStart(), m.capturedLength(), inner);
         return out;
     }
@@ -72,7 +79,7 @@ QString withExportViewRange(jet::Database& db, const QString& query, const QStri
     if (depth > 0 || source.isEmpty() || !db.hasQueryDef(source))
         return {};
     const QString inner = withExportViewRange(db, withoutOrderBy(withoutSemicolon(db.queryDefText(source))),
-                                              condition, depth + 1);
+                                              condition, depth + 1, inFile);
     if (inner.isEmpty())
         return {};
     const QRegularExpression named(
@@ -80,7 +87,7 @@ QString withExportViewRange(jet::Database& db, const QString& query, const QStri
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch n = named.match(out);
     out.replace(n.capturedStart(), n.capturedLength(),
-                QLatin1Char('(') + inner + QStringLiteral(") AS ") + source);
+                QLatin1Char('(') + inFile(inner) + QStringLiteral(") AS ") + source);
     return out;
 }
 
@@ -102,13 +109,18 @@ QString entryRangeOf(jet::Database& db, const QString& text, const QString& cond
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (parameters.match(query).hasMatch())
         return {};
-    QString out = withExportViewRange(db, query, condition, 0);
+    QString out = withExportViewRange(db, query, condition, 0, sameFile);
     if (out.isEmpty()) {
         if (!entriesInOrder.match(query).hasMatch())
             return {};
         out = withCondition(query, condition);
     }
     return QStringLiteral("PARAMETERS pNach Text, pBis Text; ") + out;
+}
+
+QString exportViewRangeOf(jet::Database& db, const QString& select, const QString& condition,
+                          const InFile& inFile) {
+    return withExportViewRange(db, withoutSemicolon(select), condition, 0, inFile);
 }
 
 QString entryRangeText(jet::Database& db, const QString& savedQuery, const QString& condition) {

@@ -103,6 +103,14 @@ RangedRows openRangedRows(jet::Database& db, const QString& statement, int entri
 // its sort key gets it in its WHERE. Begins with the declaration of pNach and pBis. Empty for
 // a query of neither kind, and for one that declares parameters of its own.
 QString entryRangeOf(jet::Database& db, const QString& query, const QString& condition);
+// A SELECT of a statement over further collections that reads ExportView1 as a table,
+// through a saved query it reads first, kept to the entries that meet condition as
+// entryRangeOf keeps it; inFile makes each SELECT the saved queries' texts add read the
+// SELECT's own collection file. Without the declaration of pNach and pBis; empty where the
+// SELECT reads no ExportView1.
+using InFile = std::function<QString(const QString& select)>;
+QString exportViewRangeOf(jet::Database& db, const QString& select, const QString& condition,
+                          const InFile& inFile);
 // The same for a saved query; throws JetError where it is empty.
 QString entryRangeText(jet::Database& db, const QString& savedQuery, const QString& condition);
 

@@ -47,15 +47,6 @@ QString cutAtSemicolon(const QString& text) {
     return pos < 0 ? text : text.left(pos);
 }
 
-// One member of the union for a further collection: the FROM part reads that file.
-QString externalMember(const QString& select, const QString& path) {
-    const QString file = QLatin1String(" IN ") + sqlTextLiteral(path);
-    const int fromEnd = firstOf(select, {"WHERE", "GROUP BY", "HAVING"});
-    if (fromEnd < 0)
-        return select + file;
-    return select.left(fromEnd) + file + QLatin1Char(' ') + select.mid(fromEnd);
-}
-
 bool ordersBySortKeyByDefault(CallerWindow caller) {
     return caller == CallerWindow::Print || caller == CallerWindow::StandardReports;
 }
@@ -93,7 +84,7 @@ SplitQuery splitQuery(const QString& sql) {
 // The SELECT of one further collection: its FROM part and the subqueries of the clauses read
 // that file.
 QString memberFor(const QString& select, const FilterContext& context, const QString& path) {
-    QString member = externalMember(select, path);
+    QString member = readingFile(select, path);
     BuildFilterWhere(member, context, path);
     return member;
 }
@@ -118,6 +109,14 @@ RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context) {
 
 QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path) {
     return memberFor(splitQuery(sql).select, context, path);
+}
+
+QString readingFile(const QString& select, const QString& path) {
+    const QString file = QLatin1String(" IN ") + sqlTextLiteral(path);
+    const int fromEnd = firstOf(select, {"WHERE", "GROUP BY", "HAVING", "ORDER BY"});
+    if (fromEnd < 0)
+        return select + file;
+    return select.left(fromEnd) + file + QLatin1Char(' ') + select.mid(fromEnd);
 }
 
 std::optional<UnionMembers> splitUnion(const QString& statement) {

@@ -28,6 +28,10 @@ RewrittenQuery rewriteQuery(const QString& sql, const FilterContext& context);
 // path: the FROM part and the subqueries of the clauses read that file.
 QString rewriteSelectForFile(const QString& sql, const FilterContext& context, const QString& path);
 
+// The SELECT with its FROM part reading the collection at path (IN '<path>'), as the union's
+// member for a further collection reads it.
+QString readingFile(const QString& select, const QString& path);
+
 // A statement rewritten over further collections, taken apart: the SELECTs joined by UNION
 // (the program's own collection first), the file each further one reads through IN '<path>'
 // and the ORDER BY after the last one.

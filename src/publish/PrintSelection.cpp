@@ -5,6 +5,7 @@
 #include "database/SavedQueries.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
+#include "jet/Recordset.h"
 
 #include <QRegularExpression>
 
@@ -59,12 +60,109 @@ QString mainEntriesOfRange(const QString& condition) {
 // The sub-entries whose parent lies in the range of entries the condition keeps. The parents
 // themselves answer the same look-up (a main entry is its own group) and are left out here,
 // as the sub-entry selection leaves them out after grouping.
-QString subEntriesOfRange(const QString& condition) {
+// file, for a SELECT over a further collection: the parents are looked up in that file.
+QString subEntriesOfRange(const QString& condition, const QString& file = {}) {
     QString parents = condition;
     parents.replace(QStringLiteral("Woerterbuch.SortBegriff"), QStringLiteral("Parents.SortBegriff"));
-    return QStringLiteral("Woerterbuch.ID_Woerterbuch1 IN (SELECT Parents.ID_Woerterbuch FROM Woerterbuch AS "
-                          "Parents WHERE ") +
-           parents + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch <> Woerterbuch.ID_Woerterbuch1");
+    const QString from =
+        QStringLiteral("SELECT Parents.ID_Woerterbuch FROM Woerterbuch AS Parents WHERE ") + parents;
+    return QStringLiteral("Woerterbuch.ID_Woerterbuch1 IN (") +
+           (file.isEmpty() ? from : filter::readingFile(from, file)) +
+           QStringLiteral(") AND Woerterbuch.ID_Woerterbuch <> Woerterbuch.ID_Woerterbuch1");
+}
+
+// The selection over further collections read range of entries by range: each SELECT of the
+// union kept to the range inside the ExportView1 of its own file. UNION orders rows of equal
+// keys by their other values and drops repeated rows, range by range as over the whole.
+struct UnionRanges {
+    filter::UnionMembers main;
+    std::optional<filter::UnionMembers> sub;
+
+    // The union kept to the range, each of its SELECTs through condition(range, file); empty
+    // where a SELECT cannot be kept to it.
+    static QString ofRange(jet::Database& db, const filter::UnionMembers& u, const QString& range,
+                           QString (*condition)(const QString&, const QString&)) {
+        QStringList selects;
+        for (qsizetype i = 0; i < u.selects.size(); ++i) {
+            const QString file = i == 0 ? QString() : u.files[i - 1];
+            const database::InFile inFile = [file](const QString& select) {
+                return file.isEmpty() ? select : filter::readingFile(select, file);
+            };
+            const QString kept =
+                database::exportViewRangeOf(db, u.selects[i], condition(range, file), inFile);
+            if (kept.isEmpty())
+                return {};
+            selects << kept;
+        }
+        return QStringLiteral("PARAMETERS pNach Text, pBis Text; ") +
+               selects.join(QStringLiteral(" UNION ")) + QLatin1Char(' ') + u.orderBy;
+    }
+    QString mainOf(jet::Database& db, const QString& range) const {
+        return ofRange(db, main, range,
+                       [](const QString& r, const QString&) { return mainEntriesOfRange(r); });
+    }
+    QString subOf(jet::Database& db, const QString& range) const {
+        if (!sub)
+            return {};
+        return ofRange(db, *sub, range,
+                       [](const QString& r, const QString& file) { return subEntriesOfRange(r, file); });
+    }
+};
+
+// Whether the union's SELECTs can be kept to ranges: each further one names its file, which
+// holds none of the names the ranges replace; for the main entries, read range after range,
+// the rows are ordered by the sort key first. The sub-entries go to their main entry's range
+// whatever their order.
+bool rangeable(const filter::UnionMembers& u, bool byKeyFirst) {
+    static const QRegularExpression byKey(
+        QStringLiteral("^ORDER\\s+BY\\s+[A-Za-z0-9_.\\[\\]]*\\bSortBegriff\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!u.parameters.isEmpty() || (byKeyFirst && !byKey.match(u.orderBy).hasMatch()))
+        return false;
+    for (const QString& file : u.files)
+        if (file.isEmpty() || file.contains(QStringLiteral("ExportView1"), Qt::CaseInsensitive) ||
+            file.contains(QStringLiteral("exportindbviewalleinformationen"), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+std::optional<UnionRanges> unionRanges(jet::Database& db, const QString& main, const QString& sub,
+                                       bool withSubEntries) {
+    std::optional<filter::UnionMembers> m = filter::splitUnion(main);
+    if (!m || db.path().isEmpty() || !rangeable(*m, true))
+        return std::nullopt;
+    UnionRanges u{std::move(*m), std::nullopt};
+    const QString probe = QStringLiteral("Woerterbuch.SortBegriff Is Null");
+    if (u.mainOf(db, probe).isEmpty())
+        return std::nullopt;
+    if (withSubEntries) {
+        u.sub = filter::splitUnion(sub);
+        if (!u.sub || !rangeable(*u.sub, false) || u.sub->files != u.main.files ||
+            u.subOf(db, probe).isEmpty())
+            return std::nullopt;
+    }
+    return u;
+}
+
+// The related rows of a range's entries and their sub-entries, read in each collection.
+void readRelatedOfRange(CollectionSource& collections, const QStringList& files, const QString& range,
+                        const jet::Params& params) {
+    const QString statement =
+        QStringLiteral(
+            "PARAMETERS pNach Text, pBis Text; SELECT Eintrag.ID_Woerterbuch FROM Woerterbuch INNER "
+            "JOIN Woerterbuch AS Eintrag ON Eintrag.ID_Woerterbuch1 = Woerterbuch.ID_Woerterbuch WHERE (") +
+        range + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1");
+    for (qsizetype i = -1; i < files.size(); ++i) {
+        const QString name = i < 0 ? QString() : files[i];
+        jet::Database& db = collections.forName(name);
+        QList<qint64> ids;
+        for (jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly, params);
+             !rs.eof(); rs.moveNext())
+            ids << rs.int64Value(0);
+        // A collection with none in this range keeps the ranges before at hand.
+        if (!ids.isEmpty())
+            collections.relatedRows(name).readRange(ids);
+    }
 }
 
 // The text as the rewriting without a filter writes it again: its names in upper case, its
@@ -128,7 +226,8 @@ bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
     return selectionJoin(db, request) != SelectionJoin::None;
 }
 
-PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request, RelatedRows* related) {
+PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request, RelatedRows* related,
+                                   CollectionSource* collections) {
     PrintSelection s;
     if (const SelectionJoin join = selectionJoin(db, request); join != SelectionJoin::None) {
         using Reads = RangeSelection::Reads;
@@ -155,8 +254,29 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
         if (main.isEmpty())
             throw jet::JetError(jet::ErrorCode::SyntaxError,
                                 QStringLiteral("The print selection cannot be filtered"));
-        // One collection is read range of entries by range; the union over further collections
-        // (their entries merged by sort key) in one statement.
+        // The union over further collections is read range by range, each SELECT kept to the
+        // range; the ranges are cut between the keys of all the collections.
+        const bool subEntries = request.anySubEntries && request.readSubEntries;
+        if (std::optional<UnionRanges> u = unionRanges(db, main, sub, subEntries)) {
+            auto ranges = std::make_unique<database::SortKeyRanges>(
+                db, [&db, u](const QString& range) { return u->mainOf(db, range); }, request.entriesPerRange);
+            ranges->setFurtherFiles(u->main.files);
+            if (subEntries)
+                s.rangeSubEntries = std::make_shared<SubEntryMap>();
+            if (collections) {
+                collections->setRelatedReads(RelatedReads::ByRange);
+                s.relatedByRange = true;
+            }
+            ranges->setOnOpen([&db, u, collections, target = s.rangeSubEntries, r = ranges.get()] {
+                if (target)
+                    readSubEntriesInto(*target, db, u->subOf(db, r->condition()), r->params());
+                if (collections)
+                    readRelatedOfRange(*collections, u->main.files, r->condition(), r->params());
+            });
+            s.mainRows = MainRows(database::RangedRows(std::move(ranges)));
+            return s;
+        }
+        // One collection is read range of entries by range.
         static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
         const QString probe = QStringLiteral("Woerterbuch.SortBegriff Is Null");
@@ -198,8 +318,9 @@ PrintSelection selectRunRows(jet::Database& db, const SelectionRequest& request,
         collections.setRelatedReads(RelatedReads::ByRange);
         return PrintSelectbyLetter(db, runRequest, &collections.relatedRows(QString()));
     }
-    PrintSelection selection = PrintSelectbyLetter(db, runRequest);
-    collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
+    PrintSelection selection = PrintSelectbyLetter(db, runRequest, nullptr, &collections);
+    if (!selection.relatedByRange)
+        collections.setRelatedReads(request.singleEntry ? RelatedReads::PerEntry : RelatedReads::WholeTables);
     return selection;
 }
 

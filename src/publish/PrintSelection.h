@@ -72,23 +72,26 @@ struct PrintSelection {
     std::shared_ptr<SubEntryMap> rangeSubEntries;
     bool subEntriesByRange() const { return bool(rangeSubEntries); }
     void gatherSubEntries();
+    // The collections were set to read each range's related rows as it opens.
+    bool relatedByRange = false;
 };
 
 // PrintSelectbyLetter: the main-entry rows of the run (all of them, filtered and over the
 // further collections, or the shown entry alone) and the sub-entry rows. The statements are
 // opened as they are and never stored in the collection file. Where the selection is the
 // collection's own, unfiltered, its rows are joined range by range (RangeSelection); related,
-// when given, then reads each range's related rows beside it.
+// when given, then reads each range's related rows beside it. The union over further
+// collections is read range by range too; collections, when given, then read each range's
+// related rows in each collection as it opens.
+class CollectionSource;
 PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request,
-                                   RelatedRows* related = nullptr);
+                                   RelatedRows* related = nullptr, CollectionSource* collections = nullptr);
 // Whether PrintSelectbyLetter joins the rows range by range for the request.
 bool joinsByRange(jet::Database& db, const SelectionRequest& request);
 // How the selection is joined range by range: not at all, every entry, or the entries in the
 // filter's list (the only thing the request's rewriting adds then).
 enum class SelectionJoin { None, All, FilterList };
 SelectionJoin selectionJoin(jet::Database& db, const SelectionRequest& request);
-
-class CollectionSource;
 
 // The selection of a print or publishing run: the sub-entry rows read only when a collection of
 // the run has sub-entries, and the collections set to read the related rows per entry (one

@@ -126,6 +126,22 @@ void RelatedRows::readRange(const QList<qint64>& entries, QHash<qint64, std::vec
     range_ = std::move(rows);
 }
 
+void RelatedRows::readRange(const QList<qint64>& entries) {
+    // In the order the whole-table read gives them.
+    QHash<qint64, std::vector<ExampleRow>> examples;
+    for (jet::Recordset rs = db_.openRecordset(
+             QStringLiteral(
+                 "PARAMETERS pIds LongList; SELECT WortBedBsp.ID_Wortbedeutung, WortBedBsp.Beispiel, "
+                 "WortBedBsp.Beispieluebersetzung FROM Wortbedeutung INNER JOIN WortBedBsp ON "
+                 "Wortbedeutung.ID_Wortbedeutung = WortBedBsp.ID_Wortbedeutung WHERE "
+                 "Wortbedeutung.ID_Woerterbuch IN (pIds) ORDER BY WortBedBsp.ID_Wortbedeutung, "
+                 "WortBedBsp.ID_WortbedBsp"),
+             jet::RecordsetType::ForwardOnly, {{QStringLiteral("pIds"), QVariant::fromValue(entries)}});
+         !rs.eof(); rs.moveNext())
+        examples[rs.int64Value(0)].push_back(exampleRow(rs, 1));
+    readRange(entries, std::move(examples));
+}
+
 std::vector<UrlRow> RelatedRows::urls(qint64 entryId) {
     if (reads_ == RelatedReads::ByRange)
         return inRanges(&RangeRows::urls, entryId);

@@ -50,6 +50,8 @@ public:
     // examples of their meanings (read with the selection). The range before stays at hand, as
     // its last entry is written after the next range is read.
     void readRange(const QList<qint64>& entries, QHash<qint64, std::vector<ExampleRow>> examples);
+    // The same with the examples of their meanings read here.
+    void readRange(const QList<qint64>& entries);
 
 private:
     template <class Row> using ByOwner = std::optional<QHash<qint64, std::vector<Row>>>;

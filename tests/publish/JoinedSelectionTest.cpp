@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,8 @@ TEST_F(JoinedFixture, ManyExamplesAndTimesGiveTheRowsOfTheSavedStatements) {
 }
 
 // Every file of a run, by name; RSS without its date of publication, which is the clock's.
-std::map<QString, QByteArray> publish(jet::Database& db, OutputKind mode, const SelectionRequest& request) {
+std::map<QString, QByteArray> publish(jet::Database& db, OutputKind mode, const SelectionRequest& request,
+                                      const QStringList& further = {}, int entries = 4) {
     QTemporaryDir dir;
     RunSettings s;
     s.mode = mode;
@@ -280,9 +282,9 @@ std::map<QString, QByteArray> publish(jet::Database& db, OutputKind mode, const 
     s.fieldSeparator = QLatin1Char('^');
     s.recordSeparator = QLatin1Char('~');
     s.labelText = [](int n) { return QString::number(n); };
-    CollectionSource collections(db, {});
+    CollectionSource collections(db, further);
     const RunResult r = runPublication(db, s, request, collections);
-    EXPECT_EQ(r.entries, 4);
+    EXPECT_EQ(r.entries, entries);
     std::map<QString, QByteArray> files;
     for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile f(it.next());
@@ -306,6 +308,89 @@ TEST_F(JoinedFixture, JoinedRunsWriteTheFilesOfTheSavedStatements) {
         const auto expected = publish(*c.db, mode, asStatements());
         EXPECT_GE(expected.size(), 1u);
         EXPECT_EQ(publish(*c.db, mode, plain()), expected) << int(mode);
+    }
+}
+
+// The print window's rewriting with a further open collection.
+SelectionRequest overFurther(const QString& path, int entriesPerRange = SelectionRequest::kEntriesPerRange) {
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = {path};
+    SelectionRequest request;
+    request.rewrite = [context](const QString& sql) { return filter::rewriteQuery(sql, context).statement; };
+    request.entriesPerRange = entriesPerRange;
+    return request;
+}
+
+// Every row of the selection in the order it gives them, each entry's sub-entries after it.
+std::vector<std::string> rowsInOrder(jet::Database& db, const SelectionRequest& request) {
+    PrintSelection s = PrintSelectbyLetter(db, request);
+    std::vector<std::string> out;
+    RunResult result;
+    forEachEntry(s, {}, result, {}, [&](const EntryRows& rows, const std::vector<EntryRows>& subs) {
+        for (const PrintRow& r : rows)
+            out.push_back(rowText(r));
+        for (const EntryRows& sub : subs)
+            for (const PrintRow& r : sub)
+                out.push_back("  " + rowText(r));
+    });
+    return out;
+}
+
+// A further collection whose keys tie with the open one's (the rows of "birne" in both files
+// mixed by the union's order), lie beyond them and are missing, with its own ids (the same
+// numbers as the open one's), lists, sub-entry and related rows: its union read range by
+// range, each SELECT in its own file, gives the rows and the written files of reading it
+// whole.
+TEST_F(JoinedFixture, AUnionOverAFurtherCollectionReadByRangesGivesTheRowsAndFilesOfReadingItWhole) {
+    QTemporaryDir dir;
+    const QString ranged = dir.filePath(QStringLiteral("further.lxd"));
+    {
+        auto db = testsupport::newCollection(ranged);
+        const testsupport::Row named{{"DatabaseName", "FURTHER.LXD"}};
+        const qint64 farbe = addRow(*db, "WKategorie", {{"Kategorie", "Farbe"}, {"Abkuerzung", "F"}});
+        const qint64 apfel = addEntry(*db, QStringLiteral("Apfel"), 0, named);
+        const qint64 birne = addEntry(*db, QStringLiteral("birne"), 0, named);
+        // An id the open collection has none of: its sub-entry is found in its own file alone.
+        const qint64 zeder = addEntry(*db, QStringLiteral("Zeder"), 0,
+                                      {{"DatabaseName", "FURTHER.LXD"}, {"ID_Woerterbuch", 50}});
+        addEntry(*db, QStringLiteral("Zedernholz"), zeder, named);
+        const qint64 ohne = addEntry(*db, QStringLiteral("Ohne"), 0, named);
+        db->execute(
+            "PARAMETERS pId Long; UPDATE Woerterbuch SET SortBegriff = Null WHERE ID_Woerterbuch = pId",
+            {{"pId", ohne}});
+        const qint64 strudel = addEntry(*db, QStringLiteral("Apfelstrudel"), apfel, named);
+        addRow(*db, "relWoertWKat",
+               {{"ID_Woerterbuch", apfel}, {"ID_WKategorie", farbe}, {"KategorieWert", "rot"}});
+        for (const auto& [entry, text] : std::vector<std::pair<qint64, const char*>>{
+                 {apfel, "zz apple"}, {apfel, "zz pome"}, {birne, "pear"}, {strudel, "strudel"}}) {
+            const qint64 m =
+                addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", entry}, {"Wortbedeutung", text}});
+            addRow(*db, "WortBedBsp",
+                   {{"ID_Wortbedeutung", m},
+                    {"Beispiel", QStringLiteral("Satz %1").arg(m)},
+                    {"Beispieluebersetzung", "x"}});
+        }
+        addRow(*db, "URL",
+               {{"ID_Woerterbuch", birne}, {"URLName", "B"}, {"URL", "http://b.org"}, {"Rating", 1}});
+        addRow(*db, "Querverweis",
+               {{"ID_Woerterbuch", strudel}, {"ID_WoerterbuchQV", apfel}, {"Querverweis", "Apfel"}});
+    }
+    // The same file where the union is read whole: its folder's name is one the ranges replace.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ExportView1")));
+    const QString whole = dir.filePath(QStringLiteral("ExportView1/further.lxd"));
+    ASSERT_TRUE(QFile::copy(ranged, whole));
+
+    jet::Database& db = *c.db;
+    EXPECT_TRUE(PrintSelectbyLetter(db, overFurther(ranged)).subEntriesByRange());
+    EXPECT_FALSE(PrintSelectbyLetter(db, overFurther(whole)).subEntriesByRange());
+    const std::vector<std::string> expected = rowsInOrder(db, overFurther(whole));
+    ASSERT_GT(expected.size(), 20u);
+    for (const int perRange : {1, 2, 256})
+        EXPECT_EQ(rowsInOrder(db, overFurther(ranged, perRange)), expected) << perRange;
+    for (const OutputKind mode : {OutputKind::Html, OutputKind::DelimitedText}) {
+        const auto files = publish(db, mode, overFurther(whole), {whole}, 10);
+        EXPECT_EQ(publish(db, mode, overFurther(ranged, 1), {ranged}, 10), files) << int(mode);
     }
 }
 
