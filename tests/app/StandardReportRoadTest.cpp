@@ -2,6 +2,7 @@
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
+#include "jet/Collation.h"
 #include "jet/Database.h"
 #include "report/ReportPreview.h"
 
@@ -10,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <sqlite3.h>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -188,6 +191,71 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
         EXPECT_TRUE(html.contains(heading)) << heading;
     EXPECT_FALSE(html.contains("Beet"));
     EXPECT_LT(html.indexOf("<H2>Dach"), html.indexOf("<H2>Haus"));
+}
+
+// A subject area with more entries than the report reads in one statement: the preview shows
+// the group's entries in the order of their sort keys, every one of them once, and the next group
+// after it.
+TEST_F(MainRoad, ALargeSubjectAreaShowsEachOfItsEntriesOnceInTheOrderOfTheirKeys) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    QStringList names;
+    {
+        jet::Recordset rs =
+            g.gDB->openRecordset(QStringLiteral("SELECT Sachgebiet FROM WSachgebiet ORDER BY ID_Sachgebiet"),
+                                 jet::RecordsetType::ForwardOnly);
+        for (; !rs.eof() && names.size() < 2; rs.moveNext())
+            if (!rs.textValue(0).isEmpty() && !names.contains(rs.textValue(0)))
+                names << rs.textValue(0);
+    }
+    ASSERT_EQ(names.size(), 2);
+    constexpr int kEntries = 17000;
+    {
+        // Written beside the program's connection, as another program would, in one go.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(g.gDB->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        jet::registerCollation(raw, QString());
+        sqlite3_stmt* insert = nullptr;
+        const char* sql =
+            "BEGIN;"
+            "INSERT INTO Woerterbuch (Begriff, SortBegriff, MetaSuche, Ebene, ID_Woerterbuch1, DatabaseName, "
+            "Prioritaet) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 16999) "
+            "SELECT printf('Wort %05d', i), printf('wort %05d', i), printf('wort %05d', i), 1, 0, "
+            "'WOERTER.LXD', 0 FROM n;"
+            "UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch WHERE ID_Woerterbuch1 = 0;"
+            "COMMIT;";
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        ASSERT_EQ(
+            sqlite3_prepare_v2(raw,
+                               "INSERT INTO relWoertSachgebiet (ID_Woerterbuch, ID_WSachgebiet) SELECT "
+                               "w.ID_Woerterbuch, s.ID_Sachgebiet FROM Woerterbuch w, WSachgebiet s WHERE "
+                               "w.Begriff LIKE 'Wort %' AND s.Sachgebiet = ?1",
+                               -1, &insert, nullptr),
+            SQLITE_OK);
+        const QByteArray area = names[0].toUtf8();
+        sqlite3_bind_text(insert, 1, area.constData(), int(area.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        sqlite3_close(raw);
+    }
+    jet::Database& db = *g.gDB;
+    addMainEntry(db, QStringLiteral("Zaun"));
+    db.execute(
+        QStringLiteral("PARAMETERS a Text, b Text; INSERT INTO relWoertSachgebiet (ID_Woerterbuch, "
+                       "ID_WSachgebiet) SELECT w.ID_Woerterbuch, s.ID_Sachgebiet FROM Woerterbuch AS w, "
+                       "WSachgebiet AS s WHERE w.Begriff = 'Zaun' AND s.Sachgebiet IN (a, b)"),
+        jet::Params{{QStringLiteral("a"), names[0]}, {QStringLiteral("b"), names[1]}});
+
+    QStringList large{names[0]};
+    for (int i = 0; i < kEntries; ++i)
+        large << QStringLiteral("Wort %1").arg(i, 5, 10, QLatin1Char('0'));
+    large << QStringLiteral("Zaun");
+    const QStringList small{names[1], QStringLiteral("Zaun")};
+    const QStringList shown = groupsAndTermsShown(main(), 448);
+    ASSERT_EQ(shown.size(), large.size() + small.size());
+    EXPECT_EQ(shown, QString::localeAwareCompare(names[0], names[1]) < 0 ? large + small : small + large);
 }
 
 // The standard report by cross-reference shows each text as a group, in the order of the
