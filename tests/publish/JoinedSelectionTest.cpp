@@ -7,6 +7,7 @@
 #include "../browser/BrowserFixture.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
+#include "jet/JetError.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -392,6 +393,43 @@ TEST_F(JoinedFixture, AUnionOverAFurtherCollectionReadByRangesGivesTheRowsAndFil
         const auto files = publish(db, mode, overFurther(whole), {whole}, 10);
         EXPECT_EQ(publish(db, mode, overFurther(ranged, 1), {ranged}, 10), files) << int(mode);
     }
+}
+
+// A further collection that is no collection, or one cut off halfway: the run ends with the
+// file's error, read by ranges as read whole, and leaves the open collection as it was.
+TEST_F(JoinedFixture, ADamagedFurtherCollectionEndsTheRunWithItsError) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.lxd"));
+    {
+        auto db = testsupport::newCollection(good);
+        for (int i = 0; i < 300; ++i)
+            addEntry(*db, QStringLiteral("Wort %1").arg(i), 0, {{"DatabaseName", "CUT.LXD"}});
+    }
+    QFile cut(good);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray bytes = cut.readAll();
+    cut.close();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"garbage.lxd", QByteArray("SQLite format 3").append(8192, '\xff')},
+        {"cut.lxd", bytes.left(bytes.size() / 2)},
+    };
+    jet::Database& db = *c.db;
+    const qint64 entries = db.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toLongLong();
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        // Read whole as a folder's name makes the union be read, and by ranges.
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ExportView1")));
+        for (const QString& path :
+             {dir.filePath(QString::fromLatin1(name)),
+              dir.filePath(QStringLiteral("ExportView1/") + QString::fromLatin1(name))}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            EXPECT_THROW(rowsInOrder(db, overFurther(path, 2)), jet::JetError) << path.toStdString();
+        }
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toLongLong(), entries);
 }
 
 } // namespace

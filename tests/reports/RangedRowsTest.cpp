@@ -7,6 +7,7 @@
 #include "reports/StandardReportRun.h"
 
 #include "filter/QueryRewriter.h"
+#include "jet/JetError.h"
 #include "jet/Recordset.h"
 #include "report/ReportLayout.h"
 
@@ -139,6 +140,15 @@ TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfRead
             ASSERT_EQ(ranged->row(r), whole.row(r)) << "row " << r;
         EXPECT_EQ(ranged->row(whole.rowCount() - 1).value(whole.column("Begriff")), QVariant("zzz"));
     }
+
+    // A further file that is no collection ends the report with its error.
+    QFile garbage(furtherPath);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbage.write(QByteArray("SQLite format 3").append(8192, '\xff'));
+    garbage.close();
+    const QString statement =
+        filter::rewriteQuery(c.db->queryDefText(reportQueryName(1, 0, false)), context).statement;
+    EXPECT_THROW(RangedReportRows::open(*c.db, statement, 2), jet::JetError);
 }
 
 TEST(RangedReportRows, AUnionNotOrderedBySortKeyOrWithoutItsFileIsReadWhole) {
