@@ -106,13 +106,18 @@ namespace {
 const QString kNullRange = QStringLiteral("Woerterbuch.SortBegriff Is Null");
 const QString kEntryId = QStringLiteral("Woerterbuch.ID_Woerterbuch");
 
-// The statement as the ranges read it, or empty when they cannot: one collection (the union
-// over further ones merges their entries), ordered by the entries' sort key.
-QString rangedStatement(jet::Database& db, const QString& text) {
-    const QString statement = orderedByEntryKey(text);
+// Whether the statement reads further collections: a union of their SELECTs.
+bool isUnion(const QString& statement) {
     static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (unionWord.match(statement).hasMatch() || db.path().isEmpty() ||
+    return unionWord.match(statement).hasMatch();
+}
+
+// The statement as the ranges read it, or empty when they cannot: one collection (a union over
+// further ones is read as rangedUnion keeps it), ordered by the entries' sort key.
+QString rangedStatement(jet::Database& db, const QString& text) {
+    const QString statement = orderedByEntryKey(text);
+    if (isUnion(statement) || db.path().isEmpty() ||
         database::entryRangeOf(db, statement, kNullRange).isEmpty())
         return {};
     return statement;
@@ -158,10 +163,6 @@ std::shared_ptr<jet::Database> ownConnection(jet::Database& db) {
         return nullptr; // the program's own connection reads it whole
     }
 }
-
-} // namespace
-
-namespace {
 
 // A row's values hashed: rows of one entry with the same hash are taken for the same row.
 size_t rowHash(const QVariantList& row) {
@@ -341,15 +342,12 @@ bool readsEntryIds(jet::Database& db, const QString& statement) {
 
 std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const QString& text,
                                                         const QStringList& sortColumns, int rowsPerStretch) {
-    static const QRegularExpression unionWord(QStringLiteral("\\bUNION\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b).*$"),
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::DotMatchesEverythingOption);
     // "[Woerterbuch].[ID_Woerterbuch]" as the link collection's statements write it.
     const QString unbracketed = QString(text).remove(u'[').remove(u']');
-    if (db.path().isEmpty() || unionWord.match(text).hasMatch() ||
-        !unbracketed.contains(kEntryId, Qt::CaseInsensitive))
+    if (db.path().isEmpty() || isUnion(text) || !unbracketed.contains(kEntryId, Qt::CaseInsensitive))
         return std::nullopt;
     // The rows of listed entries, in any order: each finds its place by its key.
     QString byEntries = text;
@@ -409,6 +407,7 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
         return report::compareSortValues(a.value, b.value) < 0;
     });
     std::vector<Part> parts;
+    std::optional<bool> readsIds; // asked once, for the first large group
     for (size_t first = 0; first < members.size();) {
         size_t end = first + 1;
         while (end < members.size() &&
@@ -436,7 +435,9 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
         // A stretch let go is read again led by its entries' ids; "+ 0" keeps the group's index
         // from leading that reading through the whole group.
         if (rows > wholeGroupUpTo) {
-            if (!readsEntryIds(*own, statement))
+            if (!readsIds)
+                readsIds = readsEntryIds(*own, statement);
+            if (!*readsIds)
                 return std::nullopt;
             part.entriesPerRange = entriesPerRange;
             part.stretched = true;
