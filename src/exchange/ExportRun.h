@@ -16,6 +16,7 @@ namespace lexo::exchange {
 
 // The export window's formats, top to bottom.
 enum class ExportFormat { Access, Text, Csv, Excel, Paradox, Odbc };
+inline constexpr std::size_t kExportFormatCount = 6;
 
 // Every format but the Access database has a writer here (Excel as xlsx).
 bool exportFormatAvailable(ExportFormat format);

@@ -24,20 +24,41 @@ namespace lexo::exchange {
 
 namespace {
 
+// One row per target: its button, the save dialog's extension and filter. The buttons follow
+// the rows' order, so a new target is one row here and one value of ExportFormat.
 struct FormatRow {
     ExportFormat format;
+    int menuCaption;  // gMenuTxt position of the button's caption, or -1
+    int labelCaption; // gLabelTxt position, or -1
+    const char* fixedCaption;
     const char* extension;
     const char* filter;
 };
 
 constexpr FormatRow kFormats[] = {
-    {ExportFormat::Access, "MDB", "Access (*.MDB *.mdb)"},
-    {ExportFormat::Text, "TXT", "Text (*.TXT *.txt)"},
-    {ExportFormat::Csv, "CSV", "CSV (*.CSV *.csv)"},
-    {ExportFormat::Excel, "XLSX", "Excel (*.xlsx *.XLSX)"},
-    {ExportFormat::Paradox, "DB", "Paradox-DB(*.DB *.db)"},
-    {ExportFormat::Odbc, "", ""},
+    {ExportFormat::Access, MenuTxt::AccessFormat, -1, nullptr, "MDB", "Access (*.MDB *.mdb)"},
+    {ExportFormat::Text, MenuTxt::TextFormat, -1, nullptr, "TXT", "Text (*.TXT *.txt)"},
+    {ExportFormat::Csv, -1, -1, "CSV", "CSV", "CSV (*.CSV *.csv)"},
+    {ExportFormat::Excel, -1, LabelTxt::ExcelFormat, nullptr, "XLSX", "Excel (*.xlsx *.XLSX)"},
+    {ExportFormat::Paradox, -1, LabelTxt::ParadoxFormat, nullptr, "DB", "Paradox-DB(*.DB *.db)"},
+    {ExportFormat::Odbc, MenuTxt::OdbcFormat, -1, nullptr, "", ""},
 };
+static_assert(std::size(kFormats) == kExportFormatCount);
+
+const FormatRow& rowOf(ExportFormat format) {
+    for (const FormatRow& row : kFormats)
+        if (row.format == format)
+            return row;
+    return kFormats[0];
+}
+
+QString captionOf(const shell::Shared& g, const FormatRow& row) {
+    if (row.menuCaption >= 0)
+        return g.gMenuTxt[row.menuCaption];
+    if (row.labelCaption >= 0)
+        return g.gLabelTxt[row.labelCaption];
+    return QString::fromLatin1(row.fixedCaption);
+}
 
 // Combo1's items in their order.
 constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, CharacterSet::Unicode,
@@ -51,18 +72,16 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
       askDataSource_(std::move(askDataSource)), status_(status), combo1_(new QComboBox(this)),
       text1_(new QLineEdit(QStringLiteral(";"), this)), text2_(new QLineEdit(QStringLiteral("."), this)) {
     setObjectName(QStringLiteral("frmExport"));
-    setWindowTitle(g.gLabelTxt[674]);
+    setWindowTitle(g.gLabelTxt[LabelTxt::ExportCaption]);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     text1_->setObjectName(QStringLiteral("Text1"));
     text2_->setObjectName(QStringLiteral("Text2"));
 
-    auto* frame = new QGroupBox(g.gLabelTxt[434], this);
+    auto* frame = new QGroupBox(g.gLabelTxt[LabelTxt::TargetFormat], this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* formats = new QVBoxLayout(frame);
-    const QString captions[] = {g.gMenuTxt[53],   g.gMenuTxt[52],   QStringLiteral("CSV"),
-                                g.gLabelTxt[438], g.gLabelTxt[439], g.gMenuTxt[68]};
-    for (int i = 0; i < 6; ++i) {
-        formats_[i] = new QRadioButton(captions[i], frame);
+    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+        formats_[i] = new QRadioButton(captionOf(g, kFormats[i]), frame);
         formats_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         // Formats without a writer in this build stay visible but cannot be chosen.
         formats_[i]->setEnabled(exportFormatAvailable(kFormats[i].format));
@@ -75,14 +94,14 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
     selectFormat(ExportFormat::Text);
 
     auto* options = new QFormLayout;
-    options->addRow(g.gLabelTxt[683], text1_);
-    options->addRow(g.gLabelTxt[684], combo1_);
-    options->addRow(g.gLabelTxt[733], text2_);
-    auto* exportButton = new QPushButton(g.gLabelTxt[379], this);
+    options->addRow(g.gLabelTxt[LabelTxt::FieldSeparator], text1_);
+    options->addRow(g.gLabelTxt[LabelTxt::CharacterSet], combo1_);
+    options->addRow(g.gLabelTxt[LabelTxt::DecimalSymbol], text2_);
+    auto* exportButton = new QPushButton(g.gLabelTxt[LabelTxt::ExportButton], this);
     exportButton->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command2"));
-    auto* closeButton = new QPushButton(g.gLabelTxt[54], this);
+    auto* closeButton = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
     closeButton->setObjectName(QStringLiteral("Command3"));
     connect(exportButton, &QPushButton::clicked, this, &ExportWindow::exportNow);
     connect(help, &QPushButton::clicked, this,
@@ -101,14 +120,16 @@ ExportWindow::ExportWindow(shell::Shared& g, ExportQueryRewrite rewrite, FileNam
 }
 
 ExportFormat ExportWindow::format() const {
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < std::size(kFormats); ++i)
         if (formats_[i]->isChecked())
             return kFormats[i].format;
     return ExportFormat::Access;
 }
 
 void ExportWindow::selectFormat(ExportFormat format) {
-    formats_[static_cast<int>(format)]->setChecked(true);
+    for (std::size_t i = 0; i < std::size(kFormats); ++i)
+        if (kFormats[i].format == format)
+            formats_[i]->setChecked(true);
 }
 
 ExportTarget ExportWindow::target(const QString& path) const {
@@ -123,7 +144,7 @@ ExportTarget ExportWindow::target(const QString& path) const {
 }
 
 void ExportWindow::exportNow() {
-    const FormatRow& row = kFormats[static_cast<int>(format())];
+    const FormatRow& row = rowOf(format());
     if (row.format == ExportFormat::Odbc) {
         // The data source the user names takes the place of the engine's own choice.
         const QString source = askDataSource_ ? askDataSource_() : QString();
@@ -136,8 +157,9 @@ void ExportWindow::exportNow() {
     } else {
         exportFileName_.clear();
         const QString path =
-            askFileName_ ? askFileName_(g_.gLabelTxt[1] + g_.gLabelTxt[294], QString::fromLatin1(row.filter),
-                                        QString::fromLatin1(row.extension))
+            askFileName_ ? askFileName_(g_.gLabelTxt[shell::LabelTxt::ProgramName] +
+                                            g_.gLabelTxt[LabelTxt::ExportSaveTitle],
+                                        QString::fromLatin1(row.filter), QString::fromLatin1(row.extension))
                          : QString();
         if (path.isEmpty()) {
             if (status_)
@@ -162,7 +184,8 @@ void ExportWindow::run() {
         {
             shell::BusyCursor busy;
             if (status_)
-                status_->setStatusText(g_.gLabelTxt[8], shell::window::StatusSuffix::Append);
+                status_->setStatusText(g_.gLabelTxt[shell::LabelTxt::CreatingFile],
+                                       shell::window::StatusSuffix::Append);
             runExport(*g_.gDB, kind, chosen, rewrite_, &cellsCut_);
         }
         if (status_)
@@ -177,7 +200,7 @@ void ExportWindow::run() {
     shell::showMessage(closingMessage(kind), shell::MsgButtons::Ok,
                        kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation
                                                           : shell::MsgIcon::Information,
-                       g_.gLabelTxt[1], this);
+                       g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
 }
 
 bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& chosen) {
@@ -202,10 +225,11 @@ QString ExportWindow::closingMessage(CollectionKind kind) const {
     const QString target = f == ExportFormat::Odbc      ? dataSource_
                            : f == ExportFormat::Paradox ? paradoxExportPath(exportFileName_)
                                                         : exportFileName_;
-    QString text = kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1
-                       ? g_.gDialogTxt[95] + blank + target + QStringLiteral("!")
-                       : g_.gDialogTxt[9] + blank + g_.gDBPath + blank + g_.gDialogTxt[59] + blank + target +
-                             QStringLiteral("!");
+    QString text =
+        kind == CollectionKind::Dictionary && g_.gOpenDBCount > 1
+            ? g_.gDialogTxt[DialogTxt::AllCollectionsExportedTo] + blank + target + QStringLiteral("!")
+            : g_.gDialogTxt[shell::DialogTxt::TheFile] + blank + g_.gDBPath + blank +
+                  g_.gDialogTxt[DialogTxt::ExportedTo] + blank + target + QStringLiteral("!");
     if (cellsCut_ > 0)
         text += QChar(13) + g_.gDialogTxt[shell::DialogTxt::CellsCut] + database::signedNumber(cellsCut_);
     return text;

@@ -55,7 +55,7 @@ private:
     FileNameAsker askFileName_;
     DataSourceAsker askDataSource_;
     shell::window::StatusLine* status_;
-    std::array<QRadioButton*, 6> formats_{};
+    std::array<QRadioButton*, kExportFormatCount> formats_{};
     QComboBox* combo1_;
     QLineEdit* text1_;
     QLineEdit* text2_;

@@ -2,6 +2,31 @@
 
 #include "shell/TextPositions.h"
 
+namespace lexo::exchange::MenuTxt {
+
+// Source names of the import menu, also the export window's format buttons.
+inline constexpr int TextFormat = 52;
+inline constexpr int AccessFormat = 53;
+inline constexpr int OdbcFormat = 68;
+
+} // namespace lexo::exchange::MenuTxt
+
+namespace lexo::exchange::LabelTxt {
+
+// The export window.
+inline constexpr int ExportSaveTitle = 294; // joined after the program name
+inline constexpr int ExportButton = 379;
+inline constexpr int TargetFormat = 434;
+inline constexpr int ExcelFormat = 438;
+inline constexpr int ParadoxFormat = 439;
+inline constexpr int ExportCaption = 674;
+// Text import and export options.
+inline constexpr int FieldSeparator = 683;
+inline constexpr int CharacterSet = 684;
+inline constexpr int DecimalSymbol = 733;
+
+} // namespace lexo::exchange::LabelTxt
+
 namespace lexo::exchange::DialogTxt {
 
 // gDialogTxt numbers of the import's own messages about what became of a source's rows.
@@ -20,5 +45,9 @@ inline constexpr int WriteAnyway = shell::DialogTxt::WriteAnyway;
 inline constexpr int NoCodePageMark = 372;
 inline constexpr int ReadAsUtf8Question = 350;
 inline constexpr int NoDataSource = 399;
+// The export's closing message: "Die Datei" <collection> "wurde exportiert nach" <target>, or
+// with several collections open the second form.
+inline constexpr int ExportedTo = 59;
+inline constexpr int AllCollectionsExportedTo = 95;
 
 } // namespace lexo::exchange::DialogTxt

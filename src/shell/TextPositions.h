@@ -8,11 +8,15 @@ namespace LabelTxt {
 inline constexpr int ProgramName = 1; // title of message boxes
 inline constexpr int StatusReady = 6; // the status line's default text
 inline constexpr int StatusSuffix = 7;
+inline constexpr int CreatingFile = 8; // status while a collection or an export file is made
+inline constexpr int Close = 54;       // close or cancel button of dialogs and windows
+inline constexpr int Help = 273;       // help button
 } // namespace LabelTxt
 
 namespace DialogTxt {
 inline constexpr int ErrorIntro = 1;  // first line of an error message
 inline constexpr int ErrorNumber = 2; // precedes the error number
+inline constexpr int TheFile = 9;     // "Die Datei", the start of file messages
 inline constexpr int NoPrinter = 52;
 inline constexpr int ChildLimit = 62;
 // An export or published text file in a character set that lacks some characters.
