@@ -153,8 +153,8 @@ editor::ListFilter AppController::listFilter() const {
     };
 }
 
-// A signal to the word browser that is the main window's active child; nothing when none is. A
-// modeless list (the history) sends while it is the active window itself.
+// Sends to the active child if it is a word browser, else does nothing; the modeless history
+// list calls this while it is itself the active window.
 bool AppController::signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code) {
     return shell::window::sendHiddenButtonSignal(window_->activeChild(), button, code);
 }

@@ -72,7 +72,7 @@ struct STATTACHMENT {
     std::int32_t ID_Attachment = 0;
     std::int32_t ID_Woerterbuch = 0;
     QString AttachmentName;
-    QString Attachment; // a file name in the companion folder or a full path
+    QString Attachment; // bare name (in the media folder) or absolute path
     QString AttachmentNotiz;
 };
 

@@ -11,8 +11,7 @@ struct LetterSet {
     QString letter;
     std::array<QString, 5> equivalents;
 
-    // The page build's own test: the upper-cased first character of the sort key equals one of
-    // the six letters, without regard to case.
+    // Whether the sort key's first character is one of the six letters, ignoring case.
     bool admits(const QString& sortKey) const;
 };
 

@@ -48,8 +48,8 @@ enum class MirrorTime { LoadAndSave, SaveOnly };
 
 using MirrorSetter = void (*)(shell::Shared& g, const QVariant& value);
 
-// One setting of a collection's settings row: its field, its control in the configuration
-// dialog, the shared variable that mirrors it and how values are converted on the way.
+// One field of the settings row with its dialog control, its mirror in Shared and the
+// conversion between them; the table of these drives both loading and saving.
 struct SettingRow {
     int number;
     const char* field;

@@ -2,8 +2,7 @@
 
 namespace lexo::database {
 
-// The two flat report tables: WoerterbuchFlat (one row per entry) and WortbedeutungFlat
-// (one row per meaning).
+// WoerterbuchFlat has a row per entry, WortbedeutungFlat a row per meaning.
 enum class FlatTable { Entries, Meanings };
 
 } // namespace lexo::database

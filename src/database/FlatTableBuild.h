@@ -9,9 +9,8 @@ class Database;
 
 namespace lexo::database {
 
-// Full: empty the table and write a row for every entry (meaning). Delta: refresh only the
-// rows of entries changed at or after the stamp LastReportTableUpdate (a meaning counts as
-// changed with its entry); an empty stamp makes it a full build.
+// Full rewrites every row. Delta rewrites the rows of entries touched since
+// LastReportTableUpdate (meanings follow their entry); with no stamp it falls back to Full.
 enum class FlatBuildMode { Full, Delta };
 
 enum class FlatBuildOutcome {

@@ -390,7 +390,7 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
         pronunciation_->setText(pronunciation_->text() + palette_->selectedText().trimmed());
     }
     if (watched == meanings_ && event->type() == QEvent::KeyPress) {
-        // Ctrl copies the meaning last clicked in the look-up list into the current meaning.
+        // Ctrl alone: the looked-up meaning goes into the selected meaning's cell.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Control &&
             meanings_->currentIndex().isValid() && !lookupText_.isEmpty())

@@ -30,10 +30,9 @@ enum class AfterSave { Close, NewMainEntry, NewSubEntry };
 // Rewrites the entry list query under the active filter and letter; empty when it failed.
 using ListFilter = std::function<QString(const QString& jetSql)>;
 
-// The logic of the entry editor, without widgets: the record of the entry being edited, the
-// activation per edit mode (the entry list, the next priority, the new row of a new entry),
-// the save buttons, the duplicate check, the move through the list and cancel. It reads and
-// writes the shared state as the windows hand over to each other.
+// The entry editor without its widgets, so tests drive it directly: loading per edit mode,
+// saving, the duplicate check, moving through the list and cancel. Hands results over through
+// the shared state like the windows do.
 class EntryEditor {
 public:
     EntryEditor(shell::Shared& shared, DerivedData& derived);

@@ -6,9 +6,8 @@
 
 namespace lexo::editor {
 
-// Where the full-screen window shows a picture: a landscape or square picture takes 80 % of
-// the window's width, a portrait one the full height, both keeping their proportions and
-// centred. An empty picture gives an empty rectangle.
+// The full-screen picture's rectangle, centred and in proportion: 80 % of the width when wide
+// or square, the whole height when tall. Empty for an empty picture.
 QRectF fitFullPicture(const QSizeF& window, const QSizeF& picture);
 
 enum class QuarterTurn { Left, Right };

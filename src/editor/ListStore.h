@@ -22,8 +22,8 @@ struct ListRow {
 // The longest abbreviation the lists take.
 inline constexpr int kAbbreviationLimit = 15;
 
-// The attribute list (WKategorie) or the subject-area list (WSachgebiet), by name. Deleting a
-// row removes its assignments through the file's cascades.
+// WKategorie or WSachgebiet, ordered by name. Assignments of a deleted row go with it (the
+// relations cascade).
 class ListStore {
 public:
     ListStore(jet::Database& db, ListKind kind) : db_(db), kind_(kind) {}

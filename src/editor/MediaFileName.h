@@ -7,10 +7,9 @@
 
 namespace lexo::editor {
 
-// The name of an entry's picture or sound file in the companion folder: the third and the last
-// character of the collection's base name around the entry id, then the extension in lower
-// case ("GLOSSAR.LXD", 1234, ".jpg" gives "S1234R.jpg"). A base name shorter than three
-// characters is padded with "_", and a character that could act as a separator becomes "_".
+// File name for an entry's picture or sound: base-name letters 3 and last around the id, the
+// extension lower-cased ("GLOSSAR.LXD", 1234, ".jpg" -> "S1234R.jpg"). Short base names are
+// padded with "_"; separator-like characters become "_" so the name stays one path piece.
 QString MediaFileName(const QString& dbPath, std::int32_t entryId, const QString& extension);
 
 // The companion folder of a collection: its path without the extension, followed by "/".

@@ -25,8 +25,8 @@ struct MainEntryRow {
     QString term;
 };
 
-// The main entries whose term begins with the typed text, by term; "%" and "_" in the text
-// stand for any run of characters and any one character, every other character for itself.
+// Main entries, by term, whose term starts with the typed text. "%" and "_" are the only
+// wildcards (any run, any one character).
 // filter rewrites the query under the active filter (empty: unfiltered); the typed text stays
 // a bound value either way.
 using RelinkFilter = std::function<QString(const QString& jetSql)>;

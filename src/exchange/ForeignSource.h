@@ -22,9 +22,8 @@ struct ForeignTable {
     QString missingFile;
 };
 
-// One foreign source as the import wizard and its run see it, whatever the format: the names of
-// its tables or views, and the rows of one of them with the columns in source order, so that a
-// column position means the same column in the grids and in the run.
+// The format-independent face of a foreign file: its table names and a table's rows. Columns
+// stay in source order so an index chosen in the wizard's grids is the one the run reads.
 class ForeignSource {
 public:
     virtual ~ForeignSource() = default;

@@ -102,9 +102,9 @@ struct ImportOutcome {
     qint64 unread = 0;         // rows the source promised but could not deliver
 };
 
-// Appends one main entry per accepted row, with its meaning, link or remark and the chosen
-// assignments. All rows go in one transaction with the same prepared statements; any failure
-// rolls the whole run back and throws (jet::JetError), so the collection stays as it was.
+// Adds a main entry for each accepted row (meaning, link or remark, assignments). One
+// transaction and one set of prepared statements: on any failure nothing is kept and
+// jet::JetError is thrown.
 ImportOutcome runImport(jet::Database& db, const ForeignTable& source, const ImportRunSettings& settings,
                         ImportRunHost& host);
 

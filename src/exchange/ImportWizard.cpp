@@ -318,7 +318,7 @@ void ImportWizard::runAndClose() {
     if (!g_.gDB)
         return;
     const ImportRunSettings s = settings();
-    // The run yields to the event loop once per row; the wizard's controls wait meanwhile.
+    // The run processes events between rows, so the tabs are locked until it returns.
     beginRun(g_.gLabelTxt[241]);
     tabs_->setEnabled(false);
     ImportOutcome outcome;

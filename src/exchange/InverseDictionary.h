@@ -15,13 +15,11 @@ struct InverseTarget {
     QDate today;         // the new entries' creation date
 };
 
-// Fills the new, empty collection `target` with the inverse of the dictionary at sourcePath:
-// one entry per pair of a source entry and one of its non-empty meanings (the meaning becomes
-// the term, the source term the one meaning, both under the same key given in code), the
-// examples with text and translation exchanged, the assignments turned from entries to meanings
-// and back, the settings with the two languages exchanged, the print fonts of term and meaning,
-// example and translation exchanged, and the lists and other settings tables copied whole.
-// The source is only read. One transaction: a failure leaves the new file empty and throws.
+// Builds the reversed dictionary of sourcePath into the empty `target`: each (entry, non-empty
+// meaning) pair becomes an entry with the two swapped, examples and assignments are mirrored,
+// language settings and the matching print fonts swap sides, other lists and settings are
+// copied as they are. sourcePath is only read. All in one transaction: on failure `target`
+// stays empty and the error is thrown.
 void buildInverseDictionary(jet::Database& target, const QString& sourcePath, const InverseTarget& settings);
 
 } // namespace lexo::exchange

@@ -21,7 +21,7 @@ class TableChooserDialog : public QDialog {
 public:
     TableChooserDialog(const shell::Shared& g, const ForeignSource& source, QWidget* parent = nullptr);
 
-    // gSourceTable: the name chosen with OK in this showing, otherwise empty.
+    // The table confirmed with OK (becomes gSourceTable); empty after Cancel.
     QString chosenTable() const { return chosen_; }
 
 private:

@@ -32,8 +32,8 @@ inline constexpr std::int16_t Default = 8;
 using PrintElement = database::PrintFontElement;
 inline constexpr int kPrintElementCount = database::kPrintFontElementCount;
 
-// A colour as the table stores it: the decimal text of a Windows RGB value, red in the low
-// byte. Throws PublishError for a text that is not a number.
+// Stored colours are decimal 0x00BBGGRR values. Throws PublishError when the text is not a
+// number.
 QColor colourFromWindowsRgb(const QString& text);
 
 // What a print target is switched to: a font and a text colour.

@@ -36,7 +36,7 @@ struct HtmlFrameData {
 
 enum class FramePage { Page, Index };
 
-// PrintHTMLMetaTagsAndTitle: the character-set and viewport META tags and the TITLE.
+// PrintHTMLMetaTagsAndTitle: charset and viewport META, then TITLE.
 void PrintHTMLMetaTagsAndTitle(const HtmlFrameData& data, OutputSink& out);
 // PrintHTMLHeader: the header block. On a page it also makes outputBaseName end in ".HTM",
 // sets indexFileName and links to the index page.

@@ -14,8 +14,8 @@ namespace lexo::publish {
 
 using OptText = std::optional<QString>;
 
-// One row of the print selection (the joined view ExportinDBViewAlleInformationen): an entry
-// has one row per combination of its meanings, examples, attributes and subject areas.
+// A row of ExportinDBViewAlleInformationen. The view is a join, so one entry spans as many
+// rows as its meanings x examples x attributes x subject areas.
 struct PrintRow {
     qint64 id = 0;  // ID_Woerterbuch
     qint64 id1 = 0; // ID_Woerterbuch1: the main entry

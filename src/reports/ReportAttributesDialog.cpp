@@ -76,7 +76,7 @@ void ReportAttributesDialog::load() {
         const ElementValues values = geometry_.element(element_);
         for (int i = 0; i < 4; ++i)
             text1_[i]->setText(values[i]);
-        // The picture's size comes from the picture scale of the report window.
+        // A picture is sized by the report window's scale, so width and height are off.
         const bool picture = g.gActionCode == 10;
         text1_[2]->setEnabled(!picture);
         text1_[3]->setEnabled(!picture);

@@ -13,7 +13,7 @@ namespace lexo::reports {
 // offered and has no report file.
 enum class ReportLayoutVariant { N, B, Third };
 
-// Report kinds 0 entries, 1 by subject area, 2 by attribute, 3 by cross-reference; none chosen.
+// Kinds: 0 plain, 1 subject area, 2 attribute, 3 cross-reference; this value means unset.
 inline constexpr int kNoReportKind = -1;
 
 struct StandardReportChoice {

@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kWindowName = "frmStandardReports";
 constexpr std::array<int, 12> kPartTexts{139, 165, 168, 169, 21, 384, 20, 170, 171, 167, 455, 352};
-// The column of content parts on screen: entry parts, then URLs and picture, then the meaning parts.
+// Screen order of the content check boxes: entry, URLs and picture, meaning.
 constexpr std::array<int, 12> kPartOrder{0, 1, 2, 3, 4, 5, 10, 11, 6, 7, 8, 9};
 constexpr std::array<int, 4> kKindTexts{452, 448, 453, 454};
 constexpr std::array<int, 3> kLayoutTexts{644, 645, 646};

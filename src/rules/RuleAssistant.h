@@ -14,9 +14,8 @@ namespace lexo::rules {
 
 enum class AssistantMode { NewRule, EditRule };
 
-// The rule assistant's steps without its window: the rule page's checks, the write of a new
-// rule (or the rewrite of an edited one) when the variant pages are entered, and the walk over
-// the rule's variants in the order of their ids.
+// The rule assistant without its window: validating the rule page, storing the rule when the
+// variant pages open (new or edited), and stepping through its variants by id.
 class RuleAssistant {
 public:
     enum class NameCheck { Ok, NameTaken, NameEmpty };

@@ -11,10 +11,9 @@ class QTabWidget;
 
 namespace lexo::services {
 
-// frmAutokat: the automatic-assignment flags of one attribute and one subject area at a time
-// (first tab), the lists of what carries each flag (second tab), and the two clear buttons.
-// Rows are picked by id, so rows of the same name are each reachable; a ticked box is written
-// at once.
+// frmAutokat: first tab edits the auto-assign flags of one attribute and one subject area,
+// second tab lists the flagged rows and clears them. Rows are chosen by id because names may
+// repeat; each tick is written immediately.
 class AutoAssignWindow : public QDialog {
     Q_OBJECT
 

@@ -15,8 +15,8 @@ namespace lexo::services {
 
 class ServicesHubSession;
 
-// frmReplace: replaces a text by another in one chosen field of every row of the open
-// collection, then offers the search-text rebuild and, for the term, the sort-key rebuild.
+// frmReplace: a text replaced in one field across the collection; afterwards the derived
+// search texts (and for the term the sort keys) are offered for a rebuild.
 class SearchReplaceWindow : public QDialog {
     Q_OBJECT
 public:

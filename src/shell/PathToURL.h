@@ -4,8 +4,8 @@
 
 namespace lexo::shell {
 
-// How published documents refer to local files: the collection's choice of relative, web-site
-// or absolute file paths (Sprache: UseRelativPath, UseWebSitePath, UseAbsolutFilePath).
+// Which form links to local files take in published output, from the Sprache flags
+// UseRelativPath, UseWebSitePath and UseAbsolutFilePath.
 enum class LinkStyle { None, Relative, WebSite, AbsoluteFile };
 
 // A path or path piece in its published form, the one rule for every link to a local file:

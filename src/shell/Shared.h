@@ -36,9 +36,9 @@ struct ScrollOrigin {
     std::int32_t y = 0;
 };
 
-// The process-wide state through which the windows of every subsystem meet. Windows never call
-// each other: an opener sets a mode, an id or a term here and shows the other window; a modal
-// window answers here. Integer is int16, Long int32, Single float, as the values were.
+// Process-wide state shared by all windows. Windows do not call one another: the opener leaves
+// a mode, id or term here before showing a window, and modal windows leave their answer here.
+// Field types keep the widths the stored values have (int16, int32, float).
 //
 // Not here, on purpose: the engine workspace and the workgroup account (SQLite has neither; the
 // workgroup file is an INI line only), and the provider-level connections of the data-bound
@@ -56,7 +56,7 @@ struct Shared {
     QString gAppConfigPath; // configuration folder: INI file, resource database, error log
     QString gResDBPath;     // gAppConfigPath + "/revidozo.lxd"
     QString gCrLf = QStringLiteral("\r\n");
-    QVariant gDBLocale; // collating-order string of the open collection's sort order
+    QVariant gDBLocale; // the open collection's sort order, as its collation name
     bool gSoundDevice = false;
     bool gStarting = false;
     std::int16_t gUILanguage = UILanguage::German;
@@ -100,7 +100,7 @@ struct Shared {
     QString gNewDBDescription;
     std::int16_t gActionCode = 0; // BrowserActionCode, or a report element index 0..12
     bool gCancelled = false;
-    bool gSortByDate = false; // false: word list by sort key, true: by creation date
+    bool gSortByDate = false; // word list ordered by creation date instead of sort key
 
     // The cross-reference question: the builder sets the terms, the question leaves its answer.
     std::int16_t gCrossLinkAnswer = CrossLinkAnswer::None;

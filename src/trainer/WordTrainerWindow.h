@@ -100,7 +100,7 @@ private:
     QPushButton* command2_ = nullptr;
     QComboBox* combo3_ = nullptr;
     report::ReportPreview* crystalReport1_ = nullptr;
-    // From the end of loading until the report list first takes the focus.
+    // Set while the window is filling, cleared when the report list gets the focus.
     bool loading_ = false;
     QPushButton* command5_ = nullptr;
     QPushButton* command4_ = nullptr;

@@ -10,8 +10,8 @@ class Database;
 
 namespace lexo::views {
 
-// The collection file's procedures that the write-back runs after it has written a row: the
-// entry's and the meaning's rows of the flat report tables and the article step of the key.
+// What the write-back refreshes after a row is written: the flat report rows and the sort
+// key's article step.
 struct DerivedRowSteps {
     std::function<void(jet::Database&, qint64 entryId)> updateEntryFlatRow;
     std::function<void(jet::Database&, qint64 meaningId)> updateMeaningFlatRow;

@@ -238,9 +238,9 @@ void Binder::expandItems(const SelectCore& core, Scope& scope, std::vector<Outpu
     }
 }
 
-// The engine's output names: the field name; where two output fields share a field name, each
-// is named by its source and field ("ExportView1.Kategorie"; "T_F" in a table made by INTO);
-// an expression without alias is Expr1000, Expr1001, ...
+// Output column names as callers expect them: the bare field name, qualified by its source
+// when two outputs clash ("ExportView1.Kategorie", "T_F" under INTO), Expr1000... for
+// unaliased expressions.
 void Binder::nameOutputs(std::vector<OutputColumn>& out, const Scope& scope, SelectMode mode) {
     QHash<QString, int> baseCount;
     for (const OutputColumn& o : out) {

@@ -16,7 +16,7 @@ public:
     virtual bool invoke(const QString& target) = 0;
     // Runs another item's command exactly as a click on it.
     virtual void runItem(const QString& item) = 0;
-    // A signal to the active word browser, or to the filter dialog for FilterReset.
+    // Goes to the active word browser; FilterReset goes to the filter dialog instead.
     virtual void signal(HiddenButton button, MouseCode code) = 0;
     // The filter question: false when the user answered No.
     virtual bool filterQuestion() = 0;

@@ -15,8 +15,8 @@ namespace lexo::shell::window {
 // self-moving bar and a picture.
 enum class ProgressKind { DrivenBar, AnimationOnly };
 
-// A modeless progress window for long work on the user-interface thread. The self-moving bar
-// moves while the caller yields (QCoreApplication::processEvents) between its steps.
+// Modeless progress for long work that stays on the interface thread. The indeterminate bar
+// only animates when the caller processes events between steps.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
