@@ -7,6 +7,7 @@
 #include "DetailGrids.h"
 
 #include "filter/SqlText.h"
+#include "jet/JetError.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -103,6 +104,7 @@ QWidget* WordBrowserWindow::buildDetailHeader(QWidget* parent) {
     zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
     // A standard icon: a symbol character may be missing from the user's fonts.
     fullPicture_ = new QPushButton(style()->standardIcon(QStyle::SP_TitleBarMaxButton), QString(), header);
+    fullPicture_->setObjectName(QStringLiteral("SSCommand7"));
     fullPicture_->setToolTip(label(BrowserLabel::FullPicture));
     sound_ = new QPushButton(QStringLiteral("♪"), header);
     sound_->setObjectName(QStringLiteral("SSCommand9_3"));
@@ -194,6 +196,19 @@ void WordBrowserWindow::detailTabChanged(int index) {
     } catch (const std::exception& e) {
         shell::LogError(e, QStringLiteral("frmWoerter"));
     }
+}
+
+void WordBrowserWindow::showFullPicture() {
+    try {
+        if (!session_.shareListAt(g_.gShownWortID))
+            throw jet::JetError(
+                jet::ErrorCode::NoCurrentRecord,
+                QStringLiteral("The shown entry %1 is not in the word list.").arg(g_.gShownWortID));
+    } catch (const std::exception& e) {
+        shell::LogError(e, QStringLiteral("frmWoerter"));
+        return;
+    }
+    host_.showFullPicture();
 }
 
 void WordBrowserWindow::showShortcuts() {

@@ -123,6 +123,15 @@ void WordBrowserSession::handOverList() {
     words_ = jet::Recordset();
 }
 
+bool WordBrowserSession::shareListAt(std::int32_t id) {
+    if (statement_.isEmpty())
+        return false;
+    // gWordRS may stand past the page or belong to another browser window.
+    g_.gWordRS = filter::openThroughSqlTempOnUse(*g_.gDB, statement_,
+                                                 QStringLiteral("woerterbuch.id_woerterbuch =") + idText(id));
+    return !g_.gWordRS.eof();
+}
+
 jet::Recordset& WordBrowserSession::ownList() {
     if (words_.isOpen() || statement_.isEmpty())
         return words_;

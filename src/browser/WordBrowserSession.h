@@ -73,6 +73,9 @@ public:
     // Before a cross-reference jump: whether the rewritten query returns the target, and then
     // whether it is a sub-entry. Nothing when the target is gone or filtered out.
     std::optional<bool> jumpTargetIsSubEntry(std::int32_t id, const ListRequest& request);
+    // Before the picture window: gWordRS becomes this window's list standing on the entry id
+    // (the first row of that id). False when the list does not hold it.
+    bool shareListAt(std::int32_t id);
 
     // Deletes the entry of the current line from its own collection.
     DeleteRefusal deleteCurrent();

@@ -218,7 +218,7 @@ void WordBrowserWindow::connectControls() {
         pictureZoom_ = zoom_->value() / 10.0;
         applyZoom();
     });
-    connect(fullPicture_, &QPushButton::clicked, this, [this] { host_.showFullPicture(); });
+    connect(fullPicture_, &QPushButton::clicked, this, &WordBrowserWindow::showFullPicture);
     connect(sound_, &QPushButton::clicked, this, [this] {
         // The name comes from the collection: only a file inside the companion folder is played.
         const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Klang);

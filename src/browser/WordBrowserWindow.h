@@ -96,6 +96,7 @@ private:
     void showPicture();
     bool hasPictureName() const;
     void applyZoom();
+    void showFullPicture();
 
     void letterClicked(int index);
     void allLetters(WordListOrder order);
