@@ -46,6 +46,7 @@ inline constexpr int CreateQuestionStart = 79;
 inline constexpr int CreateQuestionEnd = 80;
 inline constexpr int FilterReset = 182;
 inline constexpr int NoEntry = 189;
+inline constexpr int ReadOnlyCollection = 400;
 } // namespace BrowserDialog
 
 } // namespace lexo::browser

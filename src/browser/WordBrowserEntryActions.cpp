@@ -5,6 +5,7 @@
 #include "BrowserTexts.h"
 #include "WordListModel.h"
 
+#include "jet/Database.h"
 #include "shell/LogError.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -32,8 +33,19 @@ std::int32_t codeOf(const QPushButton* button) {
 
 } // namespace
 
+bool WordBrowserWindow::refusedReadOnly(const jet::Database& db) {
+    if (!db.isReadOnly())
+        return false;
+    g_.gBegriff.clear();
+    g_.gAntwort = shell::showMessage(g_.gDialogTxt[BrowserDialog::ReadOnlyCollection], shell::MsgButtons::Ok,
+                                     shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
+    return true;
+}
+
 void WordBrowserWindow::addEntry() {
     try {
+        if (refusedReadOnly(*g_.gDB))
+            return;
         resetActiveFilter();
         const WordLine* line = session_.lines().currentLine();
         if (!line || line->id == line->mainId || g_.gEntryEditMode == shell::EntryEditMode::NewMainEntry)
@@ -65,7 +77,7 @@ void WordBrowserWindow::addEntry() {
 void WordBrowserWindow::editEntry() {
     try {
         const WordLine* line = session_.lines().currentLine();
-        if (!line)
+        if (!line || refusedReadOnly(session_.databaseOf(*line)))
             return;
         const std::int32_t edited = line->id;
         g_.gWortID = edited;
@@ -102,6 +114,8 @@ void WordBrowserWindow::deleteEntry() {
             return;
         const WordLine chosen = *line;
         jet::Database& db = session_.databaseOf(chosen);
+        if (refusedReadOnly(db))
+            return;
         const DeleteRefusal check = checkDeletion(db, chosen, QString());
         const QString title = label(BrowserLabel::ProgramName);
         if (check == DeleteRefusal::LastEntry) {
@@ -208,7 +222,8 @@ void WordBrowserWindow::actionDispatchSignal() {
         singleEntryReport();
         break;
     case MouseCode::RightUp:
-        host_.showRelink();
+        if (!refusedReadOnly(*g_.gDB))
+            host_.showRelink();
         break;
     default:
         break;

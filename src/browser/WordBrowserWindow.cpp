@@ -9,6 +9,7 @@
 #include "WordBrowserHints.h"
 #include "WordListModel.h"
 
+#include "jet/Database.h"
 #include "shell/LogError.h"
 
 #include "shell/Shared.h"
@@ -144,6 +145,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     copyButton_ = new QPushButton(QStringLiteral("C"), side);
     copyButton_->setToolTip(label(BrowserLabel::CopyTip));
     quickEntry_ = new QPushButton(label(BrowserLabel::QuickEntry), side);
+    quickEntry_->setObjectName(QStringLiteral("SSCommand5"));
     tools->addWidget(reportButton_);
     tools->addWidget(copyButton_);
     tools->addWidget(quickEntry_, 1);
@@ -228,6 +230,8 @@ void WordBrowserWindow::connectControls() {
     connect(reportButton_, &QPushButton::clicked, this, &WordBrowserWindow::singleEntryReport);
     connect(copyButton_, &QPushButton::clicked, this, [] { CopyEntryToClipboard(); });
     connect(quickEntry_, &QPushButton::clicked, this, [this] {
+        if (refusedReadOnly(*g_.gDB))
+            return;
         host_.showQuickEntry();
         // The quick entries show at the next rebuild of the list, not at once.
         noteCollectionState();

@@ -110,6 +110,8 @@ private:
     void jumpToEntrySignal();
     void actionDispatchSignal();
     void askToCreate();
+    // A collection open read-only takes no change: said before an editor takes any typing.
+    bool refusedReadOnly(const jet::Database& db);
     // What other windows changed shows: the list is built again when the collection's rows
     // changed since the browser last built or patched it.
     std::int64_t collectionChanges() const;

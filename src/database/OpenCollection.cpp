@@ -426,8 +426,11 @@ void CollectionOpener::resetStatus() {
 }
 
 QString CollectionOpener::caption(const QString& path) const {
-    return g_.gLabelTxt[L::ProgramName] + QStringLiteral(": ") + path + QStringLiteral(" (") +
-           g_.gLabelTxt[L::MainCollection] + QLatin1Char(')');
+    QString text = g_.gLabelTxt[L::ProgramName] + QStringLiteral(": ") + path + QStringLiteral(" (") +
+                   g_.gLabelTxt[L::MainCollection] + QLatin1Char(')');
+    if (g_.gDB && g_.gDB->isReadOnly())
+        text += QStringLiteral(" [") + g_.gLabelTxt[L::ReadOnlyCaption] + QLatin1Char(']');
+    return text;
 }
 
 } // namespace lexo::database

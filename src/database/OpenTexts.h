@@ -82,6 +82,7 @@ inline constexpr int RemarkFontTip = 781;
 inline constexpr int DescriptionTip = 782;
 inline constexpr int TargetFontTip = 783;
 inline constexpr int OpenReadOnly = 1090;
+inline constexpr int ReadOnlyCaption = 1100;
 } // namespace Label
 
 } // namespace lexo::database::texts

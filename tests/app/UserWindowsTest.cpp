@@ -4,6 +4,11 @@
 #include "PictureSamples.h"
 
 #include "browser/WordBrowserWindow.h"
+#include "jet/Database.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
 
 #include <QFileDialog>
 #include <QLabel>
@@ -82,3 +87,59 @@ TEST_F(MainRoad, ThePictureButtonShowsTheShownEntrysPictureFullScreen) {
     EXPECT_EQ(shown, testsupport::pictureSampleSize(QStringLiteral("png")));
 }
 
+// Read-only by the open dialog's box or because another program holds the file: the caption says
+// so, the import commands are off and every editing command refuses before an editor opens.
+TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
+    createDictionary();
+    const shell::Shared& g = shell::shared();
+    enum class Cause { Box, HeldElsewhere };
+    for (const Cause cause : {Cause::Box, Cause::HeldElsewhere}) {
+        const int c = static_cast<int>(cause);
+        main().runItem(QStringLiteral("mnuClose"));
+        QTest::qWait(50);
+        std::unique_ptr<jet::Database> other;
+        if (cause == Cause::HeldElsewhere)
+            other = jet::Database::open(collectionPath());
+        {
+            ModalScript script;
+            script.expect(QStringLiteral("QFileDialog"), [cause, this](QWidget& w) {
+                if (auto* box = w.findChild<QCheckBox*>())
+                    box->setChecked(cause == Cause::Box);
+                chooseFile(collectionPath())(w);
+            });
+            main().runItem(QStringLiteral("mnuOpen"));
+            QTest::qWait(100);
+            ASSERT_TRUE(script.done()) << c;
+        }
+        ASSERT_TRUE(g.gDB) << c;
+        ASSERT_TRUE(g.gDB->isReadOnly()) << c;
+        EXPECT_TRUE(main().windowTitle().endsWith(QStringLiteral("[schreibgeschützt]")))
+            << main().windowTitle().toStdString();
+        for (const char* item : {"mnuImport", "mnuImportPictureFiles", "mnuImportFullText"})
+            EXPECT_FALSE(main().action(QString::fromLatin1(item))->isEnabled()) << item << ' ' << c;
+        browser::WordBrowserWindow* browser = activeBrowser(main());
+        ASSERT_TRUE(browser) << c;
+        clickLine(*browser, 0);
+        for (const char* item : {"mnuNewEntry", "mnuEditEntry", "mnuNewSubEntry", "mnuDeleteEntry"}) {
+            bool editorOpened = false;
+            ModalScript script;
+            script.expect(QStringLiteral("frmEintrag"), [&editorOpened](QWidget& w) {
+                editorOpened = true;
+                static_cast<QDialog&>(w).reject();
+            });
+            main().runItem(QString::fromLatin1(item));
+            QTest::qWait(50);
+            EXPECT_FALSE(editorOpened) << item << ' ' << c;
+            EXPECT_EQ(script.unexpectedMessages(), QStringList{g.gDialogTxt[400]}) << item << ' ' << c;
+        }
+        auto* quick = browser->findChild<QPushButton*>(QStringLiteral("SSCommand5"));
+        ASSERT_TRUE(quick);
+        ModalScript script;
+        script.expect(QStringLiteral("frmFastEntry"), [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+        quick->click();
+        QTest::qWait(50);
+        EXPECT_EQ(script.unexpectedMessages(), QStringList{g.gDialogTxt[400]}) << c;
+    }
+    main().runItem(QStringLiteral("mnuClose"));
+    QTest::qWait(50);
+}

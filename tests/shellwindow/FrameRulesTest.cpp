@@ -175,6 +175,7 @@ TEST(FrameStateRules, EveryRuleNamesOnlyItemsOfTheMenuTable) {
              {std::int16_t(0), DictionaryKind::Dictionary, DictionaryKind::LinkCollection})
             for (std::int16_t open : {std::int16_t(0), std::int16_t(2)})
                 f.applyCollectionMenus(kind, open);
+        f.applyReadOnlyCollection();
         for (EntrySelection selection :
              {EntrySelection::None, EntrySelection::MainEntry, EntrySelection::SubEntry})
             for (bool picture : {false, true})

@@ -191,6 +191,10 @@ void FrameState::applyCollectionMenus(std::int16_t kind, std::int16_t openDbCoun
         show({"mnuSep7", "mnuReport", "mnuImportPictureFiles", "mnuImportFullText"}, true);
 }
 
+void FrameState::applyReadOnlyCollection() {
+    enable({"mnuImport", "mnuImportPictureFiles", "mnuImportFullText", "mnuImportEarlierLexomant"}, false);
+}
+
 void FrameState::applyEntrySelection(EntrySelection selection, bool hasPicture) {
     const bool any = selection != EntrySelection::None;
     const bool main = selection == EntrySelection::MainEntry;

@@ -59,6 +59,8 @@ public:
     static bool needsCollection(const QString& item);
     // The menus of an open collection and of its kind; multiOpen enabled with further files open.
     void applyCollectionMenus(std::int16_t kind, std::int16_t openDbCount);
+    // A collection open read-only: the commands that bring rows into it are off.
+    void applyReadOnlyCollection();
     // The entry menus and toolbar buttons after a word-browser selection; None after a deletion.
     void applyEntrySelection(EntrySelection selection, bool hasPicture);
 

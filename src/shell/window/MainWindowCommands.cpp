@@ -6,6 +6,7 @@
 #include "EnvironmentDialog.h"
 #include "Launcher.h"
 
+#include "jet/Database.h"
 #include "shell/HelpTopics.h"
 #include "shell/IniSettings.h"
 #include "shell/LogError.h"
@@ -188,6 +189,8 @@ void MainWindow::showDBHeader() {
         frame_.setShown(FrameControl::SourceLanguage, h.languagePairShown);
         frame_.setShown(FrameControl::TargetLanguage, h.languagePairShown);
         frame_.applyCollectionMenus(g.gProjektTyp, g.gOpenDBCount);
+        if (g.gDB->isReadOnly())
+            frame_.applyReadOnlyCollection();
         refreshFrame();
     } catch (const std::exception& e) {
         LogError(e, QString::fromLatin1(SharedModuleSource));
