@@ -297,6 +297,7 @@ void WordBrowserWindow::resetActiveFilter() {
     g_.gAntwort = shell::showMessage(g_.gDialogTxt[BrowserDialog::FilterReset], shell::MsgButtons::Ok,
                                      shell::MsgIcon::Exclamation, label(BrowserLabel::ProgramName), this);
     host_.resetFilter();
+    host_.showFilterIndicator();
 }
 
 void WordBrowserWindow::crossReferenceClicked(int row) {
@@ -312,11 +313,7 @@ void WordBrowserWindow::crossReferenceClicked(int row) {
         // The filter goes whether or not the target would pass it, and the letter and the
         // skip text go with it.
         resetActiveFilter();
-        g_.gAllLetters = true;
-        skipBox_->clear();
-        for (QString* letter : {&g_.gFilterBuchstabe1, &g_.gFilterBuchstabe2, &g_.gFilterBuchstabe3,
-                                &g_.gFilterBuchstabe4, &g_.gFilterBuchstabe5, &g_.gFilterBuchstabe6})
-            letter->clear();
+        clearLetterAndSkipText();
         // A target that is gone ends the jump quietly.
         const std::optional<bool> subEntry = session_.jumpTargetIsSubEntry(g_.gWortID, request());
         if (!subEntry)
@@ -328,6 +325,23 @@ void WordBrowserWindow::crossReferenceClicked(int row) {
     } catch (const std::exception& e) {
         shell::LogError(e, kSource);
     }
+}
+
+void WordBrowserWindow::clearLetterAndSkipText() {
+    g_.gAllLetters = true;
+    skipBox_->clear();
+    for (QString* letter : {&g_.gFilterBuchstabe1, &g_.gFilterBuchstabe2, &g_.gFilterBuchstabe3,
+                            &g_.gFilterBuchstabe4, &g_.gFilterBuchstabe5, &g_.gFilterBuchstabe6})
+        letter->clear();
+}
+
+void WordBrowserWindow::revealJumpTarget(std::int32_t id) {
+    if (session_.jumpFinds(id, request()) || !session_.entryExists(id))
+        return;
+    // The letter and the skip box narrow the list as the user sees; the filter is said to go.
+    clearLetterAndSkipText();
+    if (!session_.jumpFinds(id, request()))
+        resetActiveFilter();
 }
 
 void WordBrowserWindow::checkIfEntryExists() {
@@ -349,8 +363,10 @@ void WordBrowserWindow::checkIfEntryExists() {
 void WordBrowserWindow::skipToEntry() {
     shell::BusyCursor busy;
     try {
-        if (session_.jumpTo(g_.gWortID, request())) {
-            showPage({true, session_.lines().size() > 0});
+        revealJumpTarget(g_.gWortID);
+        if (const std::optional<PageButtons> buttons = session_.jumpTo(g_.gWortID, request())) {
+            countLabel_->setText(countText(session_.count(), label(BrowserLabel::EntryCount)));
+            showPage(*buttons);
             tabs_->setCurrentIndex(6);
             makeCurrent(0);
             list_->setFocus();

@@ -277,7 +277,30 @@ std::optional<bool> WordBrowserSession::jumpTargetIsSubEntry(std::int32_t id, co
            words_.value(QStringLiteral("id_woerterbuch1")).toString();
 }
 
-bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
+bool WordBrowserSession::jumpFinds(std::int32_t id, const ListRequest& request) {
+    const filter::FilterContext context = contextFor(request);
+    openEntry(id, context);
+    if (words_.eof())
+        return false;
+    if (words_.value(QStringLiteral("Ebene")).toInt() != 2)
+        return true;
+    openEntry(words_.value(QStringLiteral("ID_Woerterbuch1")).toInt(), context);
+    return !words_.eof();
+}
+
+bool WordBrowserSession::entryExists(std::int32_t id) const {
+    const jet::Params key{{QStringLiteral("pId"), id}};
+    const QString find = QStringLiteral(
+        "PARAMETERS pId Long; SELECT TOP 1 ID_Woerterbuch FROM Woerterbuch%1 WHERE ID_Woerterbuch = pId");
+    if (!g_.gDB->scalar(find.arg(QString()), key).isNull())
+        return true;
+    for (const QString& path : contextFor(request_).furtherCollections)
+        if (!g_.gDB->scalar(find.arg(QLatin1String(" IN ") + filter::sqlTextLiteral(path)), key).isNull())
+            return true;
+    return false;
+}
+
+std::optional<PageButtons> WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     const filter::FilterContext context = contextFor(request);
     request_ = request;
     auto open = [&](std::int32_t target) { openEntry(target, context); };
@@ -299,17 +322,17 @@ bool WordBrowserSession::jumpTo(std::int32_t id, const ListRequest& request) {
     g_.gWortID = id;
     words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));
     if (words_.noMatch())
-        return false;
+        return std::nullopt;
     words_.moveLast();
     count_ = words_.recordCount();
     words_.findFirst(QStringLiteral("woerterbuch.id_woerterbuch = ") + idText(id));
     g_.gCurrentDBName = words_.value(QStringLiteral("DATABASENAME")).toString();
     paging_.positionAt(words_, lines_, id);
-    build();
+    const PageButtons buttons = build();
     if (!lines_.empty())
         lines_.setCurrent(0);
     handOverList();
-    return true;
+    return buttons;
 }
 
 DeleteRefusal WordBrowserSession::deleteCurrent() {

@@ -67,9 +67,14 @@ public:
     // page. False when no row has that term.
     bool lookUpTerm(const QString& text);
     // A jump from another window: the page starts at the main entry of id, which becomes
-    // gWortID. Throws jet::JetError (no current row) when the rewritten query does not return
-    // the entry or its main entry; false when the found rows do not hold it.
-    bool jumpTo(std::int32_t id, const ListRequest& request);
+    // gWortID; the page's buttons, or nothing when the found rows do not hold it. Throws
+    // jet::JetError (no current row) when the rewritten query does not return the entry or its
+    // main entry.
+    std::optional<PageButtons> jumpTo(std::int32_t id, const ListRequest& request);
+    // Whether a jump under the request would find the entry and its main entry.
+    bool jumpFinds(std::int32_t id, const ListRequest& request);
+    // Whether the entry is a row of the open collection or of a further one, whatever hides it.
+    bool entryExists(std::int32_t id) const;
     // Before a cross-reference jump: whether the rewritten query returns the target, and then
     // whether it is a sub-entry. Nothing when the target is gone or filtered out.
     std::optional<bool> jumpTargetIsSubEntry(std::int32_t id, const ListRequest& request);

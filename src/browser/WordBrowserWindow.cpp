@@ -128,6 +128,8 @@ QWidget* WordBrowserWindow::buildListSide() {
     auto* paging = new QHBoxLayout;
     previous_ = new QPushButton(QStringLiteral("<"), side);
     next_ = new QPushButton(QStringLiteral(">"), side);
+    previous_->setObjectName(QStringLiteral("SSCommand1_0"));
+    next_->setObjectName(QStringLiteral("SSCommand1_1"));
     rangePanel_ = new QLabel(side);
     rangePanel_->setTextFormat(Qt::PlainText);
     rangePanel_->setAlignment(Qt::AlignCenter);
@@ -136,6 +138,7 @@ QWidget* WordBrowserWindow::buildListSide() {
     paging->addWidget(next_);
     layout->addLayout(paging);
     countLabel_ = new QLabel(side);
+    countLabel_->setObjectName(QStringLiteral("Label3"));
     countLabel_->setTextFormat(Qt::PlainText);
     layout->addWidget(countLabel_);
     auto* tools = new QHBoxLayout;

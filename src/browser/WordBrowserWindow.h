@@ -104,6 +104,9 @@ private:
     // Warns that the active filter goes, then resets it; nothing without an active filter.
     void resetActiveFilter();
     void crossReferenceClicked(int row);
+    void clearLetterAndSkipText();
+    // Before a jump to an existing entry: what hides it from the list goes.
+    void revealJumpTarget(std::int32_t id);
     void dispatchAction();
     void entryActionSignal();
     void wordListSignal();

@@ -5,6 +5,7 @@
 
 #include "browser/WordBrowserWindow.h"
 #include "jet/Database.h"
+#include "shell/window/HiddenButtonSignal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -43,6 +45,25 @@ bool savePicture(shell::window::MainWindow& main, const QString& file) {
     main.runItem(QStringLiteral("mnuEditEntry"));
     QTest::qWait(50);
     return script.done();
+}
+
+QStringList listedTerms(browser::WordBrowserWindow& w) {
+    QStringList terms;
+    for (int i = 0; i < w.session().lines().size(); ++i)
+        terms << w.session().lines().at(i).text;
+    return terms;
+}
+
+std::int32_t addMainEntry(jet::Database& db, const QString& term) {
+    db.execute(QStringLiteral("PARAMETERS p Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
+                              "ID_Woerterbuch1) VALUES (p, p, 1, 0)"),
+               jet::Params{{QStringLiteral("p"), term}});
+    db.execute(
+        QStringLiteral("UPDATE Woerterbuch SET ID_Woerterbuch1 = ID_Woerterbuch WHERE ID_Woerterbuch1 = 0"));
+    return db
+        .scalar(QStringLiteral("PARAMETERS p Text; SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = p"),
+                jet::Params{{QStringLiteral("p"), term}})
+        .toInt();
 }
 
 void clickLine(browser::WordBrowserWindow& browser, int row) {
@@ -142,4 +163,66 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
     }
     main().runItem(QStringLiteral("mnuClose"));
     QTest::qWait(50);
+}
+
+// A jump as the search window sends it, to an entry that the skip box's prefix, or then the
+// filter, hides: the entry is reached, the filter's reset is said, and the count and the paging
+// arrows are those of the list shown.
+TEST_F(MainRoad, AJumpReachesAnEntryThatTheSkipBoxOrTheFilterHides) {
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    for (int i = 0; i < 60; ++i)
+        addMainEntry(*g.gDB, QStringLiteral("Mast%1").arg(i, 2, 10, QLatin1Char('0')));
+    const std::int32_t zaun = addMainEntry(*g.gDB, QStringLiteral("Zaun"));
+    const std::int32_t dach = addMainEntry(*g.gDB, QStringLiteral("Dach"));
+    browser->formInit();
+    auto* skip = browser->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    ASSERT_TRUE(skip);
+    QTest::keyClicks(skip, QStringLiteral("Ma"));
+    ASSERT_EQ(browser->session().lines().size(), 50);
+    const auto jump = [&](std::int32_t id) {
+        g.gWortID = id;
+        ModalScript script;
+        shell::window::sendHiddenButtonSignal(browser, shell::window::HiddenButton::JumpToEntry,
+                                              shell::window::MouseCode::RightDown);
+        QTest::qWait(50);
+        return script.unexpectedMessages();
+    };
+    auto* count = browser->findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* previous = browser->findChild<QPushButton*>(QStringLiteral("SSCommand1_0"));
+    auto* next = browser->findChild<QPushButton*>(QStringLiteral("SSCommand1_1"));
+    ASSERT_TRUE(count && previous && next);
+    EXPECT_EQ(jump(zaun), QStringList());
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Zaun")});
+    EXPECT_TRUE(skip->text().isEmpty());
+    EXPECT_EQ(g.gShownWortID, zaun);
+    EXPECT_EQ(count->text(), browser::countText(1, g.gLabelTxt[288]));
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+
+    // A filter by an attribute that the new entries do not carry hides them.
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFilter"), [](QWidget& w) {
+            auto* list = w.findChild<QListWidget*>(QStringLiteral("Combo2"));
+            ASSERT_TRUE(list && list->count() > 0);
+            list->item(0)->setSelected(true);
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+        QTest::qWait(50);
+        ASSERT_TRUE(script.done());
+    }
+    ASSERT_FALSE(listedTerms(*browser).contains(QStringLiteral("Dach")));
+    EXPECT_EQ(jump(dach), QStringList{g.gDialogTxt[182]});
+    EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
+    EXPECT_EQ(g.gShownWortID, dach);
+    EXPECT_EQ(browser->findChild<QLabel*>(QStringLiteral("Label1"))->text(), g.gLabelTxt[28]);
+
+    // An entry that is gone is still an error for the log, not a new entry.
+    const QStringList gone = jump(dach + 1000);
+    ASSERT_EQ(gone.size(), 1);
+    EXPECT_FALSE(gone.front().contains(g.gDialogTxt[79]));
 }
