@@ -1,6 +1,7 @@
 #include "MediaUrls.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -22,6 +23,31 @@ QString blanksAsPercent20(const QString& text) {
     QString out = text;
     out.replace(QLatin1Char(' '), QLatin1String("%20"));
     return out;
+}
+
+QString siteUrl(const QString& authorUrl) {
+    QString site = authorUrl;
+    site.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return blanksAsPercent20(site);
+}
+
+bool isPublishableLink(const QString& link) {
+    QString bare;
+    for (const QChar c : link)
+        if (c.unicode() > 0x20 && c.unicode() != 0x7F)
+            bare += c;
+    const qsizetype colon = bare.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return true;
+    const QString scheme = bare.left(colon);
+    // A colon after a path, query or fragment, or after what is no scheme's name, starts none.
+    static const QRegularExpression schemeForm(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
+    if (!schemeForm.match(scheme).hasMatch())
+        return true;
+    for (const char* allowed : {"http", "https", "ftp", "mailto"})
+        if (scheme.compare(QLatin1String(allowed), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QString localFileUrl(const QString& localPath) {

@@ -24,6 +24,14 @@ struct PathSettings {
 
 // Every blank as "%20"; nothing else is escaped.
 QString blanksAsPercent20(const QString& text);
+// The author's web address as links carry it: "/" separators, blanks as %20.
+QString siteUrl(const QString& authorUrl);
+
+// Whether a link taken from the collection's data may be written as a link into a page or a
+// feed: http, https, ftp, mailto, or no scheme (relative). Others (javascript:, file:, data:,
+// ...) are written as plain text. Blanks and control characters do not hide a scheme.
+bool isPublishableLink(const QString& link);
+
 // A proper file URL for a local path ("file:///home/a%20b/c.pdf"); a Windows drive path
 // ("C:\Docs\x.pdf") becomes "file:///C:/Docs/x.pdf".
 QString localFileUrl(const QString& localPath);

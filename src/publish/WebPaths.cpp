@@ -1,6 +1,5 @@
 #include "WebPaths.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -13,12 +12,6 @@ std::pair<QString, QString> splitPath(const QString& path) {
     if (cut < 0)
         return {QString(), path};
     return {path.left(cut), path.mid(cut + 1)};
-}
-
-QString siteUrl(const QString& authorUrl) {
-    QString site = authorUrl;
-    site.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return browser::blanksAsPercent20(site);
 }
 
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context) {
@@ -71,25 +64,6 @@ int PageNumbers::pageOf(const QString& dbName, qint64 id) const {
 
 QString pageFileName(const QString& baseName, int page) {
     return baseName + QLatin1Char('_') + QString::number(page) + QStringLiteral(".HTM");
-}
-
-bool isPublishableLink(const QString& link) {
-    QString bare;
-    for (const QChar c : link)
-        if (c.unicode() > 0x20 && c.unicode() != 0x7F)
-            bare += c;
-    const qsizetype colon = bare.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return true;
-    const QString scheme = bare.left(colon);
-    // A colon after a path, query or fragment, or after what is no scheme's name, starts none.
-    static const QRegularExpression schemeForm(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
-    if (!schemeForm.match(scheme).hasMatch())
-        return true;
-    for (const char* allowed : {"http", "https", "ftp", "mailto"})
-        if (scheme.compare(QLatin1String(allowed), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 } // namespace lexo::publish

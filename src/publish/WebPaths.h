@@ -27,13 +27,9 @@ struct WebPathContext {
 // style is set.
 QString GetWebPath(const QString& path, WebPathKind kind, const WebPathContext& context);
 
-// The author's web address as links carry it: "/" separators, blanks as %20.
-QString siteUrl(const QString& authorUrl);
-
-// Whether a link taken from the collection's data may be written as a link into a page: http,
-// https, ftp, mailto, or no scheme (relative). Others (javascript:, file:, data:, ...) are
-// written as plain text. Blanks and control characters do not hide a scheme.
-bool isPublishableLink(const QString& link);
+// The author's address and the scheme rule of links are the word browser's too.
+using browser::isPublishableLink;
+using browser::siteUrl;
 
 // The folder and the file name of a path, either separator counting.
 std::pair<QString, QString> splitPath(const QString& path);
