@@ -20,9 +20,9 @@ void line(QString& doc, const QString& text) {
     doc += text + kCrLf;
 }
 
-// "<tag>", the escaped value, "</tag>" on one line.
-void element(QString& doc, const QString& tag, const QString& value) {
-    line(doc, QLatin1Char('<') + tag + QLatin1Char('>') + xmlEscaped(value) + QLatin1String("</") + tag +
+// "<tag>", the value, "</tag>" on one line.
+void element(QString& doc, const QString& tag, const QString& escapedValue) {
+    line(doc, QLatin1Char('<') + tag + QLatin1Char('>') + escapedValue + QLatin1String("</") + tag +
                   QLatin1Char('>'));
 }
 
@@ -31,11 +31,12 @@ QString head(const RssChannel& channel) {
     line(doc, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     line(doc, QStringLiteral("<rss version=\"2.0\">"));
     line(doc, QStringLiteral("<channel>"));
-    element(doc, QStringLiteral("title"), channel.channelText);
-    element(doc, QStringLiteral("description"), channel.channelText);
-    element(doc, QStringLiteral("link"), channel.webAddress);
+    element(doc, QStringLiteral("title"), xmlEscaped(channel.channelText));
+    // Readers take a description as HTML: its text is escaped for that too.
+    element(doc, QStringLiteral("description"), htmlInXml(channel.channelText));
+    element(doc, QStringLiteral("link"), xmlEscaped(channel.webAddress));
     line(doc, QStringLiteral("<language>de-de</language>"));
-    element(doc, QStringLiteral("copyright"), channel.copyright);
+    element(doc, QStringLiteral("copyright"), xmlEscaped(channel.copyright));
     element(doc, QStringLiteral("pubDate"), rfc822Date(channel.published));
     line(doc, QStringLiteral("<item>"));
     return doc;
@@ -49,13 +50,13 @@ void entryItemBody(QString& doc, const RssEntryContext& context, const QString& 
     line(doc, QStringLiteral("</title>"));
     line(doc, QStringLiteral("<description>"));
     for (const QString& text : descriptionLines)
-        line(doc, xmlEscaped(text));
+        line(doc, htmlInXml(text));
     line(doc, QStringLiteral("</description>"));
     const RssChannel& channel = context.channel;
     element(doc, QStringLiteral("author"),
-            channel.email + QLatin1Char('(') + channel.publisherName + QLatin1Char(')'));
+            xmlEscaped(channel.email + QLatin1Char('(') + channel.publisherName + QLatin1Char(')')));
     element(doc, QStringLiteral("guid"),
-            channel.webAddress + QLatin1Char('/') + QString::number(context.entryId));
+            xmlEscaped(channel.webAddress + QLatin1Char('/') + QString::number(context.entryId)));
     line(doc, QStringLiteral("</item>"));
 }
 
@@ -87,7 +88,7 @@ QString closed(QString doc, const RssEntryContext& context, const QString& term)
 
 RssChannel rssChannelFrom(const PublisherData& publisher, const QDateTime& published) {
     RssChannel channel;
-    channel.webAddress = orDefault(publisher.webAddress, kDefaultWebAddress);
+    channel.webAddress = siteUrl(orDefault(publisher.webAddress, kDefaultWebAddress).trimmed());
     channel.email = orDefault(publisher.email, kDefaultEmail);
     channel.publisherName = orDefault(publisher.name, kDefaultPublisherName);
     channel.copyright = publisher.copyright;
@@ -131,10 +132,16 @@ QString writeLinkEntryRss(const RssEntryContext& context, const std::vector<Link
         line(doc, xmlEscaped(term + QStringLiteral(" - ") + name));
         line(doc, QStringLiteral("</title>"));
         line(doc, QStringLiteral("<description>"));
-        line(doc, xmlEscaped(context.texts.link) + QStringLiteral("</description>"));
-        line(doc, QStringLiteral("<link>"));
-        line(doc, xmlEscaped(address));
-        line(doc, QStringLiteral("</link>"));
+        // An address that would run script or open a local file is no live link: its text stands
+        // in the description instead.
+        const bool live = isPublishableLink(address);
+        line(doc, htmlInXml(live ? context.texts.link : context.texts.link + QLatin1Char(' ') + address) +
+                      QStringLiteral("</description>"));
+        if (live) {
+            line(doc, QStringLiteral("<link>"));
+            line(doc, xmlEscaped(address));
+            line(doc, QStringLiteral("</link>"));
+        }
         line(doc, QStringLiteral("</item>"));
     }
     doc += kCrLf + kCrLf;

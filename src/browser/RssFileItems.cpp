@@ -42,7 +42,7 @@ QString itemText(const QString& term, const FileItem& item, const RssEntryContex
     doc += QStringLiteral("<title> ") + xmlEscaped(term) + QStringLiteral(" </title>");
     if (title == TitleLine::OwnLine)
         doc += kCrLf;
-    doc += QStringLiteral("<description> ") + xmlEscaped(item.description) +
+    doc += QStringLiteral("<description> ") + htmlInXml(item.description) +
            QStringLiteral(" </description>") + kCrLf;
     doc += QStringLiteral("<enclosure url=\"") + xmlEscaped(item.url) + QStringLiteral("\" length =\"") +
            QString::number(item.length) + QStringLiteral("\" type=\"") + xmlEscaped(item.type) +

@@ -62,4 +62,8 @@ QString xmlEscaped(const QString& text) {
     return out;
 }
 
+QString htmlInXml(const QString& text) {
+    return xmlEscaped(xmlEscaped(text));
+}
+
 } // namespace lexo::browser

@@ -10,4 +10,8 @@ namespace lexo::browser {
 // gives a well-formed document.
 QString xmlEscaped(const QString& text);
 
+// Text for an element that readers take as HTML (a feed's description): escaped for the HTML,
+// then for the XML around it, so that "<b>" or "&amp;" arrives as typed, never as markup.
+QString htmlInXml(const QString& text);
+
 } // namespace lexo::browser

@@ -3,6 +3,7 @@
 #include "WebPaths.h"
 
 #include "browser/EnclosureType.h"
+#include "browser/XmlText.h"
 #include "jet/Database.h"
 
 namespace lexo::publish {
@@ -39,7 +40,7 @@ void htmlAttachment(const AttachmentRow& r, const QString& link, const Attachmen
     o.line(QStringLiteral("<H5>"));
     const QString note = r.note.value_or(QString());
     if (!note.trimmed().isEmpty())
-        o.line(out.text(note) + QStringLiteral("<BR>"));
+        o.line(out.textWithBreaks(note) + QStringLiteral("<BR>"));
     o.line(QStringLiteral("</H5>"));
 }
 
@@ -49,7 +50,7 @@ void rssAttachment(const QString& link, int n, const AttachmentContext& c, const
     o.line(QStringLiteral("<title> ") + out.text(c.term) + QStringLiteral(" </title>"));
     for (const AttachmentType& t : attachmentTypesOf(link)) {
         o.line(QStringLiteral("<description> ") +
-               out.text(c.labelText ? c.labelText(t.descriptionText) : QString()) +
+               browser::htmlInXml(c.labelText ? c.labelText(t.descriptionText) : QString()) +
                QStringLiteral(" </description>"));
         o.line(QStringLiteral("<enclosure url=\"") + out.text(link) +
                QStringLiteral("\" length =\"100\" type=") + t.quotedType + QStringLiteral(" />"));

@@ -5,6 +5,7 @@
 #include "ExampleWriter.h"
 #include "PrintSurface.h"
 
+#include "browser/XmlText.h"
 #include "jet/Database.h"
 
 #include <algorithm>
@@ -256,7 +257,8 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
                 out_.sink->line(QStringLiteral("<H4>") + out_.text(u.name) + QLatin1Char(' ') +
                                 out_.text(u.url) + ratingImages(u.rating) + QStringLiteral("</H4>"));
             if (!u.note.trimmed().isEmpty())
-                out_.sink->line(QStringLiteral("<H5>") + out_.text(u.note) + QStringLiteral("<BR></H5>"));
+                out_.sink->line(QStringLiteral("<H5>") + out_.textWithBreaks(u.note) +
+                                QStringLiteral("<BR></H5>"));
             break;
         case DelimitedText:
             out_.writeRow(u.name, tagFor(QStringLiteral("url_name"), level));
@@ -323,7 +325,8 @@ void EntryWriter::writeRssItem(const EntryRows& rows) {
     o.line(QStringLiteral("<item>"));
     o.line(QStringLiteral("<title> ") + out_.text(first.begriff.value_or(QString())) +
            QStringLiteral(" </title>"));
-    o.line(QStringLiteral("<description> ") + out_.text(description) + QStringLiteral(" </description>"));
+    o.line(QStringLiteral("<description> ") + browser::htmlInXml(description) +
+           QStringLiteral(" </description>"));
     o.line(QStringLiteral("<guid>") + out_.text(siteUrl(attachments_.authorUrl)) + QLatin1Char('/') +
            QString::number(first.id) + QStringLiteral("</guid>"));
     o.line(QStringLiteral("</item>"));

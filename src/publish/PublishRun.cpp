@@ -54,7 +54,8 @@ void writeRssHead(const RunSettings& s, const QString& charset, OutputSink& o) {
     o.line(QStringLiteral("<title> ") + browser::xmlEscaped(title) + QStringLiteral(" </title>"));
     o.line(QStringLiteral("<link> ") + browser::xmlEscaped(siteUrl(s.authorUrl)) +
            QStringLiteral(" </link>"));
-    o.line(QStringLiteral("<description> ") + browser::xmlEscaped(title) + QStringLiteral(" </description>"));
+    // Feed readers take a description as HTML: the text is escaped for that too.
+    o.line(QStringLiteral("<description> ") + browser::htmlInXml(title) + QStringLiteral(" </description>"));
     o.line(QStringLiteral("<pubDate> ") + browser::rfc822Date(QDateTime::currentDateTimeUtc()) +
            QStringLiteral(" </pubDate>"));
 }

@@ -1,6 +1,10 @@
 #include "browser/EntryRssWriter.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 
@@ -173,6 +177,57 @@ TEST(EntryRssWriter, MarkupInTheDataStaysWellFormed) {
 
     LinkExportRow link{.begriff = "A&B", .bemerkung = "<b>", .urlName = "n<", .url = "http://x/?a=1&b=2"};
     expectWellFormed(writeLinkEntryRss(context, {link}));
+}
+
+// What xmllint, a real XML reader, finds in the document for an XPath expression.
+QString xpathOf(const QString& doc, const QString& xpath) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("feed.rss"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(doc.toUtf8());
+    file.close();
+    QProcess p;
+    p.start("xmllint", {"--xpath", xpath, file.fileName()});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "xmllint (libxml2-utils) is needed";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The text of a description as a feed reader shows it: the XML's text read as HTML.
+QString shownAsHtml(const QString& html) {
+    QTextDocument page;
+    page.setHtml(html);
+    return page.toPlainText().trimmed();
+}
+
+// A feed reader takes a description as HTML: the stored text arrives as typed, a tag or a script
+// in it as plain characters; a link that would run script is no link; the author's address has
+// no raw blanks.
+TEST(EntryRssWriter, FeedReadersShowTheStoredText) {
+    const QString markup = "Ausgabe <Ausgaben> & &amp; <script>alert(1)</script>";
+    RssEntryContext context = contextFor(7);
+    context.channel = rssChannelFrom({" http://a.org/my dict ", "a@b.org", "Ann", "", markup}, kMoment);
+    DictionaryExportRow meaning{.begriff = "Zeichen", .meaningId = 1, .wortbedeutung = markup};
+    const QString dictionary = writeDictionaryEntryRss(context, {meaning});
+    EXPECT_EQ(xpathOf(dictionary, "string(/rss/channel/link)"), "http://a.org/my%20dict");
+    EXPECT_EQ(xpathOf(dictionary, "string(//item/guid)"), "http://a.org/my%20dict/7");
+    for (const char* xpath : {"string(/rss/channel/description)", "string(//item/description)"}) {
+        const QString description = xpathOf(dictionary, xpath);
+        EXPECT_FALSE(description.contains("<script>")) << xpath;
+        EXPECT_EQ(shownAsHtml(description), markup) << xpath;
+    }
+    EXPECT_EQ(xpathOf(dictionary, "string(/rss/channel/title)"), markup);
+
+    LinkExportRow note{
+        .begriff = "Seite", .bemerkung = markup, .urlName = "gut", .url = "http://x.org/?a=1&b=2"};
+    LinkExportRow script = note;
+    script.urlName = "böse";
+    script.url = " JavaScript:alert(document.cookie)";
+    const QString links = writeLinkEntryRss(context, {note, script});
+    EXPECT_EQ(shownAsHtml(xpathOf(links, "string(/rss/channel/item[1]/description)")), markup);
+    EXPECT_EQ(xpathOf(links, "string(//item[contains(title, 'gut')]/link)"), "http://x.org/?a=1&b=2");
+    EXPECT_EQ(xpathOf(links, "count(//item[contains(title, 'böse')]/link)"), "0");
+    EXPECT_TRUE(xpathOf(links, "string(//item[contains(title, 'böse')]/description)").contains("alert"));
 }
 
 TEST(EntryRssWriter, NoRowsNoDocument) {

@@ -375,7 +375,9 @@ TEST_F(PublishFixture, RssIsAWellFormedFeedWithAttachmentItems) {
     EXPECT_EQ(rss.count(QStringLiteral("<item>")), 4);
     EXPECT_TRUE(rss.contains(QStringLiteral("<guid>http://a.org/") + QString::number(apfel) +
                              QStringLiteral("1A</guid>")));
-    EXPECT_TRUE(rss.contains(QStringLiteral("<description> apple; pome &lt;fruit&gt; </description>")));
+    // Escaped for the HTML a reader makes of a description, then for the XML.
+    EXPECT_TRUE(
+        rss.contains(QStringLiteral("<description> apple; pome &amp;lt;fruit&amp;gt; </description>")));
 }
 
 TEST_F(PublishFixture, PrintedOutputRunsOverThePages) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,47 @@ TEST_F(Readers, RssLinksCarryTheAuthorsAddressPercentEncoded) {
     EXPECT_EQ(xmllint("d.rss", "string(/rss/channel/link)"), QStringLiteral("http://a.org/my%20dict"));
     EXPECT_EQ(xmllint("d.rss", "string(//item[1]/guid)"), QStringLiteral("http://a.org/my%20dict/1"));
     EXPECT_EQ(xmllint("d.rss", "string(//item[2]/guid)"), QStringLiteral("http://a.org/my%20dict/11A"));
+}
+
+// A reader takes a feed's description as HTML: what xmllint reads there is that HTML, and the
+// HTML shows the text as stored, markup and a script as plain characters.
+TEST_F(Readers, FeedDescriptionsShowMarkupAsTyped) {
+    const QString markup = QStringLiteral("Ausgabe <Ausgaben> & &amp; <script>alert(1)</script>");
+    const qint64 sign = addEntry(*c.db, QStringLiteral("Zeichen"), 0, {{"Bemerkung", markup}});
+    addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", sign}, {"Wortbedeutung", markup}});
+    addEntry(*c.db, QStringLiteral("Notiz"), 0, {{"Bemerkung", markup}});
+    RunSettings s = settings(Mode::Rss, "d.rss", QStringLiteral("UTF-8"));
+    s.frame.kurzbeschreibung = markup;
+    run(s);
+    for (const char* xpath :
+         {"string(/rss/channel/description)", "string(//item[contains(title, 'Zeichen')]/description)",
+          "string(//item[contains(title, 'Notiz')]/description)"}) {
+        const QString description = xmllint("d.rss", QString::fromLatin1(xpath));
+        EXPECT_FALSE(description.contains(QStringLiteral("<script>"))) << xpath;
+        QTextDocument html;
+        html.setHtml(description);
+        EXPECT_EQ(html.toPlainText().trimmed(), markup) << xpath << ": " << description.toStdString();
+    }
+}
+
+// Line breaks of link and attachment notes stand in the page as breaks, as a remark's do.
+TEST_F(Readers, HtmlPagesKeepTheLineBreaksOfLinkAndAttachmentNotes) {
+    addRow(*c.db, "URL",
+           {{"ID_Woerterbuch", 1},
+            {"URLName", "Seite"},
+            {"URL", "http://a.org/x"},
+            {"URLNotiz", "eins\r\nzwei < drei\nvier"}});
+    addRow(*c.db, "Attachment",
+           {{"ID_Woerterbuch", 1},
+            {"AttachmentName", "Bild"},
+            {"Attachment", "a.jpg"},
+            {"AttachmentNotiz", "fuenf\r\nsechs\rsieben"}});
+    RunSettings s = settings(Mode::Html, "d.htm", QStringLiteral("UTF-8"));
+    s.options.attachments = true;
+    run(s);
+    const QString page = QString::fromUtf8(bytes("d_1.HTM"));
+    EXPECT_TRUE(page.contains(QStringLiteral("eins<BR>zwei &lt; drei<BR>vier"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("fuenf<BR>sechs<BR>sieben"))) << page.toStdString();
 }
 
 TEST_F(Readers, DelimitedTextAsksBeforeWritingCharactersAsQuestionMarks) {
