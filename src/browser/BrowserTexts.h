@@ -32,6 +32,7 @@ inline constexpr int Working = 266;
 inline constexpr int CreatedOn = 411;
 inline constexpr int InWork = 419;
 inline constexpr int CollectionOf = 424;
+inline constexpr int LongTextNote = 1101;
 } // namespace BrowserLabel
 
 namespace BrowserDialog {

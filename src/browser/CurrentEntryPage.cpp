@@ -1,6 +1,9 @@
 #include "CurrentEntryPage.h"
 
+#include "MediaUrls.h"
+#include "ShownText.h"
 #include "WordLine.h"
+#include "XmlText.h"
 
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
@@ -26,9 +29,26 @@ bool blank(const QString& s) {
     return s.trimmed().isEmpty();
 }
 
-// The user's text shows as typed: "<b>", "&" or a quote in an entry is text, not markup.
-QString html(const QString& s) {
-    return s.toHtmlEscaped();
+// The user's text shows as typed: "<b>", "&" or a quote in an entry is text, not markup. A text
+// too long to lay out shows its beginning and says that there is more.
+QString html(const QString& s, const PageSettings& settings) {
+    const ShownText shown = shownText(s, settings.textLimit);
+    if (!shown.cut)
+        return xmlEscaped(shown.text);
+    return xmlEscaped(shown.text) + QStringLiteral(" <BR>") +
+           xmlEscaped(longTextNote(settings.longTextNote, shown));
+}
+
+// Line feeds as line breaks of the page, as the remark writes them; carriage returns stay.
+QString htmlWithBreaks(const QString& s, const PageSettings& settings) {
+    QString text = html(s, settings);
+    return text.replace(QLatin1Char('\n'), QStringLiteral("<BR>"));
+}
+
+// A file the page loads (style sheet, picture, star) as a file URL: "#", "?" or "%" in a
+// folder or file name stays part of the name, and no stored text becomes another scheme.
+QString fileSource(const QString& path) {
+    return xmlEscaped(PathToURL(path, LinkStyle::AbsoluteFile));
 }
 
 // The page as a sequence of writes, each with or without a line end.
@@ -59,8 +79,8 @@ void writeHead(PageText& p, const PageSettings& s) {
     p.line(QStringLiteral("<HEAD>"));
     p.line(QStringLiteral("<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">"));
     // The old page lacked the opening quote of the address, so the style sheet never loaded.
-    p.line(QStringLiteral("<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"") + s.styleSheetPath + kQuote +
-           QLatin1Char('>'));
+    p.line(QStringLiteral("<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"") +
+           fileSource(s.styleSheetPath) + kQuote + QLatin1Char('>'));
     p.line(QStringLiteral("</HEAD>"));
     p.line(QStringLiteral("<BODY>"));
 }
@@ -69,7 +89,7 @@ void writeTerm(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& 
     p.line(QStringLiteral("<H1>"));
     p.fontOpening(s.fontVon);
     if (!blank(w.Begriff))
-        p.part(html(w.Begriff));
+        p.part(html(w.Begriff, s));
     p.line(QStringLiteral("</FONT>"));
     p.line(QStringLiteral("</H1>"));
     p.neutralFont();
@@ -80,7 +100,7 @@ void writePronunciation(PageText& p, const editor::STWOERTERBUCH& w, const PageS
     p.line(QStringLiteral("color=#0000FF Face=") + kQuote + s.fontLautschrift + kQuote + QLatin1Char('>'));
     p.line(QStringLiteral("<EM>"));
     if (!blank(w.Aussprache))
-        p.part(QStringLiteral(" [") + html(w.Aussprache) + QLatin1Char(']'));
+        p.part(QStringLiteral(" [") + html(w.Aussprache, s) + QLatin1Char(']'));
     p.line(QStringLiteral("<BR>"));
     p.line(QStringLiteral("</EM>"));
     p.line(QStringLiteral("</FONT>"));
@@ -93,9 +113,9 @@ void writeEntrySections(PageText& p, const STWOERTERBUCHFLAT& f, const PageSetti
     const QString& attributes = s.useAbbrev ? f.AbkEigenschaftenZumBegriff : f.EigenschaftenZumBegriff;
     const QString& subjects = s.useAbbrev ? f.AbkSachgebieteZumBegriff : f.SachgebieteZumBegriff;
     if (!blank(attributes))
-        p.section(s.headings[0], html(attributes));
+        p.section(s.headings[0], html(attributes, s));
     if (!blank(subjects))
-        p.section(s.headings[1], html(subjects));
+        p.section(s.headings[1], html(subjects, s));
 }
 
 void writeMeaningSections(PageText& p, std::int32_t meaningId,
@@ -107,20 +127,20 @@ void writeMeaningSections(PageText& p, std::int32_t meaningId,
         const std::optional<QString>& subjects = s.useAbbrev ? row.subjectsAbbrev : row.subjects;
         if (attributes && !blank(*attributes)) {
             p.neutralFont();
-            p.section(s.headings[2], html(*attributes));
+            p.section(s.headings[2], html(*attributes, s));
         }
         if (subjects && !blank(*subjects)) {
             p.neutralFont();
-            p.section(s.headings[3], html(*subjects));
+            p.section(s.headings[3], html(*subjects, s));
         }
     }
 }
 
 void writeMeaningRow(PageText& p, const PageMeaningRow& row, const QString& prefix, const PageSettings& s) {
     const bool nullExample = !row.example || !row.translation;
-    const QString b = html(row.example.value_or(QString()));
-    const QString t = html(row.translation.value_or(QString()));
-    const QString meaning = html(row.meaning);
+    const QString b = html(row.example.value_or(QString()), s);
+    const QString t = html(row.translation.value_or(QString()), s);
+    const QString meaning = html(row.meaning, s);
     if (nullExample || (blank(b) && blank(t))) {
         p.line(QStringLiteral("<H2>"));
         p.part(prefix);
@@ -193,8 +213,7 @@ void writeRemark(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings
         return;
     p.line(QStringLiteral("<H6>"));
     p.fontOpening(s.fontBemerkung);
-    QString remark = html(w.Bemerkung);
-    p.line(remark.replace(QLatin1Char('\n'), QStringLiteral("<BR>")));
+    p.line(htmlWithBreaks(w.Bemerkung, s));
     p.line(QStringLiteral("</FONT>"));
     p.neutralFont();
     p.line(QStringLiteral("</H6>"));
@@ -209,9 +228,18 @@ void writePicture(PageText& p, const editor::STWOERTERBUCH& w, const PageSetting
         return;
     const QString width = QLatin1Char(' ') + QString::number(s.browserWidthPx / 1.3, 'g', 15);
     p.line(QStringLiteral("<BR>"));
-    p.line(QStringLiteral("<IMG SRC=") + kQuote + file + kQuote + QStringLiteral("width=") + width +
-           QLatin1Char('>'));
+    p.line(QStringLiteral("<IMG SRC=") + kQuote + fileSource(file) + kQuote + QStringLiteral("width=") +
+           width + QLatin1Char('>'));
     p.line(QStringLiteral("<BR>"));
+}
+
+// A link under the published pages' rule: only web and mail addresses (or relative ones) are
+// live; another scheme (javascript:, file:, data:) is written as text.
+QString linkTo(const QString& url, const QString& caption) {
+    if (!isPublishableLink(url))
+        return caption;
+    return QStringLiteral("<A HREF=") + kQuote + xmlEscaped(url) + kQuote + QLatin1Char('>') + caption +
+           QStringLiteral("</A>");
 }
 
 void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings& s) {
@@ -223,22 +251,21 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
     for (const STURL& u : urls) {
         p.line(QStringLiteral("<H5>"));
         if (s.showUrlSeparate)
-            p.line(html(u.URLName));
+            p.line(html(u.URLName, s));
         else
-            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QStringLiteral("><H5>") +
-                   html(blank(u.URLName) ? u.URL : u.URLName) + QStringLiteral("</A>"));
+            p.line(linkTo(u.URL, QStringLiteral("<H5>") + html(blank(u.URLName) ? u.URL : u.URLName, s)));
         if (s.showRating && u.Rating >= 1 && u.Rating <= 5) {
-            const QString star = QStringLiteral("<IMG SRC=") + kQuote + s.appPath +
-                                 QStringLiteral("/Images/Rating.gif") + kQuote + QLatin1Char('>');
+            const QString star = QStringLiteral("<IMG SRC=") + kQuote +
+                                 fileSource(s.appPath + QStringLiteral("/Images/Rating.gif")) + kQuote +
+                                 QLatin1Char('>');
             p.line(star.repeated(u.Rating));
         }
         p.line(QStringLiteral("</H5>"));
         if (s.showUrlSeparate)
-            p.line(QStringLiteral("<A HREF=") + kQuote + html(u.URL) + kQuote + QLatin1Char('>') +
-                   html(u.URL) + QStringLiteral("</A><BR>"));
+            p.line(linkTo(u.URL, html(u.URL, s)) + QStringLiteral("<BR>"));
         p.line(QStringLiteral("<H5>"));
         if (!blank(u.URLNotiz))
-            p.part(html(u.URLNotiz) + QStringLiteral("<BR>"));
+            p.part(htmlWithBreaks(u.URLNotiz, s) + QStringLiteral("<BR>"));
         p.line(QStringLiteral("</H5>"));
     }
 }
@@ -299,7 +326,7 @@ QString currentEntryPageText(const CurrentEntry& entry, const std::vector<PageMe
         writeLinks(p, entry.urls, s);
     if (entry.flat.ID_Woerterbuch > 0 && !entry.flat.Querverweise.isEmpty()) {
         p.line(QStringLiteral("<H4>"));
-        p.line(s.headings[4] + QLatin1Char(' ') + html(entry.flat.Querverweise));
+        p.line(s.headings[4] + QLatin1Char(' ') + html(entry.flat.Querverweise, s));
         p.line(QStringLiteral("</H4>"));
     }
     p.line(QStringLiteral("</BODY>"));

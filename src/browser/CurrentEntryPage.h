@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurrentEntry.h"
+#include "ShownText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,13 +50,17 @@ struct PageSettings {
     std::array<QString, 6> headings; // print texts 0 to 5
     QString mediaFolder;             // the companion folder, the pictures' folder
     double browserWidthPx = 800;
+    // A longer collection text shows its beginning, followed by the note (%1 shown, %2 whole).
+    qsizetype textLimit = kShownTextLimit;
+    QString longTextNote;
 };
 
 // The meaning rows and sections of an entry from its collection.
 std::vector<PageMeaningRow> readPageMeanings(jet::Database& db, std::int32_t id);
 std::vector<PageMeaningSections> readPageSections(jet::Database& db, std::int32_t id);
 
-// The page text, line ends CR LF; collection texts are written as stored.
+// The page text, line ends CR LF; collection texts are written as text (escaped), line breaks
+// of the remark and of link notes as <BR>, files and links as URLs.
 QString currentEntryPageText(const CurrentEntry& entry, const std::vector<PageMeaningRow>& meanings,
                              const std::vector<PageMeaningSections>& sections, const PageSettings& settings);
 

@@ -1,5 +1,7 @@
 #include "DetailGrids.h"
 
+#include "ShownText.h"
+
 #include "filter/SqlText.h"
 
 #include <QBrush>
@@ -47,8 +49,9 @@ int twipsToPx(double twips, int dpi) {
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column, const QString& text, const QString& font = {},
                        const QColor& colour = {}) {
-    // Blanks around a stored value are not shown; tabs and line breaks are.
-    auto* item = new QTableWidgetItem(filter::trimBlanks(text));
+    // Blanks around a stored value are not shown; tabs and line breaks are. A cell shows one
+    // line, so a long text is cut before it is laid out.
+    auto* item = new QTableWidgetItem(shownLine(filter::trimBlanks(text), kShownCellLimit));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (!font.isEmpty())
         item->setFont(QFont(font));

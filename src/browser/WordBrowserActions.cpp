@@ -7,6 +7,7 @@
 #include "CurrentEntryView.h"
 #include "DetailGrids.h"
 #include "LetterEquivalents.h"
+#include "ShownText.h"
 #include "WordListModel.h"
 
 #include "filter/SqlText.h"
@@ -173,10 +174,10 @@ void WordBrowserWindow::showEntryText(const editor::STWOERTERBUCH& w) {
     if (w.ID_Woerterbuch != 0) {
         QFont term(fontOf(g_.gFontVon), w.Begriff.size() > 35 ? 9 : 11, QFont::Bold);
         termLabel_->setFont(term);
-        termLabel_->setText(w.Begriff);
+        termLabel_->setText(shownLine(w.Begriff, kShownCellLimit));
         QFont sound(fontOf(g_.gFontLautschrift), 11, QFont::Bold);
         pronunciation_->setFont(sound);
-        pronunciation_->setText(g_.gProjektTyp == 1 ? w.Aussprache : QString());
+        pronunciation_->setText(g_.gProjektTyp == 1 ? shownLine(w.Aussprache, kShownCellLimit) : QString());
     }
     g_.gEbene = w.Ebene;
     g_.gBegriff = w.Begriff;
@@ -187,7 +188,9 @@ void WordBrowserWindow::showEntryText(const editor::STWOERTERBUCH& w) {
     if (w.InBearbeitung)
         info += QStringLiteral("\r\n") + label(BrowserLabel::InWork);
     entryInfo_->setText(info);
-    remark_->setText(filter::trimBlanks(w.Bemerkung).isEmpty() ? QString() : w.Bemerkung);
+    remark_->setText(filter::trimBlanks(w.Bemerkung).isEmpty()
+                         ? QString()
+                         : shownWithNote(w.Bemerkung, kShownTextLimit, label(BrowserLabel::LongTextNote)));
 }
 
 void WordBrowserWindow::writePage() {
@@ -208,6 +211,7 @@ void WordBrowserWindow::writePage() {
         s.headings[static_cast<size_t>(i)] = g_.gPrintTxt[i];
     s.mediaFolder = g_.gMediaFolder;
     s.browserWidthPx = pageViewWidth();
+    s.longTextNote = label(BrowserLabel::LongTextNote);
     jet::Database& db = session_.currentDatabase();
     const QString text = currentEntryPageText(e, readPageMeanings(db, e.woerterbuch.ID_Woerterbuch),
                                               readPageSections(db, e.woerterbuch.ID_Woerterbuch), s);

@@ -2,8 +2,12 @@
 
 #include "browser/CurrentEntryPage.h"
 #include "browser/CurrentEntryReader.h"
+#include "browser/ShownText.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +71,7 @@ QString expectedPage(const QString& media) {
     const QString neutral = "<FONT\r\nFace=\"Arial Unicode MS\">\r\n</FONT>\r\n";
     return "<HTML lang=\"de\">\r\n<HEAD>\r\n"
            "<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">\r\n"
-           "<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"/prog/lexomant1.css\">\r\n"
+           "<link rel=\"stylesheet\" type=\"Text/CSS\" href=\"file:///prog/lexomant1.css\">\r\n"
            "</HEAD>\r\n<BODY>\r\n"
            "<H1>\r\n<FONT\r\nFace=\"Arial\">\r\nHaus</FONT>\r\n</H1>\r\n" +
            neutral + "<FONT\r\ncolor=#0000FF Face=\"IPA\">\r\n<EM>\r\n [haʊs]<BR>\r\n</EM>\r\n</FONT>\r\n" +
@@ -80,7 +84,7 @@ QString expectedPage(const QString& media) {
            "</B>--> \r\n<I><FONT\r\nFace=\"Times\">\r\nthe house<BR>\r\n</FONT>\r\n</I>" + neutral +
            "</H2>\r\n" + neutral + "<P>M-Subjects:<A> Bau\r\n</A></P>\r\n" +
            "<H6>\r\n<FONT\r\nFace=\"Remark\">\r\nx\r<BR>y\r\n</FONT>\r\n" + neutral + "</H6>\r\n" +
-           "<BR>\r\n<IMG SRC=\"" + media + "/FOTO.Jpg\"width= 615.384615384615>\r\n<BR>\r\n" +
+           "<BR>\r\n<IMG SRC=\"file://" + media + "/FOTO.Jpg\"width= 615.384615384615>\r\n<BR>\r\n" +
            "<H4>\r\nSee: Wohnung\r\n</H4>\r\n</BODY>\r\n</HTML>\r\n";
 }
 
@@ -135,6 +139,126 @@ TEST(CurrentEntryPageTest, ShowsTheUsersMarkupAsText) {
                 page.contains(QStringLiteral("HREF=\"http://example.org/?a=1&amp;b=&quot;2&quot;\"")));
         }
     }
+}
+
+// The value of every SRC or HREF attribute of the page, unescaped.
+QStringList addressesOf(const QString& page) {
+    QStringList found;
+    static const QRegularExpression attribute(QStringLiteral("(?:SRC|HREF|href)=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : attribute.globalMatch(page))
+        found << m.captured(1)
+                     .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return found;
+}
+
+// What the page loads are files named as URLs: a quote in a stored path ends no attribute, and a
+// "#" or "%" in a folder or file name stays part of the name.
+TEST(CurrentEntryPageTest, FilesItLoadsAreUrlsOfThoseFiles) {
+    CurrentEntry entry;
+    entry.woerterbuch.ID_Woerterbuch = 1;
+    entry.woerterbuch.Begriff = QStringLiteral("Haus");
+    entry.woerterbuch.Bild = QStringLiteral("Nr #1 100%.jpg");
+    STURL url;
+    url.URL = QStringLiteral("http://example.org/");
+    url.Rating = 2;
+    entry.urls.push_back(url);
+    PageSettings s = settings(QStringLiteral("/data/Dict #2"));
+    s.styleSheetPath = QStringLiteral("/prog/x.css\"><script>alert(1)</script>");
+    s.appPath = QStringLiteral("/opt/Lexo #3");
+    s.showRating = true;
+    for (int kind : {1, 2}) {
+        s.projektTyp = kind;
+        const QString page = currentEntryPageText(entry, {}, {}, s);
+        EXPECT_FALSE(page.contains(QStringLiteral("<script>"))) << page.toStdString();
+        QStringList files;
+        for (const QString& address : addressesOf(page))
+            if (address.startsWith(QStringLiteral("file:")))
+                files << QUrl(address).toLocalFile();
+        QStringList expected{s.styleSheetPath, QStringLiteral("/data/Dict #2/Nr #1 100%.jpg")};
+        if (kind == 2)
+            expected << QStringLiteral("/opt/Lexo #3/Images/Rating.gif")
+                     << QStringLiteral("/opt/Lexo #3/Images/Rating.gif");
+        EXPECT_EQ(files, expected) << page.toStdString();
+    }
+}
+
+// Only web and mail addresses are links on the page; another scheme's address is text. A link
+// note keeps its line breaks as the remark does.
+TEST(CurrentEntryPageTest, LinksFollowThePublishedPagesRule) {
+    CurrentEntry entry;
+    entry.woerterbuch.ID_Woerterbuch = 1;
+    const QStringList live{QStringLiteral("http://example.org/a"), QStringLiteral("mailto:a@example.org"),
+                           QStringLiteral("seite.htm")};
+    const QStringList dead{QStringLiteral("javascript:alert(1)"),   QStringLiteral(" JaVaScRiPt:alert(2)"),
+                           QStringLiteral("java\tscript:alert(3)"), QStringLiteral("data:text/html,<b>x</b>"),
+                           QStringLiteral("file:///etc/passwd"),    QStringLiteral("vbscript:msgbox(4)")};
+    for (const QString& address : live + dead) {
+        STURL u;
+        u.URLName = QStringLiteral("Name");
+        u.URL = address;
+        u.URLNotiz = QStringLiteral("eins\r\nzwei\nfrei");
+        entry.urls.push_back(u);
+    }
+    for (bool separate : {false, true}) {
+        PageSettings s = settings(QString());
+        s.projektTyp = 2;
+        s.showUrlSeparate = separate;
+        const QString page = currentEntryPageText(entry, {}, {}, s);
+        SCOPED_TRACE(separate);
+        EXPECT_EQ(page.count(QStringLiteral("<A HREF=")), live.size()) << page.toStdString();
+        for (const QString& address : live)
+            EXPECT_TRUE(addressesOf(page).contains(address)) << address.toStdString();
+        for (const QString& address : dead)
+            EXPECT_FALSE(addressesOf(page).contains(address)) << address.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("eins\r<BR>zwei<BR>frei<BR>")), live.size() + dead.size());
+    }
+}
+
+// A text of many megabytes shows its beginning and a note that there is more.
+TEST(CurrentEntryPageTest, ALongTextShowsItsBeginningAndSaysThereIsMore) {
+    CurrentEntry entry;
+    entry.woerterbuch.ID_Woerterbuch = 1;
+    entry.woerterbuch.Begriff = QStringLiteral("Haus");
+    entry.woerterbuch.Bemerkung = QStringLiteral("<Anfang>") + QString(3'000'000, QLatin1Char('x'));
+    PageMeaningRow meaning;
+    meaning.meaning = QString(3'000'000, QLatin1Char('m'));
+    PageSettings s = settings(QString());
+    s.longTextNote = QStringLiteral("[%1 of %2]");
+    const QString page = currentEntryPageText(entry, {meaning}, {}, s);
+    EXPECT_LT(page.size(), 3 * kShownTextLimit);
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;Anfang&gt;xxx")));
+    const QLocale locale;
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("[%1 of %2]").arg(locale.toString(kShownTextLimit), locale.toString(3'000'008))))
+        << page.right(200).toStdString();
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("[%1 of %2]").arg(locale.toString(kShownTextLimit), locale.toString(3'000'000))));
+}
+
+// Cut where the limit falls, a pair of surrogates never split; short texts stay whole.
+TEST(ShownTextTest, CutsOnlyLongTextsAndNeverHalfACharacter) {
+    const QString apple = QString::fromUtf8("\xF0\x9F\x8D\x8E");
+    const struct {
+        QString text;
+        qsizetype limit;
+        QString shown;
+        bool cut;
+    } cases[] = {
+        {QString(), 3, QString(), false},
+        {QStringLiteral("abc"), 3, QStringLiteral("abc"), false},
+        {QStringLiteral("abcd"), 3, QStringLiteral("abc"), true},
+        {QStringLiteral("ab") + apple, 3, QStringLiteral("ab"), true},
+        {QStringLiteral("a") + apple + QStringLiteral("b"), 3, QStringLiteral("a") + apple, true},
+    };
+    for (const auto& c : cases) {
+        const ShownText shown = shownText(c.text, c.limit);
+        EXPECT_EQ(shown.text, c.shown) << c.text.toStdString();
+        EXPECT_EQ(shown.cut, c.cut) << c.text.toStdString();
+        EXPECT_EQ(shown.whole, c.text.size());
+    }
+    EXPECT_EQ(shownLine(QStringLiteral("abcd"), 3), QStringLiteral("abc") + QChar(0x2026));
+    EXPECT_EQ(shownWithNote(QStringLiteral("abcd"), 2, QStringLiteral("%1/%2")), QStringLiteral("ab\n\n2/4"));
 }
 
 TEST(CurrentEntryReaderTest, ReadsNullsAsEmptyAndTheRowsOfEachList) {
