@@ -81,6 +81,10 @@ TEST(LaunchPlanning, OnlyPlainFilesOfTheMediaFolderAndWebLinksOpenWithoutAQuesti
     };
     write(media + QStringLiteral("/notes.txt"), "plain text");
     write(media + QStringLiteral("/sub/page.htm"), "<p>x</p>");
+    write(media + QStringLiteral("/bild.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><script/></svg>");
+    write(media + QStringLiteral("/start.jnlp"), "<jnlp><application-desc/></jnlp>");
+    write(media + QStringLiteral("/seite.txt"), "<!DOCTYPE html>\n<html><script>alert(1)</script></html>\n");
+    write(media + QStringLiteral("/bild.jpg"), "\xFF\xD8\xFF\xE0");
     write(media + QStringLiteral("/start.desktop"), "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n");
     write(media + QStringLiteral("/tool"), "#!/bin/sh\ntouch /tmp/x\n");
     QFile::setPermissions(media + QStringLiteral("/tool"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -92,7 +96,8 @@ TEST(LaunchPlanning, OnlyPlainFilesOfTheMediaFolderAndWebLinksOpenWithoutAQuesti
         const char* cell;
         bool asks;
     } attachments[] = {
-        {"notes.txt", false}, {"sub/page.htm", false}, {"start.desktop", true},       {"tool", true},
+        {"notes.txt", false}, {"bild.jpg", false},     {"sub/page.htm", true},        {"bild.svg", true},
+        {"start.jnlp", true}, {"seite.txt", true},     {"start.desktop", true},       {"tool", true},
         {"letter.txt", true}, {"../secret.txt", true}, {"../../../etc/passwd", true}, {"..", true},
         {"inside.txt", true},
     };
@@ -108,14 +113,32 @@ TEST(LaunchPlanning, OnlyPlainFilesOfTheMediaFolderAndWebLinksOpenWithoutAQuesti
         const char* link;
         bool asks;
     } links[] = {
-        {"http://x.org", false}, {"HTTPS://x.org", false},  {"ftp://f.org", false},
-        {"www.x.org", false},    {"mailto:a@b.org", false}, {"file:///etc/passwd", true},
-        {"/etc/passwd", true},   {"smb://h/s", true},       {"javascript:alert(1)", true},
+        {"http://x.org", false},
+        {"HTTPS://x.org", false},
+        {"ftp://f.org", false},
+        {"www.x.org", false},
+        {"mailto:a@b.org", false},
+        {"file:///etc/passwd", true},
+        {"/etc/passwd", true},
+        {"smb://h/s", true},
+        {"javascript:alert(1)", true},
+        {"mailto:a@b.org?subject=Hallo&body=x", false},
+        {"mailto:a@b.org?attach=/home/u/.ssh/id_rsa", true},
+        {"MAILTO:a@b.org?subject=x&Attachment=%2Fetc%2Fshadow", true},
     };
     for (const auto& l : links)
         EXPECT_EQ(planLaunch({LaunchSource::Link, QString::fromLatin1(l.link), db, {}}).needsConfirmation,
                   l.asks)
             << l.link;
+
+    // The question names the files a mail would attach.
+    const LaunchPlan mail =
+        planLaunch({LaunchSource::Link,
+                    QStringLiteral("mailto:a@b.org?attach=%2Fetc%2Fshadow&attachment=/tmp/k y"),
+                    db,
+                    {}});
+    EXPECT_EQ(mail.location, QStringLiteral("/etc/shadow, /tmp/k y"));
+    EXPECT_TRUE(confirmOpenQuestion(mail).contains(QStringLiteral("/etc/shadow")));
 
     // Asked and refused: nothing is opened.
     int asked = 0;

@@ -10,6 +10,7 @@
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QProcess>
+#include <QUrlQuery>
 
 namespace lexo::shell::window {
 
@@ -64,6 +65,36 @@ bool mayStartAProgram(const QString& path) {
     return false;
 }
 
+bool opensActiveContent(const QString& path) {
+    static const QStringList kinds{QStringLiteral("htm"),   QStringLiteral("html"),  QStringLiteral("xhtml"),
+                                   QStringLiteral("xht"),   QStringLiteral("shtml"), QStringLiteral("mht"),
+                                   QStringLiteral("mhtml"), QStringLiteral("svg"),   QStringLiteral("svgz"),
+                                   QStringLiteral("jnlp")};
+    if (kinds.contains(QFileInfo(path).suffix().toLower()))
+        return true;
+    // The desktop may go by content: a page under another name opens in a browser all the same.
+    const QMimeDatabase types;
+    for (const QMimeType& type :
+         {types.mimeTypeForFile(path), types.mimeTypeForFile(path, QMimeDatabase::MatchContent)})
+        for (const char* active :
+             {"text/html", "application/xhtml+xml", "image/svg+xml", "application/x-java-jnlp-file"})
+            if (type.inherits(QLatin1String(active)))
+                return true;
+    return false;
+}
+
+QStringList mailAttachments(const QUrl& url) {
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
+        return {};
+    QStringList files;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        // Mail programs differ in the name; any parameter naming an attachment counts.
+        if (key.trimmed().contains(QLatin1String("attach"), Qt::CaseInsensitive))
+            files << value;
+    }
+    return files;
+}
+
 QString viewerProgramFor(jet::Database& db, const QString& fileType) {
     if (fileType.isEmpty())
         return {};
@@ -97,6 +128,11 @@ LaunchPlan planLaunch(const LaunchRequest& request) {
             plan.needsConfirmation = true;
             plan.location = plan.url.isLocalFile() ? plan.url.toLocalFile() : address;
         }
+        // A mail that attaches files would send them away: the user is asked, the files named.
+        if (const QStringList files = mailAttachments(plan.url); !files.isEmpty()) {
+            plan.needsConfirmation = true;
+            plan.location = files.join(QStringLiteral(", "));
+        }
         return plan;
     }
     case LaunchSource::Attachment:
@@ -110,8 +146,8 @@ LaunchPlan planLaunch(const LaunchRequest& request) {
     if (program.isEmpty() || program == QLatin1String(DesktopOpener)) {
         plan.action = LaunchAction::OpenUrl;
         plan.url = fileUrl;
-        plan.needsConfirmation =
-            !liesInFolder(plan.location, mediaFolderFor(request.dbPath)) || mayStartAProgram(plan.location);
+        plan.needsConfirmation = !liesInFolder(plan.location, mediaFolderFor(request.dbPath)) ||
+                                 mayStartAProgram(plan.location) || opensActiveContent(plan.location);
         return plan;
     }
     // The program text may carry its own arguments; it is split, never given to a shell.

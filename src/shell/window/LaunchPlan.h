@@ -50,6 +50,12 @@ QString attachmentLocation(const QString& cellText, const QString& dbPath);
 bool liesInFolder(const QString& path, const QString& folder);
 // A program, a script or a desktop entry, by its mode, its ending or its content.
 bool mayStartAProgram(const QString& path);
+// A page or picture that a browser opens with scripts and access to local files, or a Java
+// start file (HTML, SVG, JNLP), by its ending or its content.
+bool opensActiveContent(const QString& path);
+// The files a mail address asks to attach (its attach= and attachment= parameters); empty for
+// any other address.
+QStringList mailAttachments(const QUrl& url);
 // The viewer program of a file type in Umgebung (types match without regard to case); empty
 // when there is no row.
 QString viewerProgramFor(jet::Database& db, const QString& fileType);
