@@ -10,9 +10,9 @@
 #include "jet/Database.h"
 #include "shell/Shared.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     // The report measures its texts with the fonts, as the program does.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (int entries : sizes())
         for (const LargePath& path : registry())

@@ -219,5 +219,32 @@ TEST(PrefixLikeRangeTest, ListOfIdsLeadsBesideAnOr) {
             << planOf(*db, QString::fromLatin1(c.where)).toStdString();
 }
 
+// A Like of an id with a whole-number parameter finds the equal id through its index, and the
+// same rows as the Like itself: a negative, a missing and a Null id included.
+TEST(PrefixLikeRangeTest, IdLikeANumberParameterReadsTheIdsIndex) {
+    QTemporaryDir dir;
+    auto db = Database::create(dir.filePath("w.lxd"));
+    db->execute("CREATE TABLE W (ID COUNTER, P LONG, T TEXT(100))");
+    db->execute("CREATE INDEX P ON W (P)");
+    for (int i = 0; i < 40; ++i)
+        db->execute("PARAMETERS p Long; INSERT INTO W (P, T) VALUES (p, 'x')", Params{{"p", i % 9 - 2}});
+    const QString byParameter =
+        QStringLiteral("PARAMETERS n Long; SELECT Count(*) & ':' & Sum(ID) FROM W WHERE P Like [n]");
+    const QString byText =
+        QStringLiteral("PARAMETERS n Text; SELECT Count(*) & ':' & Sum(ID) FROM W WHERE P & '' Like [n]");
+    for (const QVariant& n : {QVariant(0), QVariant(3), QVariant(-2), QVariant(99), QVariant()}) {
+        const QVariant text = n.isNull() ? QVariant() : QVariant(n.toString());
+        EXPECT_EQ(db->scalar(byParameter, Params{{"n", n}}).toString(),
+                  db->scalar(byText, Params{{"n", text}}).toString())
+            << n.toString().toStdString();
+    }
+    EXPECT_TRUE(jetQueryPlan(*db, "PARAMETERS n Long; SELECT * FROM W WHERE P Like [n]")
+                    .contains(QLatin1String("INDEX W.P (P=?)")))
+        << jetQueryPlan(*db, "PARAMETERS n Long; SELECT * FROM W WHERE P Like [n]").toStdString();
+    // A text parameter may carry wildcards: no equality there.
+    EXPECT_FALSE(translatedSql(*db, "PARAMETERS n Text; SELECT * FROM W WHERE P Like [n]")
+                     .contains(QLatin1String(" = ")));
+}
+
 } // namespace
 } // namespace lexo::jet

@@ -447,6 +447,17 @@ bool Binder::isListParameter(const Expr& e, const Scope& scope) {
            ctx_.declared.value(e.parts.join(u'.').toLower()) == ParameterType::LongList;
 }
 
+bool Binder::isWholeNumberParameter(const Expr& e, const Scope& scope) {
+    if (e.kind != ExprKind::Name)
+        return false;
+    const Source* src = nullptr;
+    int col = -1;
+    if (findColumn(e, scope, &src, &col))
+        return false;
+    const ParameterType type = ctx_.declared.value(e.parts.join(u'.').toLower(), ParameterType::Undeclared);
+    return type == ParameterType::Long || type == ParameterType::Integer;
+}
+
 QString Binder::bindName(const Expr& e, const Scope& scope) {
     const Source* src = nullptr;
     int col = -1;
@@ -544,8 +555,16 @@ QString Binder::bindLike(const Expr& e, const Scope& scope) {
         return QStringLiteral("(NOT ") + call + u')';
     const Source* src = nullptr;
     int col = -1;
-    if (e.args[0]->kind != ExprKind::Name || !findColumn(*e.args[0], scope, &src, &col) ||
-        !src->columns[col].collated)
+    if (e.args[0]->kind != ExprKind::Name || !findColumn(*e.args[0], scope, &src, &col))
+        return call;
+    // An id compared by Like with a whole-number parameter ("ID_Woerterbuch Like [lWordID]"):
+    // the number's text has no wildcard, so only the equal id matches, and the equality lets
+    // SQLite use the id's index instead of testing every row.
+    if (isWholeNumberParameter(*e.args[1], scope) && !src->subquery && !src->table.isEmpty() &&
+        ctx_.schema.leadsIndex(src->schema, src->table, src->columns[col].sqlName))
+        return u'(' + value + QStringLiteral(" = ") + bindExpr(*e.args[1], scope) + QStringLiteral(" AND ") +
+               call + u')';
+    if (!src->columns[col].collated)
         return call;
     const QString prefix = plainPrefix(*e.args[1]);
     const std::optional<KeyRange> range = prefix.isEmpty() ? std::nullopt : ctx_.schema.prefixBounds(prefix);

@@ -126,6 +126,8 @@ private:
     Source bindSavedQuery(const ast::FromNode& node, const QString& text, const QString& schemaAlias);
     Source subquerySource(const BoundSelect& inner, const QString& alias);
     QString bindName(const ast::Expr& e, const Scope& scope);
+    // A name that is no column but a parameter declared Long or Integer.
+    bool isWholeNumberParameter(const ast::Expr& e, const Scope& scope);
     // A name that is no column but a parameter declared LongList.
     bool isListParameter(const ast::Expr& e, const Scope& scope);
     QString bindBinary(const ast::Expr& e, const Scope& scope);
