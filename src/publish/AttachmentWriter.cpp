@@ -56,7 +56,7 @@ void rssAttachment(const QString& link, int n, const AttachmentContext& c, const
                QStringLiteral("\" length =\"100\" type=") + t.quotedType + QStringLiteral(" />"));
     }
     o.line(QStringLiteral("<guid>") + out.text(siteUrl(c.authorUrl)) + QLatin1Char('/') +
-           QString::number(c.entryId) + QString::number(n) + QStringLiteral("A</guid>"));
+           entryKey(c.entryId, c.collection) + QString::number(n) + QStringLiteral("A</guid>"));
     o.line(QStringLiteral("</item>"));
 }
 

@@ -42,6 +42,7 @@ struct AttachmentContext {
     QString term;
     qint64 entryId = 0;
     std::function<QString(int)> labelText;
+    int collection = 0; // of the entry: 0 the open one, k the k-th further one (entryKey)
 };
 
 // The link of an attachment: a bare name through GetWebPath in the media folder, a path as

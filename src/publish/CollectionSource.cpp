@@ -44,6 +44,16 @@ jet::Database& CollectionSource::findNamed(const QString& dbName) {
     return current_;
 }
 
+int CollectionSource::numberOf(const QString& dbName) {
+    const jet::Database& db = forName(dbName);
+    for (qsizetype i = 0; i < further_.size(); ++i) {
+        const auto it = opened_.find(further_[i]);
+        if (it != opened_.end() && it->second.get() == &db)
+            return int(i + 1);
+    }
+    return 0;
+}
+
 RelatedRows& CollectionSource::relatedRows(const QString& dbName) {
     jet::Database& db = forName(dbName);
     auto& slot = related_[&db];

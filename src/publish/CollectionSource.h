@@ -25,6 +25,8 @@ public:
     // The collection whose full path or file name equals the name (without regard to case);
     // the open collection when none does.
     jet::Database& forName(const QString& dbName);
+    // 0 for the open collection, k for the k-th further one, as forName finds them.
+    int numberOf(const QString& dbName);
     // The related rows of that collection, read as setRelatedReads says (whole tables unless told).
     RelatedRows& relatedRows(const QString& dbName);
     void setRelatedReads(RelatedReads reads);

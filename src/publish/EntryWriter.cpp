@@ -24,13 +24,13 @@ struct EntryFrame {
     QString subClose;
 };
 
-EntryFrame entryFrame(OutputKind kind, qint64 id) {
+EntryFrame entryFrame(OutputKind kind, const QString& anchor) {
     switch (kind) {
     case Xml:
         return {QStringLiteral("<lexomantobject>"), QStringLiteral("</lexomantobject>"),
                 QStringLiteral("<lexomantsubobject>"), QStringLiteral("</lexomantsubobject>")};
     case Html:
-        return {QStringLiteral("<A NAME=\"E") + QString::number(id) + QStringLiteral("\"></A>"),
+        return {QStringLiteral("<A NAME=\"") + anchor + QStringLiteral("\"></A>"),
                 {},
                 QStringLiteral("<DIV class=\"subentry\">"),
                 QStringLiteral("</DIV>")};
@@ -79,7 +79,8 @@ void EntryWriter::writeMainEntry(const EntryRows& rows, const std::vector<EntryR
         writeRssItem(rows);
         return;
     }
-    const EntryFrame frame = entryFrame(out_.mode, rows.front().id);
+    const EntryFrame frame =
+        entryFrame(out_.mode, entryAnchor(rows.front().id, collections_.numberOf(rows.front().dbName)));
     const auto line = [this](const QString& text) {
         if (!text.isEmpty())
             out_.sink->line(text);
@@ -111,6 +112,7 @@ void EntryWriter::writeEntry(const EntryRows& rows, Level level) {
         AttachmentContext c = attachments_;
         c.term = first.begriff.value_or(QString());
         c.entryId = first.id;
+        c.collection = collections_.numberOf(first.dbName);
         writeAttachments(collections_.relatedRows(first.dbName).attachments(first.id), c, out_);
     }
 }
@@ -297,9 +299,9 @@ void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
             const QString file = pageFileName(links_.pageBaseName, page);
             const QString link =
                 GetWebPath(links_.outputFolder + QLatin1Char('/') + file, WebPathKind::Page, links_.web);
-            line += QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("#E") +
-                    QString::number(refs[i].target) + QStringLiteral("\">") + out_.text(refs[i].text) +
-                    QStringLiteral("</A>");
+            line += QStringLiteral("<A HREF=\"") + out_.text(link) + QLatin1Char('#') +
+                    entryAnchor(refs[i].target, collections_.numberOf(row.dbName)) + QStringLiteral("\">") +
+                    out_.text(refs[i].text) + QStringLiteral("</A>");
         }
         out_.sink->line(QStringLiteral("<P>") + line + QStringLiteral("</P>"));
         return;
@@ -327,13 +329,15 @@ void EntryWriter::writeRssItem(const EntryRows& rows) {
            QStringLiteral(" </title>"));
     o.line(QStringLiteral("<description> ") + browser::htmlInXml(description) +
            QStringLiteral(" </description>"));
+    const int collection = collections_.numberOf(first.dbName);
     o.line(QStringLiteral("<guid>") + out_.text(siteUrl(attachments_.authorUrl)) + QLatin1Char('/') +
-           QString::number(first.id) + QStringLiteral("</guid>"));
+           entryKey(first.id, collection) + QStringLiteral("</guid>"));
     o.line(QStringLiteral("</item>"));
     if (options_.attachments) {
         AttachmentContext c = attachments_;
         c.term = first.begriff.value_or(QString());
         c.entryId = first.id;
+        c.collection = collection;
         writeAttachments(collections_.relatedRows(first.dbName).attachments(first.id), c, out_);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "database/SavedQueries.h"
 #include "filter/QueryRewriter.h"
+#include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
@@ -24,14 +25,48 @@ bool sameEntry(const PrintRow& a, const PrintRow& b) {
     return a.id == b.id && a.dbName == b.dbName;
 }
 
+// The main statement ordered so that an entry's rows stand together: after the sort key
+// come the entry's collection and id, before the order of its meanings. Rows of equal keys
+// (two files' copies of an entry, or "Birne" and "birne") would otherwise mix meaning by
+// meaning, and each run of them would be taken for an entry of its own.
+QString entriesTogether(const QString& statement) {
+    const int order = filter::findKeyword(statement, QStringLiteral("ORDER BY"), filter::Depth::TopLevel);
+    if (order < 0)
+        return statement;
+    int from = order + int(QStringLiteral("ORDER BY").size());
+    while (from < statement.size() && !statement.at(from).isLetter() &&
+           statement.at(from) != QLatin1Char('['))
+        ++from;
+    int end = from;
+    while (end < statement.size() && statement.at(end) != QLatin1Char(',') &&
+           statement.at(end) != QLatin1Char(';'))
+        ++end;
+    const QString first = statement.mid(from, end - from).trimmed();
+    const qsizetype dot = first.section(QLatin1Char(' '), 0, 0).lastIndexOf(QLatin1Char('.'));
+    const QString qualifier = dot < 0 ? QString() : first.left(dot + 1);
+    return statement.left(end) + QStringLiteral(", ") + qualifier + QStringLiteral("DatabaseName, ") +
+           qualifier + QStringLiteral("ID_Woerterbuch") + statement.mid(end);
+}
+
+// Sub-entries are gathered by collection and id wherever their rows stand, so that two files'
+// sub-entries of equal ids under parents of equal ids stay apart and whole.
 void readSubEntriesInto(SubEntryMap& map, jet::Database& db, const QString& statement,
                         const jet::Params& params = {}) {
     jet::Recordset rs = db.openRecordset(statement, jet::RecordsetType::ForwardOnly, params);
     EntryRows current;
     const PrintColumns columns = PrintColumns::of(rs);
     auto flush = [&] {
-        if (!current.empty())
-            map[{current.front().dbName, current.front().id1}].push_back(std::move(current));
+        if (current.empty())
+            return;
+        std::vector<EntryRows>& subs = map[{current.front().dbName, current.front().id1}];
+        const auto same = std::find_if(subs.begin(), subs.end(), [&current](const EntryRows& e) {
+            return sameEntry(e.front(), current.front());
+        });
+        if (same == subs.end())
+            subs.push_back(std::move(current));
+        else
+            same->insert(same->end(), std::make_move_iterator(current.begin()),
+                         std::make_move_iterator(current.end()));
         current.clear();
     };
     for (; !rs.eof(); rs.moveNext()) {
@@ -250,7 +285,8 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
                                       jet::RecordsetType::ForwardOnly,
                                       jet::Params{{QStringLiteral("lWordID"), request.shownEntryId}});
     } else {
-        const QString main = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene")));
+        const QString main =
+            entriesTogether(rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeErsteEbene"))));
         if (main.isEmpty())
             throw jet::JetError(jet::ErrorCode::SyntaxError,
                                 QStringLiteral("The print selection cannot be filtered"));

@@ -66,4 +66,15 @@ QString pageFileName(const QString& baseName, int page) {
     return baseName + QLatin1Char('_') + QString::number(page) + QStringLiteral(".HTM");
 }
 
+QString entryKey(qint64 id, int collection) {
+    QString key = QString::number(id);
+    if (collection > 0)
+        key += QLatin1Char('_') + QString::number(collection);
+    return key;
+}
+
+QString entryAnchor(qint64 id, int collection) {
+    return QStringLiteral("E") + entryKey(id, collection);
+}
+
 } // namespace lexo::publish

@@ -54,6 +54,12 @@ private:
     std::map<std::pair<QString, qint64>, qint64> positions_;
 };
 
+// An entry's id as anchors and feed guids name it: "<id>" in the open collection, "<id>_<k>"
+// in the k-th further one, whose ids repeat the open one's.
+QString entryKey(qint64 id, int collection);
+// The anchor of an entry in HTML pages: "E" and its key.
+QString entryAnchor(qint64 id, int collection);
+
 // The file of page k: the base name (without ".HTM"), "_", k, ".HTM".
 QString pageFileName(const QString& baseName, int page);
 
