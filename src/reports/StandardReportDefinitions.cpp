@@ -20,7 +20,10 @@ using report::SectionKind;
 namespace {
 
 constexpr const char* kEntryKey = "ID_Woerterbuch";
-constexpr const char* kMeaningKey = "Wortbedeutung.ID_Wortbedeutung";
+// Entries and meanings are grouped within their collection: a further collection's ids repeat
+// the open one's.
+constexpr const char* kEntryGroup = "DatabaseName, ID_Woerterbuch";
+constexpr const char* kMeaningKey = "DatabaseName, Wortbedeutung.ID_Wortbedeutung";
 constexpr std::int32_t kWidth = 9600; // in twips: fits the body of A4 and of Letter
 
 struct ParsedName {
@@ -230,7 +233,7 @@ int reportKindOf(int number) {
 }
 
 void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots& slotNames, const Parts& p) {
-    const QString entry = QString::fromLatin1(kEntryKey);
+    const QString entry = QString::fromLatin1(kEntryGroup);
     const QString meaning = QString::fromLatin1(kMeaningKey);
     const QString by = groupColumn(reportKind);
     const QString abk = p.abbreviations ? QStringLiteral("Abk") : QString();
@@ -278,7 +281,7 @@ void dictionarySections(ReportDefinition& d, int reportKind, const SectionSlots&
 }
 
 void linkSections(ReportDefinition& d, int reportKind, const SectionSlots& slotNames, const Parts& p) {
-    const QString entry = QString::fromLatin1(kEntryKey);
+    const QString entry = QString::fromLatin1(kEntryGroup);
     const QString by = groupColumn(reportKind);
     if (reportKind == 0) {
         d.sections.push_back(band(QStringLiteral("GH1"), SectionKind::GroupHeader, entry,

@@ -6,6 +6,8 @@
 #include "reports/LetterAssignment.h"
 #include "reports/StandardReportRun.h"
 
+#include "filter/QueryRewriter.h"
+
 #include "report/ReportError.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPainter.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -209,5 +212,37 @@ TEST_F(RunFixture, ALinkCollectionShowsItsUrlsUnderEachEntry) {
         EXPECT_EQ(texts(pages, "term"), QStringList({"Apfel", "Baum"}));
         EXPECT_EQ(texts(pages, "url"), QStringList({"https://example.org/apfel"}));
         EXPECT_EQ(texts(pages, "pronunciation"), QStringList()); // "GH2" is hidden with the pronunciation
+    }
+}
+
+// A further collection holding the same entries under the same ids, each with a meaning of its
+// own: every report lays out each entry of each file once, with its own meanings, whatever
+// the order of the rows of equal keys.
+TEST_F(RunFixture, OverAFurtherCollectionOfTheSameIdsEachEntryComesOnceWithItsOwnMeanings) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("further.lxd"));
+    {
+        auto further = testsupport::newCollection(path);
+        const qint64 b = addEntry(*further, "Baum");
+        addMeaning(*further, b, "wood");
+        const qint64 a = addEntry(*further, "Apfel");
+        addMeaning(*further, a, "apple");
+        addMeaning(*further, a, "pomme");
+        further->execute("UPDATE Woerterbuch SET DatabaseName = 'FURTHER.LXD'");
+    }
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::StandardReports;
+    context.furtherCollections = {path};
+    const auto rewrite = [context](const QString& sql) {
+        return filter::rewriteQuery(sql, context).statement;
+    };
+    {
+        StandardReportOptions options;
+        const report::ReportDocument doc = session.run(*c.db, options, state, rewrite);
+        const std::vector<report::LaidOutPage> pages = report::layoutReport(doc);
+        EXPECT_EQ(texts(pages, "term"), QStringList({"Apfel", "Apfel", "Baum", "Baum"}));
+        QStringList meanings = texts(pages, "meaning");
+        meanings.sort();
+        EXPECT_EQ(meanings, QStringList({"apple", "apple", "apple tree", "pomme", "tree", "wood"}));
     }
 }

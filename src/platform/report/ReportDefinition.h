@@ -58,8 +58,9 @@ enum class SectionKind {
     ReportFooter
 };
 
-// A band of the report. Group headers and footers name the column they group by; several
-// sections with the same column are parts of one group level (GH1a, GH1b, ...).
+// A band of the report. Group headers and footers name the column they group by, or several
+// columns separated by commas (a group changes when any of them does); several sections with
+// the same group field are parts of one group level (GH1a, GH1b, ...).
 struct ReportSection {
     QString name;
     SectionKind kind = SectionKind::Details;

@@ -121,6 +121,12 @@ public:
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
                 groupFields_.append(s.groupField);
+        for (const QString& field : groupFields_) {
+            QStringList columns = field.split(QLatin1Char(','));
+            for (QString& c : columns)
+                c = c.trimmed();
+            groupColumns_.push_back(columns);
+        }
     }
 
     // Runs from the step on (the first step of the report when none is given) until the last
@@ -184,16 +190,24 @@ private:
     }
 
 private:
+    // Whether two rows hold the same value of a group: of each of its columns.
+    bool sameValue(int a, int b, int level) const {
+        for (const QString& column : groupColumns_[std::size_t(level)])
+            if (doc_.data.value(a, column) != doc_.data.value(b, column))
+                return false;
+        return true;
+    }
+
     int firstChangedLevel(int r) const {
         for (int l = 0; l < groupFields_.size(); ++l)
-            if (doc_.data.value(r, groupFields_[l]) != doc_.data.value(r - 1, groupFields_[l]))
+            if (!sameValue(r, r - 1, l))
                 return l;
         return int(groupFields_.size());
     }
 
     bool sameGroup(int a, int b, int level) const {
         for (int l = 0; l <= level; ++l)
-            if (doc_.data.value(a, groupFields_[l]) != doc_.data.value(b, groupFields_[l]))
+            if (!sameValue(a, b, l))
                 return false;
         return true;
     }
@@ -673,7 +687,8 @@ private:
     const TextSplit& split_;
     LayoutRun run_;
     QStringList groupFields_;
-    LaidOutPage page_; // the page laid out now; its items only when it is kept
+    std::vector<QStringList> groupColumns_; // of each group field: its columns
+    LaidOutPage page_;                      // the page laid out now; its items only when it is kept
     int pageNumber_ = 0;
     bool keep_ = false;
     bool finished_ = false;
