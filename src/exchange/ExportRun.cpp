@@ -6,6 +6,7 @@
 #include "TextCodec.h"
 
 #include "database/SortKeyRanges.h"
+#include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 
 #include <QDir>
@@ -77,6 +78,10 @@ database::RangedRows openExportRows(jet::Database& db, CollectionKind kind, cons
     if (statement.isEmpty())
         throw ExchangeError(shell::RuntimeError::Internal,
                             QStringLiteral("The export query could not be prepared."));
+    // Ranges keep only the open collection's SELECT to each range: a union over further
+    // collections would give their rows once per range. It is read whole.
+    if (filter::splitUnion(statement))
+        return db.openRecordset(statement, jet::RecordsetType::ForwardOnly);
     return database::openRangedRows(db, statement, kEntriesPerRange);
 }
 

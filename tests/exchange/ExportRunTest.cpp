@@ -146,3 +146,43 @@ TEST(ExportRun, AFileNameOutsideTheAnsiPageImportsAgain) {
     runExport(*c.db, CollectionKind::Dictionary, plain.target, rewrite);
     EXPECT_TRUE(readFile(QDir(plain.dir.path()).filePath("schema.ini")).startsWith("[W\xF6rter.txt]"));
 }
+
+// A further collection holding the same entries under the same ids: the export writes each
+// entry of each file once, unfiltered and through a filter's list of each file.
+TEST(ExportRun, OverAFurtherCollectionOfTheSameIdsEachEntryGoesOutOnce) {
+    Collection c;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("further.lxd");
+    const auto fill = [](jet::Database& db, const char* own) {
+        for (const char* term : {"Apfel", "Birne", "Citrus"}) {
+            const qint64 id = addEntry(db, QString::fromLatin1(term), QStringLiteral("b meaning"));
+            db.execute("PARAMETERS pId Long, pText Text; INSERT INTO Wortbedeutung (ID_Woerterbuch, "
+                       "Wortbedeutung) VALUES (pId, pText)",
+                       {{"pId", id}, {"pText", QString::fromLatin1(own)}});
+        }
+        db.execute("INSERT INTO FilterSelektion1 (ID_Woerterbuch) SELECT ID_Woerterbuch FROM Woerterbuch");
+    };
+    fill(*c.db, "d open");
+    {
+        auto further = testsupport::newCollection(path);
+        fill(*further, "d further");
+        further->execute("UPDATE Woerterbuch SET DatabaseName = 'further.lxd'");
+    }
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered);
+        filter::FilterContext context;
+        context.caller = filter::CallerWindow::Woerter;
+        context.furtherCollections = {path};
+        if (filtered)
+            context.filter.setChecked(filter::FilterCheck::Remark, true);
+        Target t("out.txt");
+        const ExportQueryRewrite over = [context](const QString& sql) {
+            return filter::rewriteQuery(sql, context).statement;
+        };
+        EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, over), 12);
+        const QString text = QString::fromUtf8(readFile(t.target.path));
+        EXPECT_EQ(text.count("\"d open\""), 3);
+        EXPECT_EQ(text.count("\"d further\""), 3);
+        EXPECT_EQ(text.count("\"b meaning\""), 6);
+    }
+}
