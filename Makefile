@@ -67,14 +67,15 @@ test-sanitize: deps $(CHECK)/build.ninja
 	cd $(CHECK) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	scripts/run-shuffled.sh $(CHECK) $(SEED) $(JOBS)
 
-# Bounded libFuzzer runs over the SQL translator, the text, dBASE and schema.ini readers and the
-# collection opener, seeded with the kept corpora (fuzz/corpus/<target>); each run adds what it
-# finds to a corpus of its own in the build folder.
-FUZZERS = jet_translator exchange_delimited_text exchange_dbf exchange_schema_ini collection_open
+# Bounded libFuzzer runs over the SQL translator, the text, dBASE and schema.ini readers, the
+# Paradox header check and the collection opener, seeded with the kept corpora
+# (fuzz/corpus/<target>); each run adds what it finds to a corpus of its own in the build folder.
+FUZZERS = jet_translator exchange_delimited_text exchange_dbf exchange_schema_ini exchange_paradox collection_open
 FUZZ_MAX_LEN_jet_translator = 4096
 FUZZ_MAX_LEN_exchange_delimited_text = 4096
 FUZZ_MAX_LEN_exchange_dbf = 8192
 FUZZ_MAX_LEN_exchange_schema_ini = 2048
+FUZZ_MAX_LEN_exchange_paradox = 8192
 FUZZ_MAX_LEN_collection_open = 512
 FUZZ_TIME_collection_open = 20
 

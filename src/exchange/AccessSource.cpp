@@ -1,6 +1,7 @@
 #include "AccessSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 
 #include <mdbtools.h>
 
@@ -111,6 +112,7 @@ ForeignTable AccessSource::readTable(const QString& name) const {
         else
             mdb_bind_column(table.get(), static_cast<int>(c) + 1, buffers[c].data(), &lengths[c]);
     }
+    ForeignTextBudget budget(name);
     while (mdb_fetch_row(table.get())) {
         QVariantList row;
         row.reserve(columns);
@@ -121,6 +123,7 @@ ForeignTable AccessSource::readTable(const QString& name) const {
                 row.push_back(lengths[c] > 0 ? QVariant(QString::fromUtf8(buffers[c].constData(), lengths[c]))
                                              : QVariant());
         }
+        budget.countRow(row);
         out.rows.push_back(std::move(row));
     }
     return out;

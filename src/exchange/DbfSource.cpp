@@ -3,6 +3,7 @@
 #include "DbfCodePage.h"
 #include "DbfMemo.h"
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 #include "TextCodec.h"
 
 #include <shapefil.h>
@@ -14,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace lexo::exchange {
 
@@ -187,6 +189,21 @@ ForeignTable DbfSource::readTable(const QString& name) const {
         }
     }
 
+    // Rows that point at the same memo share its one decoded text; the budget counts it for
+    // every row, so a table of many rows on one large memo is refused, not copied.
+    std::unordered_map<quint32, QVariant> memoTexts;
+    const auto memoText = [&](quint32 block) -> QVariant {
+        if (!memoFile || block == 0)
+            return {};
+        auto [at, added] = memoTexts.try_emplace(block);
+        if (added) {
+            const QByteArray text = memoFile->text(block);
+            if (!text.isEmpty())
+                at->second = decode(text);
+        }
+        return at->second;
+    };
+    ForeignTextBudget budget(path);
     const int records = recordsPresent(*dbf, path);
     table.unreadRows = DBFGetRecordCount(dbf.get()) - records;
     table.rows.reserve(static_cast<std::size_t>(records));
@@ -213,9 +230,7 @@ ForeignTable DbfSource::readTable(const QString& name) const {
             if (bitSet(l.nullBit) || binary) {
                 row.push_back(QVariant());
             } else if (l.type == 'M') {
-                const QByteArray text =
-                    memoFile ? memoFile->text(memoBlockNumber(QByteArray(raw, l.size))) : QByteArray();
-                row.push_back(text.isEmpty() ? QVariant() : QVariant(decode(text)));
+                row.push_back(memoText(memoBlockNumber(QByteArray(raw, l.size))));
             } else if (visual && l.type == 'I' && l.size == 4) {
                 row.push_back(littleEndian(raw, 4));
             } else if (visual && l.type == 'Y' && l.size == 8) {
@@ -243,6 +258,7 @@ ForeignTable DbfSource::readTable(const QString& name) const {
                 row.push_back(!value ? QVariant() : l.type == 'D' ? dateValue(text) : QVariant(text));
             }
         }
+        budget.countRow(row);
         table.rows.push_back(std::move(row));
     }
     return table;

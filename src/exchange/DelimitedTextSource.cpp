@@ -2,6 +2,7 @@
 
 #include "DelimitedText.h"
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -45,8 +46,10 @@ TextLayout DelimitedTextSource::layoutOf(const QString& name) const {
 ForeignTable DelimitedTextSource::readTable(const QString& name) const {
     const QByteArray bytes = readFile(name);
     const TextLayout layout = layoutOf(name);
-    return tableFromText(readAs_ ? decodeWith(bytes, *readAs_) : decodeText(bytes, layout.characterSet),
-                         layout);
+    const QString text = readAs_ ? decodeWith(bytes, *readAs_) : decodeText(bytes, layout.characterSet);
+    // The rows hold the text once, so its size is the table's.
+    ForeignTextBudget(name).countBytes(2 * static_cast<qint64>(text.size()));
+    return tableFromText(text, layout);
 }
 
 std::optional<DelimitedTextSource::Utf8Problem> DelimitedTextSource::declaredUtf8Problem() const {

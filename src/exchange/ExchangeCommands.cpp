@@ -7,6 +7,7 @@
 #include "DelimitedTextSource.h"
 #include "EarlierVersionCommand.h"
 #include "ExportWindow.h"
+#include "ForeignTextLimit.h"
 #include "FullTextImportWindow.h"
 #include "ImportTexts.h"
 #include "ImportWizard.h"
@@ -14,7 +15,6 @@
 #include "IsolatedSource.h"
 #include "ListImportDialog.h"
 #include "OdbcSource.h"
-#include "ParadoxSource.h"
 #include "PictureImportWindow.h"
 #include "SourceCollection.h"
 #include "TableChooserDialog.h"
@@ -147,7 +147,7 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
     else if (format.kind == SourceKind::DbfFolder)
         source = std::make_unique<DbfSource>(file.absolutePath());
     else if (format.kind == SourceKind::ParadoxFolder)
-        source = std::make_unique<ParadoxSource>(file.absolutePath());
+        source = std::make_unique<IsolatedSource>(IsolatedFormat::Paradox, file.absolutePath());
     else if (format.kind == SourceKind::Worksheet)
         source = std::make_unique<IsolatedSource>(IsolatedFormat::Lotus, file.absoluteFilePath());
     else
@@ -200,6 +200,13 @@ void showWizard(shell::Shared& g, shell::window::MainWindow& window,
     showModeless(wizard);
 }
 
+// A table refused for its size is said in the program's words; the log keeps which one.
+void refuseTooLarge(const shell::Shared& g, QWidget* owner, const ForeignTableTooLarge& e) {
+    shell::writeErrorLogLine(e.number(), e.message(), QStringLiteral("frmImportExternalDB"));
+    shell::showMessage(g.gDialogTxt[DialogTxt::TableTooLarge], shell::MsgButtons::Ok,
+                       shell::MsgIcon::Exclamation, g.gLabelTxt[1], owner);
+}
+
 // A data source picked from the driver manager's list; empty when cancelled. Without any, the
 // user is told so instead of being shown an empty list.
 QString askDataSource(shell::window::MainWindow& window) {
@@ -234,6 +241,9 @@ void importOdbc(shell::window::MainWindow& window) {
         if (name.isEmpty())
             return;
         table = std::make_shared<ForeignTable>(source.readTable(name));
+    } catch (const ForeignTableTooLarge& e) {
+        refuseTooLarge(g, &window, e);
+        return;
     } catch (const std::exception& e) {
         shell::LogError(e, QStringLiteral("frmImportExternalDB"));
         return;
@@ -258,6 +268,10 @@ void importForeignFormat(shell::window::MainWindow& window, const ForeignFormat&
     std::shared_ptr<const ForeignTable> table;
     try {
         table = readSource(g, window, format, info);
+    } catch (const ForeignTableTooLarge& e) {
+        window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
+        refuseTooLarge(g, &window, e);
+        return;
     } catch (const std::exception& e) {
         window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
         shell::LogError(e, QStringLiteral("frmImportExternalDB"));

@@ -49,5 +49,6 @@ inline constexpr int NoDataSource = 399;
 // with several collections open the second form.
 inline constexpr int ExportedTo = 59;
 inline constexpr int AllCollectionsExportedTo = 95;
+inline constexpr int TableTooLarge = 401;
 
 } // namespace lexo::exchange::DialogTxt

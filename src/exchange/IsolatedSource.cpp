@@ -1,7 +1,9 @@
 #include "IsolatedSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 #include "LotusSource.h"
+#include "ParadoxSource.h"
 #include "XlsSource.h"
 
 #include <QCoreApplication>
@@ -17,11 +19,22 @@ namespace lexo::exchange {
 namespace {
 
 constexpr quint32 kAnswerMark = 0x4C584652; // the reader's answers start with it
-// A table larger than this is no answer of the reader's.
-constexpr qint64 kLargestAnswer = qint64(1) << 31;
+// The reader's exit code for a table whose text passes the limit.
+constexpr int kTooLarge = 3;
+// The reader refuses a table of more text than the limit; an answer larger than its text and
+// what the rows add around it is no answer of the reader's.
+constexpr qint64 kLargestAnswer = 2 * kForeignTextLimit;
 
 QString formatName(IsolatedFormat f) {
-    return f == IsolatedFormat::Excel97 ? QStringLiteral("xls") : QStringLiteral("lotus");
+    switch (f) {
+    case IsolatedFormat::Excel97:
+        return QStringLiteral("xls");
+    case IsolatedFormat::Lotus:
+        return QStringLiteral("lotus");
+    case IsolatedFormat::Paradox:
+        break;
+    }
+    return QStringLiteral("paradox");
 }
 
 [[noreturn]] void unreadable(const QString& path, const QString& why) {
@@ -69,6 +82,8 @@ QByteArray IsolatedSource::run(const QStringList& arguments) const {
         if (left.count() <= 0 || answer.size() > kLargestAnswer) {
             reader.kill();
             reader.waitForFinished();
+            if (answer.size() > kLargestAnswer)
+                throw ForeignTableTooLarge(path_);
             unreadable(path_, QStringLiteral("the reader did not end in time"));
         }
         reader.waitForReadyRead(static_cast<int>(std::min<qint64>(left.count(), 200)));
@@ -77,6 +92,8 @@ QByteArray IsolatedSource::run(const QStringList& arguments) const {
     answer += reader.readAllStandardOutput();
     if (reader.exitStatus() != QProcess::NormalExit)
         unreadable(path_, QStringLiteral("the file is damaged"));
+    if (reader.exitCode() == kTooLarge)
+        throw ForeignTableTooLarge(path_);
     if (reader.exitCode() != 0) {
         const QString why = QString::fromUtf8(reader.readAllStandardError()).trimmed();
         unreadable(path_, why.isEmpty() ? QStringLiteral("the file is damaged") : why);
@@ -118,14 +135,17 @@ ForeignTable IsolatedSource::readTable(const QString& name) const {
 }
 
 int runForeignReader(const QStringList& arguments, QIODevice& out, QIODevice& err) {
-    if (arguments.size() < 2 || arguments.size() > 3 ||
-        (arguments.at(0) != QLatin1String("xls") && arguments.at(0) != QLatin1String("lotus")))
+    if (arguments.size() < 2 || arguments.size() > 3)
         return 1;
     std::unique_ptr<ForeignSource> source;
     if (arguments.at(0) == QLatin1String("xls"))
         source = std::make_unique<XlsSource>(arguments.at(1));
-    else
+    else if (arguments.at(0) == QLatin1String("lotus"))
         source = std::make_unique<LotusSource>(arguments.at(1));
+    else if (arguments.at(0) == QLatin1String("paradox"))
+        source = std::make_unique<ParadoxSource>(arguments.at(1));
+    else
+        return 1;
     QByteArray answer;
     QDataStream s(&answer, QIODevice::WriteOnly);
     try {
@@ -139,6 +159,9 @@ int runForeignReader(const QStringList& arguments, QIODevice& out, QIODevice& er
             for (const QVariantList& row : t.rows)
                 s << row;
         }
+    } catch (const ForeignTableTooLarge& e) {
+        err.write(e.what());
+        return kTooLarge;
     } catch (const std::exception& e) {
         err.write(e.what());
         return 2;

@@ -8,7 +8,8 @@ namespace lexo::exchange {
 
 // The formats whose library cannot be trusted with a damaged file (it may read past its buffers
 // or never end): they are read in a child process, the program's reader, with a time limit.
-enum class IsolatedFormat { Excel97, Lotus };
+// A Paradox source is the folder of its tables.
+enum class IsolatedFormat { Excel97, Lotus, Paradox };
 
 // A foreign file read by the reader program (lexomant-reader) in a process of its own: a crash,
 // a hang past the time limit or output that is not the reader's ends in ExchangeError, never
@@ -34,9 +35,9 @@ private:
 };
 
 // The reader program's side: reads the file in this process and writes the answer (the table
-// names, or the table) to out. Returns the exit code: 0 done, 2 the file cannot be read, 1 the
-// arguments are wrong. Arguments: the format ("xls" or "lotus"), the path and, for a table,
-// its name.
+// names, or the table) to out. Returns the exit code: 0 done, 2 the file cannot be read, 3 the
+// table holds more text than a foreign table may, 1 the arguments are wrong. Arguments: the format ("xls",
+// "lotus" or "paradox"), the path (the folder for Paradox) and, for a table, its name.
 int runForeignReader(const QStringList& arguments, QIODevice& out, QIODevice& err);
 
 } // namespace lexo::exchange

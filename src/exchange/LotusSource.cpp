@@ -1,6 +1,7 @@
 #include "LotusSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 
 #include <librevenge-stream/librevenge-stream.h>
 #include <librevenge/librevenge.h>
@@ -222,12 +223,14 @@ ForeignTable LotusSource::readTable(const QString& name) const {
         const QString title = at == header.end() ? QString() : at->second.toString().trimmed();
         table.columns << (title.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : title);
     }
+    ForeignTextBudget budget(name);
     for (auto it = std::next(sheet->cells.begin()); it != sheet->cells.end(); ++it) {
         QVariantList row;
         for (int c = 0; c < width; ++c) {
             const auto at = it->second.find(c);
             row.push_back(at == it->second.end() ? QVariant() : at->second);
         }
+        budget.countRow(row);
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -1,6 +1,7 @@
 #include "OdbcSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -241,11 +242,13 @@ ForeignTable OdbcSource::readTable(const QString& name) const {
                                &digits, &nullable));
         table.columns << QString::fromUtf8(reinterpret_cast<const char*>(columnName));
     }
+    ForeignTextBudget budget(name);
     SQLRETURN r = SQL_SUCCESS;
     while (ok(r = SQLFetch(s.get()))) {
         QVariantList row;
         for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c)
             row.push_back(s.text(c));
+        budget.countRow(row);
         table.rows.push_back(std::move(row));
     }
     // A failed fetch would otherwise pass for the end of the table and import part of it.

@@ -1,6 +1,8 @@
 #include "ParadoxSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
+#include "ParadoxHeader.h"
 
 // pxlib's header has no C++ guard.
 extern "C" {
@@ -10,74 +12,13 @@ extern "C" {
 #include <QDir>
 #include <QFile>
 
-#include <set>
-
 namespace lexo::exchange {
 
 namespace {
 
-quint32 littleEndian(const QByteArray& b, qsizetype at, int size) {
-    quint32 v = 0;
-    for (int i = size - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<quint8>(b.at(at + i));
-    return v;
-}
-
-[[noreturn]] void damaged(const QString& path, const char* why) {
-    throw ExchangeError(shell::RuntimeError::FileNotFound,
-                        QStringLiteral("%1 is no readable Paradox table: %2.").arg(path, QLatin1String(why)));
-}
-
-// pxlib trusts the header: a block count past the file's end, a loop in the chain of data
-// blocks or an encryption mark makes it read forever or outside its buffers. So the header is
-// checked against the file before pxlib sees it.
-void checkHeader(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ExchangeError(shell::RuntimeError::FileNotFound,
-                            QStringLiteral("%1: %2").arg(path, f.errorString()));
-    const qint64 size = f.size();
-    const QByteArray head = f.read(0x78);
-    if (head.size() < 0x58)
-        damaged(path, "shorter than its header");
-    const quint32 recordSize = littleEndian(head, 0x00, 2);
-    const quint32 headerSize = littleEndian(head, 0x02, 2);
-    const quint32 blockSize = littleEndian(head, 0x05, 1) * 0x400;
-    const quint32 records = littleEndian(head, 0x06, 4);
-    const quint32 blocks = littleEndian(head, 0x0C, 2);
-    const quint32 first = littleEndian(head, 0x0E, 2);
-    const quint32 last = littleEndian(head, 0x10, 2);
-    const quint32 fields = littleEndian(head, 0x21, 2);
-    const quint8 version = static_cast<quint8>(head.at(0x39));
-    if (recordSize == 0 || fields == 0 || fields > 255 || recordSize > blockSize)
-        damaged(path, "no fields or a record size that cannot be");
-    if (blockSize == 0 || blockSize > 32 * 0x400 || headerSize < 0x58 || headerSize > size)
-        damaged(path, "a block or header size that cannot be");
-    if (headerSize + static_cast<qint64>(blocks) * blockSize > size || first > blocks || last > blocks)
-        damaged(path, "more blocks than the file holds");
-    if (static_cast<qint64>(records) > static_cast<qint64>(blocks) * (blockSize / recordSize))
-        damaged(path, "more records than its blocks hold");
-    // Tables of version 4 and later carry their encryption mark in their longer header; pxlib
-    // searches a key for a marked one without end.
-    if (version >= 5 && head.size() >= 0x60 && littleEndian(head, 0x5C, 4) != 0)
-        damaged(path, "encrypted");
-    // The chain of data blocks: each block number inside the file, none twice.
-    std::set<quint32> seen;
-    for (quint32 block = first; block != 0;) {
-        if (block > blocks || !seen.insert(block).second)
-            damaged(path, "a broken chain of data blocks");
-        if (!f.seek(headerSize + static_cast<qint64>(block - 1) * blockSize))
-            damaged(path, "a broken chain of data blocks");
-        const QByteArray link = f.read(2);
-        if (link.size() < 2)
-            damaged(path, "a broken chain of data blocks");
-        block = littleEndian(link, 0, 2);
-    }
-}
-
 class ParadoxTable {
 public:
-    explicit ParadoxTable(const QString& path) : doc_(PX_new()) {
+    explicit ParadoxTable(const QString& path) : name_(path), doc_(PX_new()) {
         if (!doc_ || PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
             throw ExchangeError(shell::RuntimeError::FileNotFound,
                                 QStringLiteral("%1 is no Paradox table.").arg(path));
@@ -102,6 +43,7 @@ public:
             table.columns << QString::fromUtf8(f[i].px_fname);
             types.push_back(f[i].px_ftype);
         }
+        ForeignTextBudget budget(name_);
         const int records = PX_get_num_records(doc_);
         for (int r = 0; r < records; ++r) {
             pxval_t** values = PX_retrieve_record(doc_, r);
@@ -111,6 +53,7 @@ public:
             for (int i = 0; i < fields; ++i)
                 row.push_back(take(values[i], types[i]));
             doc_->free(doc_, static_cast<void*>(values));
+            budget.countRow(row);
             table.rows.push_back(std::move(row));
         }
         return table;
@@ -152,6 +95,7 @@ private:
         return out;
     }
 
+    QString name_;
     pxdoc_t* doc_;
     bool open_ = false;
 };
@@ -173,7 +117,13 @@ ForeignTable ParadoxSource::readTable(const QString& name) const {
             shell::RuntimeError::PathFileAccess,
             QStringLiteral("The table name %1 is not a file of the source folder.").arg(name));
     const QString path = QDir(folder_).filePath(name);
-    checkHeader(path);
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ExchangeError(shell::RuntimeError::FileNotFound,
+                                QStringLiteral("%1: %2").arg(path, f.errorString()));
+        checkParadoxHeader(f, path);
+    }
     return ParadoxTable(path).read();
 }
 

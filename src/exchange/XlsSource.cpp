@@ -1,6 +1,7 @@
 #include "XlsSource.h"
 
 #include "ExchangeError.h"
+#include "ForeignTextLimit.h"
 
 #include <freexl.h>
 
@@ -85,10 +86,12 @@ ForeignTable XlsSource::readTable(const QString& name) const {
         const QString n = cellValue(book.get(), 0, c).toString().trimmed();
         table.columns << (n.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : n);
     }
+    ForeignTextBudget budget(name);
     for (unsigned int r = 1; r < rows; ++r) {
         QVariantList row;
         for (unsigned short c = 0; c < columns; ++c)
             row.push_back(cellValue(book.get(), r, c));
+        budget.countRow(row);
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -1,9 +1,11 @@
 // The foreign formats along the user's path: the import items of the File menu open the wizard
 // on the rows of a real file, and the export window writes each target a reader here reads back.
+#include "DbaseMemoFile.h"
 #include "LotusFile.h"
 #include "MainRoadFixture.h"
 
 #include "exchange/ExportRun.h"
+#include "exchange/ImportTexts.h"
 #include "exchange/ImportWizard.h"
 #include "exchange/OdbcSource.h"
 #include "exchange/ParadoxSource.h"
@@ -176,6 +178,31 @@ TEST_F(ForeignFormats, ADamagedWorkbookEndsInAMessage) {
     EXPECT_TRUE(shell::shared().gDB);
 }
 
+// A dBASE III table whose records all point at one memo of 200,000 characters: picking it is
+// refused with the program's message, before the rows are copied, and no wizard opens.
+TEST_F(ForeignFormats, ATableOfRowsOnOneLargeMemoIsRefusedWithTheProgramsMessage) {
+    createDictionary();
+    testsupport::DbaseMemoWriter writer;
+    const int block = writer.memo(QByteArray(200'000, 'm'));
+    for (int r = 0; r < 2000; ++r)
+        writer.record("Wort" + QByteArray::number(r), block);
+    for (const auto& [name, bytes] :
+         {std::pair{"memos.dbf", writer.table()}, {"memos.dbt", writer.memoFile()}}) {
+        QFile f(QDir(files_.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(QDir(files_.path()).filePath("memos.dbf")));
+    script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("memos.dbf")));
+    main().action(QStringLiteral("mnuImportdBase3"))->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.unexpectedMessages(),
+              QStringList{shell::shared().gDialogTxt[exchange::DialogTxt::TableTooLarge]});
+    EXPECT_FALSE(openWizard());
+}
+
 class ExportTargets : public ForeignFormats {
 protected:
     // The export window opened from the menu, on the format given, its Export button pressed.
@@ -241,8 +268,9 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
 }
 
 // The table the export wrote, read back through the Paradox import; then with one byte of its
-// header changed (its encryption mark), which made pxlib search a key without end: the import
-// ends in the program's message.
+// header changed: an encryption mark of either header, which made pxlib search a key without
+// end, or a field of a type smaller than its size, which overran pxlib's buffer on the stack.
+// Each import ends within seconds in the program's message, and the program goes on.
 TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage) {
     createDictionary();
     exportTo(exchange::ExportFormat::Paradox, chooseFile(QDir(files_.path()).filePath("woerter.db")));
@@ -257,18 +285,32 @@ TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage)
     QTest::qWait(50);
 
     QFile f(table);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(94);
-    f.write("\x01", 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray exported = f.readAll();
     f.close();
-    ModalScript script;
-    script.expect(QStringLiteral("QFileDialog"), chooseFile(table));
-    script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("LexomantExportFile.db")));
-    main().action(QStringLiteral("mnuImportParadox4x"))->trigger();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
-    EXPECT_EQ(script.unexpectedMessages().size(), 1);
-    EXPECT_FALSE(openWizard());
+    const struct {
+        const char* damage;
+        int offset;
+        char value;
+    } damages[] = {{"the longer header's encryption mark", 94, 1},
+                   {"the first encryption mark", 0x25, 1},
+                   {"a long field of 255 bytes", 0x78, 0x04}};
+    for (const auto& d : damages) {
+        QByteArray bytes = exported;
+        bytes[d.offset] = d.value;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        ModalScript script;
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(table));
+        script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("LexomantExportFile.db")));
+        main().action(QStringLiteral("mnuImportParadox4x"))->trigger();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done()) << d.damage;
+        EXPECT_EQ(script.unexpectedMessages().size(), 1) << d.damage;
+        EXPECT_FALSE(openWizard()) << d.damage;
+        EXPECT_TRUE(shell::shared().gDB) << d.damage;
+    }
 }
 
 TEST_F(ExportTargets, WithoutAnyDataSourceTheUserIsToldSo) {

@@ -2,12 +2,15 @@
 #include "exchange/DbfSource.h"
 #include "exchange/ExchangeError.h"
 #include "exchange/ExportRun.h"
+#include "exchange/ForeignTextLimit.h"
 #include "exchange/IsolatedSource.h"
 #include "exchange/LotusSource.h"
 #include "exchange/OdbcSource.h"
+#include "exchange/ParadoxHeader.h"
 #include "exchange/ParadoxSource.h"
 #include "exchange/XlsSource.h"
 
+#include "DbaseMemoFile.h"
 #include "LotusFile.h"
 
 #include "ExchangeFixture.h"
@@ -78,8 +81,8 @@ TEST(ParadoxSource, ReadsTheTablesOfTheFolder) {
     EXPECT_THROW(source.readTable("../words.db"), ExchangeError);
 }
 
-// Damage that makes pxlib loop without end or read outside the file is found in the header
-// first, and the table is refused.
+// Damage that makes pxlib loop without end, overrun its buffers or read outside the file is
+// found in the header first, and the table is refused.
 TEST(ParadoxSource, ADamagedHeaderIsRefusedBeforePxlibReadsIt) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("words.db");
@@ -91,7 +94,13 @@ TEST(ParadoxSource, ADamagedHeaderIsRefusedBeforePxlibReadsIt) {
         int offset;
         char value;
     } cases[] = {
-        {"encryption mark", 94, 1},
+        {"encryption mark of the longer header", 94, 1},
+        {"encryption mark of every header", 0x25, 1},
+        {"a long field of 64 bytes", 0x78 + 3, 0x40},
+        {"an alpha field longer than the record", 0x78 + 1, 30},
+        {"a field of no known type", 0x78, 0x07},
+        {"an index file", 0x04, 1},
+        {"a version no writer made", 0x39, 0x20},
         {"no fields", 0x21, 0},
         {"more blocks than the file holds", 0x0C, 0x7F},
         {"first block past the last", 0x0E, 0x40},
@@ -106,6 +115,37 @@ TEST(ParadoxSource, ADamagedHeaderIsRefusedBeforePxlibReadsIt) {
     }
     writeFile(path, valid.left(valid.size() / 2));
     EXPECT_THROW(ParadoxSource(dir.path()).readTable("words.db"), ExchangeError) << "cut short";
+}
+
+// The header check accepts the form a Paradox writer gives each field type.
+TEST(ParadoxHeader, ATableWithEveryFieldTypeAWriterMakesPasses) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("types.db");
+    const struct {
+        const char* name;
+        char type;
+        int length;
+        int decimals;
+    } types[] = {{"Alpha", pxfAlpha, 40, 0}, {"Datum", pxfDate, 4, 0},        {"Kurz", pxfShort, 2, 0},
+                 {"Lang", pxfLong, 4, 0},    {"Geld", pxfCurrency, 8, 0},     {"Zahl", pxfNumber, 8, 0},
+                 {"Ja", pxfLogical, 1, 0},   {"Notiz", pxfMemoBLOb, 20, 0},   {"Bild", pxfGraphic, 10, 0},
+                 {"Zeit", pxfTime, 4, 0},    {"Stempel", pxfTimestamp, 8, 0}, {"Nummer", pxfAutoInc, 4, 0},
+                 {"Dezimal", pxfBCD, 17, 2}, {"Bytes", pxfBytes, 16, 0}};
+    pxdoc_t* doc = PX_new();
+    const int count = static_cast<int>(std::size(types));
+    auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, count * sizeof(pxfield_t), "fields"));
+    for (int i = 0; i < count; ++i)
+        fields[i] = {copyName(doc, types[i].name), types[i].type, types[i].length, types[i].decimals};
+    ASSERT_GE(PX_create_file(doc, fields, count, QFile::encodeName(path).constData(), pxfFileTypNonIndexDB),
+              0);
+    PX_close(doc);
+    PX_delete(doc);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const ParadoxHeader h = checkParadoxHeader(f, path);
+    ASSERT_EQ(h.fields.size(), std::size(types));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(h.fields[i].type, static_cast<quint8>(types[i].type)) << types[i].name;
 }
 
 TEST(LotusSource, WorksheetCellsOfEachKindBecomeRowsUnderTheFirstRow) {
@@ -200,6 +240,12 @@ TEST(IsolatedSource, TheChildReadsTheRowsAndItsFailuresEndInAnError) {
         const IsolatedSource source(IsolatedFormat::Lotus, path, program, std::chrono::milliseconds(500));
         EXPECT_THROW(source.readTable("Sheet1"), ExchangeError) << r.name;
     }
+    // The reader's refusal of a table with too much text reaches the program as that refusal.
+    const QString refusing = QDir(dir.path()).filePath("refuses");
+    writeFile(refusing, "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(refusing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_THROW(IsolatedSource(IsolatedFormat::Lotus, path, refusing).readTable("Sheet1"),
+                 ForeignTableTooLarge);
 }
 
 TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
@@ -215,6 +261,30 @@ TEST(DbfSource, ListsTheFolderTablesAndReadsRowsWithNulls) {
     EXPECT_TRUE(t.rows[1][1].isNull());
     for (const char* name : {"../words.dbf", "notes.txt", "missing.dbf"})
         EXPECT_THROW(source.readTable(name), ExchangeError) << name;
+}
+
+// Records that all point at one memo share its text; once the rows would hold more text than a
+// table may, the table is refused before the rest is read.
+TEST(DbfSource, RowsOnOneMemoShareItsTextAndTooMuchTextIsRefused) {
+    QTemporaryDir dir;
+    const auto write = [&dir](int records, qsizetype memoSize) {
+        testsupport::DbaseMemoWriter table;
+        const int block = table.memo(QByteArray(memoSize, 'm'));
+        for (int r = 0; r < records; ++r)
+            table.record("Wort" + QByteArray::number(r), block);
+        writeFile(QDir(dir.path()).filePath("memos.dbf"), table.table());
+        writeFile(QDir(dir.path()).filePath("memos.dbt"), table.memoFile());
+    };
+    write(200, 100'000);
+    const ForeignTable t = DbfSource(dir.path()).readTable("memos.dbf");
+    ASSERT_EQ(t.rows.size(), 200u);
+    EXPECT_EQ(t.rows[0][1].toString(), QString(100'000, 'm'));
+    EXPECT_EQ(t.rows[199][0].toString(), "Wort199");
+    EXPECT_EQ(t.rows[0][1].toString().constData(), t.rows[199][1].toString().constData()) << "one text";
+
+    // 2,000 rows of 200,000 characters: 800 MB as the rows would hold them.
+    write(2000, 200'000);
+    EXPECT_THROW(DbfSource(dir.path()).readTable("memos.dbf"), ForeignTableTooLarge);
 }
 
 TEST(ForeignSource, WorkbooksAndAccessFilesRefuseOtherFiles) {
