@@ -78,13 +78,16 @@ FUZZ_MAX_LEN_exchange_schema_ini = 2048
 FUZZ_MAX_LEN_exchange_paradox = 8192
 FUZZ_MAX_LEN_collection_open = 512
 FUZZ_TIME_collection_open = 20
+# What one input may take before libFuzzer calls it a hang: far above any input's cost on a
+# loaded machine, and above the opener's own 30 s limit on a statement that a file can make run.
+FUZZ_TIMEOUT = 120
 
 test-fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXOMANT_FUZZ=ON -DLEXOMANT_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	$(foreach f,$(FUZZERS),mkdir -p $(BUILD)-fuzz/corpus-$(f) && \
-	  $(BUILD)-fuzz/fuzz/fuzz_$(f) -max_total_time=$(or $(FUZZ_TIME_$(f)),10) -timeout=10 -rss_limit_mb=2048 \
+	  $(BUILD)-fuzz/fuzz/fuzz_$(f) -max_total_time=$(or $(FUZZ_TIME_$(f)),10) -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=2048 \
 	  -max_len=$(FUZZ_MAX_LEN_$(f)) $(BUILD)-fuzz/corpus-$(f) fuzz/corpus/$(f) && ) true
 
 # Every C and C++ file of the repository follows .clang-format; CI refuses a file that does not.

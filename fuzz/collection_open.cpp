@@ -109,23 +109,39 @@ QByteArray patched(QByteArray file, const uint8_t* data, size_t size) {
     return file;
 }
 
+// The application, the folder and the template live for the whole run. The template is made
+// here, before the first input, so that its cost never counts against an input's time limit.
+struct Run {
+    QTemporaryDir dir;
+    QByteArray original;
+};
+
+Run* gRun = nullptr;
+
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The fuzzer's own flags are no business of Qt's.
     static int argc = 1;
     static char name[] = "fuzz_collection_open";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    static const QByteArray original = templateCollection(dir.path());
-    const QString path = QDir(dir.path()).filePath("Fuzz.LXD");
-    QDir(QDir(dir.path()).filePath("Fuzz")).removeRecursively();
-    writeFuzzFile(path, patched(original, data, size));
+    static Run run;
+    run.original = templateCollection(run.dir.path());
+    gRun = &run;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString folder = gRun->dir.path();
+    const QString path = QDir(folder).filePath("Fuzz.LXD");
+    QDir(QDir(folder).filePath("Fuzz")).removeRecursively();
+    writeFuzzFile(path, patched(gRun->original, data, size));
 
     shell::Shared& g = shell::shared();
     closeAll(g);
-    g.gAppPath = dir.path();
-    g.gAppDataPath = dir.path();
+    g.gAppPath = folder;
+    g.gAppDataPath = folder;
     QuietPrompts prompts;
     prompts.choice = {path, false};
     database::CollectionFrameHooks hooks;
