@@ -1,6 +1,7 @@
 #include "MainRoadFixture.h"
 #include "Checked.h"
 
+#include "Wait.h"
 #include "browser/WordBrowserWindow.h"
 #include "database/CollectionKindDialog.h"
 #include "database/NewCollectionSettingsDialog.h"
@@ -73,7 +74,7 @@ void MainRoad::SetUp() {
     controller_ = std::make_unique<AppController>(*startup_);
     controller_->showMainWindow();
     main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    ASSERT_TRUE(testsupport::waitForActive(&main()));
 }
 
 void MainRoad::TearDown() {

@@ -1,6 +1,7 @@
 #include "Checked.h"
 #include "MainRoadFixture.h"
 
+#include "Wait.h"
 #include "browser/WordBrowserWindow.h"
 #include "shell/MenuCaptions.h"
 #include "shell/window/CommandTable.h"
@@ -269,7 +270,7 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
             deletion = w;
     ASSERT_TRUE(deletion);
     deletion->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(deletion));
+    ASSERT_TRUE(testsupport::waitForActive(deletion));
     deletion->findChild<QRadioButton*>(QStringLiteral("Option1_0"))->setChecked(true);
     const QDateTime now = QDateTime::currentDateTime();
     deletion->findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1_0"))->setDateTime(now.addDays(-1));
@@ -286,7 +287,7 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
         g.gDB->scalar(QStringLiteral("SELECT COUNT(*) FROM Woerterbuch WHERE Begriff = 'Haus'")).toInt(), 0);
     // The window has closed: the user is back in the frame, and the browser with it.
     main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    ASSERT_TRUE(testsupport::waitForActive(&main()));
     QTest::qWait(100);
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
 }

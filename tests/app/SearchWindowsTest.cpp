@@ -23,6 +23,7 @@
 
 #include "OlderCollection.h"
 #include "RawSqlite.h"
+#include "Wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,20 +93,20 @@ protected:
         });
         splash.start();
         shell::window::MainWindow& frame = controller->mainWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isVisible(); }, 6000));
+        ASSERT_TRUE(testsupport::waitFor([&] { return frame.isVisible(); }));
         frame.addRecentFile(path);
         QAction* recent = frame.findChild<QAction*>("mnuFilearray(1)");
         ASSERT_NE(recent, nullptr);
         recent->trigger();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }, 6000))
-            << answers->texts().join("|").toStdString();
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty();
+        })) << answers->texts().join("|").toStdString();
         activateFrame();
     }
 
     void activateFrame() {
         controller->mainWindow().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&controller->mainWindow()));
+        ASSERT_TRUE(testsupport::waitForActive(&controller->mainWindow()));
     }
 
     shell::Shared& g() { return shell::shared(); }
@@ -182,7 +183,7 @@ TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
     ASSERT_NE(recent, nullptr);
     recent->trigger();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }, 6000));
+        testsupport::waitFor([&] { return g().gDBOpen && !frame.mdiArea()->subWindowList().isEmpty(); }));
     for (const jet::TextIndexLayout& indexed : database::searchIndexedTables())
         EXPECT_TRUE(g().gDB->hasTextIndex(indexed)) << indexed.table.toStdString();
     activateFrame();

@@ -2,6 +2,7 @@
 // small main window.
 #include "MainRoadFixture.h"
 
+#include "Wait.h"
 #include "browser/WordBrowserWindow.h"
 #include "publish/PrintWindow.h"
 
@@ -34,12 +35,12 @@ TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
     main().runItem(QStringLiteral("mnuPrintToHTML"));
     auto* print = main().findChild<publish::PrintWindow*>();
     ASSERT_TRUE(print);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(print));
+    ASSERT_TRUE(testsupport::waitForActive(print));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // Back to the browser: it takes the focus and its commands run while the print window shows.
     main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    ASSERT_TRUE(testsupport::waitForActive(&main()));
     main().mdiArea()->setActiveSubWindow(frame);
     auto* list = browser->findChild<QListView*>(QStringLiteral("List2"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -52,7 +53,7 @@ TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
     main().runItem(QStringLiteral("mnuPrintReport"));
     EXPECT_EQ(main().findChildren<publish::PrintWindow*>().size(), 1);
     EXPECT_EQ(main().findChild<publish::PrintWindow*>(), print);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(print));
+    EXPECT_TRUE(testsupport::waitForActive(print));
     EXPECT_TRUE(print->findChild<QWidget*>(QStringLiteral("Option1"))->isVisibleTo(print));
 }
 

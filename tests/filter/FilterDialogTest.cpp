@@ -3,6 +3,7 @@
 #include "filter/FilterStore.h"
 
 #include "AppSupport.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +131,7 @@ TEST_F(FilterDialogTest, ApplyWithoutCollectionStaysOpenAndLogs) {
 TEST_F(FilterDialogTest, LeavingADateBoxWithNoDateEmptiesIt) {
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(lexo::testsupport::waitForActive(dialog.get()));
     auto* from = child<QLineEdit>("Text1");
     from->setFocus();
     QTest::keyClicks(from, "31.02.2020x");

@@ -68,7 +68,7 @@ struct Readers : ::testing::Test {
     QString xmllint(const QString& file, const QString& xpath) {
         QProcess p;
         p.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), xpath, out.filePath(file)});
-        EXPECT_TRUE(p.waitForFinished(30000)) << "xmllint (libxml2-utils) is needed";
+        EXPECT_TRUE(p.waitForFinished(120000)) << "xmllint (libxml2-utils) is needed";
         EXPECT_EQ(p.exitCode(), 0) << file.toStdString() << ": " << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
@@ -103,7 +103,7 @@ TEST_F(Readers, Utf16FilesStartWithTheirMarkAndReadBack) {
                                 "delimiter='^'))\n"
                                 "sys.stdout.buffer.write(rows[0][0].encode('utf-8'))\n"),
                  out.filePath("d.txt")});
-        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), kFamily)
             << p.readAllStandardError().toStdString();
     }

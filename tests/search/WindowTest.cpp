@@ -6,6 +6,7 @@
 #include "TextSupport.h"
 #include "WidgetSupport.h"
 
+#include "Wait.h"
 #include "browser/WordBrowserWindow.h"
 #include "database/StandardRows.h"
 #include "search/SearchHost.h"
@@ -106,7 +107,7 @@ TEST_F(SearchWindows, SearchDialogFindsAndJumps) {
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isVisible());
     EXPECT_FALSE(child<QTableWidget>(w, "DataGrid2")->isVisible());
     testsupport::typeInto(text, "haus");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() == 2; }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return grid->rowCount() == 2; }));
     EXPECT_EQ(column(*grid, 1), QStringList({"Haus", "Hausboot"}));
     EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "2 L867");
 
@@ -177,7 +178,7 @@ TEST_F(SearchWindows, LookUpListsAndJump) {
     pressEnter(remarks);
     EXPECT_EQ(g().gShownWortID, d.haus);
     QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return alive.isNull(); }));
 }
 
 // A word without a hit is reported with the word in quotes, and the window closes.
@@ -187,7 +188,7 @@ TEST_F(SearchWindows, LookUpWithoutHitTellsAndCloses) {
     testsupport::MessageAnswerer answerer(QMessageBox::Ok);
     QPointer<SelectedWordWindow> w = new SelectedWordWindow(g(), *host);
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w.isNull(); }));
     ASSERT_EQ(answerer.count(), 1);
     EXPECT_EQ(answerer.texts().front(), "D79 'Zebra' D119");
     EXPECT_EQ(host->jumps, 0);
