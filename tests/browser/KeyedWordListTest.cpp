@@ -96,13 +96,26 @@ std::optional<std::int32_t> currentId(jet::Recordset& rs) {
     return rs.value(QString::fromLatin1(kListIdColumn)).toInt();
 }
 
-// Every page forward, then back to the first.
-template <typename Build, typename Next> QStringList pagesOf(WordListPaging& paging, Build build, Next next) {
+// Every page forward, then back to the first. Each page shows a row at least, so a list of
+// `rows` rows has at most that many pages each way; a walk longer than that never ends.
+template <typename Build, typename Next>
+QStringList pagesOf(WordListPaging& paging, size_t rows, Build build, Next next) {
     QStringList pages{build()};
-    while (next())
+    size_t forward = 1, back = 0;
+    while (next()) {
+        if (++forward > rows) {
+            ADD_FAILURE() << "more pages forward than the list has rows";
+            return pages;
+        }
         pages << build();
-    while (paging.preparePreviousPage())
+    }
+    while (paging.preparePreviousPage()) {
+        if (++back > rows) {
+            ADD_FAILURE() << "more pages back than the list has rows";
+            return pages;
+        }
         pages << build();
+    }
     return pages;
 }
 
@@ -136,7 +149,7 @@ TEST_P(KeyedListCases, ReadsThePagesTheWalkBuilds) {
     walk.reset(QString::fromUtf8(GetParam().pageSize));
     read.reset(QString::fromUtf8(GetParam().pageSize));
     const QStringList expected = pagesOf(
-        walk,
+        walk, walkedIds.size(),
         [&] {
             const PageButtons b = walk.buildPage(walked.rows, letters, "---", walkLines);
             return pageText(walkLines, b, walk, currentId(walked.rows));
@@ -144,7 +157,7 @@ TEST_P(KeyedListCases, ReadsThePagesTheWalkBuilds) {
         [&] { return walk.prepareNextPage(walked.rows, walkLines); });
     std::optional<std::int32_t> after;
     const QStringList pages = pagesOf(
-        read,
+        read, walkedIds.size(),
         [&] {
             const PageButtons b = read.buildPage(*keyed, letters, readLines, after);
             return pageText(readLines, b, read, after);

@@ -104,6 +104,12 @@ TEST(MediaUrls, PictureUrlTakesTheBaseNameFromThePath) {
               "http://w.example/Dict/D12.JPG");
     EXPECT_EQ(mediaFileUrl("D12.JPG", {"/data/Dict.LXD", web, LinkStyle::AbsoluteFile}),
               "file:///data/Dict/D12.JPG");
+    // The blanks of the web address are written as %20 in every link under it.
+    const QString blanks = "http://w.example/my site";
+    EXPECT_EQ(mediaFileUrl("D 12.JPG", {"/data/Dict.LXD", blanks, LinkStyle::WebSite}),
+              "http://w.example/my%20site/Dict/D%2012.JPG");
+    EXPECT_EQ(attachmentUrl("a b.pdf", {"/data/Dict.LXD", blanks, LinkStyle::WebSite}),
+              "http://w.example/my%20site/Dict/a%20b.pdf");
 }
 
 // One table of endings for the entry feed and the publishing writers; the feed's attachment

@@ -1,6 +1,7 @@
 #include "OpenTestFixture.h"
 
 #include "database/ArticleStrip.h"
+#include "database/EntrySortKey.h"
 #include "database/NewLocalDB.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,49 @@ INSTANTIATE_TEST_SUITE_P(Terms, ArticleStripTable,
                                            StripCase{"der (alte) Mann", kGerman, QString("(alte) Mann")},
                                            StripCase{"the old man", {"the", "the old"}, QString("man")},
                                            StripCase{"Hund", {}, std::nullopt}));
+
+struct PrefixCase {
+    const char* term;
+    const char* ignored;
+    const char* prefix;
+    const char* key;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+    *os << c.term;
+}
+
+class EntryPrefixTable : public ::testing::TestWithParam<PrefixCase> {};
+
+// The prefix is the run of leading characters of the ignore list, compared as written, three at
+// most; the key is the term without it.
+TEST_P(EntryPrefixTable, PrefixIsAtMostThreeLeadingIgnoredCharacters) {
+    const PrefixCase& c = GetParam();
+    const SortKey k = entrySortKey(QString::fromUtf8(c.term), QString::fromUtf8(c.ignored));
+    EXPECT_EQ(k.prefix, QString::fromUtf8(c.prefix)) << c.term;
+    EXPECT_EQ(k.key, QString::fromUtf8(c.key)) << c.term;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, EntryPrefixTable,
+    ::testing::Values(PrefixCase{"'-'-abc", "'-", "'-'", "-abc"}, PrefixCase{"''''", "'", "'''", "'"},
+                      PrefixCase{"aalen", "a", "aa", "len"}, PrefixCase{"Aalen", "a", "", "Aalen"},
+                      PrefixCase{"l'eau", "'", "", "l'eau"}, PrefixCase{"'Haus", "", "", "'Haus"},
+                      PrefixCase{"\xC2\xBFQu\xC3\xA9?", "\xC2\xBF\xC2\xA1", "\xC2\xBF", "Qu\xC3\xA9?"},
+                      PrefixCase{"", "'", "", ""}));
+
+TEST(EntryPrefix, ASubEntryKeyIsItsParentsKeyItsPriorityAndItsTermWithoutPrefix) {
+    const struct {
+        std::optional<qint64> priority;
+        const char* key;
+    } cases[] = {{2, "Hund 2x"}, {-1, "Hund-1x"}, {std::nullopt, "Hundx"}};
+    for (const auto& c : cases) {
+        const SortKey k =
+            entrySortKey(QStringLiteral("-x"), QStringLiteral("-"), SubEntryKey{"Hund", c.priority});
+        EXPECT_EQ(k.prefix, "-");
+        EXPECT_EQ(k.key, c.key);
+    }
+}
 
 TEST(ArticleStrip, UpdateSortBegriffRewritesMainEntriesOnly) {
     auto db = NewLocalDB(TestCollections::newPath("Articles.lxd"));

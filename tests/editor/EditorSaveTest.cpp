@@ -136,6 +136,15 @@ TEST_F(EditorFixture, EditingAMainEntryRekeysItsSubEntriesFromTheFinalKey) {
     EXPECT_EQ(field(zwinger, "PraefixBegriff").toString(), "'");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ChangeHistory"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM NewHistory"), 0);
+
+    // A renamed sub-entry re-keys the sub-entries below it the same way.
+    db().execute("UPDATE Woerterbuch SET Unterbegriff = -1 WHERE ID_Woerterbuch = pId", {{"pId", welpe}});
+    const auto zahn = addEntry("Zahn", 2, welpe, 3, "old");
+    auto& sub = openEditor(M::EditSubEntry, welpe);
+    sub.record().Begriff = "Welpen";
+    EXPECT_EQ(sub.save(SaveButton::SameLevelClose), AfterSave::Close);
+    EXPECT_EQ(field(welpe, "SortBegriff").toString(), "Hund 1Welpen");
+    EXPECT_EQ(field(zahn, "SortBegriff").toString(), "Hund 1Welpen 3Zahn");
 }
 
 TEST_F(EditorFixture, SearchTextOfASavedEntry) {

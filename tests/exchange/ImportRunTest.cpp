@@ -74,6 +74,8 @@ TEST(ImportChecks, FirstFiringCheckDecidesTheRow) {
         {"null url name", &urls, row({"Haus", "http://x", QVariant()}), RowCheck::Ask, 143, "Haus"},
         {"long term even untrimmed", &dict, row({long251, "m"}), RowCheck::Ask, 136, long251},
         {"long meaning", &dict, row({"t", QString(251, 'b')}), RowCheck::Ask, 136, QString(251, 'b')},
+        {"term and meaning of 250 pass", &dict, row({QString(250, 'a'), QString(250, 'b')}), RowCheck::Accept,
+         0, ""},
         {"quote in term", &dict, row({"a\"b", "m"}), RowCheck::Ask, 137, "a\"b"},
         {"quote in meaning", &dict, row({"t", "say \"x\""}), RowCheck::Ask, 137, "say \"x\""},
         {"quote in url name", &urls, row({"t", "u", "\"n\""}), RowCheck::Ask, 137, "\"n\""},

@@ -10,6 +10,7 @@
 #include "jet/Recordset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct Entry {
     int id;
     int mainId; // ID_Woerterbuch1
     const char* term;
-    const char* created; // ISO date
+    const char* created; // ISO date, or date and time
     const char* picture;
     const char* attribute;
 };
@@ -38,7 +39,7 @@ const Entry kMainEntries[] = {
     {1, 1, "Apfel", "2021-03-05", "apfel.jpg", "Nomen"},
     {2, 1, "Apfelbaum", "2021-03-10", "", ""},
     {3, 3, "\xC3\x84hre", "2019-01-01", "", "Verb"},
-    {4, 4, "Birne", "2024-01-01", "", ""},
+    {4, 4, "Birne", "2024-01-01T18:30:00", "", ""},
     {5, 5, "a*b", "2018-06-01", "", ""},
     {6, 4, "Zitrone", "2024-02-01", "", ""},
 };
@@ -49,6 +50,13 @@ const Entry kSecondEntries[] = {
 const Entry kThirdEntries[] = {
     {1, 1, "Ast", "2022-01-01", "", ""},
 };
+
+QVariant created(const char* iso) {
+    const QString text = QString::fromLatin1(iso);
+    if (text.contains(u'T'))
+        return QDateTime::fromString(text, Qt::ISODate);
+    return QDate::fromString(text, Qt::ISODate);
+}
 
 void addEntries(jet::Database& db, const Entry* begin, const Entry* end) {
     jet::Transaction t(db);
@@ -63,7 +71,7 @@ void addEntries(jet::Database& db, const Entry* begin, const Entry* end) {
              {"pTerm", term},
              {"pLevel", e->id == e->mainId ? 1 : 2},
              {"pPicture", QString::fromUtf8(e->picture)},
-             {"pCreated", QDate::fromString(QString::fromLatin1(e->created), Qt::ISODate)},
+             {"pCreated", created(e->created)},
              {"pFile", db.path()}});
         if (*e->attribute) {
             const QString name = QString::fromUtf8(e->attribute);
@@ -201,6 +209,10 @@ TEST_F(RewriteRows, HalfDateRangesAreCompletedBeforeTheyFilter) {
         {{"01.03.2021", ""}, {"Apfel", "Apfelbaum", "Birne", "Zitrone"}},
         {{"", "31.12.2019"}, {"a*b", kAehre}},
         {{"01.03.2021", "09.03.2021"}, {"Apfel", "Apfelbaum"}},
+        // Both ends belong to the range, the last day up to its end.
+        {{"05.03.2021", "05.03.2021"}, {"Apfel", "Apfelbaum"}},
+        {{"02.01.2023", "01.01.2024"}, {"Birne", "Zitrone"}},
+        {{"02.01.2023", "31.12.2023"}, {}},
     };
     for (const Case& c : cases) {
         FilterState s;

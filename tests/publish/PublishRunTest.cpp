@@ -163,6 +163,30 @@ TEST_F(PublishFixture, HtmlPagesHoldTheirEntriesAndLinkAcrossPages) {
     EXPECT_FALSE(page2.contains(QStringLiteral("Birne")));
     EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_1.HTM\">Apfel - Birne</a><BR>")));
     EXPECT_TRUE(index.contains(QStringLiteral("<a HREF=\"Dict_2.HTM\">Citrus</a><BR>")));
+
+    // The entries were made 26 days before the run: new while that is under the day limit.
+    for (const auto& [days, isNew] : {std::pair{27, true}, std::pair{26, false}}) {
+        SCOPED_TRACE(days);
+        const QString base = QStringLiteral("New%1").arg(days);
+        RunSettings n = settings(Mode::Html, base + QStringLiteral(".htm"));
+        n.newIconPath = QStringLiteral("/app/images/neu.gif");
+        n.newNumberOfDays = days;
+        run(n);
+        EXPECT_EQ(read(pageFileName(base, 1))
+                      .contains(QStringLiteral("<H2>Apfel <IMG SRC=\"Images/neu.gif\"></H2>")),
+                  isNew);
+    }
+
+    // Terms with markup characters on the first and last place of a page: the index line escapes them.
+    addEntry(*c.db, QStringLiteral("Q&A <1>"));
+    addEntry(*c.db, QStringLiteral("Q\"2\">"));
+    RunSettings q = settings(Mode::Html, "Q.htm");
+    q.letters.letter = QStringLiteral("Q");
+    EXPECT_EQ(run(q).entries, 2);
+    EXPECT_TRUE(
+        read("Q_INDEX.HTM")
+            .contains(QStringLiteral("<a HREF=\"Q_1.HTM\">Q&quot;2&quot;&gt; - Q&amp;A &lt;1&gt;</a><BR>")))
+        << read("Q_INDEX.HTM").toStdString();
 }
 
 // Page boundaries: the last page ends with the last entry (no page after a full one), a

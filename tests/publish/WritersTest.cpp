@@ -143,14 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExampleWriter, PublishedForms) {
     const std::vector<ExampleRow> rows{{QStringLiteral("a <b>"), std::nullopt},
-                                       {std::nullopt, QStringLiteral("t")},
+                                       {std::nullopt, QStringLiteral("x & <y>")},
                                        {std::nullopt, std::nullopt}};
     Out xml(Mode::Xml);
     writeExamples(rows, ExampleLevel::SubEntry, QStringLiteral("Beispiele:"), xml.out);
     EXPECT_EQ(xml.sink.text(),
               QStringLiteral("<lexomantexample>\r\n<example> a &lt;b&gt; </example>\r\n"
                              "</lexomantexample>\r\n<lexomantexample>\r\n"
-                             "<exampletranslation> t </exampletranslation>\r\n</lexomantexample>\r\n"));
+                             "<exampletranslation> x &amp; &lt;y&gt; </exampletranslation>\r\n"
+                             "</lexomantexample>\r\n"));
 
     Out html(Mode::Html);
     writeExamples({rows[0]}, ExampleLevel::SubEntry, {}, html.out);
