@@ -58,14 +58,15 @@ public:
     void part(const QString& s) { text_ += s; }
     void fontOpening(const QString& face) {
         line(QStringLiteral("<FONT"));
-        line(QStringLiteral("Face=") + kQuote + face + kQuote + QLatin1Char('>'));
+        // Font names come from the collection too: a quote in one ends no attribute.
+        line(QStringLiteral("Face=") + kQuote + xmlEscaped(face) + kQuote + QLatin1Char('>'));
     }
     void neutralFont() {
         fontOpening(kNeutralFont);
         line(QStringLiteral("</FONT>"));
     }
     void section(const QString& heading, const QString& value) {
-        line(QStringLiteral("<P>") + heading + QStringLiteral("<A> ") + value);
+        line(QStringLiteral("<P>") + xmlEscaped(heading) + QStringLiteral("<A> ") + value);
         line(QStringLiteral("</A></P>"));
     }
     QString take() { return std::move(text_); }
@@ -97,7 +98,8 @@ void writeTerm(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& 
 
 void writePronunciation(PageText& p, const editor::STWOERTERBUCH& w, const PageSettings& s) {
     p.line(QStringLiteral("<FONT"));
-    p.line(QStringLiteral("color=#0000FF Face=") + kQuote + s.fontLautschrift + kQuote + QLatin1Char('>'));
+    p.line(QStringLiteral("color=#0000FF Face=") + kQuote + xmlEscaped(s.fontLautschrift) + kQuote +
+           QLatin1Char('>'));
     p.line(QStringLiteral("<EM>"));
     if (!blank(w.Aussprache))
         p.part(QStringLiteral(" [") + html(w.Aussprache, s) + QLatin1Char(']'));
@@ -246,7 +248,7 @@ void writeLinks(PageText& p, const std::vector<STURL>& urls, const PageSettings&
     if (urls.empty())
         return;
     p.line(QStringLiteral("<H5>"));
-    p.part(s.headings[5] + QStringLiteral("<BR>"));
+    p.part(xmlEscaped(s.headings[5]) + QStringLiteral("<BR>"));
     p.line(QStringLiteral("</H5>"));
     for (const STURL& u : urls) {
         p.line(QStringLiteral("<H5>"));
@@ -326,7 +328,7 @@ QString currentEntryPageText(const CurrentEntry& entry, const std::vector<PageMe
         writeLinks(p, entry.urls, s);
     if (entry.flat.ID_Woerterbuch > 0 && !entry.flat.Querverweise.isEmpty()) {
         p.line(QStringLiteral("<H4>"));
-        p.line(s.headings[4] + QLatin1Char(' ') + html(entry.flat.Querverweise, s));
+        p.line(xmlEscaped(s.headings[4]) + QLatin1Char(' ') + html(entry.flat.Querverweise, s));
         p.line(QStringLiteral("</H4>"));
     }
     p.line(QStringLiteral("</BODY>"));

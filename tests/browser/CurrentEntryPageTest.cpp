@@ -129,6 +129,8 @@ TEST(CurrentEntryPageTest, ShowsTheUsersMarkupAsText) {
     for (int kind : {1, 2}) {
         PageSettings s = settings(QString());
         s.projektTyp = kind;
+        // The fonts are the collection's settings: their names are text as well.
+        s.fontVon = s.fontNach = s.fontLautschrift = s.fontBemerkung = hostile;
         const QString page = currentEntryPageText(entry, {meaning}, {}, s);
         SCOPED_TRACE(kind);
         EXPECT_FALSE(page.contains(QStringLiteral("<b>Fett"))) << page.toStdString();
