@@ -88,7 +88,9 @@ QString closed(QString doc, const RssEntryContext& context, const QString& term)
 
 RssChannel rssChannelFrom(const PublisherData& publisher, const QDateTime& published) {
     RssChannel channel;
-    channel.webAddress = siteUrl(orDefault(publisher.webAddress, kDefaultWebAddress).trimmed());
+    // An address of another scheme than web or mail would be a live script link in the feed.
+    const QString address = isPublishableLink(publisher.webAddress) ? publisher.webAddress : QString();
+    channel.webAddress = siteUrl(orDefault(address, kDefaultWebAddress).trimmed());
     channel.email = orDefault(publisher.email, kDefaultEmail);
     channel.publisherName = orDefault(publisher.name, kDefaultPublisherName);
     channel.copyright = publisher.copyright;

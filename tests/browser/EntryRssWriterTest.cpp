@@ -86,6 +86,9 @@ TEST(EntryRssWriter, DefaultsForEmptyPublisherAndDescription) {
     EXPECT_EQ(channel.publisherName, kDefaultPublisherName);
     EXPECT_EQ(channel.channelText, "Lexomant");
     EXPECT_TRUE(channel.copyright.isEmpty());
+    // An address that would run a script counts as none.
+    EXPECT_EQ(rssChannelFrom({" javascript:alert(1)", "", "", "", ""}, kMoment).webAddress,
+              kDefaultWebAddress);
 }
 
 TEST(EntryRssWriter, DateIsUniversalTimeInEnglish) {
