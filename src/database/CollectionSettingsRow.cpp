@@ -6,6 +6,8 @@
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
+#include <QRegularExpression>
+
 namespace lexo::database {
 
 namespace {
@@ -121,7 +123,18 @@ void writePublisher(jet::Database& db, const NewCollectionSettings& in) {
 } // namespace
 
 QString webAddressToStore(const QString& typed) {
-    return typed.trimmed().toLower() == QLatin1String("http://") ? QString() : typed;
+    const QString address = withoutPrefilledScheme(typed);
+    return address.trimmed().toLower() == QLatin1String("http://") ? QString() : address;
+}
+
+QString withoutPrefilledScheme(const QString& text) {
+    static const QLatin1String prefill("http://");
+    if (!text.startsWith(prefill, Qt::CaseInsensitive))
+        return text;
+    const QString rest = text.mid(prefill.size());
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://|mailto:)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return scheme.match(rest).hasMatch() ? rest : text;
 }
 
 QString newCollectionIgnoreAtSort() {

@@ -44,6 +44,9 @@ inline constexpr const char* kBlogDateFormat = "d. mmmm yyyy, hh:mm:ss (dddd)";
 
 // The web address as stored: empty when it is "http://" (trimmed, in any letter case).
 QString webAddressToStore(const QString& typed);
+// An address box prefilled with "http://" (in any letter case): an address typed or pasted after
+// it that brings its own scheme ("https://...", "mailto:...") replaces the prefill.
+QString withoutPrefilledScheme(const QString& text);
 // The characters ignored at sort in a new collection (35).
 QString newCollectionIgnoreAtSort();
 

@@ -219,6 +219,11 @@ void NewCollectionSettingsDialog::buildSecondPage(QWidget* page) {
         target->addWidget(publisher_[i], row, 1);
     }
     publisher_[2]->setText(QStringLiteral("http://"));
+    connect(publisher_[2], &QLineEdit::textEdited, this, [box = publisher_[2]](const QString& text) {
+        const QString address = withoutPrefilledScheme(text);
+        if (address != text)
+            box->setText(address);
+    });
     auto* explanation = new QLabel(g_.gLabelTxt[L::PublisherExplanation], page);
     explanation->setObjectName(QStringLiteral("Label7"));
     explanation->setWordWrap(true);

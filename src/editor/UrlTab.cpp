@@ -1,5 +1,7 @@
 #include "UrlTab.h"
 
+#include "database/CollectionSettingsRow.h"
+
 #include "TabSupport.h"
 
 #include "shell/Shared.h"
@@ -60,6 +62,11 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent)
 
     connect(url_, &QLineEdit::textChanged, this,
             [this](const QString& t) { add_->setEnabled(!t.isEmpty()); });
+    connect(url_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString address = database::withoutPrefilledScheme(text);
+        if (address != text)
+            url_->setText(address);
+    });
     connect(name_, &QLineEdit::returnPressed, url_, qOverload<>(&QWidget::setFocus));
     connect(url_, &QLineEdit::returnPressed, note_, qOverload<>(&QWidget::setFocus));
     connect(note_, &QLineEdit::returnPressed, this, [this] {
@@ -107,7 +114,8 @@ void UrlTab::onAdd() {
     try {
         const UrlAdd result =
             UrlStore(*g_.gDB, derived_)
-                .add(entryId_, {name_->text(), url_->text(), note_->text(), rating_->currentText()});
+                .add(entryId_, {name_->text(), database::withoutPrefilledScheme(url_->text()), note_->text(),
+                                rating_->currentText()});
         if (result != UrlAdd::Added)
             return;
         rating_->setCurrentIndex(0);

@@ -226,3 +226,33 @@ TEST_F(MainRoad, AJumpReachesAnEntryThatTheSkipBoxOrTheFilterHides) {
     ASSERT_EQ(gone.size(), 1);
     EXPECT_FALSE(gone.front().contains(g.gDialogTxt[79]));
 }
+
+// The link box of the entry editor holds "HTTP://" at first: a full address typed after it
+// replaces it and is stored as typed.
+TEST_F(MainRoad, AFullLinkAddressTypedAfterThePrefillIsStoredAsTyped) {
+    createCollection(Kind::LinkCollection);
+    ModalScript script;
+    QString shown;
+    script.expect(QStringLiteral("frmEintrag"), [&shown](QWidget& w) {
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        auto* url = w.findChild<QLineEdit*>(QStringLiteral("Text8"));
+        ASSERT_TRUE(tabs && url);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(url))
+                tabs->setCurrentIndex(i);
+        ASSERT_TRUE(url->isVisible() && url->isEnabled());
+        QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("Text7")), QStringLiteral("Erika"));
+        url->setFocus();
+        url->setCursorPosition(url->text().size());
+        QTest::keyClicks(url, QStringLiteral("https://erika.example.org"));
+        shown = url->text();
+        w.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+    });
+    main().runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(50);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, QStringLiteral("https://erika.example.org"));
+    EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT URL FROM URL")).toString(),
+              QStringLiteral("https://erika.example.org"));
+}

@@ -134,3 +134,39 @@ TEST(SettingsDialog, ThePreselectedFontsAreAcceptedWithoutAChoice) {
     for (const char32_t c : QStringLiteral("ʃəŋ").toUcs4())
         EXPECT_TRUE(metrics.inFontUcs4(c)) << phonetic.toStdString();
 }
+
+TEST(WebAddressPrefill, ATypedSchemeReplacesThePrefill) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"http://https://erika.example.org", "https://erika.example.org"},
+        {"HTTP://https://erika.example.org/a", "https://erika.example.org/a"},
+        {"http://ftp://files.example.org", "ftp://files.example.org"},
+        {"HTTP://mailto:erika@example.org", "mailto:erika@example.org"},
+        {"http://www.example.org", "http://www.example.org"},
+        {"HTTP://localhost:8080/x", "HTTP://localhost:8080/x"},
+        {"http://", "http://"},
+        {"https://erika.example.org", "https://erika.example.org"},
+        {"www.example.org", "www.example.org"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutPrefilledScheme(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept)) << c.typed;
+    EXPECT_EQ(webAddressToStore("http://https://erika.example.org"), "https://erika.example.org");
+    EXPECT_EQ(webAddressToStore(" HTTP:// "), "");
+}
+
+// A full address typed after the prefill, as a user types it into the box: it stands alone in the
+// box and is stored so.
+TEST(SettingsDialog, AFullAddressTypedAfterThePrefillReplacesIt) {
+    DialogSession s(lexo::shell::DictionaryKind::Dictionary);
+    QTest::keyClicks(s.dialog->termBox(), "Haus");
+    s.chooseFonts();
+    QLineEdit* web = s.dialog->publisherBox(2);
+    ASSERT_EQ(web->text(), "http://");
+    web->setCursorPosition(web->text().size());
+    QTest::keyClicks(web, "https://erika.example.org");
+    EXPECT_EQ(web->text(), "https://erika.example.org");
+    QTest::mouseClick(s.dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(s.g.gDB->scalar("select AutorWebURL from Autor").toString(), "https://erika.example.org");
+}
