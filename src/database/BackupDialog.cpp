@@ -92,6 +92,10 @@ void BackupDialog::buildControls() {
     layout->addWidget(dir1_, 1);
     layout->addWidget(check1_);
     layout->addLayout(buttons);
+    // Help stands left of the other two.
+    QWidget::setTabOrder(check1_, command3_);
+    QWidget::setTabOrder(command3_, command1_);
+    QWidget::setTabOrder(command1_, command2_);
     resize(480, 420);
 }
 

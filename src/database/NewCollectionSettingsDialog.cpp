@@ -111,6 +111,10 @@ NewCollectionSettingsDialog::NewCollectionSettingsDialog(shell::Shared& g, Colle
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
+    // The buttons in the order they stand, the language command on the left.
+    QWidget::setTabOrder(add, ok_);
+    QWidget::setTabOrder(ok_, cancelButton);
+    QWidget::setTabOrder(cancelButton, help);
 
     const QString preselected = preselectedFont();
     for (QString& f : fonts_)
@@ -224,6 +228,9 @@ void NewCollectionSettingsDialog::buildSecondPage(QWidget* page) {
         if (address != text)
             box->setText(address);
     });
+    // The web address has a frame of its own below the publisher's boxes.
+    QWidget::setTabOrder(publisher_[1], publisher_[3]);
+    QWidget::setTabOrder(publisher_[3], publisher_[2]);
     auto* explanation = new QLabel(g_.gLabelTxt[L::PublisherExplanation], page);
     explanation->setObjectName(QStringLiteral("Label7"));
     explanation->setWordWrap(true);

@@ -46,6 +46,9 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     form->addRow(g_.gLabelTxt[459], fileRow);
     form->addRow(g_.gLabelTxt[460], note_);
     layout->addLayout(form);
+    // The file's button stands beside the file box, above the note.
+    QWidget::setTabOrder(file_, choose);
+    QWidget::setTabOrder(choose, note_);
     auto* modes = new QHBoxLayout;
     copy_ = new QRadioButton(g_.gLabelTxt[463], this);
     copy_->setObjectName(QStringLiteral("Option1"));

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace lexo::editor {
 
 namespace {
@@ -118,9 +120,12 @@ void EntryDialog::buildMeaningAssignTab() {
     attributeGrids_[1]->setObjectName(QStringLiteral("DBGridWortbedEigenschaftWert"));
     subjectLists_[1] = new QListWidget(frame);
     subjectLists_[1]->setObjectName(QStringLiteral("List5"));
-    for (QWidget* w : {static_cast<QWidget*>(attributePicks_[1]), static_cast<QWidget*>(attributeGrids_[1]),
-                       static_cast<QWidget*>(subjectPicks_[1]), static_cast<QWidget*>(subjectLists_[1])})
+    const std::array<QWidget*, 4> shown{attributePicks_[1], attributeGrids_[1], subjectPicks_[1],
+                                        subjectLists_[1]};
+    for (QWidget* w : shown)
         body->addWidget(w);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        QWidget::setTabOrder(shown[i - 1], shown[i]);
     auto* buttons = new QHBoxLayout;
     const QString names[] = {"SSCommand3", "SSCommand4",    "SSCommand5",
                              "SSCommand6", "SSCommand10_0", "SSCommand10_1"};
@@ -155,9 +160,12 @@ void EntryDialog::buildEntryAssignTab() {
     attributeGrids_[0]->setObjectName(QStringLiteral("DBGridEigenschaftWert"));
     subjectLists_[0] = new QListWidget(frame);
     subjectLists_[0]->setObjectName(QStringLiteral("List6"));
-    for (QWidget* w : {static_cast<QWidget*>(attributePicks_[0]), static_cast<QWidget*>(attributeGrids_[0]),
-                       static_cast<QWidget*>(subjectPicks_[0]), static_cast<QWidget*>(subjectLists_[0])})
+    const std::array<QWidget*, 4> shown{attributePicks_[0], attributeGrids_[0], subjectPicks_[0],
+                                        subjectLists_[0]};
+    for (QWidget* w : shown)
         body->addWidget(w);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        QWidget::setTabOrder(shown[i - 1], shown[i]);
     auto* buttons = new QHBoxLayout;
     const QString names[] = {"SSCommand1", "SSCommand2",    "SSCommand7",
                              "SSCommand8", "SSCommand10_2", "SSCommand10_3"};

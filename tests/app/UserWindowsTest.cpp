@@ -2,8 +2,10 @@
 // opened read-only, jumps to hidden entries, the tab order and the room the windows take.
 #include "MainRoadFixture.h"
 #include "PictureSamples.h"
+#include "TabChain.h"
 
 #include "browser/WordBrowserWindow.h"
+#include "database/CollectionKindDialog.h"
 #include "jet/Database.h"
 #include "shell/window/HiddenButtonSignal.h"
 
@@ -225,6 +227,66 @@ TEST_F(MainRoad, AJumpReachesAnEntryThatTheSkipBoxOrTheFilterHides) {
     const QStringList gone = jump(dach + 1000);
     ASSERT_EQ(gone.size(), 1);
     EXPECT_FALSE(gone.front().contains(g.gDialogTxt[79]));
+}
+
+// Tab goes through the boxes of each window as they are shown: down the page, and along a row
+// from left to right.
+TEST_F(MainRoad, TabFollowsTheBoxesAsShownInEveryDialog) {
+    QStringList wrong;
+    const auto check = [&wrong](const QString& window) {
+        return [&wrong, window](QWidget& w) {
+            for (const QString& step : testsupport::tabStepsAgainstPlaces(w))
+                wrong << window + QStringLiteral(": ") + step;
+        };
+    };
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmChooseDBType"), [&](QWidget& w) {
+            check(QStringLiteral("frmChooseDBType"))(w);
+            QTest::mouseClick(static_cast<database::CollectionKindDialog&>(w).panel(1), Qt::LeftButton);
+        });
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(home_.filePath(QStringLiteral("Probe.LXD"))));
+        script.expect(QStringLiteral("firstent"), [&](QWidget& w) {
+            check(QStringLiteral("firstent"))(w);
+            static_cast<QDialog&>(w).reject();
+        });
+        main().runItem(QStringLiteral("mnuNew"));
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done());
+    }
+    createDictionary();
+    const struct {
+        const char* item;
+        const char* window;
+    } dialogs[] = {
+        {"mnuEditEntry", "frmEintrag"},       {"mnuRelinkEntry", "frmRelink"},
+        {"mnuLexomantConfig", "frmConfig"},   {"mnuBackup", "frmBackup"},
+        {"mnuEnvironment", "frmEnvironment"},
+    };
+    for (const auto& d : dialogs) {
+        ModalScript script;
+        const QString window = QString::fromLatin1(d.window);
+        script.expect(window, [&, window](QWidget& w) {
+            check(window)(w);
+            static_cast<QDialog&>(w).reject();
+        });
+        main().runItem(QString::fromLatin1(d.item));
+        QTest::qWait(50);
+        EXPECT_TRUE(script.done()) << d.item;
+    }
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    {
+        ModalScript script;
+        script.expect(QStringLiteral("frmFastEntry"), [&](QWidget& w) {
+            check(QStringLiteral("frmFastEntry"))(w);
+            static_cast<QDialog&>(w).reject();
+        });
+        browser->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
+        QTest::qWait(50);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(wrong, QStringList());
 }
 
 // The link box of the entry editor holds "HTTP://" at first: a full address typed after it
