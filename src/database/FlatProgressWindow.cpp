@@ -23,6 +23,8 @@ void FlatProgressWindow::begin(FlatTable table, qint64) {
     end();
     window_ = new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
+    // While the build yields, no other window may change the rows it reads.
+    window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     window_->setActivity(flatBuildActivity(g_, table));
     shell::window::ProgressWindow::yield();

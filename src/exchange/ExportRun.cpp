@@ -108,7 +108,7 @@ template <class Write> qint64 forEachLine(database::RangedRows& rs, CollectionKi
 } // namespace
 
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                 const ExportQueryRewrite& rewrite, qint64* cellsCut) {
+                 const ExportQueryRewrite& rewrite, qint64* cellsCut, const ExportProgress& progress) {
     database::RangedRows rs = openExportRows(db, kind, target, rewrite);
     // An ODBC source has no folder of its own: no schema.ini goes anywhere for it.
     if (target.format != ExportFormat::Odbc) {
@@ -133,7 +133,12 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
         sink = makeTextSink(target);
         break;
     }
-    const qint64 rows = forEachLine(rs, kind, [&sink](const QVariantList& values) { sink->write(values); });
+    qint64 written = 0;
+    const qint64 rows = forEachLine(rs, kind, [&](const QVariantList& values) {
+        sink->write(values);
+        if (progress)
+            progress(++written);
+    });
     sink->finish();
     if (cellsCut)
         *cellsCut = sink->cellsCut();
@@ -141,12 +146,18 @@ qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& tar
 }
 
 qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                            const ExportQueryRewrite& rewrite) {
+                            const ExportQueryRewrite& rewrite, const ExportProgress& progress) {
+    qint64 read = 0;
+    const auto step = [&] {
+        if (progress)
+            progress(++read);
+    };
     if (target.format == ExportFormat::Paradox) {
         // Code page 1252 whatever the window's set, and fields of a fixed length.
         database::RangedRows rs = openExportRows(db, kind, target, rewrite);
         qint64 missing = 0;
         forEachLine(rs, kind, [&](const QVariantList& values) {
+            step();
             for (const QVariant& v : values) {
                 const QString text = v.toString();
                 missing += unwritableCount(text.left(kParadoxTextLength), CharacterSet::Ansi) +
@@ -163,6 +174,7 @@ qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const Export
     const QChar separator = fieldSeparator(target.layout.separator);
     qint64 missing = 0;
     forEachLine(rs, kind, [&](const QVariantList& values) {
+        step();
         missing += unwritableCount(delimitedLine(values, separator, target.layout.decimalSymbol), set);
     });
     return missing;

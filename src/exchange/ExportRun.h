@@ -44,19 +44,24 @@ struct ExportTarget {
 // empty text means the rewriting failed (and was logged).
 using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
 
+// Called after each row read (the export's and the check's), with the rows so far, so that a
+// window can show that the work goes on.
+using ExportProgress = std::function<void(qint64 rows)>;
+
 // Streams the filtered rows of the kind's export query into the target, a header line first,
 // and writes schema.ini into the target's own folder. The file appears only when it is
 // complete: on any failure an existing file of that name stays as it was. Returns the number of
 // rows written; cellsCut, when given, gets the number of values cut to a workbook cell's limit.
 // Throws ExchangeError or jet::JetError.
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                 const ExportQueryRewrite& rewrite, qint64* cellsCut = nullptr);
+                 const ExportQueryRewrite& rewrite, qint64* cellsCut = nullptr,
+                 const ExportProgress& progress = {});
 
 // How many characters of the lines the export would write the target cannot hold (they would
 // come out as a substitute, or be cut from a Paradox field): 0 for a workbook, an ODBC source
 // and for UTF-8 and Unicode. Reads the same rows as the export, writes nothing. Throws as
 // runExport does.
 qint64 unwritableCharacters(jet::Database& db, CollectionKind kind, const ExportTarget& target,
-                            const ExportQueryRewrite& rewrite);
+                            const ExportQueryRewrite& rewrite, const ExportProgress& progress = {});
 
 } // namespace lexo::exchange

@@ -9,6 +9,7 @@
 #include "shell/Messages.h"
 #include "shell/Shared.h"
 #include "shell/window/BusyCursor.h"
+#include "shell/window/ModalRunProgress.h"
 #include "shell/window/StatusLine.h"
 
 #include <QComboBox>
@@ -177,6 +178,7 @@ void ExportWindow::run() {
     const CollectionKind kind =
         g_.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary;
     cellsCut_ = 0;
+    rowsWritten_ = 0;
     try {
         const ExportTarget chosen = target(exportFileName_);
         if (!writeAllCharacters(kind, chosen))
@@ -186,7 +188,15 @@ void ExportWindow::run() {
             if (status_)
                 status_->setStatusText(g_.gLabelTxt[shell::LabelTxt::CreatingFile],
                                        shell::window::StatusSuffix::Append);
-            runExport(*g_.gDB, kind, chosen, rewrite_, &cellsCut_);
+            // Modal while it runs: no other window reads or writes the rows under it.
+            shell::window::ModalRunProgress progress(this, g_.gLabelTxt[shell::LabelTxt::CreatingFile],
+                                                     shell::window::ProgressKind::AnimationOnly);
+            const QString rowsText = g_.gDialogTxt[DialogTxt::RowsExported] + QLatin1Char(' ');
+            rowsWritten_ = runExport(*g_.gDB, kind, chosen, rewrite_, &cellsCut_, [&](qint64 rows) {
+                if (rows % 256 == 0)
+                    progress.setNote(rowsText + QString::number(rows));
+                progress.tick();
+            });
         }
         if (status_)
             status_->setStatusText({}, shell::window::StatusSuffix::None);
@@ -197,9 +207,7 @@ void ExportWindow::run() {
         shell::LogError(e, objectName());
         return;
     }
-    shell::showMessage(closingMessage(kind), shell::MsgButtons::Ok,
-                       kind == CollectionKind::Dictionary ? shell::MsgIcon::Exclamation
-                                                          : shell::MsgIcon::Information,
+    shell::showMessage(closingMessage(kind), shell::MsgButtons::Ok, shell::MsgIcon::Information,
                        g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
 }
 
@@ -207,7 +215,9 @@ bool ExportWindow::writeAllCharacters(CollectionKind kind, const ExportTarget& c
     qint64 missing = 0;
     {
         shell::BusyCursor busy;
-        missing = unwritableCharacters(*g_.gDB, kind, chosen, rewrite_);
+        shell::window::ModalRunProgress progress(this, g_.gLabelTxt[shell::LabelTxt::CreatingFile],
+                                                 shell::window::ProgressKind::AnimationOnly);
+        missing = unwritableCharacters(*g_.gDB, kind, chosen, rewrite_, [&](qint64) { progress.tick(); });
     }
     if (missing == 0)
         return true;
@@ -230,6 +240,8 @@ QString ExportWindow::closingMessage(CollectionKind kind) const {
             ? g_.gDialogTxt[DialogTxt::AllCollectionsExportedTo] + blank + target + QStringLiteral("!")
             : g_.gDialogTxt[shell::DialogTxt::TheFile] + blank + g_.gDBPath + blank +
                   g_.gDialogTxt[DialogTxt::ExportedTo] + blank + target + QStringLiteral("!");
+    text +=
+        QChar(13) + g_.gDialogTxt[DialogTxt::RowsExported] + QLatin1Char(' ') + QString::number(rowsWritten_);
     if (cellsCut_ > 0)
         text += QChar(13) + g_.gDialogTxt[shell::DialogTxt::CellsCut] + database::signedNumber(cellsCut_);
     return text;

@@ -61,7 +61,8 @@ private:
     QLineEdit* text2_;
     QString exportFileName_;
     QString dataSource_;
-    qint64 cellsCut_ = 0; // by the last run
+    qint64 cellsCut_ = 0;    // by the last run
+    qint64 rowsWritten_ = 0; // by the last run
 };
 
 } // namespace lexo::exchange

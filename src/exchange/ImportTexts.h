@@ -50,5 +50,7 @@ inline constexpr int NoDataSource = 399;
 inline constexpr int ExportedTo = 59;
 inline constexpr int AllCollectionsExportedTo = 95;
 inline constexpr int TableTooLarge = 401;
+// Followed by the number of rows: the export's progress and its closing message.
+inline constexpr int RowsExported = 397;
 
 } // namespace lexo::exchange::DialogTxt

@@ -10,6 +10,7 @@
 #include "shell/Shared.h"
 #include "shell/TextPositions.h"
 #include "shell/window/BusyCursor.h"
+#include "shell/window/ModalRunProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace lexo::publish {
 
 namespace {
@@ -32,6 +35,7 @@ namespace {
 const QString kWindow = QStringLiteral("frmPrint");
 constexpr int NotAStyleSheet = 396; // DialogTxt
 constexpr int Written = 386;        // DialogTxt, followed by the file written
+constexpr int EntriesWritten = 398; // DialogTxt, followed by the number of entries
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -231,9 +235,14 @@ void PrintWindow::startRun(const QString& letter) {
 void PrintWindow::runPublished(const RunSettings& settings, const SelectionRequest& request) {
     shell::BusyCursor busy;
     QString done;
+    qint64 entries = 0;
     try {
         showStatus(hooks_, g_.gLabelTxt.at(14));
         RunSettings asking = settings;
+        // Modal while it runs, so no other window reads or writes the rows under it; made when
+        // the run starts, after the question below, which comes before the first file.
+        std::unique_ptr<shell::window::ModalRunProgress> progress;
+        const QString entriesText = g_.gDialogTxt[EntriesWritten] + QLatin1Char(' ');
         // The Export window's warning, before the file replaces an earlier one.
         asking.confirmReplaced = [this](qint64 replaced) {
             // The question is answered with the arrow, not under the run's hourglass.
@@ -242,7 +251,17 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
             QGuiApplication::restoreOverrideCursor();
             return goOn;
         };
-        const RunResult r = session_.publish(asking, request, {});
+        const RunResult r = session_.publish(asking, request, [&](qint64 written) {
+            if (!progress)
+                progress = std::make_unique<shell::window::ModalRunProgress>(
+                    this, g_.gLabelTxt.at(14), shell::window::ProgressKind::AnimationOnly);
+            if (written % 64 == 0)
+                progress->setNote(entriesText + QString::number(written));
+            progress->tick();
+            return true;
+        });
+        progress.reset();
+        entries = r.entries;
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
         for (const QString& sheet : r.refusedStyleSheets)
@@ -257,6 +276,10 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         shell::LogError(e, kWindow);
     }
     showStatus(hooks_, done);
+    if (!done.isEmpty())
+        shell::showMessage(done + QChar(13) + g_.gDialogTxt[EntriesWritten] + QLatin1Char(' ') +
+                               QString::number(entries),
+                           shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt.at(1), this);
 }
 
 void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {

@@ -12,6 +12,8 @@ void RebuildProgressWindow::begin(qint64) {
     end();
     window_ = new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, parent_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
+    // While the walk yields, no other window may read or write the rows it rewrites.
+    window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     window_->setActivity(activity_);
     shell::window::ProgressWindow::yield();

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace lexo;
@@ -222,13 +223,18 @@ protected:
         script.expect(format == exchange::ExportFormat::Odbc ? QStringLiteral("QInputDialog")
                                                              : QStringLiteral("QFileDialog"),
                       target);
+        RunWatch watch;
         main().action(QStringLiteral("mnuExport"))->trigger();
         QTest::qWait(100);
         EXPECT_TRUE(script.done());
-        // The closing message, and nothing else.
+        // The run showed its progress above every window and let the program answer.
+        EXPECT_TRUE(watch.sawModalProgress());
+        // The closing message with the rows written, and nothing else.
         ASSERT_EQ(script.unexpectedMessages().size(), 1)
             << script.unexpectedMessages().join(" / ").toStdString();
-        EXPECT_TRUE(script.unexpectedMessages().front().endsWith(QStringLiteral("!")));
+        EXPECT_TRUE(script.unexpectedMessages().front().contains(
+            QRegularExpression(QStringLiteral("!\rExportierte Zeilen: [1-9][0-9]*$"))))
+            << script.unexpectedMessages().front().toStdString();
     }
 };
 

@@ -99,6 +99,26 @@ private:
     QTimer timer_;
 };
 
+// Watches, from a timer that fires whenever the event loop runs, whether a run shows its
+// progress window above every other window: a run that does not yield never lets it fire.
+class RunWatch {
+public:
+    RunWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->inherits("lexo::shell::window::ProgressWindow") && modal->isVisible() &&
+                modal->windowModality() == Qt::ApplicationModal)
+                sawProgress_ = true;
+        });
+        timer_.start(0);
+    }
+    bool sawModalProgress() const { return sawProgress_; }
+
+private:
+    QTimer timer_;
+    bool sawProgress_ = false;
+};
+
 // The step that answers a file dialog with the path, as a user types it.
 ModalScript::Action chooseFile(const QString& path);
 

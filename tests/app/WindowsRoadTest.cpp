@@ -78,6 +78,26 @@ TEST_F(MainRoad, APublishingRunNamesWhatItWroteInTheStatusLine) {
     EXPECT_TRUE(page.readAll().contains("<H2>Haus"));
 }
 
+// While the pages are written the progress window stands above every window and the program
+// answers; at the end the user is told what was written.
+TEST_F(MainRoad, PublishingShowsItsProgressAndEndsWithWhatItWrote) {
+    createDictionary();
+    const QString path = home_.path() + QStringLiteral("/seiten/Ausgabe");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    main().runItem(QStringLiteral("mnuPrintToHTML"));
+    auto* print = main().findChild<publish::PrintWindow*>();
+    ASSERT_TRUE(print);
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+    RunWatch watch;
+    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(watch.sawModalProgress());
+    ASSERT_EQ(script.unexpectedMessages().size(), 1) << script.unexpectedMessages().join(" / ").toStdString();
+    EXPECT_TRUE(script.unexpectedMessages().front().endsWith(QStringLiteral("Einträge geschrieben: 1")))
+        << script.unexpectedMessages().front().toStdString();
+}
+
 TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
     createDictionary();
     QMdiSubWindow* frame = browserFrame(main());

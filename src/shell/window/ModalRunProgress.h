@@ -12,16 +12,22 @@ namespace lexo::shell::window {
 // run's own questions come up above it.
 class ModalRunProgress {
 public:
-    ModalRunProgress(QWidget* parent, const QString& activity);
+    ModalRunProgress(QWidget* parent, const QString& activity, ProgressKind kind = ProgressKind::DrivenBar);
     ~ModalRunProgress();
     ModalRunProgress(const ModalRunProgress&) = delete;
     ModalRunProgress& operator=(const ModalRunProgress&) = delete;
 
     // Shows done of total (nothing when total is 0) and lets the event loop run.
     void step(qint64 done, qint64 total);
+    // For work whose share done is not known: lets the event loop run, so the moving bar moves
+    // and the windows repaint, at most every few tens of milliseconds however often it is called.
+    void tick();
+    // Label2 under the activity, e.g. the rows written so far.
+    void setNote(const QString& text);
 
 private:
     QPointer<ProgressWindow> window_;
+    ProgressPace pace_;
 };
 
 } // namespace lexo::shell::window
