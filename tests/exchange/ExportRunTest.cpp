@@ -1,6 +1,7 @@
 #include "exchange/ExportRun.h"
 #include "exchange/DelimitedTextSource.h"
 #include "exchange/ExchangeError.h"
+#include "exchange/ParadoxSource.h"
 
 #include "ExchangeFixture.h"
 
@@ -9,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace lexo;
 using namespace lexo::exchange;
@@ -184,5 +189,87 @@ TEST(ExportRun, OverAFurtherCollectionOfTheSameIdsEachEntryGoesOutOnce) {
         EXPECT_EQ(text.count("\"d open\""), 3);
         EXPECT_EQ(text.count("\"d further\""), 3);
         EXPECT_EQ(text.count("\"b meaning\""), 6);
+    }
+}
+
+namespace {
+
+// Files of this process may grow only to the given size while it lives: a write past it fails
+// as on a full disk (with EFBIG, the signal that would end the process ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*handler_)(int) = nullptr;
+};
+
+// Entries whose remarks do not compress, so every format's file outgrows a small limit.
+void addLongEntries(jet::Database& db, int count) {
+    quint32 seed = 7;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = addEntry(db, QStringLiteral("Wort%1").arg(i, 3, 10, QLatin1Char('0')), "meaning");
+        QString note;
+        for (int k = 0; k < 5000; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            note += QChar(u'a' + (seed >> 16) % 26);
+        }
+        db.execute("PARAMETERS pId Long, pNote Text; UPDATE Woerterbuch SET Bemerkung = pNote "
+                   "WHERE ID_Woerterbuch = pId",
+                   {{"pId", id}, {"pNote", note}});
+    }
+}
+
+} // namespace
+
+// A table of many blocks reads back through pxlib with every row in its order.
+TEST(ExportRun, AParadoxTableOfManyBlocksReadsBackInOrder) {
+    Collection c;
+    addLongEntries(*c.db, 50);
+    Target t("woerter.db");
+    t.target.format = ExportFormat::Paradox;
+    EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 50);
+    const ForeignTable table = ParadoxSource(t.dir.path()).readTable("LexomantExportFile.db");
+    ASSERT_EQ(table.rows.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(table.rows[i][0].toString(), QStringLiteral("Wort%1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(table.rows[i][2].toString().size(), kParadoxTextLength);
+        EXPECT_EQ(table.rows[i][8].toString(), "meaning");
+    }
+}
+
+// A write that fails part way (here at a file size limit, as on a full disk) ends the export in
+// its error, and the older file of that name stays as it was, with no partial file beside it.
+TEST(ExportRun, AFullDiskEndsTheExportAndKeepsTheOlderFile) {
+    Collection c;
+    addLongEntries(*c.db, 40);
+    for (const auto& [format, name] :
+         {std::pair{ExportFormat::Paradox, "LexomantExportFile.db"}, {ExportFormat::Excel, "woerter.xlsx"}}) {
+        SCOPED_TRACE(name);
+        Target t(name);
+        t.target.format = format;
+        writeFile(t.target.path, "the older export");
+        {
+            const FileSizeLimit full(64 * 1024);
+            EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
+        }
+        EXPECT_EQ(readFile(t.target.path), "the older export");
+        EXPECT_EQ(QDir(t.dir.path()).entryList({"*.partial"}, QDir::Files), QStringList{});
+        // With room the same export replaces it.
+        EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 40);
+        EXPECT_NE(readFile(t.target.path), "the older export");
     }
 }
