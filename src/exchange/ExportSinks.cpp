@@ -29,6 +29,8 @@ namespace lexo::exchange {
 
 namespace {
 
+const QString kNotWholly = QStringLiteral("the file could not be written whole; the disk may be full");
+
 [[noreturn]] void cannotWrite(const QString& path, const QString& why) {
     throw ExchangeError(shell::RuntimeError::PathFileAccess, QStringLiteral("%1: %2").arg(path, why));
 }
@@ -114,7 +116,7 @@ public:
         book_ = nullptr;
         if (workbook_close(book) != LXW_NO_ERROR || !workbookPackageComplete(partial_) || !onDisk(partial_)) {
             QFile::remove(partial_);
-            cannotWrite(path_, QStringLiteral("the workbook cannot be written"));
+            cannotWrite(path_, kNotWholly);
         }
         // The older file is replaced in one step, and only by the whole new one.
         if (::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0) {
@@ -191,12 +193,12 @@ public:
             cannotWrite(path_, file_.errorString());
         putBytes(header_.constData(), header_.size());
         if (!file_.flush() || ::fsync(file_.handle()) != 0)
-            cannotWrite(path_, file_.errorString());
+            cannotWrite(path_, kNotWholly);
         // What is put in place is a table that reads back whole.
         const ParadoxHeader written = checkParadoxHeader(file_, partial_);
         if (written.records != records_ ||
             file_.size() != header_.size() + static_cast<qint64>(blocks_) * block_.size())
-            cannotWrite(path_, QStringLiteral("the table was not written whole"));
+            cannotWrite(path_, kNotWholly);
         file_.close();
         if (::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0)
             cannotWrite(path_, QStringLiteral("the table cannot be put in place"));
@@ -205,6 +207,7 @@ public:
 
 private:
     static constexpr int kBlockHead = 6; // next block, previous block, bytes in use less one record
+    static constexpr int kLargestBlock = 32 * 0x400;
 
     // pxlib writes the header of the table with the column names as its fields; it is read back
     // here, and the blocks follow it.
@@ -240,12 +243,14 @@ private:
         if (made.records != 0 || made.blocks != 0 || !file_.seek(0))
             cannotWrite(path_, QStringLiteral("the table cannot be made"));
         header_ = file_.read(made.headerSize);
+        // The largest blocks of the format: its 65,535 blocks then hold the most rows.
+        header_[0x05] = static_cast<char>(kLargestBlock / 0x400);
         recordSize_ = made.recordSize;
-        perBlock_ = (made.blockSize - kBlockHead) / made.recordSize;
+        perBlock_ = (kLargestBlock - kBlockHead) / made.recordSize;
         if (header_.size() != made.headerSize || perBlock_ < 1 || !file_.resize(made.headerSize) ||
             !file_.seek(made.headerSize))
             cannotWrite(path_, QStringLiteral("the table cannot be made"));
-        block_ = QByteArray(made.blockSize, '\0');
+        block_ = QByteArray(kLargestBlock, '\0');
     }
 
     // Writes the block being filled, linked to the one before and to next (0 for the last), and
@@ -267,9 +272,10 @@ private:
             cannotWrite(path_, QStringLiteral("the table would hold more blocks than a Paradox table can"));
     }
 
+    // A short write says nothing of its cause: a full disk is the likely one.
     void putBytes(const char* data, qint64 size) {
         if (file_.write(data, size) != size)
-            cannotWrite(path_, file_.errorString());
+            cannotWrite(path_, kNotWholly);
     }
 
     // A text in code page 1252, cut to the field, zero bytes after it as pxlib pads.

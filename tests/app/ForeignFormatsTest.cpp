@@ -1,6 +1,7 @@
 // The foreign formats along the user's path: the import items of the File menu open the wizard
 // on the rows of a real file, and the export window writes each target a reader here reads back.
 #include "DbaseMemoFile.h"
+#include "FileSizeLimit.h"
 #include "LotusFile.h"
 #include "MainRoadFixture.h"
 
@@ -271,6 +272,40 @@ TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
     EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Haus"));
     const QStringList meanings{t.rows[0][8].toString(), t.rows[1][8].toString()};
     EXPECT_TRUE(meanings.contains(QStringLiteral("house")) && meanings.contains(QStringLiteral("home")));
+}
+
+// On a full disk (a file size limit stands in for it) the Paradox and the workbook export end
+// in the error message, not the closing one, and the older export of that name stays.
+TEST_F(ExportTargets, OnAFullDiskTheExportSaysSoAndKeepsTheOlderFile) {
+    createDictionary();
+    for (const auto& [format, name] : {std::pair{exchange::ExportFormat::Paradox, "LexomantExportFile.db"},
+                                       {exchange::ExportFormat::Excel, "woerter.xlsx"}}) {
+        const QString path = QDir(files_.path()).filePath(name);
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older export");
+        older.close();
+        ModalScript script;
+        script.expect(QStringLiteral("frmExport"), [format](QWidget& w) {
+            w.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(static_cast<int>(format)))->click();
+            const testsupport::FileSizeLimit full(4096);
+            w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
+        main().action(QStringLiteral("mnuExport"))->trigger();
+        QTest::qWait(100);
+        EXPECT_TRUE(script.done()) << name;
+        // The file dialog's question whether to replace the file, then the error.
+        ASSERT_EQ(script.unexpectedMessages().size(), 2)
+            << script.unexpectedMessages().join(" / ").toStdString();
+        EXPECT_TRUE(script.unexpectedMessages().back().contains(QStringLiteral("disk may be full")))
+            << script.unexpectedMessages().back().toStdString();
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), "the older export") << name;
+        older.close();
+        EXPECT_EQ(QDir(files_.path()).entryList({"*.partial"}, QDir::Files), QStringList{}) << name;
+    }
 }
 
 // The table the export wrote, read back through the Paradox import; then with one byte of its

@@ -4,16 +4,13 @@
 #include "exchange/ParadoxSource.h"
 
 #include "ExchangeFixture.h"
+#include "FileSizeLimit.h"
 
 #include "filter/QueryRewriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace lexo;
 using namespace lexo::exchange;
@@ -194,29 +191,6 @@ TEST(ExportRun, OverAFurtherCollectionOfTheSameIdsEachEntryGoesOutOnce) {
 
 namespace {
 
-// Files of this process may grow only to the given size while it lives: a write past it fails
-// as on a full disk (with EFBIG, the signal that would end the process ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
-
 // Entries whose remarks do not compress, so every format's file outgrows a small limit.
 void addLongEntries(jet::Database& db, int count) {
     quint32 seed = 7;
@@ -263,7 +237,7 @@ TEST(ExportRun, AFullDiskEndsTheExportAndKeepsTheOlderFile) {
         t.target.format = format;
         writeFile(t.target.path, "the older export");
         {
-            const FileSizeLimit full(64 * 1024);
+            const testsupport::FileSizeLimit full(64 * 1024);
             EXPECT_THROW(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), ExchangeError);
         }
         EXPECT_EQ(readFile(t.target.path), "the older export");
