@@ -57,8 +57,8 @@ void AppBrowserHost::showFullPicture() {
     editor::runFullPicture(&app_.mainWindow());
 }
 
-void AppBrowserHost::playSound(const QString& file) {
-    app_.playSound(file);
+void AppBrowserHost::playSound(const QByteArray& clip, const QString& name) {
+    app_.playSound(clip, name);
 }
 
 void AppBrowserHost::showSelectedWordLookup() {

@@ -21,7 +21,7 @@ public:
     void showQuickEntry() override;
     void showRelink() override;
     void showFullPicture() override;
-    void playSound(const QString& file) override;
+    void playSound(const QByteArray& clip, const QString& name) override;
     void showSelectedWordLookup() override;
     void showEntryPopup(const QPoint& at) override;
     void closeOtherWindows(QWidget& keep) override;

@@ -137,10 +137,10 @@ void AppController::registerHandlers() {
     window_->refreshFrame();
 }
 
-void AppController::playSound(const QString& file) {
+void AppController::playSound(const QByteArray& clip, const QString& name) {
     if (!soundDevice_)
         soundDevice_ = editor::makeSoundDevice();
-    soundDevice_->play(file);
+    soundDevice_->play(clip, name);
 }
 
 // The entry lists of the editing windows follow the active filter, the letter and the further files.

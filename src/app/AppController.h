@@ -58,7 +58,7 @@ public:
     editor::ListFilter listFilter() const;
     // False when no word browser received it.
     bool signalActiveChild(shell::window::HiddenButton button, shell::window::MouseCode code);
-    void playSound(const QString& file);
+    void playSound(const QByteArray& clip, const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

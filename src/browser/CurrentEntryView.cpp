@@ -1,8 +1,10 @@
 #include "CurrentEntryView.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "files/FolderFile.h"
+
 #include <QUrl>
+
+#include <limits>
 
 namespace lexo::browser {
 
@@ -11,26 +13,22 @@ CurrentEntryView::CurrentEntryView(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
 }
 
-bool CurrentEntryView::allows(const QUrl& name) const {
-    const QString path =
-        name.isLocalFile() ? name.toLocalFile() : (name.scheme().isEmpty() ? name.path() : QString());
-    if (path.isEmpty())
-        return false;
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const QString& allowed : folders_) {
-        if (allowed.isEmpty())
-            continue;
-        const QString folder = QDir::cleanPath(QFileInfo(allowed).absoluteFilePath());
-        if (file.startsWith(folder + QLatin1Char('/')))
-            return true;
-    }
-    return false;
+QUrl CurrentEntryView::resolved(const QUrl& name) const {
+    return name.isRelative() ? source().resolved(name) : name;
 }
 
-QVariant CurrentEntryView::loadResource(int type, const QUrl& name) {
-    if (!allows(name))
-        return {};
-    return QTextBrowser::loadResource(type, name);
+bool CurrentEntryView::allows(const QUrl& name) const {
+    const QUrl url = resolved(name);
+    return url.isLocalFile() && files::placeInside(url.toLocalFile(), folders_).has_value();
+}
+
+QVariant CurrentEntryView::loadResource(int /*type*/, const QUrl& name) {
+    const QUrl url = resolved(name);
+    std::optional<files::FolderFile> file =
+        url.isLocalFile() ? files::FolderFile::openInside(url.toLocalFile(), folders_) : std::nullopt;
+    std::optional<QByteArray> bytes = file ? file->readAll(std::numeric_limits<qint64>::max()) : std::nullopt;
+    // Never a null answer: the document would then read the address itself.
+    return bytes ? *bytes : QByteArray();
 }
 
 } // namespace lexo::browser

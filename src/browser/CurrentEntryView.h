@@ -5,7 +5,8 @@
 namespace lexo::browser {
 
 // The current entry's page. The page holds collection text as markup, so it is shown with no
-// scripts and no network: only files inside the companion folder are loaded.
+// scripts and no network: only regular files inside the allowed folders are loaded, opened
+// there with no link followed; anything else loads as empty.
 class CurrentEntryView : public QTextBrowser {
 public:
     explicit CurrentEntryView(QWidget* parent = nullptr);
@@ -18,6 +19,7 @@ public:
     bool allows(const QUrl& name) const;
 
 private:
+    QUrl resolved(const QUrl& name) const;
     QStringList folders_;
 };
 

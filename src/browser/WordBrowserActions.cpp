@@ -10,6 +10,7 @@
 #include "ShownText.h"
 #include "WordListModel.h"
 
+#include "files/FolderFile.h"
 #include "filter/SqlText.h"
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
@@ -229,7 +230,9 @@ void WordBrowserWindow::writePage() {
 void WordBrowserWindow::showPicture() {
     const QString name = session_.entry().woerterbuch.Bild;
     const QString file = mediaFilePath(g_.gMediaFolder, name);
-    image_ = file.isEmpty() ? QImage() : picture::readPicture(file);
+    std::optional<files::FolderFile> opened =
+        file.isEmpty() ? std::nullopt : files::FolderFile::openInside(file, {g_.gMediaFolder});
+    image_ = opened ? picture::readPicture(*opened) : QImage();
     const bool named = hasPictureName();
     picture_->clear();
     picture_->setProperty("pictureFile", file.isEmpty() ? name : file);

@@ -33,8 +33,8 @@ public:
     virtual void showQuickEntry() = 0;
     virtual void showRelink() = 0;
     virtual void showFullPicture() = 0;
-    // A wave file inside the companion folder.
-    virtual void playSound(const QString& file) = 0;
+    // A sound of the companion folder, checked and read: its bytes and its name.
+    virtual void playSound(const QByteArray& clip, const QString& name) = 0;
     // The look-up window for gBegriff and gMarkText.
     virtual void showSelectedWordLookup() = 0;
     // The entry popup menu at a screen position.

@@ -9,8 +9,10 @@
 #include "WordBrowserHints.h"
 #include "WordListModel.h"
 
+#include "files/SoundClip.h"
 #include "jet/Database.h"
 #include "shell/LogError.h"
+#include "shell/MediaMessages.h"
 
 #include "shell/Shared.h"
 #include "shell/window/HiddenButtonSignal.h"
@@ -225,10 +227,14 @@ void WordBrowserWindow::connectControls() {
     });
     connect(fullPicture_, &QPushButton::clicked, this, &WordBrowserWindow::showFullPicture);
     connect(sound_, &QPushButton::clicked, this, [this] {
-        // The name comes from the collection: only a file inside the companion folder is played.
-        const QString file = mediaFilePath(g_.gMediaFolder, session_.entry().woerterbuch.Klang);
-        if (!file.isEmpty())
-            host_.playSound(file);
+        // The name comes from the collection: only a regular file inside the companion folder
+        // that holds audio of its kind is played, from the bytes checked here.
+        const QString name = session_.entry().woerterbuch.Klang;
+        const std::optional<QByteArray> clip = files::readSoundClip(g_.gMediaFolder, name);
+        if (clip)
+            host_.playSound(*clip, name);
+        else
+            shell::showSoundNotPlayable(g_, name, kSource, this);
     });
     connect(reportButton_, &QPushButton::clicked, this, &WordBrowserWindow::singleEntryReport);
     connect(copyButton_, &QPushButton::clicked, this, [] { CopyEntryToClipboard(); });

@@ -1,6 +1,8 @@
 #include "CopyDatabaseFolder.h"
 
-#include "shell/CopyFileTo.h"
+#include "files/FolderTree.h"
+#include "shell/LogError.h"
+#include "shell/ShellError.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +11,6 @@
 namespace lexo::database {
 
 namespace {
-
-constexpr QDir::Filters kEverything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 
 bool makeFolder(const QString& path, QStringList& failures) {
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
@@ -30,20 +30,13 @@ QStringList copyFolderContents(const QString& from, const QString& to) {
     QStringList failures;
     if (!makeFolder(to, failures))
         return failures;
-    const QDir source(from);
-    QDirIterator it(from, kEverything, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
-        if (entry.isDir() && !entry.isSymLink()) {
-            makeFolder(target, failures);
-            continue;
-        }
-        QString why;
-        if (!shell::CopyFileTo(entry.filePath(), target, shell::OverwriteMode::Overwrite, &why))
-            failures << QStringLiteral("%1: %2").arg(entry.filePath(), why);
-    }
-    return failures;
+    // The folder may hold links or pipes from anyone: those are left out and named in the log.
+    const files::TreeCopy copied = files::copyFolderTree(from, to);
+    for (const QString& skipped : copied.skipped)
+        shell::writeErrorLogLine(shell::RuntimeError::FileNotFound,
+                                 QStringLiteral("Not copied, no regular file of the folder: ") + skipped,
+                                 QStringLiteral("CopyDatabase"));
+    return copied.failures;
 }
 
 } // namespace lexo::database

@@ -5,6 +5,7 @@
 #include "MediaFileName.h"
 #include "TabSupport.h"
 
+#include "files/FolderFile.h"
 #include "picture/PictureFile.h"
 #include "shell/Shared.h"
 
@@ -54,7 +55,9 @@ void FullPictureWindow::showCurrent() {
             return;
         }
         const auto path = mediaFilePath(mediaFolderOf(g_.gDBPath), bild.toString());
-        image_ = path ? picture::readPicture(*path) : QImage();
+        std::optional<files::FolderFile> file =
+            path ? files::FolderFile::open(mediaFolderOf(g_.gDBPath), bild.toString()) : std::nullopt;
+        image_ = file ? picture::readPicture(*file) : QImage();
         if (image_.isNull()) {
             shell::showMessage(g_.gDialogTxt[EditorDialog::NotAPicture] + QLatin1Char('\n') + bild.toString(),
                                shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);

@@ -6,6 +6,7 @@
 #include "shell/CopyFileTo.h"
 #include "shell/ReplaceFile.h"
 
+#include "files/FolderFile.h"
 #include "jet/Database.h"
 #include "picture/PictureFile.h"
 
@@ -88,7 +89,9 @@ PictureShow PictureStore::show(std::int32_t entryId) {
         setBild(entryId, QVariant());
         return {PictureShowState::Missing, {}};
     }
-    QImage image = picture::readPicture(*path);
+    // Only a regular file of the folder itself is read; a link or a pipe there is no picture.
+    std::optional<files::FolderFile> file = files::FolderFile::open(mediaFolderOf(dbPath_), name);
+    QImage image = file ? picture::readPicture(*file) : QImage();
     if (image.isNull())
         return {PictureShowState::Unreadable, {}};
     return {PictureShowState::Shown, image};

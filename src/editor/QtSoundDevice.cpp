@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #ifdef LEXO_HAVE_MULTIMEDIA
@@ -19,6 +20,7 @@ namespace lexo::editor {
 struct QtSoundDevice::Impl {
     SoundFormat format;
     QBuffer buffer;
+    QBuffer clip; // what the player reads
 #ifdef LEXO_HAVE_MULTIMEDIA
     std::unique_ptr<QAudioSource> source;
     std::unique_ptr<QMediaPlayer> player;
@@ -96,7 +98,7 @@ bool QtSoundDevice::isRecording() const {
 #endif
 }
 
-bool QtSoundDevice::play(const QString& wavPath) {
+bool QtSoundDevice::play(const QByteArray& clip, const QString& name) {
 #ifdef LEXO_HAVE_MULTIMEDIA
     if (!impl_->player) {
         impl_->player = std::make_unique<QMediaPlayer>();
@@ -104,11 +106,19 @@ bool QtSoundDevice::play(const QString& wavPath) {
         impl_->player->setAudioOutput(impl_->output.get());
     }
     impl_->player->stop();
-    impl_->player->setSource(QUrl::fromLocalFile(wavPath));
+    impl_->player->setSourceDevice(nullptr);
+    impl_->clip.close();
+    impl_->clip.setData(clip);
+    if (!impl_->clip.open(QIODevice::ReadOnly))
+        return false;
+    // The name only tells the player the kind; the bytes come from the buffer.
+    impl_->player->setSourceDevice(&impl_->clip,
+                                   QUrl::fromLocalFile(QStringLiteral("/") + QFileInfo(name).fileName()));
     impl_->player->play();
     return true;
 #else
-    Q_UNUSED(wavPath);
+    Q_UNUSED(clip);
+    Q_UNUSED(name);
     return false;
 #endif
 }

@@ -19,7 +19,7 @@ public:
     bool stopAndSave(const QString& wavPath) override;
     void discard() override;
     bool isRecording() const override;
-    bool play(const QString& wavPath) override;
+    bool play(const QByteArray& clip, const QString& name) override;
 
 private:
     struct Impl;

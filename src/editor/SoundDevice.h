@@ -2,6 +2,7 @@
 
 #include "WavHeader.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace lexo::editor {
@@ -17,8 +18,9 @@ public:
     // Ends a recording without keeping it.
     virtual void discard() = 0;
     virtual bool isRecording() const = 0;
-    // Plays the file in the background.
-    virtual bool play(const QString& wavPath) = 0;
+    // Plays a sound in the background from its bytes, checked before (the name says its kind),
+    // so the player never opens a file by name.
+    virtual bool play(const QByteArray& clip, const QString& name) = 0;
 };
 
 } // namespace lexo::editor

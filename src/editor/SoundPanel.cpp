@@ -3,6 +3,7 @@
 #include "SoundFormatSetting.h"
 #include "TabSupport.h"
 
+#include "shell/MediaMessages.h"
 #include "shell/Shared.h"
 
 #include <QHBoxLayout>
@@ -115,7 +116,8 @@ void SoundPanel::onDelete() {
 
 void SoundPanel::onPlay() {
     try {
-        SoundRecorder(*g_.gDB, *device_, g_.gDBPath).play(klang_);
+        if (!klang_.isEmpty() && !SoundRecorder(*g_.gDB, *device_, g_.gDBPath).play(klang_))
+            shell::showSoundNotPlayable(g_, klang_, kWindow, this);
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);
     }

@@ -2,6 +2,7 @@
 
 #include "MediaFileName.h"
 
+#include "files/SoundClip.h"
 #include "jet/Database.h"
 
 #include <QDir>
@@ -50,8 +51,10 @@ void SoundRecorder::remove(std::int32_t entryId, const QString& klang) {
 }
 
 bool SoundRecorder::play(const QString& klang) {
-    const auto path = mediaFilePath(mediaFolderOf(dbPath_), klang);
-    return path && QFileInfo::exists(*path) && device_.play(*path);
+    if (!mediaFilePath(mediaFolderOf(dbPath_), klang))
+        return false;
+    const std::optional<QByteArray> clip = files::readSoundClip(mediaFolderOf(dbPath_), klang);
+    return clip && device_.play(*clip, klang);
 }
 
 } // namespace lexo::editor

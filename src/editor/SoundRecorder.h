@@ -39,6 +39,8 @@ public:
     SoundSave stopAndSave(std::int32_t entryId, QString* klang);
     // Clears Klang and deletes its file inside the companion folder; an empty Klang names none.
     void remove(std::int32_t entryId, const QString& klang);
+    // Plays the stored sound when it is a regular file of the companion folder holding audio
+    // of its kind; false otherwise.
     bool play(const QString& klang);
 
 private:

@@ -3,9 +3,13 @@
 #include "CollectionFiles.h"
 
 #include "database/FlatTableBuild.h"
+#include "files/FolderFile.h"
+#include "files/FolderTree.h"
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 #include "shell/EscapeSQLText.h"
+#include "shell/LogError.h"
+#include "shell/ShellError.h"
 
 #include <QDir>
 #include <QFile>
@@ -387,26 +391,41 @@ MediaPlan planMediaCopy(const QString& sourcePath, const QString& targetMediaFol
     MediaPlan plan;
     plan.sourceFolder = mediaFolderOf(sourcePath);
     plan.targetFolder = targetMediaFolder;
-    const QDir source(plan.sourceFolder);
     const QDir target(targetMediaFolder);
-    if (!source.exists() || !(choice.sounds || choice.pictures || choice.attachments))
+    if (!(choice.sounds || choice.pictures || choice.attachments))
         return plan;
-    for (const QString& name : source.entryList(QDir::Files, QDir::Name))
+    // The source comes from anyone: only its regular files are copied, never through a link.
+    const files::FolderListing listing = files::listFolder(plan.sourceFolder);
+    for (const QString& name : listing.files)
         if (wanted(name, choice))
             plan.files[name] = freeName(target, name, plan.files);
+    for (const QString& name : listing.skipped)
+        if (wanted(name, choice))
+            plan.skipped << name;
     return plan;
 }
 
 QStringList copyMedia(const MediaPlan& plan) {
     QStringList failed;
-    const QDir source(plan.sourceFolder);
     const QDir target(plan.targetFolder);
     if (!plan.files.empty() && !target.exists())
         QDir().mkpath(plan.targetFolder);
-    for (const auto& [from, to] : plan.files)
-        if (!QFile::copy(source.filePath(from), target.filePath(to)))
+    for (const auto& [from, to] : plan.files) {
+        // Opened again at the copy: the folder may have changed since the plan.
+        std::optional<files::FolderFile> file = files::FolderFile::open(plan.sourceFolder, from);
+        if (!file || QFileInfo::exists(target.filePath(to)) ||
+            !files::copyFolderFile(*file, target.filePath(to), nullptr))
             failed << from;
+    }
     return failed;
+}
+
+void logSkippedMedia(const MediaPlan& plan, const QString& source) {
+    for (const QString& name : plan.skipped)
+        shell::writeErrorLogLine(shell::RuntimeError::FileNotFound,
+                                 QStringLiteral("Not copied, no regular file of the folder: ") +
+                                     QDir(plan.sourceFolder).filePath(name),
+                                 source);
 }
 
 void importCollection(jet::Database& target, const QString& sourcePath,

@@ -52,15 +52,19 @@ struct MediaPlan {
     QString sourceFolder;
     QString targetFolder;
     std::map<QString, QString> files; // source file name → target file name
+    QStringList skipped;              // wanted names that are no regular file: links, pipes
 };
 
 // The source's companion folder is its path without the extension; files are matched by kind
-// without regard to case. A missing folder gives an empty plan.
+// without regard to case. A missing folder, or one that is a link, gives an empty plan.
 MediaPlan planMediaCopy(const QString& sourcePath, const QString& targetMediaFolder,
                         const CollectionImportChoice& choice);
 
-// Copies the planned files; returns the names that could not be copied.
+// Copies the planned files, each opened in the source folder with no link followed and never
+// over a file of the target; returns the names that could not be copied.
 QStringList copyMedia(const MediaPlan& plan);
+// Names the plan's skipped entries in the error log.
+void logSkippedMedia(const MediaPlan& plan, const QString& source);
 
 struct CollectionImportSettings {
     CollectionKind kind = CollectionKind::Dictionary;

@@ -155,6 +155,7 @@ void CollectionImportWindow::runImport() {
             shell::LogError(e, QString::fromLatin1(shell::SharedModuleSource));
         });
         notCopied = copyMedia(plan);
+        logSkippedMedia(plan, objectName());
     } catch (const std::exception& e) {
         setEnabled(true);
         endFailedRun(e);

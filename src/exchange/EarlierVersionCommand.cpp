@@ -102,6 +102,7 @@ void runEarlierVersionImport(shell::window::MainWindow& window) {
         shell::BusyCursor busy;
         build(source, target, plan);
         notCopied = copyMedia(plan);
+        logSkippedMedia(plan, QStringLiteral("frmMDI"));
     } catch (const std::exception& e) {
         window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
         shell::LogError(e, QStringLiteral("frmMDI"));

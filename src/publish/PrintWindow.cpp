@@ -8,6 +8,7 @@
 #include "shell/Messages.h"
 #include "shell/PrinterInstalled.h"
 #include "shell/Shared.h"
+#include "shell/ShellError.h"
 #include "shell/TextPositions.h"
 #include "shell/window/BusyCursor.h"
 #include "shell/window/ModalRunProgress.h"
@@ -36,6 +37,7 @@ const QString kWindow = QStringLiteral("frmPrint");
 constexpr int NotAStyleSheet = 396; // DialogTxt
 constexpr int Written = 386;        // DialogTxt, followed by the file written
 constexpr int EntriesWritten = 398; // DialogTxt, followed by the number of entries
+constexpr int OutsideStyleSheet = 403; // DialogTxt
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -266,6 +268,12 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
             shell::LogError(0, p, kWindow);
         for (const QString& sheet : r.refusedStyleSheets)
             shell::LogError(0, g_.gDialogTxt[NotAStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
+        for (const QString& sheet : r.outsideStyleSheets)
+            shell::LogError(0, g_.gDialogTxt[OutsideStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
+        for (const QString& skipped : r.skippedFiles)
+            shell::writeErrorLogLine(shell::RuntimeError::FileNotFound,
+                                     QStringLiteral("Not copied, no regular file of the folder: ") + skipped,
+                                     kWindow);
         // One file is named itself; a run of several pages, by the folder it wrote them into.
         if (!r.files.isEmpty()) {
             const QString where =

@@ -7,6 +7,8 @@
 
 #include "browser/EntryRssWriter.h"
 #include "browser/XmlText.h"
+#include "files/FolderFile.h"
+#include "files/FolderTree.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -160,6 +162,45 @@ bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path&
     return std::mismatch(out.begin(), out.end(), in.begin(), in.end()).first == out.end();
 }
 
+// The setting comes from the collection file: a style sheet is copied into the folder meant for
+// upload only from the collection's own folders (the one holding the file, directly, and the
+// media folder) or the program's, as a regular file reached with no link followed.
+std::optional<files::FolderFile> openOwnStyleSheet(const RunSettings& s, const QString& sheet) {
+    std::optional<files::FolderFile> file =
+        files::FolderFile::openInside(sheet, {s.mediaFolderPath, s.programFolder});
+    if (file || s.mediaFolderPath.isEmpty())
+        return file;
+    const QString collectionFolder = QFileInfo(QDir::cleanPath(s.mediaFolderPath)).absolutePath();
+    const QFileInfo info(sheet);
+    if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(collectionFolder))
+        return std::nullopt;
+    return files::FolderFile::open(collectionFolder, info.fileName());
+}
+
+void copyStyleSheet(const RunSettings& settings, const QString& folder, RunResult& result) {
+    const QString sheet = styleSheetOf(settings);
+    const QFileInfo info(sheet);
+    if (sheet.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return;
+    // Any other file is left where it is; the pages link it by its name.
+    if (!isStyleSheetFile(sheet)) {
+        result.refusedStyleSheets << sheet;
+        return;
+    }
+    std::optional<files::FolderFile> file = openOwnStyleSheet(settings, sheet);
+    if (!file) {
+        result.outsideStyleSheets << sheet;
+        return;
+    }
+    const QString target = folder + QStringLiteral("/Stylesheets/") + info.fileName();
+    if (QFileInfo(target).canonicalFilePath() == info.canonicalFilePath())
+        return;
+    QDir().mkpath(folder + QStringLiteral("/Stylesheets"));
+    QString why;
+    if (!files::copyFolderFile(*file, target, &why))
+        result.problems << QStringLiteral("%1: cannot be copied").arg(sheet);
+}
+
 } // namespace
 
 bool isStyleSheetFile(const QString& path) {
@@ -178,11 +219,11 @@ OutputNames outputNamesFor(const QString& outputPath) {
     return n;
 }
 
-QStringList copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
-                                 const QString& mediaFolderName, const QString& outputFolder) {
+CompanionCopy copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
+                                   const QString& mediaFolderName, const QString& outputFolder) {
     namespace fs = std::filesystem;
-    QStringList problems;
-    auto copy = [&](const QString& from, const QString& name) {
+    CompanionCopy result;
+    auto copy = [&](const QString& from, const QString& name, const files::CopyFilter& leaveOut) {
         if (from.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
             name.contains(QLatin1Char('\\')) || name == QStringLiteral("..") || !QFileInfo(from).isDir())
             return;
@@ -193,20 +234,23 @@ QStringList copyCompanionFolders(const QString& programFolder, const QString& me
             return;
         // A folder copied into a folder of its own would copy its copy again without end.
         if (liesWithin(target, source)) {
-            problems << QStringLiteral("%1: the output folder lies within it").arg(from);
+            result.problems << QStringLiteral("%1: the output folder lies within it").arg(from);
             return;
         }
-        fs::create_directories(target, ec);
-        fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            problems << QStringLiteral("%1: %2").arg(from, QString::fromStdString(ec.message()));
+        const files::TreeCopy done =
+            files::copyFolderTree(from, QString::fromStdString(target.string()), leaveOut);
+        result.problems << done.failures;
+        result.skipped << done.skipped;
     };
     if (!programFolder.isEmpty()) {
-        copy(programFolder + QStringLiteral("/Images"), QStringLiteral("Images"));
-        copy(programFolder + QStringLiteral("/Stylesheets"), QStringLiteral("Stylesheets"));
+        copy(programFolder + QStringLiteral("/Images"), QStringLiteral("Images"), {});
+        copy(programFolder + QStringLiteral("/Stylesheets"), QStringLiteral("Stylesheets"), {});
     }
-    copy(mediaFolderPath, mediaFolderName);
-    return problems;
+    // The browser's own page holds the user's local paths: it stays at home.
+    copy(mediaFolderPath, mediaFolderName, [](const QString& relative) {
+        return relative.compare(QLatin1String("CurrentEntry.HTM"), Qt::CaseInsensitive) == 0;
+    });
+    return result;
 }
 
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
@@ -226,24 +270,14 @@ RunResult runPublication(jet::Database& db, const RunSettings& settings, const S
     const QString media =
         settings.web.dbFileName.left(std::max<qsizetype>(0, settings.web.dbFileName.size() - 4));
     const QString folder = outputNamesFor(settings.outputPath).folder;
-    if (settings.mode != OutputKind::DelimitedText)
-        result.problems << copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media,
-                                                folder);
-    // The pages link their sheet in Stylesheets/; one chosen from elsewhere is copied there too.
-    const QString sheet = styleSheetOf(settings);
-    // The setting comes from the collection file: only a style sheet goes into the folder meant
-    // for upload, any other file is left where it is.
-    if (!sheet.isEmpty() && QFileInfo(sheet).isFile() && !isStyleSheetFile(sheet)) {
-        result.refusedStyleSheets << sheet;
-    } else if (!sheet.isEmpty() && QFileInfo(sheet).isFile()) {
-        const QString target = folder + QStringLiteral("/Stylesheets/") + QFileInfo(sheet).fileName();
-        if (QFileInfo(target).canonicalFilePath() != QFileInfo(sheet).canonicalFilePath()) {
-            QDir().mkpath(folder + QStringLiteral("/Stylesheets"));
-            QFile::remove(target);
-            if (!QFile::copy(sheet, target))
-                result.problems << QStringLiteral("%1: cannot be copied").arg(sheet);
-        }
+    if (settings.mode != OutputKind::DelimitedText) {
+        const CompanionCopy copied =
+            copyCompanionFolders(settings.programFolder, settings.mediaFolderPath, media, folder);
+        result.problems << copied.problems;
+        result.skippedFiles << copied.skipped;
     }
+    // The pages link their sheet in Stylesheets/; one chosen from elsewhere is copied there too.
+    copyStyleSheet(settings, folder, result);
     return result;
 }
 

@@ -29,9 +29,17 @@ OutputNames outputNamesFor(const QString& outputPath);
 // the collection's settings name.
 bool isStyleSheetFile(const QString& path);
 
+// What the copy beside the output did: what could not be copied, and the entries left out
+// because they are no regular file or folder (links, pipes, devices).
+struct CompanionCopy {
+    QStringList problems;
+    QStringList skipped;
+};
+
 // Copies the program's Images and Stylesheets folders and the collection's media folder
-// beside the output; a folder that is missing is passed over. Returns what could not be copied.
-QStringList copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
-                                 const QString& mediaFolderName, const QString& outputFolder);
+// beside the output: regular files and real sub-folders only, reached with no link followed,
+// and never the browser's own page. A folder that is missing is passed over.
+CompanionCopy copyCompanionFolders(const QString& programFolder, const QString& mediaFolderPath,
+                                   const QString& mediaFolderName, const QString& outputFolder);
 
 } // namespace lexo::publish

@@ -52,6 +52,9 @@ struct RunResult {
     QStringList files;              // files written, in order
     QStringList problems;           // folders that could not be copied beside the output
     QStringList refusedStyleSheets; // named by the settings but no style sheet: linked, not copied
+    QStringList outsideStyleSheets; // a style sheet outside the collection's and program's folders
+                                    // or no regular file there: linked, not copied
+    QStringList skippedFiles;       // media entries left out of the copy: links, pipes, devices
     qint64 replacedCharacters = 0;  // written as "?" in delimited text
 };
 

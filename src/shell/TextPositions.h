@@ -27,6 +27,8 @@ inline constexpr int CellsCut = 385;
 // The launcher's failures, followed by the link or the program.
 inline constexpr int CannotOpenAddress = 351;
 inline constexpr int CannotStartProgram = 352;
+// The sound buttons of the browser and the editor, before the sound's name.
+inline constexpr int SoundNotPlayable = 402;
 } // namespace DialogTxt
 
 // The fewest rows each text table must have for every position the program names.

@@ -26,7 +26,7 @@ public:
     void showQuickEntry() override { calls << "showQuickEntry"; }
     void showRelink() override { calls << "showRelink"; }
     void showFullPicture() override { calls << "showFullPicture"; }
-    void playSound(const QString& file) override { calls << "playSound " + file; }
+    void playSound(const QByteArray&, const QString& name) override { calls << "playSound " + name; }
     void showSelectedWordLookup() override { calls << "showSelectedWordLookup"; }
     void showEntryPopup(const QPoint&) override { calls << "showEntryPopup"; }
     void closeOtherWindows(QWidget&) override { calls << "closeOtherWindows"; }

@@ -85,10 +85,12 @@ public:
     }
     void discard() override { recording = false; }
     bool isRecording() const override { return recording; }
-    bool play(const QString& path) override {
-        played = path;
+    bool play(const QByteArray& clip, const QString& name) override {
+        played = name;
+        playedBytes = clip;
         return true;
     }
+    QByteArray playedBytes;
     QString played;
 };
 
@@ -257,7 +259,8 @@ TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
     const SoundButtons idle = recorder.buttons(true);
     EXPECT_TRUE(idle.record && idle.remove && idle.play && !idle.stopAndSave);
     EXPECT_TRUE(recorder.play(stored));
-    EXPECT_EQ(device.played, mediaFolderOf(g().gDBPath) + name);
+    EXPECT_EQ(device.played, name);
+    EXPECT_EQ(device.playedBytes.left(4), "RIFF");
     EXPECT_FALSE(recorder.play("../x.wav"));
 
     recorder.remove(id, stored);

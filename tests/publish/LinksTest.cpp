@@ -175,34 +175,48 @@ TEST_F(LinksFixture, WithoutALinkStyleNoPictureOrStyleSheetHasAnEmptySource) {
     EXPECT_EQ(pages, 3); // two pages and the index
 }
 
-// The settings row comes from the collection file: a style sheet path naming another file
+// The settings row comes from the collection file: a style sheet path naming another file, or a
+// style sheet outside the collection's and the program's folders or reached through a link,
 // gets its link, but the file is not copied into the folder meant for upload.
-TEST_F(LinksFixture, OnlyAStyleSheetIsCopiedFromTheSettingsPath) {
+TEST_F(LinksFixture, OnlyAStyleSheetOfTheCollectionsFoldersIsCopiedFromTheSettingsPath) {
     touch(parent.filePath("elsewhere/own.css"));
     touch(parent.filePath("elsewhere/secret.txt"));
+    touch(c.dir.filePath("dict/media.css"));
+    touch(c.dir.filePath("beside.css"));
+    ASSERT_TRUE(QFile::link(parent.filePath("elsewhere/own.css"), c.dir.filePath("dict/site.css")));
+    enum class Sheet { Copied, NotASheet, Outside };
     const struct {
         OutputKind mode;
         const char* file;
-        const char* sheet;
-        bool copied;
+        QString sheet;
+        Sheet expected;
     } cases[] = {
-        {Mode::Html, "a.htm", "elsewhere/own.css", true},
-        {Mode::Html, "b.htm", "elsewhere/secret.txt", false},
-        {Mode::Xml, "c.xml", "elsewhere/secret.txt", false},
+        {Mode::Html, "a.htm", c.dir.filePath("dict/media.css"), Sheet::Copied},
+        {Mode::Html, "b.htm", c.dir.filePath("beside.css"), Sheet::Copied},
+        {Mode::Html, "c.htm", parent.filePath("elsewhere/secret.txt"), Sheet::NotASheet},
+        {Mode::Xml, "d.xml", parent.filePath("elsewhere/secret.txt"), Sheet::NotASheet},
+        {Mode::Html, "e.htm", parent.filePath("elsewhere/own.css"), Sheet::Outside},
+        {Mode::Html, "f.htm", c.dir.filePath("dict/site.css"), Sheet::Outside},
     };
     for (const auto& k : cases) {
         RunSettings s = settings(k.mode, QString::fromLatin1(k.file), LinkStyle::Relative);
-        const QString sheet = parent.filePath(QString::fromLatin1(k.sheet));
-        (k.mode == Mode::Html ? s.styleSheetPath : s.xmlStyleSheetPath) = sheet;
+        (k.mode == Mode::Html ? s.styleSheetPath : s.xmlStyleSheetPath) = k.sheet;
         CollectionSource collections(*c.db, {});
         const RunResult r = runPublication(*c.db, s, {}, collections);
-        const QString copy = out + QStringLiteral("/Stylesheets/") + QFileInfo(sheet).fileName();
-        EXPECT_EQ(QFileInfo::exists(copy), k.copied) << k.sheet;
-        EXPECT_EQ(r.refusedStyleSheets, k.copied ? QStringList() : QStringList{sheet}) << k.sheet;
+        const QString name = QFileInfo(k.sheet).fileName();
+        const QString copy = out + QStringLiteral("/Stylesheets/") + name;
+        EXPECT_EQ(QFileInfo::exists(copy), k.expected == Sheet::Copied) << k.file;
+        EXPECT_EQ(r.refusedStyleSheets, k.expected == Sheet::NotASheet ? QStringList{k.sheet} : QStringList())
+            << k.file;
+        EXPECT_EQ(r.outsideStyleSheets, k.expected == Sheet::Outside ? QStringList{k.sheet} : QStringList())
+            << k.file;
         EXPECT_TRUE(links(k.mode == Mode::Html ? QStringLiteral(".HTM") : QStringLiteral(".xml"))
-                        .contains(QStringLiteral("Stylesheets/") + QFileInfo(sheet).fileName()))
-            << k.sheet;
+                        .contains(QStringLiteral("Stylesheets/") + name))
+            << k.file;
     }
+    // Nor does the linked sheet reach the output through the media folder's copy.
+    const QFileInfo mediaCopy(out + QStringLiteral("/dict/site.css"));
+    EXPECT_FALSE(mediaCopy.exists() || mediaCopy.isSymLink());
 }
 
 TEST(PublishableLinks, OnlyWebMailAndRelativeLinks) {

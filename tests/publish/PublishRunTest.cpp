@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -424,12 +427,43 @@ TEST(CompanionFolders, CopyTheMediaFolderButNeverIntoItself) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    EXPECT_TRUE(copyCompanionFolders({}, media, "Dict", root.filePath("site")).isEmpty());
+    EXPECT_TRUE(copyCompanionFolders({}, media, "Dict", root.filePath("site")).problems.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(root.filePath("site/Dict/a.jpg")));
 
     // The output folder inside the media folder: refused and said, not copied without end.
-    EXPECT_EQ(copyCompanionFolders({}, media, "Dict", media + "/out").size(), 1);
+    EXPECT_EQ(copyCompanionFolders({}, media, "Dict", media + "/out").problems.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(media + "/out/Dict"));
+}
+
+// A received media folder: only its regular files and real sub-folders go beside the pages;
+// links, a pipe and the browser's own page stay behind, and the left-out entries are named.
+TEST(CompanionFolders, CopyOnlyRegularFilesNeverThroughALinkNorTheBrowsersPage) {
+    QTemporaryDir root;
+    const QString media = root.filePath("Dict");
+    const QString secret = root.filePath("private/secret.txt");
+    ASSERT_TRUE(QDir().mkpath(media + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("private")));
+    for (const QString& path :
+         {media + "/a.jpg", media + "/sub/b.jpg", media + "/CurrentEntry.HTM", secret}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ASSERT_TRUE(QFile::link(secret, media + "/leak.jpg"));
+    ASSERT_TRUE(QFile::link(root.filePath("private"), media + "/folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(media + "/pipe.jpg").constData(), 0600), 0);
+
+    const CompanionCopy copied = copyCompanionFolders({}, media, "Dict", root.filePath("site"));
+    EXPECT_TRUE(copied.problems.isEmpty()) << copied.problems.join(", ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("site/Dict/a.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("site/Dict/sub/b.jpg")));
+    for (const char* absent : {"leak.jpg", "folder", "pipe.jpg", "CurrentEntry.HTM"})
+        EXPECT_FALSE(QFileInfo(root.filePath("site/Dict/") + absent).exists() ||
+                     QFileInfo(root.filePath("site/Dict/") + absent).isSymLink())
+            << absent;
+    QStringList skipped = copied.skipped;
+    skipped.sort();
+    EXPECT_EQ(skipped, QStringList({media + "/folder", media + "/leak.jpg", media + "/pipe.jpg"}));
 }
 
 } // namespace

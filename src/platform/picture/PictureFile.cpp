@@ -1,10 +1,13 @@
 #include "PictureFile.h"
 
 #include "BoundedChild.h"
+#include "files/FolderFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryFile>
 
 #include <array>
 
@@ -62,6 +65,20 @@ QImage readInProcess(const QString& path) {
     return reader.read();
 }
 
+// The child reader gets a private copy of the checked bytes, never the name they came from.
+constexpr qint64 kMaxChildInput = 64 << 20;
+
+QImage readInChild(files::FolderFile& file, const PictureType& type) {
+    const std::optional<QByteArray> bytes = file.readAll(kMaxChildInput);
+    if (!bytes)
+        return {};
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/lexo-picture-XXXXXX.") +
+                        QString::fromLatin1(type.suffix));
+    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush())
+        return {};
+    return readPicture(copy.fileName());
+}
+
 } // namespace
 
 QImage readPicture(const QString& path) {
@@ -98,6 +115,35 @@ QSize pictureSize(const QString& path) {
             return size;
     }
     const QImage image = readPicture(path);
+    return image.isNull() ? QSize() : image.size();
+}
+
+QImage readPicture(files::FolderFile& file) {
+    const PictureType* type = typeOf(file.path());
+    if (type && type->reader != Reader::Qt)
+        return readInChild(file, *type);
+    const std::unique_ptr<QIODevice> device = file.device();
+    if (!device)
+        return {};
+    QImageReader reader(device.get());
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QSize pictureSize(files::FolderFile& file) {
+    const PictureType* type = typeOf(file.path());
+    if (type && type->reader != Reader::Qt) {
+        const QImage image = readInChild(file, *type);
+        return image.isNull() ? QSize() : image.size();
+    }
+    const std::unique_ptr<QIODevice> device = file.device();
+    if (!device)
+        return {};
+    QImageReader reader(device.get());
+    const QSize size = reader.size();
+    if (size.isValid())
+        return size;
+    const QImage image = reader.read();
     return image.isNull() ? QSize() : image.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include "files/FolderFile.h"
 #include "picture/PictureFile.h"
 
 #include <QDate>
@@ -473,8 +474,15 @@ private:
         return QDir(doc_.pictureFolder).filePath(value);
     }
 
+    // Pictures named by a report's rows are read only inside the document's picture folder.
+    QString pictureFolderFor(const QString& path) const {
+        return doc_.pictureFolder.isEmpty() ? QFileInfo(path).absolutePath() : doc_.pictureFolder;
+    }
+
     QSize pictureSize(const ReportObject& o, const QString& path) const {
-        const QSize pixels = path.isEmpty() ? QSize() : picture::pictureSize(path);
+        std::optional<files::FolderFile> file =
+            path.isEmpty() ? std::nullopt : files::FolderFile::openInside(path, {pictureFolderFor(path)});
+        const QSize pixels = file ? picture::pictureSize(*file) : QSize();
         if (!pixels.isValid())
             return QSize(o.width, o.height);
         return QSize(roundHalfEven(pixels.width() * kTwipsPerPixel * o.scaleX),
@@ -518,6 +526,7 @@ private:
                 item.picturePath = picturePath(fieldText(o, row, data));
                 if (item.picturePath.isEmpty())
                     continue;
+                item.pictureFolder = pictureFolderFor(item.picturePath);
                 item.rect.setSize(pictureSize(o, item.picturePath));
                 break;
             case ObjectKind::Line:

@@ -22,7 +22,8 @@ struct LaidOutItem {
     ReportFont font;
     QColor colour;
     QString picturePath;
-    QString section; // the section (or "subreport/section") it came from
+    QString pictureFolder; // the folder the picture is read inside, with no link followed
+    QString section;       // the section (or "subreport/section") it came from
     QString object;
     QRect sectionBox; // the printed box of that section (of its subreport row), in page twips
 };

@@ -4,6 +4,7 @@
 #include "ReportLayout.h"
 #include "Twips.h"
 
+#include "files/FolderFile.h"
 #include "picture/PictureFile.h"
 
 #include <QFileInfo>
@@ -55,7 +56,9 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             painter.restore();
             break;
         case ItemKind::Picture: {
-            const QImage image = picture::readPicture(item.picturePath);
+            std::optional<files::FolderFile> file =
+                files::FolderFile::openInside(item.picturePath, {item.pictureFolder});
+            const QImage image = file ? picture::readPicture(*file) : QImage();
             if (!image.isNull())
                 painter.drawImage(r, image);
             break;
