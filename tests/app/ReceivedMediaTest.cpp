@@ -59,7 +59,7 @@ protected:
     // Beside the collections: a private folder with a picture, a sound and a style sheet that no
     // collection names.
     void SetUp() override {
-        MainRoad::SetUp();
+        startProgram();
         privateFolder_ = home_.path() + QStringLiteral("/privat");
         ASSERT_TRUE(QDir().mkpath(privateFolder_));
         secretPicture_ =
@@ -72,6 +72,9 @@ protected:
         writeFile(privateFolder_ + QStringLiteral("/geheim.wav"), waveFile());
         writeFile(privateFolder_ + QStringLiteral("/geheim.css"), "body { color: red }");
     }
+
+    // The program's start as at the beginning of each test, in the same home.
+    void startProgram() { MainRoad::SetUp(); }
 
     // A media folder as it may arrive: its own picture, then pipes and links under media names.
     void receive(const QString& media) {
@@ -177,13 +180,13 @@ TEST_F(ReceivedMedia, PipesAndLinksUnderItsNamesOpenAndStartAsMissingFiles) {
     shell::shared().gDB->execute(QStringLiteral("UPDATE Woerterbuch SET Bild = 'pipe.png', Klang = NULL"));
     main().runItem(QStringLiteral("mnuClose"));
     QTest::qWait(50);
-    MainRoad::TearDown();
+    TearDown();
     const shell::IniKey& last = shell::iniKey(shell::IniSetting::LastDB);
     const QString ini = shell::iniFilePath(shell::shared().gAppConfigPath);
     shell::IniFile file = shell::IniFile::load(ini);
     file.setValue(QString::fromLatin1(last.section), QString::fromLatin1(last.key), collectionPath());
     ASSERT_TRUE(file.save(ini));
-    MainRoad::SetUp();
+    startProgram();
     QTRY_VERIFY(shell::shared().gDB != nullptr);
     QTRY_VERIFY(activeBrowser(main()) != nullptr);
     auto* restarted = activeBrowser(main())->findChild<QLabel*>(QStringLiteral("Picture2"));

@@ -78,7 +78,8 @@ TEST_F(ReceivedFolder, OpensOnlyRegularFilesInsideTheFolder) {
 TEST_F(ReceivedFolder, ReadsFromTheOpenedHandleWithinItsLimit) {
     std::optional<FolderFile> file =
         FolderFile::openInside(media + "/sub/b.jpg", {root.filePath("other"), media});
-    ASSERT_TRUE(file);
+    if (!file)
+        FAIL() << "not opened";
     EXPECT_EQ(file->path(), media + "/sub/b.jpg");
     EXPECT_EQ(file->size(), 5);
     EXPECT_FALSE(file->readAll(4)) << "larger than the limit";
@@ -129,7 +130,8 @@ TEST_F(ReceivedFolder, ACopyReplacesALinkInTheTargetsPlaceInsteadOfWritingThroug
     QDir().mkpath(root.filePath("out"));
     ASSERT_TRUE(QFile::link(secret, target));
     std::optional<FolderFile> file = FolderFile::open(media, "a.jpg");
-    ASSERT_TRUE(file);
+    if (!file)
+        FAIL() << "not opened";
     QString why;
     ASSERT_TRUE(copyFolderFile(*file, target, &why)) << why.toStdString();
     EXPECT_FALSE(QFileInfo(target).isSymLink());
