@@ -38,7 +38,7 @@ public:
     void showQuickEntry() override {}
     void showRelink() override {}
     void showFullPicture() override {}
-    void playSound(const QString&) override {}
+    void playSound(const QByteArray&, const QString&) override {}
     void showSelectedWordLookup() override {}
     void showEntryPopup(const QPoint&) override {}
     void closeOtherWindows(QWidget&) override {}
