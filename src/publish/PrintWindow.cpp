@@ -37,7 +37,6 @@ const QString kWindow = QStringLiteral("frmPrint");
 constexpr int NotAStyleSheet = 396; // DialogTxt
 constexpr int Written = 386;        // DialogTxt, followed by the file written
 constexpr int EntriesWritten = 398; // DialogTxt, followed by the number of entries
-constexpr int OutsideStyleSheet = 403; // DialogTxt
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -269,7 +268,8 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         for (const QString& sheet : r.refusedStyleSheets)
             shell::LogError(0, g_.gDialogTxt[NotAStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
         for (const QString& sheet : r.outsideStyleSheets)
-            shell::LogError(0, g_.gDialogTxt[OutsideStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
+            shell::LogError(0, g_.gDialogTxt[shell::DialogTxt::OutsideStyleSheet] + QLatin1Char(' ') + sheet,
+                            kWindow);
         for (const QString& skipped : r.skippedFiles)
             shell::writeErrorLogLine(shell::RuntimeError::FileNotFound,
                                      QStringLiteral("Not copied, no regular file of the folder: ") + skipped,

@@ -29,6 +29,8 @@ inline constexpr int CannotOpenAddress = 351;
 inline constexpr int CannotStartProgram = 352;
 // The sound buttons of the browser and the editor, before the sound's name.
 inline constexpr int SoundNotPlayable = 402;
+// Publishing: a style sheet from outside the collection's folders, before its path.
+inline constexpr int OutsideStyleSheet = 403;
 } // namespace DialogTxt
 
 // The fewest rows each text table must have for every position the program names.

@@ -223,7 +223,7 @@ TEST_F(ReceivedMedia, PublishingCopiesTheEntriesMediaOnlyAndLinksAStyleSheetFrom
     const QString log = errorLog();
     for (const char* named : {"/leak.png", "/pipe.png", "/fremd", "/site.css"})
         EXPECT_TRUE(log.contains(media + QLatin1String(named))) << named;
-    EXPECT_TRUE(log.contains(shell::shared().gDialogTxt[402]));
+    EXPECT_TRUE(log.contains(shell::shared().gDialogTxt[shell::DialogTxt::OutsideStyleSheet]));
 }
 
 TEST_F(ReceivedMedia, TheImportFromACollectionCopiesOnlyItsRegularMediaFiles) {
