@@ -77,8 +77,20 @@ constexpr ForeignFormat kFormats[] = {
     {21, "mnuImportLotus123WK4", "Lotus 1-2-3(*.WK4 *.wk4)", SourceKind::Worksheet},
 };
 
+// The user's pick among the character sets offered (items shown, converters given back);
+// nothing when the user cancels.
+std::optional<QByteArray> askFrom(const shell::Shared& g, QWidget* owner, const QString& question,
+                                  const QStringList& items, const QList<QByteArray>& converters) {
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(owner, g.gLabelTxt[1], question, items, 0, /* editable */ false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return converters.value(items.indexOf(item));
+}
+
 // The character sets offered when a source's own mark fails: a proposal first, if there is one,
-// then the three of the text options. Nothing when the user cancels.
+// then the three of the text options.
 std::optional<QByteArray> askCharacterSet(const shell::Shared& g, QWidget* owner, const QString& question,
                                           const QByteArray& proposal) {
     QStringList items;
@@ -89,12 +101,22 @@ std::optional<QByteArray> askCharacterSet(const shell::Shared& g, QWidget* owner
     }
     items << QStringLiteral("ANSI") << QStringLiteral("OEM") << QStringLiteral("UTF-8");
     converters << QByteArray("windows-1252") << QByteArray("ibm-850") << QByteArray("UTF-8");
-    bool chosen = false;
-    const QString item =
-        QInputDialog::getItem(owner, g.gLabelTxt[1], question, items, 0, /* editable */ false, &chosen);
-    if (!chosen)
-        return std::nullopt;
-    return converters.value(items.indexOf(item));
+    return askFrom(g, owner, question, items, converters);
+}
+
+// A Lotus file that names no character set (the DOS releases') is read in the one the user
+// picks: 1-2-3 for DOS's own page first, then the pages of the text options, by libwps's names.
+std::shared_ptr<const ForeignTable> readWorksheet(const shell::Shared& g, QWidget* owner,
+                                                  IsolatedSource& source, const QString& table) {
+    if (!source.namesCharacterSet()) {
+        const auto set = askFrom(g, owner, g.gDialogTxt[DialogTxt::NoCodePageMark],
+                                 {QStringLiteral("CP437"), QStringLiteral("ANSI"), QStringLiteral("OEM")},
+                                 {QByteArray("CP437"), QByteArray("CP1252"), QByteArray("CP850")});
+        if (!set)
+            return {};
+        source.readIn(*set);
+    }
+    return std::make_shared<ForeignTable>(source.readTable(table));
 }
 
 // A text declared UTF-8 whose bytes are not, or one declared otherwise whose bytes are UTF-8: the
@@ -159,6 +181,8 @@ std::shared_ptr<const ForeignTable> readSource(shell::Shared& g, shell::window::
         return {};
     if (format.kind == SourceKind::DbfFolder)
         return readDbf(g, window, file.absolutePath(), table);
+    if (format.kind == SourceKind::Worksheet)
+        return readWorksheet(g, &window, static_cast<IsolatedSource&>(*source), table);
     return std::make_shared<ForeignTable>(source->readTable(table));
 }
 

@@ -65,10 +65,10 @@ QString IsolatedSource::foreignReaderProgram() {
     return QStringLiteral(LEXOMANT_READER_FALLBACK);
 }
 
-QByteArray IsolatedSource::run(const QStringList& arguments) const {
+QByteArray IsolatedSource::run(const QString& format, const QStringList& arguments) const {
     QProcess reader;
     reader.setProgram(program_);
-    reader.setArguments(QStringList{formatName(format_), path_} + arguments);
+    reader.setArguments(QStringList{format, path_} + arguments);
     reader.setProcessChannelMode(QProcess::SeparateChannels);
     reader.start(QIODevice::ReadOnly);
     if (!reader.waitForStarted(static_cast<int>(timeLimit_.count())))
@@ -104,7 +104,7 @@ QByteArray IsolatedSource::run(const QStringList& arguments) const {
 QStringList IsolatedSource::tableNames(TableKind kind) const {
     if (kind == TableKind::Views)
         return {};
-    QByteArray answer = run({});
+    QByteArray answer = run(formatName(format_), {});
     QDataStream in(&answer, QIODevice::ReadOnly);
     requireAnswerMark(in, path_);
     QStringList names;
@@ -114,8 +114,24 @@ QStringList IsolatedSource::tableNames(TableKind kind) const {
     return names;
 }
 
+bool IsolatedSource::namesCharacterSet() const {
+    if (format_ != IsolatedFormat::Lotus)
+        return true;
+    QByteArray answer = run(QStringLiteral("lotus-charset"), {});
+    QDataStream in(&answer, QIODevice::ReadOnly);
+    requireAnswerMark(in, path_);
+    bool names = true;
+    in >> names;
+    if (in.status() != QDataStream::Ok)
+        unreadable(path_, QStringLiteral("the reader gave no answer"));
+    return names;
+}
+
 ForeignTable IsolatedSource::readTable(const QString& name) const {
-    QByteArray answer = run({name});
+    QStringList arguments{name};
+    if (!characterSet_.isEmpty())
+        arguments << QString::fromLatin1(characterSet_);
+    QByteArray answer = run(formatName(format_), arguments);
     QDataStream in(&answer, QIODevice::ReadOnly);
     requireAnswerMark(in, path_);
     ForeignTable t;
@@ -135,13 +151,26 @@ ForeignTable IsolatedSource::readTable(const QString& name) const {
 }
 
 int runForeignReader(const QStringList& arguments, QIODevice& out, QIODevice& err) {
-    if (arguments.size() < 2 || arguments.size() > 3)
+    if (arguments.size() < 2 || arguments.size() > 4)
         return 1;
+    const QByteArray characterSet = arguments.size() == 4 ? arguments.at(3).toLatin1() : QByteArray();
     std::unique_ptr<ForeignSource> source;
+    if (arguments.at(0) == QLatin1String("lotus-charset") && arguments.size() == 2) {
+        QByteArray answer;
+        QDataStream s(&answer, QIODevice::WriteOnly);
+        try {
+            s << kAnswerMark << LotusSource(arguments.at(1)).namesCharacterSet();
+        } catch (const std::exception& e) {
+            err.write(e.what());
+            return 2;
+        }
+        out.write(answer);
+        return 0;
+    }
     if (arguments.at(0) == QLatin1String("xls"))
         source = std::make_unique<XlsSource>(arguments.at(1));
     else if (arguments.at(0) == QLatin1String("lotus"))
-        source = std::make_unique<LotusSource>(arguments.at(1));
+        source = std::make_unique<LotusSource>(arguments.at(1), characterSet);
     else if (arguments.at(0) == QLatin1String("paradox"))
         source = std::make_unique<ParadoxSource>(arguments.at(1));
     else

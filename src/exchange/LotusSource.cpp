@@ -7,7 +7,9 @@
 #include <librevenge/librevenge.h>
 #include <libwps/libwps.h>
 
+#include <QDate>
 #include <QFile>
+#include <QTime>
 
 #include <map>
 
@@ -26,6 +28,22 @@ struct Sheet {
 int intOf(const RVNGPropertyList& p, const char* key, int otherwise) {
     const librevenge::RVNGProperty* v = p[key];
     return v ? v->getInt() : otherwise;
+}
+
+// A date cell comes as its year, month and day: an ISO date, as dBASE and Excel dates come.
+QVariant dateOf(const RVNGPropertyList& p) {
+    const QDate d(intOf(p, "librevenge:year", 0), intOf(p, "librevenge:month", 0),
+                  intOf(p, "librevenge:day", 0));
+    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+}
+
+// A time cell, where libwps gives its hours, minutes and seconds.
+QVariant timeOf(const RVNGPropertyList& p) {
+    if (!p["librevenge:hours"])
+        return {};
+    const QTime t(intOf(p, "librevenge:hours", 0), intOf(p, "librevenge:minutes", 0),
+                  intOf(p, "librevenge:seconds", 0));
+    return t.isValid() ? QVariant(t.toString(QStringLiteral("HH:mm:ss"))) : QVariant();
 }
 
 // Collects the cells of every sheet as libwps hands them over; all else it sends is passed by.
@@ -60,6 +78,10 @@ public:
         if (value && (kind == QLatin1String("float") || kind == QLatin1String("percentage") ||
                       kind == QLatin1String("currency") || kind == QLatin1String("double")))
             value_ = value->getDouble();
+        else if (kind == QLatin1String("date"))
+            value_ = dateOf(p);
+        else if (kind == QLatin1String("time"))
+            value_ = timeOf(p);
         else if (value && kind != QLatin1String("string"))
             value_ = QString::fromUtf8(value->getStr().cstr());
     }
@@ -168,11 +190,11 @@ private:
     QVariant value_;
 };
 
-std::vector<Sheet> readSheets(const QString& path) {
+// Whether libwps reads the file as a worksheet, and whether the file names its character set.
+bool namesItsCharacterSet(librevenge::RVNGInputStream& input, const QString& path) {
     if (!QFile::exists(path))
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1 does not exist.").arg(path));
-    librevenge::RVNGFileStream input(QFile::encodeName(path).constData());
     libwps::WPSKind kind = libwps::WPS_TEXT;
     libwps::WPSCreator creator = libwps::WPS_MSWORKS;
     bool needsEncoding = false;
@@ -181,10 +203,16 @@ std::vector<Sheet> readSheets(const QString& path) {
     if (confidence != libwps::WPS_CONFIDENCE_EXCELLENT || kind != libwps::WPS_SPREADSHEET)
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1 is no worksheet that can be read.").arg(path));
+    return !needsEncoding;
+}
+
+std::vector<Sheet> readSheets(const QString& path, const QByteArray& characterSet) {
+    librevenge::RVNGFileStream input(QFile::encodeName(path).constData());
+    namesItsCharacterSet(input, path);
     SheetCollector sheets;
-    // The files name no character set of their own: libwps takes each release's own (code
-    // page 437 for the DOS files, the Windows page for the later ones).
-    if (libwps::WPSDocument::parse(&input, &sheets, "", "") != libwps::WPS_OK)
+    // Without a set given libwps takes each release's own (code page 437 or 850 for the DOS
+    // files); one is given only for a file that names none.
+    if (libwps::WPSDocument::parse(&input, &sheets, "", characterSet.constData()) != libwps::WPS_OK)
         throw ExchangeError(shell::RuntimeError::FileNotFound,
                             QStringLiteral("%1 cannot be read as a worksheet.").arg(path));
     return std::move(sheets.sheets);
@@ -192,19 +220,32 @@ std::vector<Sheet> readSheets(const QString& path) {
 
 } // namespace
 
-LotusSource::LotusSource(QString path) : path_(std::move(path)) {}
+LotusSource::LotusSource(QString path, QByteArray characterSet)
+    : path_(std::move(path)), characterSet_(std::move(characterSet)) {}
+
+bool LotusSource::namesCharacterSet() const {
+    librevenge::RVNGFileStream input(QFile::encodeName(path_).constData());
+    if (namesItsCharacterSet(input, path_))
+        return true;
+    // Only the DOS releases' files (WKS, WK1: a BOF record of version 0x0404 to 0x0406) leave the
+    // set open; for the later ones libwps takes their Windows page, which is theirs.
+    QFile f(path_);
+    const QByteArray bof = f.open(QIODevice::ReadOnly) ? f.read(6) : QByteArray();
+    return !(bof.size() == 6 && bof.startsWith(QByteArray("\0\0\x02\0", 4)) && bof.at(5) == 0x04 &&
+             bof.at(4) >= 0x04 && bof.at(4) <= 0x06);
+}
 
 QStringList LotusSource::tableNames(TableKind kind) const {
     if (kind == TableKind::Views)
         return {};
     QStringList names;
-    for (const Sheet& s : readSheets(path_))
+    for (const Sheet& s : readSheets(path_, characterSet_))
         names << s.name;
     return names;
 }
 
 ForeignTable LotusSource::readTable(const QString& name) const {
-    const std::vector<Sheet> sheets = readSheets(path_);
+    const std::vector<Sheet> sheets = readSheets(path_, characterSet_);
     const auto sheet =
         std::find_if(sheets.begin(), sheets.end(), [&](const Sheet& s) { return s.name == name; });
     if (sheet == sheets.end())

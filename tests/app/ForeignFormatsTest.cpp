@@ -12,6 +12,7 @@
 #include "exchange/ParadoxSource.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -64,11 +65,20 @@ QString cell(const QTableView& grid, int row, int column) {
 class ForeignFormats : public MainRoad {
 protected:
     // The wizard the item opens over the chosen file (and table, for a folder format).
-    exchange::ImportWizard* importThrough(const QString& item, const QString& file, const QString& table) {
+    // A file that names no character set is read in the one given, picked where the program asks.
+    exchange::ImportWizard* importThrough(const QString& item, const QString& file, const QString& table,
+                                          const QString& characterSet = {}) {
         EXPECT_TRUE(main().action(item)->isEnabled()) << item.toStdString();
         ModalScript script;
         script.expect(QStringLiteral("QFileDialog"), chooseFile(file));
         script.expect(QStringLiteral("frmListTables"), pickTable(table));
+        if (!characterSet.isEmpty())
+            script.expect(QStringLiteral("QInputDialog"), [characterSet](QWidget& w) {
+                auto& ask = static_cast<QInputDialog&>(w);
+                EXPECT_TRUE(ask.comboBoxItems().contains(characterSet));
+                ask.setTextValue(characterSet);
+                ask.accept();
+            });
         main().action(item)->trigger();
         QTest::qWait(100);
         EXPECT_TRUE(script.done());
@@ -113,21 +123,24 @@ TEST_F(ForeignFormats, FoxProThreeTableOpensTheWizardAndImports) {
 TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
     createDictionary();
     testsupport::Wk1Writer sheet;
-    sheet.row({"Wort", "Bedeutung", "Seite"});
-    sheet.row({"Bär", "bear", 12});
+    sheet.row({"Wort", "Bedeutung", "Seite", "Datum"});
+    sheet.row({"Bär", "bear", 12, QDate(2024, 3, 5)});
     sheet.row({"Fuß", "foot", 2.5});
     const QString path = QDir(files_.path()).filePath("woerter.wk1");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sheet.bytes());
     f.close();
-    exchange::ImportWizard* wizard = importThrough(QStringLiteral("mnuImportLotus123WK1"), path, "Sheet1");
+    // 1-2-3 for DOS wrote its labels in code page 437, the first set offered.
+    exchange::ImportWizard* wizard =
+        importThrough(QStringLiteral("mnuImportLotus123WK1"), path, "Sheet1", QStringLiteral("CP437"));
     ASSERT_TRUE(wizard);
     auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
-    EXPECT_EQ(headings(*grid), (QStringList{"Wort", "Bedeutung", "Seite"}));
+    EXPECT_EQ(headings(*grid), (QStringList{"Wort", "Bedeutung", "Seite", "Datum"}));
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(cell(*grid, 1, 0), QStringLiteral("Fuß"));
     EXPECT_EQ(cell(*grid, 0, 2).toDouble(), 12);
+    EXPECT_EQ(cell(*grid, 0, 3), QStringLiteral("2024-03-05"));
     runWizard(*wizard);
     EXPECT_EQ(
         shell::shared()
@@ -153,6 +166,27 @@ TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
         next->close();
         QTest::qWait(50);
     }
+}
+
+// A WK1 file a Windows program wrote in its own code page is read in the set the user picks.
+TEST_F(ForeignFormats, AWorksheetInTheWindowsPageReadsInTheSetTheUserPicks) {
+    createDictionary();
+    testsupport::Wk1Writer sheet;
+    sheet.setAnsiLabels();
+    sheet.row({"Wort", "Bedeutung"});
+    sheet.row({"Bär", "bear"});
+    const QString path = QDir(files_.path()).filePath("ansi.wk1");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sheet.bytes());
+    f.close();
+    exchange::ImportWizard* wizard =
+        importThrough(QStringLiteral("mnuImportLotus123WK1"), path, "Sheet1", QStringLiteral("ANSI"));
+    ASSERT_TRUE(wizard);
+    auto* grid = wizard->findChild<QTableView*>(QStringLiteral("DataGrid1_0"));
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("Bär"));
+    wizard->close();
 }
 
 // A damaged workbook is read by the reader program in a process of its own: the open ends in the

@@ -176,6 +176,51 @@ TEST(LotusSource, WorksheetCellsOfEachKindBecomeRowsUnderTheFirstRow) {
     EXPECT_THROW(source.tableNames(TableKind::Tables), ExchangeError);
 }
 
+// Date cells of every date format come as ISO dates, as dBASE and Excel dates come.
+TEST(LotusSource, DateCellsOfEachDateFormatComeAsIsoDates) {
+    for (const char format : {'\x72', '\x73', '\x74', '\x79', '\x7A'}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        testsupport::Wk1Writer sheet;
+        sheet.setDateFormat(format);
+        sheet.row({"Wort", "Datum"});
+        sheet.row({"Haus", QDate(2024, 3, 5)});
+        sheet.row({"Baum", QDate(1999, 12, 31)});
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("dates.wk1");
+        writeFile(path, sheet.bytes());
+        const ForeignTable t = LotusSource(path).readTable("Sheet1");
+        ASSERT_EQ(t.rows.size(), 2u);
+        EXPECT_EQ(t.rows[0][1], QVariant("2024-03-05"));
+        EXPECT_EQ(t.rows[1][1], QVariant("1999-12-31"));
+    }
+}
+
+// A DOS release's file names no character set: it is read in the one given, in this process and
+// in the reader's; a later release's file names its own.
+TEST(LotusSource, TextOfAWk1FileIsReadInTheCharacterSetGiven) {
+    testsupport::Wk1Writer sheet;
+    sheet.setAnsiLabels();
+    sheet.row({"Wort"});
+    sheet.row({"Bär Fuß"});
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("ansi.wk1");
+    writeFile(path, sheet.bytes());
+    EXPECT_FALSE(LotusSource(path).namesCharacterSet());
+    EXPECT_NE(LotusSource(path).readTable("Sheet1").rows.at(0).at(0).toString(), "Bär Fuß");
+    EXPECT_EQ(LotusSource(path, "CP1252").readTable("Sheet1").rows.at(0).at(0).toString(), "Bär Fuß");
+    IsolatedSource child(IsolatedFormat::Lotus, path);
+    EXPECT_FALSE(child.namesCharacterSet());
+    child.readIn("CP1252");
+    EXPECT_EQ(child.readTable("Sheet1").rows.at(0).at(0).toString(), "Bär Fuß");
+
+    testsupport::Wk3Writer later(0x1002);
+    later.row({"Wort", "Zahl"});
+    later.row({"Öl", 3.0});
+    const QString laterPath = QDir(dir.path()).filePath("later.wk4");
+    writeFile(laterPath, later.bytes());
+    EXPECT_TRUE(IsolatedSource(IsolatedFormat::Lotus, laterPath).namesCharacterSet());
+}
+
 // Releases 3 and 4 address each cell by row, sheet and column and keep numbers as extended reals.
 TEST(LotusSource, ReleaseThreeAndFourWorksheetsReadAsTheFirstOnes) {
     for (const auto& [version, file] : {std::pair{0x1000, "words.wk3"}, {0x1002, "words.wk4"}}) {

@@ -4,6 +4,7 @@
 // a little-endian opcode and length, then its bytes. BOF (version 0x0406), the dimensions, the
 // cells (integer, number, label) and EOF; labels are in code page 437, as 1-2-3 for DOS wrote them.
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -15,8 +16,15 @@ namespace lexo::testsupport {
 
 class Wk1Writer {
 public:
-    // One row of cells from column 0: an int is an integer cell, a double a number, text a label.
+    // One row of cells from column 0: an int is an integer cell, a double a number, text a label,
+    // a date a number of days since 1899-12-31 (1-2-3's day 1 is 1900-01-01, and it counts a
+    // 29 February 1900) in the date format given.
     void row(const QVariantList& cells) { rows_.push_back(cells); }
+    // The format byte of date cells: 0x72 is D1 (DD-MMM-YY), 0x73 to 0x74 and 0x79 to 0x7A the
+    // other dates.
+    void setDateFormat(char format) { dateFormat_ = format; }
+    // Labels in code page 1252 rather than 437, as a Windows program may have written them.
+    void setAnsiLabels() { ansi_ = true; }
 
     QByteArray bytes() const {
         QByteArray out;
@@ -29,7 +37,7 @@ public:
                    word(std::max(0, static_cast<int>(rows_.size()) - 1)));
         for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
             for (int c = 0; c < rows_[r].size(); ++c)
-                cell(out, c, r, rows_[r][c]);
+                cell(out, c, r, rows_[r][c], dateFormat_, ansi_);
         record(out, 0x0001, {});
         return out;
     }
@@ -44,11 +52,16 @@ private:
     static void record(QByteArray& out, int opcode, const QByteArray& data) {
         out += word(opcode) + word(static_cast<int>(data.size())) + data;
     }
-    static void cell(QByteArray& out, int column, int row, const QVariant& v) {
+    static void cell(QByteArray& out, int column, int row, const QVariant& v, char dateFormat, bool ansi) {
         const QByteArray where = QByteArray(1, '\xFF') + word(column) + word(row);
         if (v.isNull())
             return;
-        if (v.typeId() == QMetaType::Int) {
+        if (v.typeId() == QMetaType::QDate) {
+            const double d = static_cast<double>(QDate(1899, 12, 30).daysTo(v.toDate()));
+            QByteArray b(8, '\0');
+            std::memcpy(b.data(), &d, 8);
+            record(out, 0x000E, QByteArray(1, dateFormat) + word(column) + word(row) + b);
+        } else if (v.typeId() == QMetaType::Int) {
             record(out, 0x000D, where + word(v.toInt()));
         } else if (v.typeId() == QMetaType::Double) {
             const double d = v.toDouble();
@@ -57,16 +70,21 @@ private:
             record(out, 0x000E, where + b);
         } else {
             QByteArray text;
-            for (QChar ch : v.toString())
-                text += ch == QChar(0x00E4)   ? '\x84'
-                        : ch == QChar(0x00FC) ? '\x81'
-                        : ch == QChar(0x00DF) ? '\xE1'
-                                              : static_cast<char>(ch.toLatin1());
+            if (ansi)
+                text = v.toString().toLatin1();
+            else
+                for (QChar ch : v.toString())
+                    text += ch == QChar(0x00E4)   ? '\x84'
+                            : ch == QChar(0x00FC) ? '\x81'
+                            : ch == QChar(0x00DF) ? '\xE1'
+                                                  : static_cast<char>(ch.toLatin1());
             record(out, 0x000F, where + '\'' + text + '\0');
         }
     }
 
     std::vector<QVariantList> rows_;
+    char dateFormat_ = 0x72;
+    bool ansi_ = false;
 };
 
 // A worksheet of 1-2-3 Release 3 (WK3, version 0x1000) or 4 (WK4, 0x1002): a BOF of 26 bytes,
