@@ -97,7 +97,9 @@ EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Un
         std::filesystem::permissions(std::filesystem::path(file_->fileName().toStdU16String()),
                                      target.permissions(), ignored);
     UErrorCode nameStatus = U_ZERO_ERROR;
-    if (isUnicodeWithoutMark(ucnv_getName(converter_, &nameStatus)))
+    const char* canonical = ucnv_getName(converter_, &nameStatus);
+    composed_ = !QByteArray(canonical).startsWith("UTF-");
+    if (isUnicodeWithoutMark(canonical))
         convert(QString(QChar(0xFEFF)), false);
 }
 
@@ -139,7 +141,7 @@ QString EncodedFileSink::withinRepertoire(const QString& piece) {
 }
 
 void EncodedFileSink::convert(const QString& raw, bool flush) {
-    const QString piece = withinRepertoire(raw);
+    const QString piece = withinRepertoire(composed_ ? raw.normalized(QString::NormalizationForm_C) : raw);
     const UChar* source = reinterpret_cast<const UChar*>(piece.utf16());
     const UChar* sourceEnd = source + piece.size();
     char chunk[4096];

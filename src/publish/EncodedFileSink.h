@@ -57,6 +57,8 @@ private:
     QByteArray buffer_;
     Unmappable unmappable_;
     bool strictTis620_ = false;
+    // A legacy set holds "é" but not "e" with a combining accent: text is composed first.
+    bool composed_ = false;
     qint64 replaced_ = 0;
     std::unique_ptr<Substitution> substitution_; // the converter's callback reads it
 };
