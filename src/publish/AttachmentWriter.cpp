@@ -27,7 +27,7 @@ void htmlAttachment(const AttachmentRow& r, const QString& link, const Attachmen
     const bool linked = isPublishableLink(link) || (c.web.style == browser::LinkStyle::AbsoluteFile &&
                                                     link.startsWith(QStringLiteral("file:///")));
     const QString href =
-        linked ? QStringLiteral("<A HREF=\"") + out.text(link) + QStringLiteral("\">") : QString();
+        linked ? QStringLiteral("<A HREF=\"") + out.address(link) + QStringLiteral("\">") : QString();
     const QString end = linked ? QStringLiteral("</A>") : QString();
     o.line(QStringLiteral("<H4>"));
     if (c.showUrlSeparate)

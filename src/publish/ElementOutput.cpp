@@ -1,5 +1,7 @@
 #include "ElementOutput.h"
 
+#include "WebPaths.h"
+
 #include "browser/XmlText.h"
 
 namespace lexo::publish {
@@ -19,6 +21,10 @@ QString ElementOutput::text(const QString& value) const {
         break;
     }
     return browser::xmlEscaped(value);
+}
+
+QString ElementOutput::address(const QString& link) const {
+    return text(asciiAddress(link));
 }
 
 QString ElementOutput::textWithBreaks(const QString& value) const {

@@ -28,6 +28,8 @@ struct ElementOutput {
     bool printing() const;
     // Text as it stands in the document: escaped for XML, HTML and RSS, raw in delimited text.
     QString text(const QString& value) const;
+    // An address in an attribute of HTML: asciiAddress, escaped as text.
+    QString address(const QString& link) const;
     // As text(), with each line break (CR LF, LF or CR) written as <BR>: for HTML.
     QString textWithBreaks(const QString& value) const;
     // One delimited-text row: value, field separator, tag, field separator, the main entry's

@@ -150,7 +150,8 @@ void EntryWriter::writeHead(const PrintRow& row, Level level) {
         QString icon;
         if (!options_.newIconLink.isEmpty() && options_.newNumberOfDays > 0 && row.created.isValid() &&
             row.created.date().daysTo(options_.today) < options_.newNumberOfDays)
-            icon = QStringLiteral(" <IMG SRC=\"") + out_.text(options_.newIconLink) + QStringLiteral("\">");
+            icon =
+                QStringLiteral(" <IMG SRC=\"") + out_.address(options_.newIconLink) + QStringLiteral("\">");
         out_.sink->line(QLatin1Char('<') + h + QLatin1Char('>') + out_.text(row.begriff.value_or(QString())) +
                         icon + QStringLiteral("</") + h + QLatin1Char('>'));
         if (row.aussprache && !row.aussprache->isEmpty())
@@ -185,11 +186,11 @@ void EntryWriter::writeMedia(const PrintRow& row, Level level) {
                 if (file != &row.bild)
                     out_.sink->line(out_.text(**file) + QStringLiteral("<BR>"));
             } else if (file == &row.bild) {
-                out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.text(link) +
+                out_.sink->line(QStringLiteral("<IMG SRC=\"") + out_.address(link) +
                                 QStringLiteral("\" ALT=\"") + out_.text(row.begriff.value_or(QString())) +
                                 QStringLiteral("\"><BR>"));
             } else {
-                out_.sink->line(QStringLiteral("<A HREF=\"") + out_.text(link) + QStringLiteral("\">") +
+                out_.sink->line(QStringLiteral("<A HREF=\"") + out_.address(link) + QStringLiteral("\">") +
                                 out_.text(**file) + QStringLiteral("</A><BR>"));
             }
             break;
@@ -252,7 +253,8 @@ void EntryWriter::writeUrls(const PrintRow& row, Level level) {
             break;
         case Html:
             if (isPublishableLink(u.url))
-                out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.text(u.url) + QStringLiteral("\">") +
+                out_.sink->line(QStringLiteral("<H4><A HREF=\"") + out_.address(u.url) +
+                                QStringLiteral("\">") +
                                 out_.text(u.name.trimmed().isEmpty() ? u.url : u.name) +
                                 QStringLiteral("</A>") + ratingImages(u.rating) + QStringLiteral("</H4>"));
             else
@@ -278,7 +280,7 @@ QString EntryWriter::ratingImages(int rating) const {
     if (options_.ratingLink.isEmpty())
         return images;
     for (int i = 0; i < std::min(rating, 10); ++i)
-        images += QStringLiteral(" <IMG SRC=\"") + out_.text(options_.ratingLink) + QStringLiteral("\">");
+        images += QStringLiteral(" <IMG SRC=\"") + out_.address(options_.ratingLink) + QStringLiteral("\">");
     return images;
 }
 
@@ -299,7 +301,7 @@ void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
             const QString file = pageFileName(links_.pageBaseName, page);
             const QString link =
                 GetWebPath(links_.outputFolder + QLatin1Char('/') + file, WebPathKind::Page, links_.web);
-            line += QStringLiteral("<A HREF=\"") + out_.text(link) + QLatin1Char('#') +
+            line += QStringLiteral("<A HREF=\"") + out_.address(link) + QLatin1Char('#') +
                     entryAnchor(refs[i].target, collections_.numberOf(row.dbName)) + QStringLiteral("\">") +
                     out_.text(refs[i].text) + QStringLiteral("</A>");
         }

@@ -64,7 +64,7 @@ void PrintHTMLHeader(const HtmlFrameData& d, FramePage page, QString& outputBase
     if (logo.isEmpty())
         out.line(QLatin1String(kMakerName) + QStringLiteral("</a>"));
     else
-        out.line(QStringLiteral("<img src=\"") + esc(logo) + QStringLiteral("\" alt=\"") +
+        out.line(QStringLiteral("<img src=\"") + esc(asciiAddress(logo)) + QStringLiteral("\" alt=\"") +
                  QLatin1String(kMakerName) + QStringLiteral("\"></a>"));
     out.line(index ? QStringLiteral("<H1>") : QStringLiteral("<h1>"));
     out.write(titleOf(d, TitleForm::Header));
@@ -77,8 +77,8 @@ void PrintHTMLHeader(const HtmlFrameData& d, FramePage page, QString& outputBase
         indexFileName = indexFileNameFor(outputBaseName);
         const QString link =
             GetWebPath(d.outputFolder + QLatin1Char('/') + indexFileName, WebPathKind::Page, d.web);
-        out.line(QStringLiteral("<a HREF=\"") + esc(link) + QStringLiteral("\">") + esc(d.indexCaption) +
-                 QStringLiteral("</a>"));
+        out.line(QStringLiteral("<a HREF=\"") + esc(asciiAddress(link)) + QStringLiteral("\">") +
+                 esc(d.indexCaption) + QStringLiteral("</a>"));
     }
     out.write(QStringLiteral("<HR>"));
     out.line(QStringLiteral("<BR>"));

@@ -38,7 +38,7 @@ void writeDocumentStart(const RunSettings& s, const HtmlFrameData& frame, Output
                                         WebPathKind::StyleSheet, s.web);
         if (!link.isEmpty())
             o.line(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
-                   browser::xmlEscaped(link) + QStringLiteral("\">"));
+                   browser::xmlEscaped(asciiAddress(link)) + QStringLiteral("\">"));
     }
     o.line(QStringLiteral("</HEAD>"));
     o.line(QStringLiteral("<BODY>"));
@@ -63,8 +63,8 @@ void writeIndex(const RunSettings& s, const HtmlFrameData& frame, const OutputNa
         QString caption = spans[k].first;
         if (spans[k].last != spans[k].first)
             caption += QStringLiteral(" - ") + spans[k].last;
-        index.line(QStringLiteral("<a HREF=\"") + browser::xmlEscaped(link) + QStringLiteral("\">") +
-                   browser::xmlEscaped(caption) + QStringLiteral("</a><BR>"));
+        index.line(QStringLiteral("<a HREF=\"") + browser::xmlEscaped(asciiAddress(link)) +
+                   QStringLiteral("\">") + browser::xmlEscaped(caption) + QStringLiteral("</a><BR>"));
     }
     writeDocumentEnd(index);
     index.commit();

@@ -1,8 +1,10 @@
 #include "WebPaths.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lexo::publish {
@@ -64,6 +66,43 @@ int PageNumbers::pageOf(const QString& dbName, qint64 id) const {
 
 QString pageFileName(const QString& baseName, int page) {
     return baseName + QLatin1Char('_') + QString::number(page) + QStringLiteral(".HTM");
+}
+
+namespace {
+
+QString percentEncodedBeyondAscii(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            out += c;
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        for (const char byte : text.mid(i, length).toUtf8())
+            out += QLatin1Char('%') + QString::number(quint8(byte), 16).toUpper().rightJustified(2, u'0');
+        i += length - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+QString asciiAddress(const QString& address) {
+    if (std::all_of(address.begin(), address.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return address;
+    // scheme "://" [user "@"] host [":" port], then the rest.
+    static const QRegularExpression authority(
+        QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://)(([^/?#@]*@)?)([^/?#:]*)"));
+    const QRegularExpressionMatch m = authority.match(address);
+    if (!m.hasMatch())
+        return percentEncodedBeyondAscii(address);
+    const QString host = m.captured(4);
+    const QByteArray ace = QUrl::toAce(host);
+    const QString asciiHost =
+        ace.isEmpty() && !host.isEmpty() ? percentEncodedBeyondAscii(host) : QString::fromLatin1(ace);
+    return m.captured(1) + percentEncodedBeyondAscii(m.captured(2)) + asciiHost +
+           percentEncodedBeyondAscii(address.mid(m.capturedEnd()));
 }
 
 QString entryKey(qint64 id, int collection) {

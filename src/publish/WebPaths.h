@@ -54,6 +54,11 @@ private:
     std::map<std::pair<QString, qint64>, qint64> positions_;
 };
 
+// An address as an HTML page carries it whatever the page's character set: a non-ASCII host
+// in its ASCII form, every other non-ASCII character percent-encoded from its UTF-8 bytes (a
+// browser would encode it in the page's set, or take a reference for the character itself).
+QString asciiAddress(const QString& address);
+
 // An entry's id as anchors and feed guids name it: "<id>" in the open collection, "<id>_<k>"
 // in the k-th further one, whose ids repeat the open one's.
 QString entryKey(qint64 id, int collection);
