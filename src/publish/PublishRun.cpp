@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <filesystem>
@@ -153,6 +155,32 @@ RunResult runSingleFile(jet::Database& db, const RunSettings& s, PrintSelection&
     return result;
 }
 
+// A CSS sheet without a byte order mark or @charset rule is decoded in the set of the page
+// that links it, and a UTF-16 page then finds no rules in it: a sheet in UTF-8 (ASCII
+// included) says so. One in another set is left as it is; its set is not known here.
+// False when the sheet could not be written.
+bool declareStyleSheetCharset(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QStringLiteral("css"), Qt::CaseInsensitive) != 0)
+        return true;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    in.close();
+    for (const char* declared : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", "@charset \""})
+        if (bytes.startsWith(declared))
+            return true;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(bytes);
+    if (utf8.hasError())
+        return true;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(QByteArrayLiteral("@charset \"UTF-8\";\n") + bytes);
+    return out.commit();
+}
+
 bool liesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
     std::error_code inError, outError;
     const std::filesystem::path in = std::filesystem::weakly_canonical(inner, inError);
@@ -199,6 +227,8 @@ void copyStyleSheet(const RunSettings& settings, const QString& folder, RunResul
     QString why;
     if (!files::copyFolderFile(*file, target, &why))
         result.problems << QStringLiteral("%1: cannot be copied").arg(sheet);
+    else if (!declareStyleSheetCharset(target))
+        result.problems << QStringLiteral("%1: cannot be written").arg(target);
 }
 
 } // namespace

@@ -201,4 +201,85 @@ TEST_F(Readers, DelimitedTextAsksBeforeWritingCharactersAsQuestionMarks) {
     EXPECT_TRUE(bytes("d.txt").startsWith("Familie ?????^object^ 1~"));
 }
 
+// A UTF-16 page or document links a sheet written in ASCII or UTF-8: the copy beside it says
+// its own set, which a browser takes before the page's; a sheet that says it already, and one
+// in a set that is not UTF-8, are copied as they are.
+TEST_F(Readers, StyleSheetsOfUtf16PagesDeclareTheirOwnCharacterSet) {
+    QTemporaryDir sheets;
+    const struct {
+        const char* name;
+        QByteArray content;
+        QByteArray copied;
+    } cases[] = {
+        {"plain.css", "h2 { color: red; }\n", "@charset \"UTF-8\";\nh2 { color: red; }\n"},
+        {"utf8.css", "h2::before { content: \"\xC3\xA4\"; }\n",
+         "@charset \"UTF-8\";\nh2::before { content: \"\xC3\xA4\"; }\n"},
+        {"said.css", "@charset \"UTF-8\";\nh2 {}\n", "@charset \"UTF-8\";\nh2 {}\n"},
+        {"marked.css", "\xEF\xBB\xBFh2 {}\n", "\xEF\xBB\xBFh2 {}\n"},
+        {"latin1.css", "h2::before { content: \"\xE4\"; }\n", "h2::before { content: \"\xE4\"; }\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString sheet = sheets.filePath(QString::fromLatin1(k.name));
+        QFile f(sheet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(k.content);
+        f.close();
+        for (const Mode mode : {Mode::Html, Mode::Xml}) {
+            RunSettings s =
+                settings(mode, mode == Mode::Html ? "d.htm" : "d.xml", QStringLiteral("UTF-16LE"));
+            (mode == Mode::Html ? s.styleSheetPath : s.xmlStyleSheetPath) = sheet;
+            s.programFolder = sheets.path(); // a sheet is copied from the program's folders
+            EXPECT_TRUE(run(s).problems.isEmpty());
+            EXPECT_EQ(bytes(QStringLiteral("Stylesheets/") + QString::fromLatin1(k.name)), k.copied);
+        }
+        QFile original(sheet);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(original.readAll(), k.content); // the chosen sheet itself is left alone
+    }
+}
+
+// Addresses with a non-ASCII host and query in pages of legacy sets go where they say: the
+// host in its ASCII form, the rest percent-encoded from UTF-8, whatever the page's set.
+TEST_F(Readers, LinksOfLegacyPagesCarryTheirAddressInUtf8) {
+    addRow(*c.db, "URL",
+           {{"ID_Woerterbuch", 1},
+            {"URLName", "Suche"},
+            {"URL", QString::fromUtf8("http://b\xC3\xBC"
+                                      "cher.example/s\xC3\xA4"
+                                      "tze?q=\xC3\xA4&x=%41")},
+            {"Rating", 0}});
+    for (const char* charset : {"windows-1252", "Shift_JIS", "EUC-JP", "KOI8-R", "UTF-8"}) {
+        SCOPED_TRACE(charset);
+        run(settings(Mode::Html, "d.htm", QString::fromLatin1(charset)));
+        QProcess p;
+        p.start(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--xpath"),
+                                            QStringLiteral("string(//h4/a/@href)"), out.filePath("d_1.HTM")});
+        ASSERT_TRUE(p.waitForFinished(30000)) << "xmllint (libxml2-utils) is needed";
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                  QStringLiteral("http://xn--bcher-kva.example/s%C3%A4tze?q=%C3%A4&x=%41"));
+    }
+}
+
+// Accents written as a letter and a combining mark come out as the set's own letter, not "?".
+TEST_F(Readers, DecomposedAccentsBecomeTheLettersOfALegacySet) {
+    addEntry(*c.db, QStringLiteral("Cafe\u0301 Cre\u0300me"));
+    RunSettings s = settings(Mode::DelimitedText, "d.txt", QStringLiteral("windows-1252"));
+    qint64 asked = -1;
+    s.confirmReplaced = [&asked](qint64 replaced) {
+        asked = replaced;
+        return true;
+    };
+    addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", 2}, {"Wortbedeutung", "Nin\u0303o"}});
+    run(s);
+    const QByteArray text = bytes("d.txt");
+    EXPECT_TRUE(text.contains("Caf\xE9 Cr\xE8me^object^")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ni\xF1o^meaning")) << text.toStdString();
+    EXPECT_EQ(asked, 9); // only the family and the Hebrew meaning of the fixture
+    run(settings(Mode::Xml, "d.xml", QStringLiteral("ISO-8859-1")));
+    EXPECT_TRUE(bytes("d.xml").contains("Caf\xE9 Cr\xE8me"));
+    EXPECT_EQ(xmllint("d.xml", "string(//object[contains(., 'Caf')])"),
+              QStringLiteral("Caf\u00E9 Cr\u00E8me"));
+}
+
 } // namespace lexo::publish
