@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,4 +216,46 @@ TEST(PdfExport, TheSaveDialogsNameGetsThePdfEnding) {
     EXPECT_EQ(withPdfEnding(QStringLiteral("/tmp/v1.2/bericht")), QStringLiteral("/tmp/v1.2/bericht.pdf"));
     EXPECT_EQ(withPdfEnding(QStringLiteral("/tmp/bericht.PDF")), QStringLiteral("/tmp/bericht.PDF"));
     EXPECT_EQ(withPdfEnding(QString()), QString());
+}
+
+TEST(PrinterPaper, WithoutAPrinterThePaperIsTheLocales) {
+    const struct {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } cases[] = {{"en_US.UTF-8", QPageSize::Letter},
+                 {"en_CA", QPageSize::Letter},
+                 {"fr_CA.UTF-8", QPageSize::Letter},
+                 {"es_MX.UTF-8@euro", QPageSize::Letter},
+                 {"de_DE.UTF-8", QPageSize::A4},
+                 {"en_GB.UTF-8", QPageSize::A4},
+                 {"C.UTF-8", QPageSize::A4},
+                 {"POSIX", QPageSize::A4},
+                 {"", QPageSize::A4},
+                 {"xx_YY", QPageSize::A4}};
+    for (const auto& k : cases)
+        EXPECT_EQ(paperOfLocale(QString::fromLatin1(k.locale)), k.paper) << k.locale;
+
+    lexo::testsupport::ensureApplication("report_tests");
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer names the paper here";
+    // The C library's order: LC_ALL over LC_PAPER over LANG.
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_PAPER"), qgetenv("LANG")};
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", "en_US.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+    const PageSetup letter = defaultPrinterPageSetup();
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const PageSetup a4 = defaultPrinterPageSetup();
+    int i = 0;
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        if (saved[i].isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, saved[i]);
+        ++i;
+    }
+    EXPECT_EQ(letter.width, 12240);
+    EXPECT_EQ(letter.height, 15840);
+    EXPECT_EQ(a4.width, 11906);
+    EXPECT_EQ(a4.height, 16838);
 }

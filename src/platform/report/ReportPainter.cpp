@@ -10,12 +10,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -151,7 +153,36 @@ PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup) {
 
 PageSetup defaultPrinterPageSetup(PageSetup setup) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    return info.isNull() ? setup : withPaper(setup, info.defaultPageSize().size(QPageSize::Point));
+    const QPageSize named = info.isNull() ? QPageSize() : info.defaultPageSize();
+    if (named.isValid())
+        return withPaper(setup, named.size(QPageSize::Point));
+    // From millimetres: whole points would make A4 a few twips off.
+    const QSizeF mm = QPageSize(paperOfLocale(paperLocaleName())).size(QPageSize::Millimeter);
+    return withPaper(setup, mm * (72.0 / 25.4));
+}
+
+QPageSize::PageSizeId paperOfLocale(const QString& localeName) {
+    const QString name = localeName.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QPageSize::A4;
+    // The territories whose locales print on Letter.
+    static const QLocale::Territory kLetter[] = {
+        QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,     QLocale::Chile,  QLocale::Colombia,
+        QLocale::CostaRica,    QLocale::Guatemala, QLocale::Nicaragua,  QLocale::Panama, QLocale::PuertoRico,
+        QLocale::ElSalvador,   QLocale::Venezuela, QLocale::Philippines};
+    const QLocale::Territory territory = QLocale(name).territory();
+    return std::find(std::begin(kLetter), std::end(kLetter), territory) != std::end(kLetter)
+               ? QPageSize::Letter
+               : QPageSize::A4;
+}
+
+QString paperLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
 }
 
 QString withPdfEnding(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageSize>
+
 #include "ReportDefinition.h"
 #include "ReportLayout.h"
 
@@ -31,8 +33,13 @@ void printPages(const PagedLayout& layout, QPagedPaintDevice& device);
 PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup = {});
 
 // The page setup a report is laid out with before it is printed: the default printer's
-// paper, or the setup as it is when there is no printer.
+// paper, or the paper of the user's locale when no printer names one.
 PageSetup defaultPrinterPageSetup(PageSetup setup = {});
+
+// The paper of a POSIX locale name ("en_US.UTF-8"): Letter where it is the custom, else A4.
+QPageSize::PageSizeId paperOfLocale(const QString& localeName);
+// The locale that chooses the paper, as the C library takes it: LC_ALL, LC_PAPER, LANG.
+QString paperLocaleName();
 
 // The path with ".pdf" added when its file name has no ending.
 QString withPdfEnding(const QString& path);
