@@ -12,7 +12,7 @@ packages=(
   libsqliteodbc libwps-dev librevenge-dev
   libfontconfig-dev
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra ghostscript
-  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   qt6-translations-l10n
   xvfb xauth
   poppler-utils libxml2-utils python3

@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -62,4 +65,71 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
     EXPECT_EQ(read, words); // nothing of the note lost
     for (qsizetype k = 0; k < pages.size(); ++k)
         EXPECT_TRUE(pages[k].split(u'\n').contains(QString::number(k + 1))) << "page " << k + 1;
+}
+
+// The report of an entry whose note holds CJK, Arabic, Hebrew, an emoji sequence and a flag,
+// saved as a PDF under a Letter locale with no printer: the PDF's text is the note's, the
+// emoji and the flag are drawn in colour, and the paper is Letter.
+TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer names the paper here";
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    const QStringList note = {
+        QStringLiteral("\u65E5\u672C\u8A9E \u4E00\u4EBA"),
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645"),
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
+        QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA")};
+    g.gDB->execute(QStringLiteral("PARAMETERS pNote Text; UPDATE Woerterbuch SET Bemerkung = pNote"),
+                   jet::Params{{QStringLiteral("pNote"), note.join(QStringLiteral("\r\n"))}});
+    browser::WordBrowserWindow* browser = nullptr;
+    for (QMdiSubWindow* sub : main().mdiArea()->subWindowList())
+        if (auto* b = dynamic_cast<browser::WordBrowserWindow*>(sub->widget()))
+            browser = b;
+    ASSERT_TRUE(browser);
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_PAPER")};
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", "en_US.UTF-8");
+    browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+    QTest::qWait(100);
+    saved[0].isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved[0]);
+    saved[1].isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", saved[1]);
+    report::ReportPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmStandardReports") && w->isVisible())
+            preview = w->findChild<report::ReportPreview*>();
+    ASSERT_TRUE(preview);
+
+    const QString pdf = home_.filePath(QStringLiteral("eintrag.pdf"));
+    ModalScript script;
+    script.expect(QStringLiteral("QFileDialog"), chooseFile(pdf));
+    preview->findChild<QToolButton*>(QStringLiteral("pdfButton"))->click();
+    QTest::qWait(100);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const auto run = [](const QString& tool, const QStringList& arguments) {
+        QProcess p;
+        p.start(tool, arguments);
+        EXPECT_TRUE(p.waitForFinished(60000)) << tool.toStdString() << " (poppler-utils) is needed";
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
+    QString text = run(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    text.remove(QChar(0x202B)).remove(QChar(0x202C)); // pdftotext's marks around right-to-left runs
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(text.contains(note[k])) << k << ": " << text.toStdString();
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         pdf, home_.filePath(QStringLiteral("seite"))});
+    const QImage page(home_.filePath(QStringLiteral("seite.png")));
+    int coloured = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured +=
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    EXPECT_GT(coloured, 50);
 }

@@ -13,11 +13,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace lexo::report;
 
@@ -258,4 +261,80 @@ TEST(PrinterPaper, WithoutAPrinterThePaperIsTheLocales) {
     EXPECT_EQ(letter.height, 15840);
     EXPECT_EQ(a4.width, 11906);
     EXPECT_EQ(a4.height, 16838);
+}
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+    QProcess p;
+    p.start(tool, arguments);
+    EXPECT_TRUE(p.waitForFinished(60000)) << tool.toStdString() << " (poppler-utils) is needed";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pixels of a part of the first page drawn in colour (not grey).
+int colouredPixels(const QString& pdf, const QString& prefix) {
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage image(prefix + QStringLiteral(".png"));
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured +=
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    return coloured;
+}
+
+} // namespace
+
+// What a reader of the PDF gets: every line's text as the entry holds it (CJK as ideographs,
+// not as the Kangxi radicals that share their glyphs; Arabic as its letters, not their shaped
+// forms; Hebrew and Arabic in the order they are read), and emoji and flags drawn in colour.
+TEST(PdfExport, ThePdfsTextIsTheTextDrawnAndColourGlyphsAreDrawn) {
+    lexo::testsupport::ensureApplication("report_tests");
+    const QString lines[] = {
+        QStringLiteral("\u65E5\u672C\u8A9E \u4E00\u4EBA \u5973 \u9AA8"),     // ideographs with radical twins
+        QStringLiteral("x\u00B2 2 \uFB01 fi"),                               // forms of their own stay
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645"), // Arabic
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"), // Hebrew
+        QStringLiteral("Familie \U0001F469\u200D\U0001F469\u200D\U0001F467 Flagge \U0001F1E9\U0001F1EA"),
+    };
+    LaidOutPage page;
+    page.width = 11906;
+    page.height = 16838;
+    int y = 1134;
+    for (const QString& line : lines) {
+        LaidOutItem item;
+        item.text = line;
+        item.rect = QRect(1134, y, 8000, 500);
+        item.font.family = QStringLiteral("Arial");
+        item.font.pointSize = 14;
+        item.colour = Qt::black;
+        page.items.push_back(item);
+        y += 700;
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+    exportPdf(std::vector<LaidOutPage>{page}, pdf);
+    const QStringList read =
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\n'));
+    // pdftotext marks right-to-left runs with embeddings; the letters between are the text.
+    QStringList plain;
+    for (QString line : read) {
+        line.remove(QChar(0x202B)).remove(QChar(0x202C)).remove(QChar(0x202A));
+        if (!line.trimmed().isEmpty())
+            plain << line.trimmed();
+    }
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(plain.contains(lines[k])) << k << ": " << plain.join(QStringLiteral(" | ")).toStdString();
+    // The emoji and the flag show in colour.
+    EXPECT_GT(colouredPixels(pdf, dir.filePath(QStringLiteral("page"))), 50);
+    // The file is still one a reader takes whole.
+    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 }

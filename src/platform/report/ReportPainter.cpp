@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "PdfTextMap.h"
 #include "ReportError.h"
 #include "ReportLayout.h"
 #include "Twips.h"
@@ -18,6 +19,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -43,7 +45,50 @@ PageSetup withPaper(PageSetup setup, const QSizeF& points) {
 
 } // namespace
 
+namespace {
+
+constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+// Whether the text may hold a glyph in colour: an emoji, a flag, a sequence joined by U+200D.
+bool mayHoldColourGlyphs(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return c.isSurrogate() || u == 0x200D || u == 0xFE0F || (u >= 0x2600 && u <= 0x27BF) ||
+               (u >= 0x2B00 && u <= 0x2BFF);
+    });
+}
+
+// A PDF or a printer takes glyphs as outlines only, and a colour font's (emoji, flags) come
+// out blank: they are drawn as a picture over the text, laid out as the text is. The text
+// itself is drawn with no ink there, so only the colour glyphs show.
+void drawColourGlyphs(QPainter& painter, const LaidOutItem& item, const QRectF& target) {
+    constexpr double kPixelsPerTwip = 300.0 / kTwipsPerInch;
+    const QSize size(int(std::ceil(item.rect.width() * kPixelsPerTwip)),
+                     int(std::ceil(item.rect.height() * kPixelsPerTwip)));
+    if (size.isEmpty())
+        return;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(kPixelsPerTwip * kTextTwipsPerPixel, kPixelsPerTwip * kTextTwipsPerPixel);
+        p.setFont(textFont(item.font));
+        p.setPen(Qt::transparent);
+        p.drawText(
+            QRectF(0, 0, item.rect.width() / kTextTwipsPerPixel, item.rect.height() / kTextTwipsPerPixel),
+            kTextFlags, item.text);
+    }
+    const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
+    if (std::none_of(bits, bits + image.sizeInBytes() / 4, [](QRgb px) { return qAlpha(px) != 0; }))
+        return;
+    painter.drawImage(target, image);
+}
+
+} // namespace
+
 void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
+    // Screens and pictures draw colour glyphs themselves.
+    const bool paged = dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr;
     for (const LaidOutItem& item : page.items) {
         const QRectF r = scaled(item.rect, scale);
         switch (item.kind) {
@@ -53,9 +98,10 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             painter.scale(scale * kTextTwipsPerPixel, scale * kTextTwipsPerPixel);
             painter.setFont(textFont(item.font));
             painter.setPen(item.colour);
-            painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel),
-                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text);
+            painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel), kTextFlags, item.text);
             painter.restore();
+            if (paged && mayHoldColourGlyphs(item.text))
+                drawColourGlyphs(painter, item, r);
             break;
         case ItemKind::Picture: {
             std::optional<files::FolderFile> file =
@@ -110,30 +156,64 @@ PageSource sourceOf(const PagedLayout& layout) {
     return [&layout](const std::function<void(const LaidOutPage&)>& visit) { layout.forEachPage(visit); };
 }
 
+// The pages as they are drawn, gathering the characters they draw.
+PageSource gathering(const PageSource& pages, DrawnCharacters& drawn) {
+    return [&pages, &drawn](const std::function<void(const LaidOutPage&)>& visit) {
+        pages([&](const LaidOutPage& page) {
+            for (const LaidOutItem& item : page.items)
+                if (item.kind == ItemKind::Text)
+                    addDrawn(drawn, item.text);
+            visit(page);
+        });
+    };
+}
+
+void mendText(const QString& path, const DrawnCharacters& drawn) {
+    if (!mendPdfFile(path, drawn))
+        throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write %1").arg(path));
+}
+
 void writePdf(const PageSource& pages, const std::optional<QPageSize>& size, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(1440 / 2); // one device unit for two twips
-    writer.setCreator(QStringLiteral("Lexomant"));
-    if (!size) {
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write %1").arg(path));
+    DrawnCharacters drawn;
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(1440 / 2); // one device unit for two twips
+        writer.setCreator(QStringLiteral("Lexomant"));
+        if (!size) {
+            QPainter painter(&writer);
+            if (!painter.isActive())
+                throw ReportError(ReportErrorCode::FileNotWritable,
+                                  QStringLiteral("Cannot write %1").arg(path));
+            return;
+        }
+        writer.setPageSize(*size);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        drawPages(gathering(pages, drawn), writer);
+    }
+    mendText(path, drawn);
+}
+
+// A printer writing a PDF file gets its text mended as an exported PDF does.
+void printAndMend(const PageSource& pages, QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (!printer || printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
+        drawPages(pages, device);
         return;
     }
-    writer.setPageSize(*size);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    drawPages(pages, writer);
+    DrawnCharacters drawn;
+    drawPages(gathering(pages, drawn), device);
+    mendText(printer->outputFileName(), drawn);
 }
 
 } // namespace
 
 void printPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device) {
     if (!pages.empty())
-        drawPages(sourceOf(pages), device);
+        printAndMend(sourceOf(pages), device);
 }
 
 void printPages(const PagedLayout& layout, QPagedPaintDevice& device) {
-    drawPages(sourceOf(layout), device);
+    printAndMend(sourceOf(layout), device);
 }
 
 void exportPdf(const std::vector<LaidOutPage>& pages, const QString& path) {
