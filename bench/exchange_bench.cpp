@@ -2,6 +2,7 @@
 // statements, the export streams the filtered query into the text file. A delimited text of
 // 200,000 rows goes through the whole import: read, run, flat refresh, once quietly and once with
 // the wizard's progress window; the reference is the same rows written by one plain INSERT each.
+// The Paradox export of the 100,000 rows runs beside the workbook export of the same rows.
 #include "database/NewLocalDB.h"
 #include "exchange/DelimitedTextSource.h"
 #include "exchange/ExportRun.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 using namespace lexo;
 using namespace lexo::exchange;
@@ -78,6 +81,47 @@ void BM_Export100k(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_Export100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The Paradox table of the 100,000 rows beside the workbook of the same rows, written in the same
+// iteration, so that load hits both alike: the time is the table's, the counters give the
+// workbook's, their ratio and the table's rows per second.
+void BM_ExportParadox100k(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bench.lxd");
+    auto db = database::NewLocalDB(path);
+    db->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)");
+    SilentImportRunHost host;
+    runImport(*db, sourceRows(), settings(path), host);
+    const auto rewrite = [](const QString& sql) {
+        return filter::ApplyFilterToSQL(sql, filter::FilterContext{}, [](const QString&, const QString&) {});
+    };
+    const auto timed = [&](ExportFormat format, const char* name) {
+        QTemporaryDir out;
+        ExportTarget target;
+        target.format = format;
+        target.path = QDir(out.path()).filePath(QString::fromLatin1(name));
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(runExport(*db, CollectionKind::Dictionary, target, rewrite));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double table = 0;
+    double workbook = 0;
+    for (auto _ : state) {
+        const double t = timed(ExportFormat::Paradox, "out.db");
+        workbook += timed(ExportFormat::Excel, "out.xlsx");
+        table += t;
+        state.SetIterationTime(t);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["workbook_ms"] = workbook / n * 1e3;
+    state.counters["ratio"] = workbook > 0 ? table / workbook : 0;
+    state.counters["rows_per_s"] = table > 0 ? kRows * n / table : 0;
+}
+BENCHMARK(BM_ExportParadox100k)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 constexpr int kTextRows = 200000;
 

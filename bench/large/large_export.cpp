@@ -1,5 +1,4 @@
-// The export of a whole collection to a delimited text file and to a Paradox table, as the
-// Export window writes them.
+// The export of a whole collection to a delimited text file, as the Export window writes it.
 #include "large_bench.h"
 
 #include "exchange/ExportRun.h"
@@ -41,26 +40,6 @@ const bool exportText = addLargePath({
             "LEFT JOIN Querverweis q ON q.ID_Woerterbuch = w.ID_Woerterbuch ORDER BY w.SortBegriff";
         floorRows(f.handle(), sql.c_str());
     },
-});
-
-// Exports the whole collection into a new folder in the format; returns the rows written.
-qint64 exportWhole(LargeFile& f, exchange::ExportFormat format, const char* name) {
-    QTemporaryDir dir;
-    exchange::ExportTarget target;
-    target.format = format;
-    target.path = QDir(dir.path()).filePath(QString::fromLatin1(name));
-    const exchange::ExportQueryRewrite rewrite = [](const QString& sql) {
-        return filter::rewriteQuery(sql, filter::FilterContext{}).statement;
-    };
-    return exchange::runExport(*f.shared.gDB, exchange::CollectionKind::Dictionary, target, rewrite);
-}
-
-// The Paradox table beside the workbook of the same rows: the rows per second are the counter.
-const bool exportParadox = addLargePath({
-    "ExportParadox",
-    [](LargeFile& f) { benchmark::DoNotOptimize(exportWhole(f, exchange::ExportFormat::Paradox, "out.db")); },
-    // The reference: the same rows into a workbook.
-    [](LargeFile& f) { benchmark::DoNotOptimize(exportWhole(f, exchange::ExportFormat::Excel, "out.xlsx")); },
 });
 
 } // namespace
