@@ -2,6 +2,7 @@
 
 #include "ProgressAnimation.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,6 +44,11 @@ QPixmap logoPicture(const QSize& size) {
     if (w > side * 1.5) {
         QFont name(QStringLiteral("DejaVu Serif"));
         name.setPixelSize(static_cast<int>(h * 0.45));
+        // A narrow picture gets a smaller name rather than a cut one.
+        const qreal room = w - side * 1.1;
+        const qreal wide = QFontMetricsF(name).horizontalAdvance(QStringLiteral("Lexomant"));
+        if (wide > room && room > 0)
+            name.setPixelSize(qMax(6, static_cast<int>(name.pixelSize() * room / wide)));
         p.setFont(name);
         p.setPen(QColor(0, 128, 128));
         p.drawText(QRectF(side * 1.05, 0, w - side, h), Qt::AlignVCenter | Qt::AlignLeft,
