@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -101,14 +102,18 @@ private:
 
 // Watches, from a timer that fires whenever the event loop runs, whether a run shows its
 // progress window above every other window: a run that does not yield never lets it fire.
+// duringRun, when given, runs once while the progress window shows.
 class RunWatch {
 public:
-    RunWatch() {
+    explicit RunWatch(std::function<void()> duringRun = {}) : duringRun_(std::move(duringRun)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->inherits("lexo::shell::window::ProgressWindow") && modal->isVisible() &&
-                modal->windowModality() == Qt::ApplicationModal)
-                sawProgress_ = true;
+            if (!modal || !modal->inherits("lexo::shell::window::ProgressWindow") || !modal->isVisible() ||
+                modal->windowModality() != Qt::ApplicationModal)
+                return;
+            sawProgress_ = true;
+            if (duringRun_)
+                std::exchange(duringRun_, {})();
         });
         timer_.start(0);
     }
@@ -117,6 +122,7 @@ public:
 private:
     QTimer timer_;
     bool sawProgress_ = false;
+    std::function<void()> duringRun_;
 };
 
 // The step that answers a file dialog with the path, as a user types it.

@@ -14,8 +14,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -96,6 +98,41 @@ TEST_F(MainRoad, PublishingShowsItsProgressAndEndsWithWhatItWrote) {
     ASSERT_EQ(script.unexpectedMessages().size(), 1) << script.unexpectedMessages().join(" / ").toStdString();
     EXPECT_TRUE(script.unexpectedMessages().front().endsWith(QStringLiteral("Einträge geschrieben: 1")))
         << script.unexpectedMessages().front().toStdString();
+}
+
+// While the sort keys are rewritten their progress window stands above every window: a letter
+// the user clicks in the word list meanwhile is not run inside the rebuild.
+TEST_F(MainRoad, ALetterClickedDuringTheSortKeyRebuildIsNotRun) {
+    createDictionary();
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    auto* letter = browser->findChild<QPushButton*>(QStringLiteral("Command1_4"));
+    ASSERT_TRUE(letter);
+    ASSERT_FALSE(letter->text().isEmpty());
+    const shell::Shared& g = shell::shared();
+    const QString shownLetter = g.gFilterBuchstabe1;
+    main().runItem(QStringLiteral("mnuServicesOverview"));
+    QWidget* hub = nullptr;
+    QTRY_VERIFY((hub = QApplication::activeWindow()) && hub->objectName() == QStringLiteral("frmServices"));
+    auto* sortKeys = hub->findChild<QRadioButton*>(QStringLiteral("Option1_5"));
+    ASSERT_TRUE(sortKeys);
+    sortKeys->click();
+    ModalScript script; // the rebuild's question is answered Yes
+    bool letterRun = false;
+    RunWatch watch([&] {
+        // As the desktop delivers a click: through the window system, where a modal window
+        // holds back input to the others.
+        QWindow* frame = letter->window()->windowHandle();
+        ASSERT_TRUE(frame);
+        QTest::mouseClick(frame, Qt::LeftButton, {},
+                          letter->mapTo(letter->window(), letter->rect().center()));
+        QCoreApplication::processEvents();
+        letterRun = g.gFilterBuchstabe1 != shownLetter;
+    });
+    hub->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_TRUE(watch.sawModalProgress());
+    EXPECT_FALSE(letterRun);
+    EXPECT_EQ(g.gFilterBuchstabe1, shownLetter);
 }
 
 TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
