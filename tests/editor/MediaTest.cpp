@@ -15,6 +15,7 @@
 #include "editor/WavHeader.h"
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,37 @@ TEST_F(EditorFixture, MediaWritesReplaceALinkOfTheirNameAndLeaveItsTargetAlone) 
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("keep me")) << w.extension;
     }
+}
+
+// A received media folder: the editor shows and plays only regular files of it, never through a
+// link, and a pipe under a picture's or a sound's name does not hold it up.
+TEST_F(EditorFixture, PicturesAndSoundsAreReadOnlyFromRegularFilesOfTheMediaFolder) {
+    const auto id = addEntry("Maus", 1, 0);
+    const QString media = mediaFolderOf(g().gDBPath);
+    ASSERT_TRUE(QDir().mkpath(media));
+    const QString outside = dir_.filePath("geheim.png");
+    ASSERT_TRUE(colourImage(6, 4).save(outside, "PNG"));
+    const QString outsideSound = dir_.filePath("geheim.wav");
+    {
+        QFile f(outsideSound);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(wavHeader({8, 11025, 1}, 0));
+    }
+    ASSERT_TRUE(QFile::link(outside, media + "leak.png"));
+    ASSERT_TRUE(QFile::link(outsideSound, media + "leak.wav"));
+    for (const char* pipe : {"pipe.png", "pipe.wav"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(media + pipe).constData(), 0600), 0);
+    PictureStore store(db(), g().gDBPath);
+    for (const char* name : {"leak.png", "pipe.png"}) {
+        db().execute("UPDATE Woerterbuch SET Bild = pName WHERE ID_Woerterbuch = pId",
+                     {{"pName", QString::fromLatin1(name)}, {"pId", id}});
+        EXPECT_EQ(store.show(id).state, PictureShowState::Unreadable) << name;
+    }
+    FakeSoundDevice device;
+    SoundRecorder recorder(db(), device, g().gDBPath);
+    for (const char* name : {"leak.wav", "pipe.wav"})
+        EXPECT_FALSE(recorder.play(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(device.played.isEmpty());
 }
 
 // The paste's write killed at any moment: the file of the picture's name is always a whole

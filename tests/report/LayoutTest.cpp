@@ -3,12 +3,21 @@
 
 #include "AppSupport.h"
 
+#include "report/ReportPainter.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace lexo::report;
 
@@ -499,3 +508,62 @@ TEST(ReportLayout, TheQuickMeasureOfOneLineGivesThePagesOfWrappingEveryText) {
     for (size_t k = 0; k < pages.size(); ++k)
         EXPECT_EQ(described(pages[k]), described(expected[k])) << "page " << k + 1;
 }
+
+namespace {
+
+// Pictures named by the rows are read only as regular files of the picture folder: a pipe, a
+// link out and a path elsewhere get the object's own size and paint nothing, without a wait.
+TEST(ReportPictures, AreReadOnlyAsRegularFilesOfThePictureFolder) {
+    QTemporaryDir root;
+    const QString media = root.filePath("Dict");
+    ASSERT_TRUE(QDir().mkpath(media));
+    QImage own(20, 10, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(media + "/eigen.png"));
+    QImage other(40, 30, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    ASSERT_TRUE(other.save(root.filePath("geheim.png")));
+    ASSERT_TRUE(QFile::link(root.filePath("geheim.png"), media + "/leak.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(media + "/pipe.png").constData(), 0600), 0);
+
+    ReportDocument doc;
+    doc.pictureFolder = media;
+    doc.definition.page = {8000, 12000, 500, 1000, 500, 1000};
+    ReportObject picture = field("bild", "Bild");
+    picture.kind = ObjectKind::Picture;
+    picture.width = 500;
+    picture.height = 400;
+    doc.definition.sections = {section("D", SectionKind::Details, 1000, {}, {picture})};
+    doc.data = ReportTable({"Bild"});
+    const QStringList names{"eigen.png", "pipe.png", "leak.png", root.filePath("geheim.png")};
+    for (const QString& name : names)
+        doc.data.addRow({name});
+    const std::vector<LaidOutPage> pages = layoutReport(doc);
+    ASSERT_FALSE(pages.empty());
+    std::vector<QSize> sizes;
+    for (const LaidOutItem& i : pages.front().items)
+        if (i.kind == ItemKind::Picture)
+            sizes.push_back(i.rect.size());
+    ASSERT_EQ(sizes.size(), 4u);
+    EXPECT_EQ(sizes[0], QSize(20 * 15, 10 * 15));
+    for (size_t i = 1; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i], QSize(500, 400)) << names[static_cast<qsizetype>(i)].toStdString();
+
+    // Painted, only the folder's own picture shows: nothing blue from the file outside.
+    QImage page(800, 1200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paintPage(painter, pages.front(), 0.1);
+    painter.end();
+    bool red = false;
+    bool blue = false;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            red = red || page.pixel(x, y) == QColor(Qt::red).rgb();
+            blue = blue || page.pixel(x, y) == QColor(Qt::blue).rgb();
+        }
+    EXPECT_TRUE(red);
+    EXPECT_FALSE(blue);
+}
+
+} // namespace
