@@ -35,6 +35,14 @@ inline constexpr int LookupClicked = 571;
 inline constexpr int MeaningsHint = 657;
 inline constexpr int MeaningChooserHint = 658;
 inline constexpr int PickListHint = 667;
+// The sound formats as the configuration names them.
+inline constexpr int Rate11kHz = 94;
+inline constexpr int Rate22kHz = 95;
+inline constexpr int Rate44kHz = 96;
+inline constexpr int Bits8 = 97;
+inline constexpr int Bits16 = 98;
+inline constexpr int Mono = 99;
+inline constexpr int Stereo = 100;
 } // namespace EditorLabel
 
 namespace EditorDialog {
@@ -55,6 +63,10 @@ inline constexpr int ExampleEmpty = 171;
 inline constexpr int AbbreviationTooLong = 193;
 inline constexpr int DiscardNewEntry = 204;
 inline constexpr int NotAPicture = 342;
+inline constexpr int NoRecordingDevice = 404;
+inline constexpr int RecordingFormatRefused = 405;
+inline constexpr int RecordingDeviceFailed = 406;
+inline constexpr int RecordingNotSaved = 407;
 } // namespace EditorDialog
 
 } // namespace lexo::editor

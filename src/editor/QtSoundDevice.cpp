@@ -33,19 +33,19 @@ QtSoundDevice::~QtSoundDevice() {
     discard();
 }
 
-bool QtSoundDevice::startRecording(const SoundFormat& format) {
+RecordStart QtSoundDevice::startRecording(const SoundFormat& format) {
 #ifdef LEXO_HAVE_MULTIMEDIA
     if (isRecording())
-        return false;
+        return RecordStart::Busy;
     const QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (input.isNull())
-        return false;
+        return RecordStart::NoInput;
     QAudioFormat audio;
     audio.setSampleRate(format.sampleRate);
     audio.setChannelCount(format.channels);
     audio.setSampleFormat(format.bitsPerSample == 16 ? QAudioFormat::Int16 : QAudioFormat::UInt8);
     if (!input.isFormatSupported(audio))
-        return false;
+        return RecordStart::FormatRefused;
     impl_->format = format;
     impl_->buffer.close();
     impl_->buffer.setData(QByteArray());
@@ -54,12 +54,12 @@ bool QtSoundDevice::startRecording(const SoundFormat& format) {
     impl_->source->start(&impl_->buffer);
     if (impl_->source->error() != QAudio::NoError) {
         discard();
-        return false;
+        return RecordStart::InputFailed;
     }
-    return true;
+    return RecordStart::Started;
 #else
     Q_UNUSED(format);
-    return false;
+    return RecordStart::NoInput;
 #endif
 }
 

@@ -15,7 +15,7 @@ public:
     QtSoundDevice();
     ~QtSoundDevice() override;
 
-    bool startRecording(const SoundFormat& format) override;
+    RecordStart startRecording(const SoundFormat& format) override;
     bool stopAndSave(const QString& wavPath) override;
     void discard() override;
     bool isRecording() const override;

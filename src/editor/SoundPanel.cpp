@@ -1,9 +1,12 @@
 #include "SoundPanel.h"
 
+#include "EditorTexts.h"
+#include "MediaFileName.h"
 #include "SoundFormatSetting.h"
 #include "TabSupport.h"
 
 #include "shell/MediaMessages.h"
+#include "shell/Messages.h"
 #include "shell/Shared.h"
 
 #include <QHBoxLayout>
@@ -71,8 +74,12 @@ void SoundPanel::updateButtons() {
 void SoundPanel::onRecord() {
     try {
         SoundRecorder recorder(*g_.gDB, *device_, g_.gDBPath);
-        if (!recorder.record(readSoundFormat(*g_.gDB)))
+        const SoundFormat format = readSoundFormat(*g_.gDB);
+        const RecordStart start = recorder.record(format);
+        if (start != RecordStart::Started) {
+            refused(start, format);
             return;
+        }
         counter_ = 0;
         bar_->setValue(0);
         bar_->show();
@@ -91,13 +98,47 @@ void SoundPanel::onStopAndSave() {
     if (status_)
         status_(g_.gLabelTxt[669]);
     try {
-        if (SoundRecorder(*g_.gDB, *device_, g_.gDBPath).stopAndSave(entryId_, &klang_) == SoundSave::Saved &&
-            klangSink_)
+        const SoundSave saved = SoundRecorder(*g_.gDB, *device_, g_.gDBPath).stopAndSave(entryId_, &klang_);
+        if (saved == SoundSave::Saved && klangSink_)
             klangSink_(klang_);
+        if (saved == SoundSave::NotWritten)
+            shell::showMessage(
+                g_.gDialogTxt[EditorDialog::RecordingNotSaved] + QLatin1Char('\n') +
+                    mediaFolderOf(g_.gDBPath) + MediaFileName(g_.gDBPath, entryId_, QStringLiteral(".wav")),
+                shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[EditorLabel::Title], this);
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);
     }
     updateButtons();
+}
+
+void SoundPanel::refused(RecordStart start, const SoundFormat& format) {
+    int text = EditorDialog::NoRecordingDevice;
+    QString detail;
+    switch (start) {
+    case RecordStart::Started:
+    case RecordStart::Busy:
+        return;
+    case RecordStart::NoInput:
+        break;
+    case RecordStart::FormatRefused:
+        text = EditorDialog::RecordingFormatRefused;
+        // The format in the configuration's own words.
+        detail = QLatin1Char(' ') +
+                 g_.gLabelTxt[format.bitsPerSample == 16 ? EditorLabel::Bits16 : EditorLabel::Bits8] +
+                 QStringLiteral(", ") +
+                 g_.gLabelTxt[format.sampleRate == 44100   ? EditorLabel::Rate44kHz
+                              : format.sampleRate == 22050 ? EditorLabel::Rate22kHz
+                                                           : EditorLabel::Rate11kHz] +
+                 QStringLiteral(", ") +
+                 g_.gLabelTxt[format.channels == 2 ? EditorLabel::Stereo : EditorLabel::Mono];
+        break;
+    case RecordStart::InputFailed:
+        text = EditorDialog::RecordingDeviceFailed;
+        break;
+    }
+    shell::showMessage(g_.gDialogTxt[text] + detail, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                       g_.gLabelTxt[EditorLabel::Title], this);
 }
 
 void SoundPanel::onDelete() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void onRecord();
+    // Says why a recording did not start.
+    void refused(RecordStart start, const SoundFormat& format);
     void onDelete();
     void onStopAndSave();
     void onPlay();

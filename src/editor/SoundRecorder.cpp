@@ -20,9 +20,9 @@ SoundButtons SoundRecorder::buttons(bool hasSound) const {
     return idleButtons(hasSound);
 }
 
-bool SoundRecorder::record(const SoundFormat& format) {
+RecordStart SoundRecorder::record(const SoundFormat& format) {
     if (device_.isRecording())
-        return false;
+        return RecordStart::Busy;
     return device_.startRecording(format);
 }
 

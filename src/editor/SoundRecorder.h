@@ -34,7 +34,7 @@ public:
     SoundButtons buttons(bool hasSound) const;
 
     // Starts a recording; a second start while one runs is refused.
-    bool record(const SoundFormat& format);
+    RecordStart record(const SoundFormat& format);
     // Saves the recording of the entry; sets Klang when the file was written.
     SoundSave stopAndSave(std::int32_t entryId, QString* klang);
     // Clears Klang and deletes its file inside the companion folder; an empty Klang names none.

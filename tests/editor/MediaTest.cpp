@@ -1,5 +1,7 @@
 // The names, pictures and sounds of entries, the full-screen fit and the sound-device lines.
+#include "AppSupport.h"
 #include "EditorFixture.h"
+#include "WidgetSupport.h"
 
 #include "editor/FullPictureFit.h"
 #include "editor/MediaFileName.h"
@@ -11,6 +13,7 @@
 #include "editor/Scanner.h"
 #include "editor/SoundDeviceInfo.h"
 #include "editor/SoundFormatSetting.h"
+#include "editor/SoundPanel.h"
 #include "editor/SoundRecorder.h"
 #include "editor/WavHeader.h"
 #include <csignal>
@@ -21,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QtEndian>
 
 using namespace lexo;
@@ -71,11 +75,14 @@ class FakeSoundDevice : public SoundDevice {
 public:
     bool recording = false;
     bool writes = true;
+    RecordStart answer = RecordStart::Started;
     SoundFormat started;
-    bool startRecording(const SoundFormat& format) override {
+    RecordStart startRecording(const SoundFormat& format) override {
+        if (answer != RecordStart::Started)
+            return answer;
         started = format;
         recording = true;
-        return true;
+        return answer;
     }
     bool stopAndSave(const QString& path) override {
         recording = false;
@@ -272,10 +279,10 @@ TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
     const auto klang = [&] { return field(id, "Klang").toString(); };
 
     EXPECT_EQ(recorder.stopAndSave(id, nullptr), SoundSave::NotRecording);
-    ASSERT_TRUE(recorder.record({16, 22050, 2}));
+    ASSERT_EQ(recorder.record({16, 22050, 2}), RecordStart::Started);
     EXPECT_FALSE(recorder.buttons(false).record) << "Record is off during a recording";
     EXPECT_TRUE(recorder.buttons(false).stopAndSave);
-    EXPECT_FALSE(recorder.record({8, 11025, 1}));
+    EXPECT_EQ(recorder.record({8, 11025, 1}), RecordStart::Busy);
     EXPECT_EQ(device.started.sampleRate, 22050);
 
     device.writes = false;
@@ -300,6 +307,52 @@ TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
     EXPECT_FALSE(QFile::exists(mediaFolderOf(g().gDBPath) + name));
     recorder.remove(id, ""); // an unsaved recording names no file
     EXPECT_TRUE(QDir(mediaFolderOf(g().gDBPath)).exists());
+}
+
+// A recording that does not start, or whose file is not written, says why; the record button
+// stays on for another try.
+TEST_F(EditorFixture, ARecordingThatFailsSaysWhy) {
+    lexo::testsupport::ensureApplication("editor_tests");
+    const auto id = addEntry("Hund", 1, 0);
+    if (count("SELECT COUNT(*) FROM Sprache") == 0)
+        db().execute("INSERT INTO Sprache (bit8) VALUES (0)");
+    db().execute("UPDATE Sprache SET bit8 = 0, bit16 = -1, khz11 = 0, khz22 = -1, khz44 = 0, EinKanal = -1, "
+                 "ZweiKanal = 0");
+    const struct {
+        RecordStart answer;
+        int text;
+        QString detail;
+    } cases[] = {
+        {RecordStart::NoInput, 404, {}},
+        {RecordStart::FormatRefused, 405,
+         " " + g().gLabelTxt[98] + ", " + g().gLabelTxt[95] + ", " + g().gLabelTxt[99]},
+        {RecordStart::InputFailed, 406, {}},
+    };
+    for (const auto& c : cases) {
+        auto owned = std::make_unique<FakeSoundDevice>();
+        owned->answer = c.answer;
+        SoundPanel panel(g(), std::move(owned));
+        panel.reload(id, QString());
+        auto* record = panel.findChild<QPushButton*>("SSCommand9_0");
+        ASSERT_TRUE(record);
+        lexo::testsupport::MessageAnswerer ok(QMessageBox::Ok);
+        record->click();
+        EXPECT_EQ(ok.texts(), QStringList{g().gDialogTxt[c.text] + c.detail}) << c.text;
+        EXPECT_TRUE(record->isEnabled()) << c.text;
+        EXPECT_FALSE(panel.findChild<QPushButton*>("SSCommand9_2")->isEnabled()) << c.text;
+    }
+    auto owned = std::make_unique<FakeSoundDevice>();
+    FakeSoundDevice& device = *owned;
+    device.writes = false;
+    SoundPanel panel(g(), std::move(owned));
+    panel.reload(id, QString());
+    lexo::testsupport::MessageAnswerer ok(QMessageBox::Ok);
+    panel.findChild<QPushButton*>("SSCommand9_0")->click();
+    EXPECT_TRUE(ok.texts().isEmpty());
+    panel.findChild<QPushButton*>("SSCommand9_2")->click();
+    ASSERT_EQ(ok.texts().size(), 1);
+    EXPECT_TRUE(ok.texts().front().startsWith(g().gDialogTxt[407]));
+    EXPECT_TRUE(field(id, "Klang").isNull());
 }
 
 TEST_F(EditorFixture, SoundFormatFromTheSettingsRow) {
