@@ -2,6 +2,8 @@
 
 #include "InputRules.h"
 
+#include "database/TableCatalogue.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -275,8 +277,12 @@ QWidget* ConfigDialog::buildPublisherPage() {
     p->layout()->addWidget(f);
     auto* form = new QFormLayout(f);
     form->addRow(named<QLabel>(QStringLiteral("Label20"), f));
+    const char* fields[] = {"Autorname", "Copyright", "AutorWebURL", "AutorEMail"};
     for (int i = 0; i < 4; ++i) {
         text8_[std::size_t(i)] = named<QLineEdit>(indexed("Text8", i), f);
+        // Longer text would be refused only at save.
+        text8_[std::size_t(i)]->setMaxLength(
+            database::textFieldSize(QStringLiteral("Autor"), QString::fromLatin1(fields[i])));
         form->addRow(named<QLabel>(indexed("Label19", i), f), text8_[std::size_t(i)]);
     }
     return p;
@@ -314,10 +320,13 @@ QWidget* ConfigDialog::buildArticlePage() {
     auto* row = new QHBoxLayout;
     static_cast<QVBoxLayout*>(f->layout())->addLayout(row);
     textBox2_ = named<QLineEdit>(QStringLiteral("TextBox2"), f);
+    textBox2_->setMaxLength(database::textFieldSize(QStringLiteral("WArtikel"), QStringLiteral("Artikel")));
     row->addWidget(textBox2_);
     row->addWidget(named<QPushButton>(QStringLiteral("SSCommand16"), f));
     addTo<QLabel>(f, QStringLiteral("Label27"));
     textBox1_ = addTo<QLineEdit>(f, QStringLiteral("TextBox1"));
+    textBox1_->setMaxLength(
+        database::textFieldSize(QStringLiteral("Sprache"), QStringLiteral("IgnoreAtSort")));
     return p;
 }
 

@@ -157,6 +157,7 @@ void NewCollectionSettingsDialog::buildFirstPage(QWidget* page) {
     descriptionFrame->setObjectName(QStringLiteral("Frame1"));
     description_ = new QLineEdit(descriptionFrame);
     description_->setObjectName(QStringLiteral("Text2"));
+    description_->setMaxLength(textFieldSize(QStringLiteral("Sprache"), QStringLiteral("Kurzbeschreibung")));
     description_->setToolTip(g_.gLabelTxt[L::DescriptionTip]);
     (new QVBoxLayout(descriptionFrame))->addWidget(description_);
     grid->addWidget(descriptionFrame, 1, 0, 1, 3);
@@ -212,12 +213,14 @@ void NewCollectionSettingsDialog::buildSecondPage(QWidget* page) {
     auto* publisherGrid = new QGridLayout(publisherFrame);
     auto* webGrid = new QGridLayout(webFrame);
     const int labels[4] = {L::PublisherName, L::PublisherCopyright, L::PublisherWeb, L::PublisherEMail};
+    const char* fields[4] = {"Autorname", "Copyright", "AutorWebURL", "AutorEMail"};
     for (int i = 0; i < 4; ++i) {
         QGridLayout* target = i == 2 ? webGrid : publisherGrid;
         auto* label = new QLabel(g_.gLabelTxt[labels[i]]);
         label->setObjectName(QStringLiteral("Label6_%1").arg(i));
         publisher_[i] = new QLineEdit;
         publisher_[i]->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        publisher_[i]->setMaxLength(textFieldSize(QStringLiteral("Autor"), QString::fromLatin1(fields[i])));
         const int row = target->rowCount();
         target->addWidget(label, row, 0);
         target->addWidget(publisher_[i], row, 1);

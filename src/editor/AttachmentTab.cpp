@@ -3,6 +3,7 @@
 #include "MediaFileName.h"
 #include "TabSupport.h"
 
+#include "database/TableCatalogue.h"
 #include "shell/Shared.h"
 #include "shell/window/Launcher.h"
 
@@ -33,6 +34,8 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Text12"));
+    name_->setMaxLength(
+        database::textFieldSize(QStringLiteral("Attachment"), QStringLiteral("AttachmentName")));
     file_ = new QLineEdit(this);
     file_->setObjectName(QStringLiteral("Text11"));
     note_ = new QLineEdit(this);

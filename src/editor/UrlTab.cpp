@@ -1,6 +1,7 @@
 #include "UrlTab.h"
 
 #include "database/CollectionSettingsRow.h"
+#include "database/TableCatalogue.h"
 
 #include "TabSupport.h"
 
@@ -35,6 +36,8 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent)
     name_->setObjectName(QStringLiteral("Text7"));
     url_ = new QLineEdit(QLatin1String(kUrlBoxDefault), this);
     url_->setObjectName(QStringLiteral("Text8"));
+    name_->setMaxLength(database::textFieldSize(QStringLiteral("URL"), QStringLiteral("URLName")));
+    url_->setMaxLength(database::textFieldSize(QStringLiteral("URL"), QStringLiteral("URL")));
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("Text9"));
     rating_ = new QComboBox(this);

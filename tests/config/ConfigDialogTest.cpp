@@ -187,10 +187,12 @@ TEST(ConfigDialog, ArticlesAreAddedByTheButtonOnly) {
     EXPECT_EQ(s.c.count("WArtikel"), 1);
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(s.get<QTableView>("DataGrid2")->model()->rowCount(), 1);
+    // The box takes no more than the field holds, so a long article is cut, not refused.
     box->setText(QString(25, QChar('z')));
+    EXPECT_EQ(box->text().size(), 20);
     s.click("SSCommand16");
-    EXPECT_EQ(s.errors.size(), 1);
-    EXPECT_EQ(box->text().size(), 25) << "a refused article stays in the box";
+    EXPECT_TRUE(s.errors.isEmpty());
+    EXPECT_EQ(s.c.count("WArtikel"), 2);
 }
 
 TEST(ConfigDialog, LetterGridWritesAnEditedCellAtOnce) {
@@ -299,4 +301,27 @@ TEST(ConfigDialog, WithoutASoundDeviceTheFormatIsShownButCannotBeChanged) {
     EXPECT_TRUE(s.get<QRadioButton>("bit16")->isChecked());
     EXPECT_EQ(s.get<QLabel>("Label1")->text(), s.c.g.gLabelTxt[102]);
     s.c.g.gSoundDevice = true;
+}
+
+// Boxes bound to a text field of a fixed size take no more than it holds, so OK stores what
+// they show and refuses nothing.
+TEST(ConfigDialog, BoxesOfFixedSizeFieldsTakeNoMoreThanTheFieldHolds) {
+    DialogSession s;
+    const struct {
+        const char* box;
+        int size;
+    } boxes[] = {{"Text8(0)", 255}, {"Text8(1)", 255}, {"Text8(2)", 255},
+                 {"Text8(3)", 255}, {"TextBox1", 50},  {"TextBox2", 20}};
+    const QString typed(300, QLatin1Char('x'));
+    for (const auto& b : boxes) {
+        auto* box = s.get<QLineEdit>(b.box);
+        box->clear();
+        QTest::keyClicks(box, typed.left(b.size + 5));
+        EXPECT_EQ(box->text().size(), b.size) << b.box;
+    }
+    s.get<QLineEdit>("TextBox2")->clear();
+    s.get<QListWidget>("Grid1")->setCurrentRow(0);
+    s.click("Command1");
+    EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join('\n').toStdString();
+    EXPECT_EQ(s.c.g.gDB->scalar("SELECT Autorname FROM Autor").toString(), QString(255, QLatin1Char('x')));
 }

@@ -157,7 +157,7 @@ TEST(WebAddressPrefill, ATypedSchemeReplacesThePrefill) {
 }
 
 // A full address typed after the prefill, as a user types it into the box: it stands alone in the
-// box and is stored so.
+// box and is stored so; an overlong name is cut at the field's size while typing.
 TEST(SettingsDialog, AFullAddressTypedAfterThePrefillReplacesIt) {
     DialogSession s(lexo::shell::DictionaryKind::Dictionary);
     QTest::keyClicks(s.dialog->termBox(), "Haus");
@@ -167,6 +167,10 @@ TEST(SettingsDialog, AFullAddressTypedAfterThePrefillReplacesIt) {
     web->setCursorPosition(web->text().size());
     QTest::keyClicks(web, "https://erika.example.org");
     EXPECT_EQ(web->text(), "https://erika.example.org");
+    // A box of a field of fixed size takes no more than the field holds.
+    QTest::keyClicks(s.dialog->publisherBox(0), QString(260, QLatin1Char('v')));
     QTest::mouseClick(s.dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
     EXPECT_EQ(s.g.gDB->scalar("select AutorWebURL from Autor").toString(), "https://erika.example.org");
+    EXPECT_EQ(s.g.gDB->scalar("select Autorname from Autor").toString(), QString(255, QLatin1Char('v')));
 }
