@@ -95,8 +95,11 @@ QByteArray IsolatedSource::run(const QString& format, const QStringList& argumen
     if (reader.exitCode() == kTooLarge)
         throw ForeignTableTooLarge(path_);
     if (reader.exitCode() != 0) {
+        // The reader's own reason names the file already.
         const QString why = QString::fromUtf8(reader.readAllStandardError()).trimmed();
-        unreadable(path_, why.isEmpty() ? QStringLiteral("the file is damaged") : why);
+        if (why.isEmpty())
+            unreadable(path_, QStringLiteral("the file is damaged"));
+        throw ExchangeError(shell::RuntimeError::FileNotFound, why);
     }
     return answer;
 }
