@@ -1,5 +1,7 @@
 #include "PainterSurface.h"
 
+#include "report/ReportPainter.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 
@@ -71,6 +73,10 @@ void PainterSurface::printLine(int column, const QString& text) {
     painter_.setFont(font_);
     painter_.setPen(colour_);
     painter_.drawText(QPointF(x, twipsToPixels(y_) + m.ascent()), text);
+    report::addDrawn(drawn_, text);
+    report::drawColourGlyphs(
+        painter_, QRectF(x, twipsToPixels(y_), m.horizontalAdvance(text) + m.maxWidth(), m.height()), text,
+        Qt::AlignLeft | Qt::AlignTop);
     y_ += h;
     maxLinesCheck();
 }

@@ -2,6 +2,8 @@
 
 #include "PrintSurface.h"
 
+#include "report/PdfTextMap.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -25,6 +27,8 @@ public:
     void begin();
     void end();
     int pageNumber() const { return page_; }
+    // Every character printed, for mending the text of a PDF printed to a file.
+    const report::DrawnCharacters& drawn() const { return drawn_; }
 
     void selectFont(const PrintFontChoice& choice) override;
     void setBold(bool bold) override;
@@ -42,6 +46,7 @@ private:
 
     QPagedPaintDevice& device_;
     QPainter painter_;
+    report::DrawnCharacters drawn_;
     QFont font_;
     QColor colour_ = Qt::black;
     double y_ = 0;       // twips from the top of the page

@@ -4,8 +4,13 @@
 #include "EntryLoop.h"
 #include "EntryWriter.h"
 #include "PainterSurface.h"
+#include "PublishError.h"
+
+#include "report/PdfTextMap.h"
 
 #include "shell/SharedCodes.h"
+
+#include <QPrinter>
 
 namespace lexo::publish {
 
@@ -41,6 +46,11 @@ RunResult runPrint(jet::Database& db, const RunSettings& s, const SelectionReque
                  });
     surface.end();
     result.pages = surface.pageNumber();
+    // Printed to a PDF file, the file's text is mended as a report's is.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device);
+        printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+        !report::mendPdfFile(printer->outputFileName(), surface.drawn()))
+        throw PublishError(QStringLiteral("Cannot write %1").arg(printer->outputFileName()));
     return result;
 }
 

@@ -13,7 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -464,6 +467,53 @@ TEST(CompanionFolders, CopyOnlyRegularFilesNeverThroughALinkNorTheBrowsersPage) 
     QStringList skipped = copied.skipped;
     skipped.sort();
     EXPECT_EQ(skipped, QStringList({media + "/folder", media + "/leak.jpg", media + "/pipe.jpg"}));
+}
+
+// Printed to a PDF file, an entry's CJK and Arabic read back as the entry holds them, and its
+// emoji and flag are drawn in colour.
+TEST_F(PublishFixture, PrintedToAPdfTheTextReadsBackAndEmojiShowInColour) {
+    const QString cjk = QStringLiteral("\u65E5\u672C \u4E00\u4EBA");
+    const QString arabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");
+    const qint64 entry =
+        addEntry(*c.db, QStringLiteral("Zeichen"), 0,
+                 {{"Bemerkung", cjk + QLatin1Char(' ') + arabic +
+                                    QStringLiteral(" \U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA")}});
+    addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", entry}, {"Wortbedeutung", "signs"}});
+    database::WriteDefaultPrintFonts(*c.db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
+                                             QStringLiteral("Arial"), QStringLiteral("Arial")});
+    ElementFonts fonts;
+    fonts.load(*c.db);
+    const QString path = out.filePath("print.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        CollectionSource collections(*c.db, {});
+        runPrint(*c.db, settings(Mode::PrinterOrPreview, {}), {}, collections, fonts, printer);
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    QString read = QString::fromUtf8(text.readAllStandardOutput());
+    read.remove(QChar(0x202B)).remove(QChar(0x202C));
+    EXPECT_TRUE(read.contains(cjk)) << read.toStdString();
+    EXPECT_TRUE(read.contains(arabic)) << read.toStdString();
+    QProcess picture;
+    picture.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), path, out.filePath("page")});
+    ASSERT_TRUE(picture.waitForFinished(60000));
+    const QImage page(out.filePath("page.png"));
+    int coloured = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor px = page.pixelColor(x, y);
+            coloured +=
+                std::max({px.red(), px.green(), px.blue()}) - std::min({px.red(), px.green(), px.blue()}) >
+                60;
+        }
+    EXPECT_GT(coloured, 50);
 }
 
 } // namespace

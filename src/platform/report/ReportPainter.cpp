@@ -58,32 +58,6 @@ bool mayHoldColourGlyphs(const QString& text) {
     });
 }
 
-// A PDF or a printer takes glyphs as outlines only, and a colour font's (emoji, flags) come
-// out blank: they are drawn as a picture over the text, laid out as the text is. The text
-// itself is drawn with no ink there, so only the colour glyphs show.
-void drawColourGlyphs(QPainter& painter, const LaidOutItem& item, const QRectF& target) {
-    constexpr double kPixelsPerTwip = 300.0 / kTwipsPerInch;
-    const QSize size(int(std::ceil(item.rect.width() * kPixelsPerTwip)),
-                     int(std::ceil(item.rect.height() * kPixelsPerTwip)));
-    if (size.isEmpty())
-        return;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.scale(kPixelsPerTwip * kTextTwipsPerPixel, kPixelsPerTwip * kTextTwipsPerPixel);
-        p.setFont(textFont(item.font));
-        p.setPen(Qt::transparent);
-        p.drawText(
-            QRectF(0, 0, item.rect.width() / kTextTwipsPerPixel, item.rect.height() / kTextTwipsPerPixel),
-            kTextFlags, item.text);
-    }
-    const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
-    if (std::none_of(bits, bits + image.sizeInBytes() / 4, [](QRgb px) { return qAlpha(px) != 0; }))
-        return;
-    painter.drawImage(target, image);
-}
-
 } // namespace
 
 void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
@@ -99,9 +73,9 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             painter.setFont(textFont(item.font));
             painter.setPen(item.colour);
             painter.drawText(scaled(item.rect, 1.0 / kTextTwipsPerPixel), kTextFlags, item.text);
+            if (paged)
+                drawColourGlyphs(painter, scaled(item.rect, 1.0 / kTextTwipsPerPixel), item.text, kTextFlags);
             painter.restore();
-            if (paged && mayHoldColourGlyphs(item.text))
-                drawColourGlyphs(painter, item, r);
             break;
         case ItemKind::Picture: {
             std::optional<files::FolderFile> file =
@@ -117,6 +91,34 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double scale) {
             break;
         }
     }
+}
+
+void drawColourGlyphs(QPainter& painter, const QRectF& box, const QString& text, int flags) {
+    QPaintDevice* device = painter.device();
+    if (!device || !mayHoldColourGlyphs(text) || box.isEmpty())
+        return;
+    // About 300 pixels an inch of paper; the picture says the device's resolution, so that a
+    // font in points takes as many logical units as on the device.
+    const double devicePerLogical = painter.deviceTransform().m22();
+    const double perLogical = 300.0 * devicePerLogical / device->logicalDpiY();
+    const QSize size(int(std::ceil(box.width() * perLogical)), int(std::ceil(box.height() * perLogical)));
+    if (size.isEmpty() || size.width() > 20000 || size.height() > 20000)
+        return;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(int(std::lround(device->logicalDpiX() / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(device->logicalDpiY() / 0.0254)));
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(perLogical, perLogical);
+        p.setFont(painter.font());
+        p.setPen(Qt::transparent);
+        p.drawText(QRectF(QPointF(0, 0), box.size()), flags, text);
+    }
+    const auto* bits = reinterpret_cast<const QRgb*>(image.constBits());
+    if (std::none_of(bits, bits + image.sizeInBytes() / 4, [](QRgb px) { return qAlpha(px) != 0; }))
+        return;
+    painter.drawImage(box, image);
 }
 
 namespace {

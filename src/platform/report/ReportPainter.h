@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPageSize>
-
 #include "ReportDefinition.h"
 #include "ReportLayout.h"
 
+#include <QPageSize>
 #include <QString>
 
 #include <vector>
@@ -31,6 +30,12 @@ void printPages(const PagedLayout& layout, QPagedPaintDevice& device);
 
 // The setup with the paper size of the device (its margins stay those of the setup).
 PageSetup pageSetupFor(const QPagedPaintDevice& device, PageSetup setup = {});
+
+// A PDF or a printer takes glyphs as outlines only, and a colour font's (emoji, flags) come
+// out blank: over text drawn there in the painter's font, its colour glyphs are drawn as a
+// picture laid out as the text is (the rest of the text drawn with no ink). Nothing for text
+// without them.
+void drawColourGlyphs(QPainter& painter, const QRectF& box, const QString& text, int flags);
 
 // The page setup a report is laid out with before it is printed: the default printer's
 // paper, or the paper of the user's locale when no printer names one.
