@@ -56,31 +56,43 @@ void floorPageFrom(sqlite3* db, const QString& low, const QString& high) {
               });
 }
 
-// Letter M: the list of its entries and every sub-entry, counted, and its first page.
-const bool letterClick = addLargePath({
-    "LetterClickM",
-    [](LargeFile& f) {
-        letter(f.shared, QStringLiteral("M"));
-        benchmark::DoNotOptimize(session->formInit(pageRequest()));
-        allLetters(f.shared);
-    },
-    // By hand: the count as the letter's range and the sub-entries less the rows of both, each
-    // counted in an index; the page as the letter's main entries in the level's key index.
-    [](LargeFile& f) {
-        floorScalar(
-            f.handle(),
-            "SELECT (SELECT count(*) FROM Woerterbuch WHERE SortBegriff >= 'm' AND SortBegriff < 'n') "
-            "+ (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2) "
-            "- (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2 AND SortBegriff >= 'm' AND SortBegriff < "
-            "'n')");
-        floorRows(
-            f.handle(),
-            "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Unterbegriff, InBearbeitung, DatabaseName "
-            "FROM Woerterbuch WHERE Ebene = 1 AND SortBegriff >= 'm' AND SortBegriff < 'n' "
-            "ORDER BY SortBegriff LIMIT 51");
-    },
-    [](LargeFile& f) { session = std::make_unique<browser::WordBrowserSession>(f.shared); },
-});
+// A letter's list of its entries and every sub-entry, counted, and its first page.
+LargePath letterPath(const char* name, const char* initial, const char* low, const char* high) {
+    return {
+        name,
+        [initial](LargeFile& f) {
+            letter(f.shared, QString::fromLatin1(initial));
+            benchmark::DoNotOptimize(session->formInit(pageRequest()));
+            allLetters(f.shared);
+        },
+        // By hand: the count as the letter's range and the sub-entries less the rows of both, each
+        // counted in an index; the page as the letter's main entries in the level's key index.
+        [low, high](LargeFile& f) {
+            const auto bindRange = [&](sqlite3_stmt* s) {
+                bindText(s, 1, QString::fromLatin1(low));
+                bindText(s, 2, QString::fromLatin1(high));
+            };
+            floorScalar(
+                f.handle(),
+                "SELECT (SELECT count(*) FROM Woerterbuch WHERE SortBegriff >= ?1 AND SortBegriff < ?2) "
+                "+ (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2) "
+                "- (SELECT count(*) FROM Woerterbuch WHERE Ebene = 2 AND SortBegriff >= ?1 AND "
+                "SortBegriff < ?2)",
+                bindRange);
+            floorRows(
+                f.handle(),
+                "SELECT ID_Woerterbuch, ID_Woerterbuch1, Begriff, Unterbegriff, InBearbeitung, DatabaseName "
+                "FROM Woerterbuch WHERE Ebene = 1 AND SortBegriff >= ?1 AND SortBegriff < ?2 "
+                "ORDER BY SortBegriff LIMIT 51",
+                bindRange);
+        },
+        [](LargeFile& f) { session = std::make_unique<browser::WordBrowserSession>(f.shared); },
+    };
+}
+
+const bool letterClick = addLargePath(letterPath("LetterClickM", "M", "m", "n"));
+// L begins the root order's contraction "l·": its range is widened over it, not dropped.
+const bool letterClickL = addLargePath(letterPath("LetterClickL", "L", "l", "m"));
 
 // File/Open up to the first page of the word list.
 const bool openToFirstPage = addLargePath({

@@ -98,16 +98,47 @@ const QStringList& words() {
                                   "ς",
                                   "Σ",
                                   "σ",
-                                  "Ma\u00a0x"};
+                                  "Ma\u00a0x",
+                                  "l·l",
+                                  "L·L",
+                                  "l·",
+                                  "l\u0387a",
+                                  "lz",
+                                  "Kal·lo",
+                                  "kalL",
+                                  "Chleb",
+                                  "CH",
+                                  "cH",
+                                  "hz",
+                                  "Ich",
+                                  "ıi",
+                                  "Ii",
+                                  "dž",
+                                  "Dž",
+                                  "ǆ",
+                                  "ǅ",
+                                  "nj",
+                                  "ǌ",
+                                  "c\u030Ch",
+                                  "ch\u0301",
+                                  "カーム",
+                                  "ゝ",
+                                  "カゝ",
+                                  "😀smile",
+                                  "\u05D0\u05D1",
+                                  "\u0627\u0644"};
     return w;
 }
 
 const QStringList& prefixes() {
-    static const QStringList p = {"M",  "m",  "Ma",  "Mä",  "c",  "C",   "ch",   "i",    "I",   "ı",  "İ",
-                                  "a",  "aa", "l",   "ll",  "n",  "ñ",   "ω",    "Ω",    "k",   "s",  "ß",
-                                  "st", "ä",  "ø",   "o",   "O'", "日",  "に",   "カ",   "가",  "ไ",  "เ",
-                                  "α",  "ά",  "σ",   "ς",   "ſ",  "м",   "е",    "ё",    "g",   "gy", "d",
-                                  "dz", "1",  "Ma ", "Ma-", "z",  "kal", "kalo", "Kal·", "Mch", "Ll"};
+    static const QStringList p = {
+        "M",       "m",    "Ma",   "Mä",   "c",      "C",           "ch", "i",  "I",   "ı",     "İ",    "a",
+        "aa",      "l",    "ll",   "n",    "ñ",      "ω",           "Ω",  "k",  "s",   "ß",     "st",   "ä",
+        "ø",       "o",    "O'",   "日",   "に",     "カ",          "가", "ไ",  "เ",   "α",     "ά",    "σ",
+        "ς",       "ſ",    "м",    "е",    "ё",      "g",           "gy", "d",  "dz",  "1",     "Ma ",  "Ma-",
+        "z",       "kal",  "kalo", "Kal·", "Mch",    "Ll",          "L",  "l·", "L·l", "kal·l", "kalL", "Ch",
+        "CH",      "cH",   "h",    "Ic",   "ıi",     "dž",          "ǆ",  "ǅ",  "Dž",  "nj",    "ǌ",    "č",
+        "c\u030C", "カー", "カゝ", "😀",    "\u05D0", "\u0627\u0644"};
     return p;
 }
 
@@ -142,6 +173,8 @@ TEST_P(PrefixLikeTest, RangeSelectsWhatTheLikeSelects) {
             db->execute("PARAMETERS i Long; INSERT INTO List (ID) VALUES (i)", Params{{"i", id}});
     }
     for (const QString& p : prefixes()) {
+        // Every letter and prefix reads a range, a contraction or a case pair widening it.
+        EXPECT_TRUE(db->prefixRange(p).has_value()) << order.icuLocale << " prefix " << p.toStdString();
         QString literal = p;
         literal.replace(u'\'', QLatin1String("''"));
         // "T & ''" is an expression, so it gets no range: the Like alone.
@@ -167,13 +200,15 @@ TEST(PrefixLikeRangeTest, WalksTheIndexWhereTheOrderAllows) {
         {";LANGID=0x0409;CP=1252;COUNTRY=0", "Haus*", true},
         {";LANGID=0x0409;CP=1252;COUNTRY=0", "M?*", false},
         {";LANGID=0x0409;CP=1252;COUNTRY=0", "*M", false},
-        {";LANGID=0x0405;CP=1250;COUNTRY=0", "C*", false}, // Czech: "ch" is a letter of its own
+        // Czech: "ch" is a letter of its own, so "c" reads from c to the end of ch.
+        {";LANGID=0x0405;CP=1250;COUNTRY=0", "C*", true},
         {";LANGID=0x0405;CP=1250;COUNTRY=0", "M*", true},
         // A contraction after the first letter bounds the range by the letters before it.
         {";LANGID=0x0405;CP=1250;COUNTRY=0", "Mch*", true},
         {";LANGID=0x0409;CP=1252;COUNTRY=0", "kalo*", true}, // the root order's "l·"
-        {";LANGID=0x0409;CP=1252;COUNTRY=0", "l*", false},
-        {";LANGID=0x041F;CP=1254;COUNTRY=0", "I*", false}, // Turkish: I is not the capital of i
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "l*", true},    // widened over "l·"
+        {";LANGID=0x0409;CP=1252;COUNTRY=0", "L·*", true},
+        {";LANGID=0x041F;CP=1254;COUNTRY=0", "I*", true}, // Turkish: I and i sort apart, both read
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

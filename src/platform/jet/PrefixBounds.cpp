@@ -2,10 +2,14 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/unorm2.h>
 #include <unicode/uset.h>
 
-#include <QSet>
+#include <QList>
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lexo::jet {
@@ -41,7 +45,8 @@ UCollator* openCollator(const QByteArray& locale, UColAttributeValue strength) {
 struct PrefixBounds::State {
     UCollator* secondary = nullptr; // the strength the columns' collation compares at
     UCollator* primary = nullptr;
-    QSet<char32_t> inContractions; // code points that stand before the end of a contraction
+    // Every contraction (and prefix context) of the order, by its first code point.
+    std::unordered_map<char32_t, std::vector<std::u32string>> contractionsFrom;
     ~State() {
         if (secondary)
             ucol_close(secondary);
@@ -60,12 +65,14 @@ struct PrefixBounds::State {
             UChar32 start = 0, end = 0;
             UErrorCode itemStatus = U_ZERO_ERROR;
             const int32_t length = uset_getItem(contractions, i, &start, &end, text, 64, &itemStatus);
-            if (U_FAILURE(itemStatus))
-                continue;
+            if (U_FAILURE(itemStatus)) { // a contraction we cannot read leaves every letter in doubt
+                status = itemStatus;
+                break;
+            }
             const QList<uint> points =
                 QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length).toUcs4();
-            for (qsizetype k = 0; k + 1 < points.size(); ++k)
-                inContractions.insert(char32_t(points[k]));
+            if (points.size() > 1)
+                contractionsFrom[char32_t(points[0])].emplace_back(points.begin(), points.end());
         }
         uset_close(contractions);
         if (U_FAILURE(status)) // without the list no letter can be trusted
@@ -90,19 +97,58 @@ struct PrefixBounds::State {
         return out;
     }
 
-    // The form of c that sorts first, when every form has c's primary weights and none takes
-    // part in a contraction; 0 otherwise.
-    char32_t lowestForm(char32_t c) const {
-        if (!isUsableCodePoint(c))
-            return 0;
-        char32_t lowest = c;
-        for (const char32_t x : likeForms(c)) {
-            if (inContractions.contains(x) || compare(primary, x, c) != UCOL_EQUAL)
-                return 0;
-            if (compare(secondary, x, lowest) == UCOL_LESS)
-                lowest = x;
+    // A letter whose forms all stand for themselves: no mark can join them and none decomposes,
+    // so a contraction that needs another letter in its place cannot form across it.
+    static bool blocksContractions(char32_t c) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+        if (U_FAILURE(status))
+            return false;
+        for (const char32_t x : likeForms(c))
+            if (u_getCombiningClass(UChar32(x)) != 0 || !unorm2_isInert(nfd, UChar32(x)))
+                return false;
+        return true;
+    }
+
+    // Whether a text that starts with prefix[at..] could start the contraction there.
+    static bool canStart(const std::u32string& contraction, const QList<uint>& prefix, qsizetype at) {
+        for (std::size_t j = 1; j < contraction.size(); ++j) {
+            const qsizetype k = at + qsizetype(j);
+            if (k >= prefix.size())
+                return true; // the text goes on with anything
+            const auto letter = char32_t(prefix[k]);
+            if (u_foldCase(UChar32(contraction[j]), U_FOLD_CASE_DEFAULT) ==
+                u_foldCase(UChar32(letter), U_FOLD_CASE_DEFAULT))
+                continue;
+            return !blocksContractions(letter);
         }
-        return lowest;
+        return true;
+    }
+
+    int compare(const std::u32string& a, const std::u32string& b) const {
+        const QString sa = QString::fromUcs4(a.data(), qsizetype(a.size()));
+        const QString sb = QString::fromUcs4(b.data(), qsizetype(b.size()));
+        return ucol_strcoll(secondary, reinterpret_cast<const UChar*>(sa.utf16()), int32_t(sa.size()),
+                            reinterpret_cast<const UChar*>(sb.utf16()), int32_t(sb.size()));
+    }
+
+    // What a text whose letter at prefix[at] is one of Like's forms of it can begin with, as
+    // the order reads it: each form alone, and each contraction that a form can start there.
+    // Empty when a form cannot be bounded at all.
+    std::vector<std::u32string> beginnings(const QList<uint>& prefix, qsizetype at) const {
+        std::vector<std::u32string> out;
+        for (const char32_t x : likeForms(char32_t(prefix[at]))) {
+            if (!isUsableCodePoint(x))
+                return {};
+            out.emplace_back(1, x);
+            const auto found = contractionsFrom.find(x);
+            if (found == contractionsFrom.end())
+                continue;
+            for (const std::u32string& c : found->second)
+                if (canStart(c, prefix, at))
+                    out.push_back(c);
+        }
+        return out;
     }
 };
 
@@ -128,21 +174,44 @@ PrefixBounds::~PrefixBounds() = default;
 std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
     if (!state_->secondary || prefix.isEmpty())
         return std::nullopt;
-    // The bounds come from the prefix up to its first letter that cannot be trusted: every text
-    // that starts with the prefix starts with that part, so the range holds more rows than
-    // match, never fewer, and the Like beside it decides.
-    std::vector<char32_t> low;
-    std::vector<char32_t> kept;
-    for (const uint c : prefix.toUcs4()) {
-        const char32_t form = state_->lowestForm(char32_t(c));
-        if (!form)
+    // Letter by letter while each sorts as itself in every form: the low bound takes the form
+    // that sorts first, the high one the letter and then U+FFFF. At the first letter that may
+    // begin a contraction, or whose forms sort apart, the bounds widen to take in everything a
+    // text can begin with there, and the letters after it are left out. The range may hold
+    // more rows than match, never fewer; the Like beside it decides.
+    const QList<uint> points = prefix.toUcs4();
+    std::u32string kept;
+    std::u32string low;
+    for (qsizetype at = 0; at < points.size(); ++at) {
+        const std::vector<std::u32string> begins = state_->beginnings(points, at);
+        if (begins.empty())
             break;
-        low.push_back(form);
-        kept.push_back(char32_t(c));
+        const auto c = char32_t(points[at]);
+        const bool sortsAsItself = std::all_of(begins.begin(), begins.end(), [&](const std::u32string& b) {
+            return b.size() == 1 && compare(state_->primary, b[0], c) == UCOL_EQUAL;
+        });
+        if (sortsAsItself) {
+            const auto lowest = std::min_element(
+                begins.begin(), begins.end(),
+                [&](const std::u32string& a, const std::u32string& b) { return state_->compare(a, b) < 0; });
+            low += *lowest;
+            kept += c;
+            continue;
+        }
+        std::u32string first = begins.front();
+        std::u32string last = begins.front() + kHighest;
+        for (const std::u32string& b : begins) {
+            if (state_->compare(b, first) < 0)
+                first = b;
+            if (state_->compare(b + kHighest, last) > 0)
+                last = b + kHighest;
+        }
+        return KeyRange{QString::fromUcs4((low + first).data(), qsizetype(low.size() + first.size())),
+                        QString::fromUcs4((kept + last).data(), qsizetype(kept.size() + last.size()))};
     }
     if (low.empty())
         return std::nullopt;
-    kept.push_back(kHighest);
+    kept += kHighest;
     return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
                     QString::fromUcs4(kept.data(), qsizetype(kept.size()))};
 }

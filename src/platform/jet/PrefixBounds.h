@@ -15,10 +15,10 @@ struct KeyRange {
 };
 
 // Works out such bounds for one sort order. Where the order could place a matching text
-// outside them (a letter of the prefix takes part in a contraction, as "ch" in Czech or "l·"
-// in the root order, or its case forms sort apart, as i and I in Turkish) the bounds are those
-// of the prefix before that letter, wider than needed; when it is the first letter there are
-// none, and the caller keeps the full scan.
+// outside the plain bounds (a letter of the prefix may begin a contraction, as "ch" in Czech or
+// "l·" in the root order, or its case forms sort apart, as i and I in Turkish) the bounds widen
+// at that letter to cover each form and each contraction it can begin there, wider than needed
+// but never narrower. There are none only for an order that compares accents from the end.
 class PrefixBounds {
 public:
     explicit PrefixBounds(const QString& icuLocale);
