@@ -200,7 +200,7 @@ void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
                  QLatin1String(c.index))
             .arg(kScreen + 1)
             .toUtf8();
-    const QString query = *jet::textMatchQuery(text);
+    const QString query = jet::textMatchQuery(text).value_or(QString());
     floorRows(f.handle(), sql.constData(), [&](sqlite3_stmt* s) {
         bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%'));
         bindText(s, 2, query);

@@ -206,8 +206,10 @@ std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
             if (state_->compare(b + kHighest, last) > 0)
                 last = b + kHighest;
         }
-        return KeyRange{QString::fromUcs4((low + first).data(), qsizetype(low.size() + first.size())),
-                        QString::fromUcs4((kept + last).data(), qsizetype(kept.size() + last.size()))};
+        low += first;
+        kept += last;
+        return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
+                        QString::fromUcs4(kept.data(), qsizetype(kept.size()))};
     }
     if (low.empty())
         return std::nullopt;
