@@ -2,6 +2,8 @@
 
 #include "PublishError.h"
 
+#include "report/ReportPainter.h"
+
 #include "shell/AskOutputFileName.h"
 #include "shell/CenterForm.h"
 #include "shell/LogError.h"
@@ -292,6 +294,7 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
 
 void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {
     QPrinter printer(QPrinter::HighResolution);
+    report::takeLocalePaperWithoutPrinter(printer);
     auto run = [&](QPrinter* device) {
         shell::BusyCursor busy;
         showStatus(hooks_, g_.gLabelTxt.at(175));

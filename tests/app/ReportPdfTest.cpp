@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -132,4 +135,40 @@ TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) 
                 std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
         }
     EXPECT_GT(coloured, 50);
+}
+
+// The print window's preview under a Letter locale with no printer: the pages are Letter.
+TEST_F(MainRoad, ThePrintPreviewWithoutAPrinterTakesTheLocalesPaper) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer names the paper here";
+    createDictionary();
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_PAPER")};
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", "en_US.UTF-8");
+    main().action(QStringLiteral("mnuPrintReport"))->trigger();
+    QWidget* print = nullptr;
+    QTRY_VERIFY((print = [] {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (w->objectName() == QLatin1String("frmPrint") && w->isVisible())
+                            return w;
+                    return static_cast<QWidget*>(nullptr);
+                }()) != nullptr);
+    auto* preview = print->findChild<QRadioButton*>(QStringLiteral("Option2"));
+    ASSERT_TRUE(preview) << "Option2";
+    preview->setChecked(true);
+    QPageSize::PageSizeId paper = QPageSize::Custom;
+    ModalScript script;
+    script.expect(QStringLiteral("QPrintPreviewDialog"), [&paper](QWidget& w) {
+        auto& dialog = static_cast<QPrintPreviewDialog&>(w);
+        paper = dialog.printer()->pageLayout().pageSize().id();
+        dialog.reject();
+    });
+    auto* all = print->findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_TRUE(all) << "Command4";
+    all->click();
+    QTest::qWait(100);
+    saved[0].isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved[0]);
+    saved[1].isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", saved[1]);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(paper, QPageSize::Letter);
 }

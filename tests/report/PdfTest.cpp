@@ -247,6 +247,8 @@ TEST(PrinterPaper, WithoutAPrinterThePaperIsTheLocales) {
     qputenv("LC_PAPER", "en_US.UTF-8");
     qputenv("LANG", "de_DE.UTF-8");
     const PageSetup letter = defaultPrinterPageSetup();
+    QPrinter behindAPreview;
+    takeLocalePaperWithoutPrinter(behindAPreview);
     qputenv("LC_ALL", "de_DE.UTF-8");
     const PageSetup a4 = defaultPrinterPageSetup();
     int i = 0;
@@ -259,6 +261,7 @@ TEST(PrinterPaper, WithoutAPrinterThePaperIsTheLocales) {
     }
     EXPECT_EQ(letter.width, 12240);
     EXPECT_EQ(letter.height, 15840);
+    EXPECT_EQ(behindAPreview.pageLayout().pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(a4.width, 11906);
     EXPECT_EQ(a4.height, 16838);
 }

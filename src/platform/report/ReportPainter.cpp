@@ -243,6 +243,11 @@ PageSetup defaultPrinterPageSetup(PageSetup setup) {
     return withPaper(setup, mm * (72.0 / 25.4));
 }
 
+void takeLocalePaperWithoutPrinter(QPrinter& printer) {
+    if (QPrinterInfo::defaultPrinter().isNull())
+        printer.setPageSize(QPageSize(paperOfLocale(paperLocaleName())));
+}
+
 QPageSize::PageSizeId paperOfLocale(const QString& localeName) {
     const QString name = localeName.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))

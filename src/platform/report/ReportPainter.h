@@ -10,6 +10,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace lexo::report {
 
@@ -40,6 +41,10 @@ void drawColourGlyphs(QPainter& painter, const QRectF& box, const QString& text,
 // The page setup a report is laid out with before it is printed: the default printer's
 // paper, or the paper of the user's locale when no printer names one.
 PageSetup defaultPrinterPageSetup(PageSetup setup = {});
+
+// A printer set up where no printer is installed (the one behind a preview) gets the paper of
+// the user's locale; Qt gives it A4 whatever the locale.
+void takeLocalePaperWithoutPrinter(QPrinter& printer);
 
 // The paper of a POSIX locale name ("en_US.UTF-8"): Letter where it is the custom, else A4.
 QPageSize::PageSizeId paperOfLocale(const QString& localeName);
