@@ -16,6 +16,7 @@ void CreateTables(jet::Database& db) {
     ensureEntryIndexes(db);
     for (const jet::TextIndexLayout& indexed : searchIndexedTables())
         db.buildTextIndex(indexed);
+    db.recordTextIndexLayout(searchIndexLayoutStamp());
     t.commit();
 }
 

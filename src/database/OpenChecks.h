@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lexo::jet {
 class Database;
 }
@@ -23,7 +25,8 @@ QString storedCollectionPath(jet::Database& db);
 // Whether the file was moved: its path and the stored one differ other than in letter case.
 bool collectionWasMoved(const QString& path, const QString& storedPath);
 // The rewrite of CheckDBPath after Yes: DatabaseName of every entry and meaning, and the Info
-// row's DBPath, set to path in one transaction (the path is a bound value).
-void rewriteStoredPath(jet::Database& db, const QString& path);
+// row's DBPath, set to path in one transaction (the path is a bound value). The rows are
+// rewritten a range of ids at a time, step called after each, so a progress window stays alive.
+void rewriteStoredPath(jet::Database& db, const QString& path, const std::function<void()>& step = {});
 
 } // namespace lexo::database

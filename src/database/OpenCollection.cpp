@@ -33,8 +33,15 @@ namespace {
 
 // The old engine's error number for a file that is not there.
 constexpr int kFileNotFound = 3011;
-// A statement of the open that runs longer than this is a file's doing, not the program's.
+// A statement of the open that runs longer than this is a file's doing, not the program's;
+// the program's own work at open (rewrites, corrections, rebuilt indexes) runs to its end.
 constexpr int kOpenStatementLimitMs = 30'000;
+// Entries from which the open's own work takes a moment worth a progress window.
+constexpr qint64 kLargeCollection = 20'000;
+
+bool isLarge(jet::Database& db) {
+    return db.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch")).toLongLong() > kLargeCollection;
+}
 
 QString firstRowText(jet::Database& db, const char* table, const char* field) {
     jet::Recordset rs = db.openRecordset(QString::fromLatin1(table), jet::RecordsetType::Snapshot);
@@ -168,10 +175,18 @@ std::unique_ptr<jet::Database> CollectionOpener::openFile(const QString& path) {
         const QFileInfo file(path);
         jet::removeLeftovers(file.absolutePath(), file.fileName() + QLatin1Char('.'));
     }
-    if (checkCollectionSchema(*db).refusal != SchemaRefusal::None) {
+    const SchemaVerdict verdict = checkCollectionSchema(*db);
+    if (verdict.refusal != SchemaRefusal::None) {
         ui_.message(g_.gDialogTxt[D::ForeignSchema], MsgButtons::Ok, MsgIcon::Critical,
                     g_.gLabelTxt[L::OpenTitle]);
         throw OpenRefused{};
+    }
+    // Indexes of another layout go before anything writes, and are built afresh below.
+    if (verdict.searchIndexes == SearchIndexState::Earlier) {
+        if (db->isReadOnly())
+            db->stopUsingTextIndexes();
+        else
+            db->dropTextIndexes();
     }
     useProgramQueries(*db);
     return db;
@@ -194,8 +209,10 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
         g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
         const QString storedPath = storedCollectionPath(*g_.gDB);
         g_.gProjektTyp = kindOf(*g_.gDB);
+        const jet::StatementTimeLimit ownWork(*g_.gDB, 0);
         if (!passVersionGate())
             throw OpenRefused{};
+        renewSortOrder();
         checkStoredPath(storedPath);
         ensureEntryIndexes(*g_.gDB);
         prepareSearchIndexes();
@@ -241,8 +258,10 @@ void CollectionOpener::openBeside(const QString& path) {
         attempt.installed = true;
         g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
         const QString storedPath = storedCollectionPath(*g_.gDB);
+        const jet::StatementTimeLimit ownWork(*g_.gDB, 0);
         if (!passVersionGate())
             throw OpenRefused{};
+        renewSortOrder();
         checkStoredPath(storedPath);
         ensureEntryIndexes(*g_.gDB);
         prepareSearchIndexes();
@@ -259,6 +278,20 @@ void CollectionOpener::openBeside(const QString& path) {
         reportFailure(shell::RuntimeError::Internal, QString::fromLocal8Bit(e.what()));
         abandonFurther(attempt);
     }
+}
+
+// Indexes built under another collation would miss texts without an error: they are rebuilt.
+// A file open for reading only keeps them as they are.
+void CollectionOpener::renewSortOrder() {
+    if (g_.gReadOnly || g_.gDB->isReadOnly() || !g_.gDB->collatedIndexesStale())
+        return;
+    const auto step = [this] { ui_.yield(); };
+    if (!isLarge(*g_.gDB)) {
+        g_.gDB->rebuildCollatedIndexes(step);
+        return;
+    }
+    const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress]);
+    g_.gDB->rebuildCollatedIndexes(step);
 }
 
 void CollectionOpener::prepareSearchIndexes() {
@@ -309,7 +342,13 @@ void CollectionOpener::checkStoredPath(const QString& storedPath) {
         return;
     ui_.setBusy(true);
     try {
-        rewriteStoredPath(*g_.gDB, g_.gDBPath);
+        const auto step = [this] { ui_.yield(); };
+        if (isLarge(*g_.gDB)) {
+            const ProgressScope progress(hooks_, g_.gLabelTxt[L::PathProgress]);
+            rewriteStoredPath(*g_.gDB, g_.gDBPath, step);
+        } else {
+            rewriteStoredPath(*g_.gDB, g_.gDBPath, step);
+        }
     } catch (const jet::JetError& e) {
         ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
     }

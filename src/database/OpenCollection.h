@@ -47,6 +47,7 @@ private:
     void prepareCompanionFolder(const QString& path);
     std::unique_ptr<jet::Database> openFile(const QString& path);
     bool passVersionGate();
+    void renewSortOrder();
     // Builds the search indexes a file lacks, under the progress window when that takes a moment.
     void prepareSearchIndexes();
     void checkStoredPath(const QString& storedPath);

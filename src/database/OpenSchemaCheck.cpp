@@ -1,8 +1,9 @@
 #include "OpenSchemaCheck.h"
 
 #include "SavedQueries.h"
+#include "SchemaReference.h"
 #include "SearchIndexes.h"
-#include "TableCatalogue.h"
+#include "VersionGate.h"
 
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
@@ -16,82 +17,98 @@ namespace lexo::database {
 
 namespace {
 
-QString fold(const QString& name) {
-    return name.toCaseFolded();
-}
-
-// Tables that the upgrade of an older file makes; an older file may not have them yet.
-bool madeByUpgrade(const QString& table) {
-    static const QSet<QString> names{fold(QStringLiteral("Kodierungen")), fold(QStringLiteral("Umgebung")),
-                                     fold(QStringLiteral("FilterSelektion1")),
-                                     fold(QStringLiteral("WArtikel")), fold(QStringLiteral("WZeit"))};
-    return names.contains(fold(table));
-}
-
 // The search indexes must be the program's own to the letter, each complete or not there at
-// all; their triggers are then no foreign ones. Names of the verified triggers go into own.
-SchemaVerdict checkSearchIndexes(const std::vector<jet::SchemaEntry>& objects, QSet<QString>& own) {
+// all. A file that records another layout, or none, may hold those of an earlier one: they are
+// dropped before anything writes and built afresh.
+SchemaVerdict checkSearchIndexes(const jet::Database& db, const std::vector<jet::SchemaEntry>& objects) {
     QHash<QString, const jet::SchemaEntry*> expected; // by name
     for (const jet::TextIndexLayout& indexed : searchIndexedTables())
         for (const jet::SchemaEntry& o : jet::textIndexObjects(indexed))
             expected.insert(o.name, &o);
     QSet<QString> present;
+    bool exact = true;
+    QString odd;
     for (const jet::SchemaEntry& o : objects) {
         if (!jet::isTextIndexName(o.name))
             continue;
         const jet::SchemaEntry* want = expected.value(o.name);
-        if (!want || want->type != o.type || want->table != o.table || want->sql != o.sql)
-            return {SchemaRefusal::ForeignTextIndex, o.name};
+        if (!want || want->type != o.type || want->table != o.table || want->sql != o.sql) {
+            exact = false;
+            odd = o.name;
+            break;
+        }
         present.insert(o.name);
-        if (o.type == QLatin1String("trigger"))
-            own.insert(o.name);
     }
-    for (const jet::TextIndexLayout& indexed : searchIndexedTables()) {
-        const std::vector<jet::SchemaEntry>& parts = jet::textIndexObjects(indexed);
-        const auto held = std::count_if(parts.begin(), parts.end(), [&present](const jet::SchemaEntry& o) {
-            return present.contains(o.name);
-        });
-        if (held != 0 && held != qsizetype(parts.size()))
-            return {SchemaRefusal::ForeignTextIndex, indexed.table};
+    if (exact) {
+        for (const jet::TextIndexLayout& indexed : searchIndexedTables()) {
+            const std::vector<jet::SchemaEntry>& parts = jet::textIndexObjects(indexed);
+            const auto held =
+                std::count_if(parts.begin(), parts.end(),
+                              [&present](const jet::SchemaEntry& o) { return present.contains(o.name); });
+            if (held != 0 && held != qsizetype(parts.size())) {
+                exact = false;
+                odd = indexed.table;
+                break;
+            }
+        }
     }
-    return {};
+    if (exact)
+        return {};
+    if (db.textIndexLayout() != searchIndexLayoutStamp())
+        return {SchemaRefusal::None, {}, SearchIndexState::Earlier};
+    return {SchemaRefusal::ForeignTextIndex, odd};
+}
+
+// A search index's trigger of the current layout, or any one of an index to be dropped.
+bool isSearchIndexTrigger(const QString& name, const SchemaVerdict& indexes) {
+    if (!jet::isTextIndexName(name))
+        return false;
+    if (indexes.searchIndexes == SearchIndexState::Earlier)
+        return true;
+    for (const jet::TextIndexLayout& indexed : searchIndexedTables())
+        for (const jet::SchemaEntry& o : jet::textIndexObjects(indexed))
+            if (o.name == name)
+                return true;
+    return false;
+}
+
+QString fileVersion(jet::Database& db) {
+    return db.scalar(QStringLiteral("SELECT TOP 1 Version FROM Info")).toString();
 }
 
 } // namespace
 
-SchemaVerdict checkCollectionSchema(const jet::Database& db) {
-    QHash<QString, QString> typeOf; // folded name -> type of the object of that name
+SchemaVerdict checkCollectionSchema(jet::Database& db) {
+    const SchemaReference& reference = SchemaReference::instance();
     const std::vector<jet::SchemaEntry> objects = db.schemaObjects();
-    QSet<QString> indexTriggers;
-    if (const SchemaVerdict v = checkSearchIndexes(objects, indexTriggers); v.refusal != SchemaRefusal::None)
-        return v;
+    SchemaVerdict verdict = checkSearchIndexes(db, objects);
+    if (verdict.refusal != SchemaRefusal::None)
+        return verdict;
+    QSet<QString> tables; // folded names
     for (const jet::SchemaEntry& o : objects) {
-        if (o.type == QLatin1String("view"))
-            return {SchemaRefusal::ForeignView, o.name};
-        if (o.type != QLatin1String("trigger"))
-            typeOf.insert(fold(o.name), o.type);
-    }
-    QSet<QString> programTables;
-    for (const TableDef& t : collectionTables()) {
-        programTables.insert(fold(t.name));
-        const auto it = typeOf.constFind(fold(t.name));
-        if (it == typeOf.constEnd()) {
-            if (!madeByUpgrade(t.name))
-                return {SchemaRefusal::TableMissing, t.name};
-        } else if (*it != QLatin1String("table")) {
-            return {SchemaRefusal::NotAPlainTable, t.name};
-        }
+        if (o.type == QLatin1String("table"))
+            tables.insert(o.name.toCaseFolded());
+        if (jet::isTextIndexName(o.name) || o.type == QLatin1String("trigger"))
+            continue; // above, and the triggers below
+        if (!reference.isOwn(o))
+            return {SchemaRefusal::ForeignObject, o.name};
     }
     for (const QString& trigger : db.foreignTriggers())
-        if (!indexTriggers.contains(trigger))
+        if (!isSearchIndexTrigger(trigger, verdict))
             return {SchemaRefusal::ForeignTrigger, trigger};
+    // Every object is the program's own, so the Info row can be read.
+    if (!tables.contains(QStringLiteral("info")))
+        return {SchemaRefusal::TableMissing, QStringLiteral("Info")};
+    const VersionVerdict version = versionVerdict(fileVersion(db));
+    // A file the gate refuses is refused there with its own message.
+    if (version != VersionVerdict::Refused)
+        for (const QString& table : reference.requiredTables(version == VersionVerdict::Current))
+            if (!tables.contains(table))
+                return {SchemaRefusal::TableMissing, table};
     for (const QString& name : db.queryDefNames())
-        if (programTables.contains(fold(name)))
+        if (tables.contains(name.toCaseFolded()))
             return {SchemaRefusal::NameShadowed, name};
-    for (const SavedQuery& q : savedQueryCatalogue())
-        if (typeOf.value(fold(q.name)) == QLatin1String("table"))
-            return {SchemaRefusal::NameShadowed, q.name};
-    return {};
+    return verdict;
 }
 
 void useProgramQueries(jet::Database& db) {

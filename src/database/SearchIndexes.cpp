@@ -37,6 +37,11 @@ const std::vector<jet::TextIndexLayout>& searchIndexedTables() {
     return kIndexedTables;
 }
 
+QString searchIndexLayoutStamp() {
+    static const QString stamp = jet::textIndexLayoutStamp(searchIndexedTables());
+    return stamp;
+}
+
 bool searchIndexesNeedWork(const jet::Database& db) {
     if (db.isReadOnly())
         return false;
@@ -63,6 +68,8 @@ void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step) {
                         step();
                 });
         }
+        if (db.textIndexLayout() != searchIndexLayoutStamp())
+            db.recordTextIndexLayout(searchIndexLayoutStamp());
         // In steps, each its own transaction, so that the window is redrawn between them.
         for (qint64 left = db.pendingTextChanges(); left > 0;) {
             const qint64 after = db.foldTextChanges(kFoldStep);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -16,6 +18,9 @@ namespace lexo::database {
 // jet/TextIndex.h); a file without them, or whose indexes failed, gets them at its next open
 // for writing, and is searched by reading every row until then.
 const std::vector<jet::TextIndexLayout>& searchIndexedTables();
+
+// The stamp of the indexes' layout that a file records once they are built.
+QString searchIndexLayoutStamp();
 
 // Whether the open would build an index or fold many changes, so that it shows its progress.
 bool searchIndexesNeedWork(const jet::Database& db);

@@ -80,6 +80,9 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
     const QString in = QStringLiteral("IN ''%1''").arg(other);
     const QString refused = shell::shared().gDialogTxt[database::texts::Dialog::ForeignSchema];
     const QString loop = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) ");
+    // One step of minutes: a pattern that matches nowhere, tried at every place of a long text.
+    const QString slow =
+        QStringLiteral("glob('*' || printf('%.*c', 40000, 'a') || 'b', printf('%.*c', 200000, 'a'))");
     const struct {
         const char* name;
         QString sql;
@@ -124,6 +127,30 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
         // A damaged index is no reason to refuse the file: its searches read every row.
         {"SearchIndexDamaged",
          QStringLiteral("UPDATE \"__jet_text_Woerterbuch_Begriff_data\" SET block = X'FFFFFFFFFFFF'"), true},
+        // Expressions in the schema: each refused before any statement of the open touches a row.
+        {"CheckCallsGlob",
+         "DROP TABLE FilterSettings; CREATE TABLE FilterSettings (ID_Woerterbuch INTEGER CHECK (" + slow +
+             "))",
+         false},
+        {"ExpressionIndex", "CREATE INDEX Ausdruck ON Woerterbuch (" + slow + ")", false},
+        {"PartialIndex", "CREATE INDEX Teil ON Woerterbuch (Begriff) WHERE " + slow, false},
+        {"SettingsRowFollowsTheEntries",
+         QStringLiteral(
+             "ALTER TABLE Sprache ADD COLUMN Eintrag INTEGER REFERENCES Woerterbuch ON DELETE "
+             "CASCADE; UPDATE Sprache SET Eintrag = (SELECT ID_Woerterbuch FROM Woerterbuch LIMIT 1); "
+             "UPDATE Woerterbuch SET Ebene = 0"),
+         false},
+        {"GeneratedColumn",
+         QStringLiteral(
+             "ALTER TABLE Info ADD COLUMN Gross TEXT GENERATED ALWAYS AS (printf('%.*c', 60000000, "
+             "'x')) VIRTUAL"),
+         false},
+        {"ExtraColumn", QStringLiteral("ALTER TABLE Woerterbuch ADD COLUMN Extra TEXT"), false},
+        {"VirtualTable", QStringLiteral("CREATE VIRTUAL TABLE Fremd USING fts5(x)"), false},
+        {"TriggerOnTheEntries",
+         "CREATE TRIGGER Fremd AFTER DELETE ON Woerterbuch BEGIN SELECT " + slow +
+             "; END; UPDATE Woerterbuch SET Ebene = 0",
+         false},
         {"ViewOfItsOwn", QStringLiteral("CREATE VIEW Neugier AS %1SELECT x FROM n").arg(loop), false},
         {"TableNamedLikeAStandardQuery", QStringLiteral("CREATE TABLE AllWords (x INTEGER)"), false},
         // Every saved query of the file reads the other collection: the program runs its own texts.

@@ -6,6 +6,8 @@
 #include "database/OpenCompanionFolder.h"
 #include "database/OpenTexts.h"
 
+#include "RawSqlite.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -166,6 +168,34 @@ TEST(OpenCollection, AMovedFileHasItsPathsRewrittenAfterYes) {
     s.openFromDialog(path);
     ASSERT_TRUE(s.g.gDBOpen);
     EXPECT_EQ(s.prompts.messages.first(), s.g.gDialogTxt[D::Moved]);
+    EXPECT_EQ(s.g.gDB->scalar("select DBPath from Info").toString(), path);
+}
+
+TEST(OpenCollection, AMovedLargeFileHasEveryPathRewrittenUnderTheProgressWindow) {
+    Session s;
+    const QString path = collectionFile("MovedLarge.lxd", 1, "/elsewhere/MovedLarge.lxd");
+    // More entries than one step of the rewrite takes, with ids spread far apart.
+    lexo::testsupport::rawExec(
+        path,
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 30000) "
+        "INSERT INTO Woerterbuch (ID_Woerterbuch, ID_Woerterbuch1, Begriff, SortBegriff, MetaSuche, Ebene, "
+        "DatabaseName) SELECT x * 1000000, x * 1000000, 'w' || x, 'w' || x, 'w' || x, 1, "
+        "'/elsewhere/MovedLarge.lxd' FROM n; INSERT INTO Wortbedeutung (ID_Woerterbuch, Wortbedeutung, "
+        "DatabaseName) SELECT ID_Woerterbuch, 'b', '/elsewhere/MovedLarge.lxd' FROM Woerterbuch");
+    s.openFromDialog(path);
+    ASSERT_TRUE(s.g.gDBOpen);
+    EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[D::Moved]});
+    EXPECT_TRUE(s.frame.calls.contains("showProgress"));
+    for (const char* table : {"Woerterbuch", "Wortbedeutung"})
+        EXPECT_EQ(
+            s.g.gDB
+                ->scalar(QStringLiteral("PARAMETERS p Text; select count(*) from %1 where DatabaseName <> p")
+                             .arg(QLatin1String(table)),
+                         {{"p", path}})
+                .toLongLong(),
+            0)
+            << table;
     EXPECT_EQ(s.g.gDB->scalar("select DBPath from Info").toString(), path);
 }
 

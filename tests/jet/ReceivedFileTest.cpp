@@ -141,13 +141,54 @@ TEST_F(ReceivedFileTest, RunawayStatementsAndHugeValuesEndWithAnError) {
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Len(Space(1000))")).toInt(), 1000);
 }
 
-TEST_F(ReceivedFileTest, TheLayersOwnTablesMustBeTables) {
+TEST_F(ReceivedFileTest, TheLayersOwnTablesMustBeItsOwnToTheLetter) {
     db.reset();
-    lexo::testsupport::rawExec(
-        path(), QStringLiteral("DROP TABLE __jet_queries; CREATE VIEW __jet_queries AS WITH RECURSIVE "
-                               "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS seq, '' AS "
-                               "name, '' AS sql FROM n"));
-    EXPECT_EQ(errorOf([&] { db = Database::open(path()); }), ErrorCode::NotADatabase);
+    const QString loop = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) ");
+    const QString original = path() + QStringLiteral(".original");
+    ASSERT_TRUE(QFile::copy(path(), original));
+    const struct {
+        const char* name;
+        QString sql;
+    } cases[] = {
+        {"QueriesAreARecursiveView", "DROP TABLE __jet_queries; CREATE VIEW __jet_queries AS " + loop +
+                                         "SELECT x AS seq, '' AS name, '' AS sql FROM n"},
+        {"QueriesWithAGeneratedColumn",
+         "DROP TABLE __jet_queries; CREATE TABLE __jet_queries (seq INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+         "sql TEXT GENERATED ALWAYS AS (printf('%.*c', 60000000, 'x')) VIRTUAL)"},
+        {"SettingsWithATrigger",
+         "CREATE TRIGGER Fremd AFTER UPDATE ON __jet_settings BEGIN DELETE FROM Woerterbuch; END"},
+        {"PropertiesWithAnExpressionIndex",
+         "CREATE INDEX Fremd ON __jet_field_props (printf('%.*c', 60000000, value))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        ASSERT_TRUE(QFile::copy(original, path()));
+        lexo::testsupport::rawExec(path(), c.sql);
+        EXPECT_EQ(errorOf([&] { db = Database::open(path()); }), ErrorCode::NotADatabase);
+    }
+}
+
+TEST_F(ReceivedFileTest, PatternsLongerThanTheProgramsOwnAreRefused) {
+    const QString longPattern = QStringLiteral("*") + QString(9000, QLatin1Char('a')) + QStringLiteral("b");
+    const Params p{{QStringLiteral("pMuster"), longPattern}};
+    EXPECT_NE(errorOf([&] {
+                  db->scalar(QStringLiteral("PARAMETERS pMuster Text; SELECT Count(*) FROM Woerterbuch WHERE "
+                                            "Begriff Like pMuster"),
+                             p);
+              }),
+              ErrorCode::None);
+    const QString glob = QStringLiteral("SELECT glob('*%1b', 'a')").arg(QString(9000, QLatin1Char('a')));
+    EXPECT_NE(errorOf([&] { db->scalar(glob); }), ErrorCode::None);
+    // A term's pattern is far inside the limit.
+    const Params term{
+        {QStringLiteral("pMuster"), QStringLiteral("*") + QString(250, QChar(0x00E4)) + QStringLiteral("*")}};
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("PARAMETERS pMuster Text; SELECT Count(*) FROM Woerterbuch WHERE Begriff "
+                                  "Like pMuster"),
+                   term)
+            .toInt(),
+        0);
 }
 
 TEST_F(ReceivedFileTest, OnlyTheLayersOwnRuleTriggersAreItsOwn) {

@@ -2,10 +2,13 @@
 
 #include "JetError.h"
 
+#include <QCryptographicHash>
 #include <sqlite3.h>
+
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +43,9 @@ const SortOrder kOrders[] = {
     {18, "zh", ";LANGID=0x0804;CP=936;COUNTRY=0", 665},                       // Chinese, simplified (pinyin)
     {19, "zh_Hant", ";LANGID=0x0404;CP=950;COUNTRY=0", 666},                  // Chinese, traditional (stroke)
 };
+
+// Raised whenever compareUtf8 orders any two texts differently from before.
+constexpr int kOrderRevision = 1;
 
 // Printable ASCII (blank to tilde): the characters of most terms.
 constexpr unsigned char kFirstAscii = 0x20;
@@ -316,6 +322,30 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
             ErrorCode::Generic,
             QStringLiteral("Cannot register the collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     }
+}
+
+QString collationStamp(const QString& icuLocale) {
+    const QByteArray locale = icuLocale.toUtf8();
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open(locale.constData(), &status);
+    if (U_FAILURE(status))
+        throw JetError(ErrorCode::Generic, QStringLiteral("No collator for the sort order \"%1\": %2")
+                                               .arg(icuLocale, QString::fromLatin1(u_errorName(status))));
+    UVersionInfo version;
+    ucol_getVersion(collator, version);
+    char versionText[U_MAX_VERSION_STRING_LENGTH] = {};
+    u_versionToString(version, versionText);
+    int32_t length = 0;
+    const UChar* rules = ucol_getRules(collator, &length);
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(rules), qsizetype(length) * 2),
+                                 QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    ucol_close(collator);
+    return QStringLiteral("%1;%2;%3;%4")
+        .arg(icuLocale, QString::fromLatin1(versionText), QString::fromLatin1(digest))
+        .arg(kOrderRevision);
 }
 
 } // namespace lexo::jet

@@ -53,4 +53,9 @@ private:
 // collator for the locale or SQLite refuses the registration.
 void registerCollation(sqlite3* db, const QString& icuLocale);
 
+// What a file records of the collation its indexes were built with: the ICU locale, ICU's
+// version of that collator, a digest of its rules and the layer's own revision of the order.
+// Another stamp at open means the indexes may be in another order than the one in effect.
+QString collationStamp(const QString& icuLocale);
+
 } // namespace lexo::jet

@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace lexo::jet {
 
 namespace {
@@ -22,8 +24,15 @@ namespace {
 // of a full-text import included), far below what would exhaust memory.
 constexpr int kMaxValueBytes = 64 * 1024 * 1024;
 constexpr int kMaxSqlBytes = 16 * 1024 * 1024;
-// VM steps between two looks at the statement's running time.
-constexpr int kProgressSteps = 10000;
+// The longest Like pattern of the program is a search text typed into a box with wildcards
+// around it; the cost of a match grows with the pattern, so no pattern may be much longer.
+constexpr int kMaxLikePatternBytes = 8 * 1024;
+// VM steps between two looks at the statement's running time: with values and patterns bounded
+// no step takes long, so a statement stops soon after its limit.
+constexpr int kProgressSteps = 1000;
+// All connections together; far above what a million entries need (page caches, sorts, the
+// search index), far below what would take the machine down.
+constexpr sqlite3_int64 kHeapLimitBytes = sqlite3_int64(2) * 1024 * 1024 * 1024;
 // A statement of the program that runs this long in one step is a runaway.
 constexpr int kDefaultStatementLimitMs = 120'000;
 
@@ -41,11 +50,13 @@ void harden(Database::Impl& impl) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, kMaxSqlBytes);
+    sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kMaxLikePatternBytes);
     impl.statementLimitMs = kDefaultStatementLimitMs;
     sqlite3_progress_handler(db, kProgressSteps, stopRunaway, &impl);
 }
 const QString kSortOrderKey = QStringLiteral("SortOrder");
 const QString kStagedSortOrderKey = QStringLiteral("StagedSortOrder");
+const QString kCollationKey = QStringLiteral("Collation");
 
 QString firstKeyword(const QString& sql) {
     qsizetype i = 0;
@@ -79,6 +90,7 @@ void configureLibrary() {
 #ifndef LEXO_SANITIZED
         sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
 #endif
+        sqlite3_hard_heap_limit64(kHeapLimitBytes);
         return true;
     }();
     (void)configured;
@@ -132,17 +144,66 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
     return impl;
 }
 
-// The layer's own objects are read before anything else: a file that put a view (or anything but
-// a plain table) in their place is refused before it can run.
+// The layer's tables as its own statements make them, with SQLite's indexes of their keys: type,
+// name and SQL of each, read from an empty database in memory.
+const std::vector<SchemaEntry>& layerObjects() {
+    static const std::vector<SchemaEntry> objects = [] {
+        std::vector<SchemaEntry> out;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        for (const QString& sql :
+             {QueryCatalog::createTableSql(), FieldRules::createTableSql(), settingsTableSql()})
+            sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const auto text = [s](int i) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+            };
+            out.push_back({text(0), text(1), text(2), text(3)});
+        }
+        sqlite3_finalize(s);
+        sqlite3_close_v2(db);
+        return out;
+    }();
+    return objects;
+}
+
+// The layer's own tables are read before anything else: each must be exactly what the layer
+// makes, with no index or trigger of another's on it, so that reading its rows runs nothing of
+// the file's. A file without them is given them later.
 void checkLayerObjects(Database::Impl& impl) {
-    Statement s(impl.db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type <> 'table' AND "
-                                        "type <> 'index' AND substr(name, 1, 6) = '__jet_' COLLATE NOCASE "
-                                        "AND substr(name, 1, 11) <> '__jet_rule:' AND NOT (type = "
-                                        "'trigger' AND substr(name, 1, 11) = '__jet_text:')"));
-    if (s.step())
-        throw JetError(ErrorCode::NotADatabase,
-                       QStringLiteral("'%1' holds '%2' in place of a table of its own.")
-                           .arg(impl.path, s.columnText(0)));
+    const std::vector<SchemaEntry>& own = layerObjects();
+    const auto refuse = [&impl](const QString& name) {
+        throw JetError(
+            ErrorCode::NotADatabase,
+            QStringLiteral("'%1' holds '%2' in place of a table of its own.").arg(impl.path, name));
+    };
+    Statement s(impl.db, QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_schema WHERE "
+                                        "substr(name, 1, 6) = '__jet_' COLLATE NOCASE OR substr(tbl_name, 1, "
+                                        "6) = '__jet_' COLLATE NOCASE OR substr(name, 1, 24) = "
+                                        "'sqlite_autoindex___jet_' COLLATE NOCASE"));
+    while (s.step()) {
+        const SchemaEntry o{s.columnText(0), s.columnText(1), s.columnText(2), s.columnText(3)};
+        const bool layerTable = std::any_of(own.begin(), own.end(), [&o](const SchemaEntry& e) {
+            return e.table.compare(o.table, Qt::CaseInsensitive) == 0;
+        });
+        if (!layerTable) {
+            // The rule triggers and the search indexes are checked by their own code.
+            if (o.type == QLatin1String("trigger") && (o.name.startsWith(QLatin1String("__jet_rule:")) ||
+                                                       o.name.startsWith(QLatin1String("__jet_text:"))))
+                continue;
+            if ((o.type == QLatin1String("table") || o.type == QLatin1String("index")) &&
+                o.name.startsWith(QLatin1String("__jet_text")))
+                continue;
+            refuse(o.name);
+        }
+        const bool exact = std::any_of(own.begin(), own.end(), [&o](const SchemaEntry& e) {
+            return e.type == o.type && e.name == o.name && e.table == o.table && e.sql == o.sql;
+        });
+        if (!exact)
+            refuse(o.name);
+    }
 }
 
 bool hasLayerTables(Database::Impl& impl) {
@@ -170,6 +231,7 @@ void finishOpen(Database::Impl& impl) {
     checkLayerObjects(impl);
     const QString locale = QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale);
     registerCollation(impl.db, locale);
+    impl.collationStale = impl.setting(kCollationKey) != collationStamp(locale);
     impl.prefixBounds = std::make_unique<PrefixBounds>(locale);
     impl.schema->setPrefixBounds(impl.prefixBounds.get());
     // A plain SQLite file opened read-only has no catalogue yet.
@@ -465,6 +527,8 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& s
     const QString locale =
         sortOrderLocale.isEmpty() ? QString::fromLatin1(orders[0].jetLocale) : sortOrderLocale;
     impl->setSetting(kSortOrderKey, locale);
+    impl->setSetting(kCollationKey,
+                     collationStamp(QString::fromLatin1(sortOrderForJetLocale(locale).icuLocale)));
     finishOpen(*impl);
     return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
@@ -726,6 +790,33 @@ void Database::stageSortOrder(const QString& jetLocale) {
 
 QString Database::stagedSortOrderLocale() const {
     return impl_->setting(kStagedSortOrderKey);
+}
+
+bool Database::collatedIndexesStale() const {
+    return impl_->collationStale;
+}
+
+void Database::rebuildCollatedIndexes(const std::function<void()>& step) {
+    QStringList names;
+    Statement s(impl_->db, QStringLiteral("SELECT DISTINCT i.name FROM main.sqlite_schema AS t, "
+                                          "pragma_index_list(t.name, 'main') AS i, "
+                                          "pragma_index_xinfo(i.name, 'main') AS c WHERE t.type = 'table' "
+                                          "AND c.coll = ?1 ORDER BY i.name"));
+    s.bindText(1, QString::fromLatin1(kCollationName));
+    while (s.step())
+        names << s.columnText(0);
+    s.finalize();
+    Transaction t(*this);
+    for (const QString& name : names) {
+        impl_->exec(QStringLiteral("REINDEX main.%1").arg(quoteIdentifier(name)));
+        if (step)
+            step();
+    }
+    const QString locale =
+        QString::fromLatin1(sortOrderForJetLocale(impl_->setting(kSortOrderKey)).icuLocale);
+    impl_->setSetting(kCollationKey, collationStamp(locale));
+    t.commit();
+    impl_->collationStale = false;
 }
 
 void Database::backupTo(const QString& targetPath) const {

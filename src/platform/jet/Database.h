@@ -125,6 +125,12 @@ public:
     // a writable file is marked, so that its next open builds them again.
     void stopUsingTextIndexes();
     bool usesTextIndexes() const;
+    // The stamp of the search-index layout recorded in the file ("" when it has none), and its
+    // record once the indexes are built to a layout.
+    QString textIndexLayout() const;
+    void recordTextIndexLayout(const QString& stamp);
+    // Drops every object of the layer's text indexes, whatever their layout, in one transaction.
+    void dropTextIndexes();
 
     // Ascending, up to most + 1 values of table.field that no row of other.otherField holds
     // (an anti-join): both columns are read once side by side, through their indexes where they
@@ -156,6 +162,12 @@ public:
     void stageSortOrder(const QString& jetLocale);
     // The staged order, "" when none is staged.
     QString stagedSortOrderLocale() const;
+    // Whether the file's indexes of text columns may be in another order than the collation in
+    // effect: the file records another collation (rule, ICU version) or none.
+    bool collatedIndexesStale() const;
+    // Rebuilds those indexes one at a time, step called after each, in one transaction, and
+    // records the collation in effect.
+    void rebuildCollatedIndexes(const std::function<void()>& step = {});
 
     // A consistent copy of the open file through SQLite's backup API.
     void backupTo(const QString& targetPath) const;

@@ -36,6 +36,7 @@ struct Database::Impl {
     int nextExternalAlias = 1;
     int statementLimitMs = 0; // 0: no limit
     bool textIndexesOff = false;
+    bool collationStale = false; // the file's text indexes were built with another collation
     std::unique_ptr<FileUseLock> useLock;
 
     ~Impl();

@@ -37,6 +37,11 @@ void jetLike(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const std::string_view text = likeText(argv[0], buffer);
     if (auto* cached = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 1)))
         return fn::setBool(ctx, cached->matchesUtf8(text.data(), text.size()));
+    // As SQLite's own LIKE: a pattern longer than the connection allows is refused, since the
+    // time a match takes grows with the pattern.
+    if (sqlite3_value_bytes(argv[1]) >
+        sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        return sqlite3_result_error(ctx, "LIKE or GLOB pattern too complex", -1);
     LikePattern* pattern = nullptr;
     try {
         pattern = new LikePattern(fn::textOf(argv[1]));

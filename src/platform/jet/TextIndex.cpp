@@ -5,11 +5,14 @@
 #include "JetLike.h"
 #include "Statement.h"
 
+#include <QCryptographicHash>
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace lexo::jet {
 
@@ -17,6 +20,7 @@ namespace {
 
 const QString kPrefix = QStringLiteral("__jet_text");
 const QString kDamagedKey = QStringLiteral("TextIndexDamaged:");
+const QString kLayoutKey = QStringLiteral("TextIndexLayout");
 // Rows of the table read into the index per statement while it is built.
 constexpr qint64 kBuildStep = 20000;
 // More three-character runs than this narrow no further; longer texts use runs spread over them.
@@ -131,6 +135,16 @@ const std::vector<SchemaEntry>& textIndexObjects(const TextIndexLayout& indexed)
     }
     sqlite3_close_v2(db);
     return it->second;
+}
+
+QString textIndexLayoutStamp(const std::vector<TextIndexLayout>& layouts) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const TextIndexLayout& indexed : layouts)
+        for (const SchemaEntry& o : textIndexObjects(indexed))
+            digest.addData(
+                (o.type + QLatin1Char('\x1f') + o.name + QLatin1Char('\x1f') + o.sql + QLatin1Char('\x1e'))
+                    .toUtf8());
+    return QString::fromLatin1(digest.result().toHex().left(16));
 }
 
 std::optional<QString> textMatchQuery(const QString& literal) {
@@ -325,23 +339,41 @@ void Database::buildTextIndex(const TextIndexLayout& indexed,
     for (const QString& sql : textIndexStatements(indexed))
         impl_->exec(sql);
     const QString table = quoteIdentifier(indexed.table);
-    Statement top(impl_->db, QStringLiteral("SELECT max(rowid) FROM main.%1").arg(table));
-    const qint64 last = top.step() ? top.columnInt64(0) : 0;
+    Statement top(impl_->db, QStringLiteral("SELECT min(rowid), max(rowid) FROM main.%1").arg(table));
+    const bool rows = top.step() && !top.columnIsNull(0);
+    const qint64 first = rows ? top.columnInt64(0) : 0;
+    const qint64 last = rows ? top.columnInt64(1) : 0;
     top.finalize();
-    for (qint64 low = 0; low < last; low += kBuildStep) {
-        for (const QString& column : indexed.columns) {
-            Statement fill(impl_->db,
-                           QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
-                                          "WHERE rowid > ?1 AND rowid <= ?2")
-                               .arg(quoteIdentifier(textIndexTable(indexed.table, column)),
-                                    quoteIdentifier(column), table));
+    // Each step takes the next kBuildStep rows in rowid order, however far apart their ids lie.
+    Statement bound(impl_->db, QStringLiteral("SELECT rowid FROM main.%1 WHERE rowid >= ?1 ORDER BY rowid "
+                                              "LIMIT 1 OFFSET ?2")
+                                   .arg(table));
+    std::vector<Statement> fills;
+    for (const QString& column : indexed.columns)
+        fills.emplace_back(
+            impl_->db,
+            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
+                           "WHERE rowid >= ?1 AND rowid <= ?2")
+                .arg(quoteIdentifier(textIndexTable(indexed.table, column)), quoteIdentifier(column), table));
+    for (qint64 low = first; rows;) {
+        bound.reset();
+        bound.bindInt64(1, low);
+        bound.bindInt64(2, kBuildStep - 1);
+        const qint64 high = bound.step() ? bound.columnInt64(0) : last;
+        for (Statement& fill : fills) {
+            fill.reset();
             fill.bindInt64(1, low);
-            fill.bindInt64(2, low + kBuildStep);
+            fill.bindInt64(2, high);
             fill.run();
         }
         if (progress)
-            progress(std::min(low + kBuildStep, last), last);
+            progress(high, last);
+        if (high >= last)
+            break;
+        low = high + 1;
     }
+    bound.finalize();
+    fills.clear();
     Statement clear(impl_->db, QStringLiteral("DELETE FROM __jet_settings WHERE key = ?1"));
     clear.bindText(1, kDamagedKey + indexed.table);
     clear.run();
@@ -429,6 +461,45 @@ void Database::stopUsingTextIndexes() {
     } catch (const JetError&) {
         // Locked or not writable: the index is left as it is, and this connection reads without it.
     }
+}
+
+QString Database::textIndexLayout() const {
+    return impl_->setting(kLayoutKey);
+}
+
+void Database::recordTextIndexLayout(const QString& stamp) {
+    impl_->setSetting(kLayoutKey, stamp);
+}
+
+void Database::dropTextIndexes() {
+    // Virtual tables sort first, as a shadow table can be dropped only with its own.
+    const auto named = [this](const QString& type) {
+        Statement s(impl_->db,
+                    QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = ?1 AND "
+                                   "substr(name, 1, 10) = '__jet_text' COLLATE NOCASE AND sql "
+                                   "IS NOT NULL ORDER BY substr(sql, 1, 20) <> 'CREATE VIRTUAL TABLE', "
+                                   "rowid"));
+        s.bindText(1, type);
+        QStringList names;
+        while (s.step())
+            names << s.columnText(0);
+        return names;
+    };
+    Transaction t(*this);
+    for (const QString& trigger : named(QStringLiteral("trigger")))
+        impl_->exec(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
+    for (const QString& index : named(QStringLiteral("index")))
+        impl_->exec(QStringLiteral("DROP INDEX IF EXISTS main.%1").arg(quoteIdentifier(index)));
+    for (const QString& table : named(QStringLiteral("table")))
+        if (schemaHas(*impl_->statements, QStringLiteral("table"), table))
+            dropIndexTable(*impl_, table);
+    Statement clear(impl_->db, QStringLiteral("DELETE FROM __jet_settings WHERE substr(key, 1, ?2) = ?1"));
+    clear.bindText(1, kDamagedKey);
+    clear.bindInt64(2, kDamagedKey.size());
+    clear.run();
+    clear.finalize();
+    impl_->schemaChanged();
+    t.commit();
 }
 
 bool Database::usesTextIndexes() const {

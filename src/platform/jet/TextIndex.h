@@ -34,6 +34,10 @@ QStringList textIndexStatements(const TextIndexLayout& indexed);
 // them), shadow tables included; made once in memory, so a file's objects compare exactly.
 const std::vector<SchemaEntry>& textIndexObjects(const TextIndexLayout& indexed);
 
+// A digest of what textIndexObjects makes of each layout: it changes whenever the layout of
+// the indexes or the statements that make them do.
+QString textIndexLayoutStamp(const std::vector<TextIndexLayout>& layouts);
+
 // The index query that finds every row whose text contains literal as the program's Like
 // matches it (case-insensitive by simple case folding): each three-character run of the text in
 // all its case forms. Nullopt for a text too short for the index (under three characters) or
