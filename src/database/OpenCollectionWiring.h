@@ -59,8 +59,12 @@ inline CollectionFrameHooks mainWindowHooks(shell::window::MainWindow& w) {
         (*progress)->show();
     };
     h.hideProgress = [progress] {
-        if (*progress)
+        // Hidden at once: a question asked next runs its own event loop, which deletes nothing
+        // of this one's.
+        if (*progress) {
+            (*progress)->hide();
             (*progress)->deleteLater();
+        }
         *progress = nullptr;
     };
     return h;
