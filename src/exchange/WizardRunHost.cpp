@@ -13,6 +13,8 @@ WizardRunHost::WizardRunHost(shell::Shared& g, QWidget* owner)
     : g_(g), owner_(owner), flat_(g, owner),
       progress_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner)) {
     progress_->setActivity(g.gLabelTxt[240]);
+    // While the rows go in, no other window reads or writes the collection.
+    progress_->setWindowModality(Qt::ApplicationModal);
     progress_->show();
     shell::window::ProgressWindow::yield();
 }

@@ -92,8 +92,11 @@ protected:
         wizard.tabs()->setCurrentIndex(2);
         wizard.headClick(1, 1);
         ModalScript script; // the start question and the summary
+        RunWatch watch;
         wizard.start();
         QTest::qWait(100);
+        // The rows went in under the progress window, above every other window.
+        EXPECT_TRUE(watch.sawModalProgress());
     }
     QTemporaryDir files_;
 };
