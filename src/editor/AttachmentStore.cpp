@@ -1,6 +1,6 @@
 #include "AttachmentStore.h"
 
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 
 #include "shell/CopyFileTo.h"
 

@@ -1,6 +1,6 @@
 #include "AttachmentTab.h"
 
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 #include "TabSupport.h"
 
 #include "database/TableCatalogue.h"

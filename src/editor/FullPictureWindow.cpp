@@ -2,7 +2,7 @@
 
 #include "EditorTexts.h"
 #include "FullPictureFit.h"
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 #include "TabSupport.h"
 
 #include "files/FolderFile.h"

@@ -1,9 +1,10 @@
 #include "PictureStore.h"
 
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 #include "Scanner.h"
 
 #include "shell/CopyFileTo.h"
+#include "shell/MediaFileName.h"
 #include "shell/ReplaceFile.h"
 
 #include "files/FolderFile.h"
@@ -50,7 +51,7 @@ PictureChange PictureStore::load(std::int32_t entryId, const QString& sourcePath
         return PictureChange::NotAPicture;
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
-    const QString name = MediaFileName(dbPath_, entryId, *extension);
+    const QString name = shell::MediaFileName(dbPath_, entryId, *extension);
     if (!shell::CopyFileTo(sourcePath, folder + name, shell::OverwriteMode::Overwrite))
         return PictureChange::NotWritten;
     setBild(entryId, name);
@@ -108,7 +109,7 @@ PictureChange PictureStore::saveImage(std::int32_t entryId, const QImage& pictur
                                       const char* format, QString* bild) {
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
-    const QString name = MediaFileName(dbPath_, entryId, extension);
+    const QString name = shell::MediaFileName(dbPath_, entryId, extension);
     if (!writePictureFile(folder + name, picture, format))
         return PictureChange::NotWritten;
     setBild(entryId, name);

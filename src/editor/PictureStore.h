@@ -35,8 +35,8 @@ bool writePictureFile(const QString& path, const QImage& picture, const char* fo
 // The size of the picture at the zoom slider's value (10 = natural size, 1 to 30).
 QSize zoomedPictureSize(const QSize& natural, int sliderValue);
 
-// The picture of an entry, a file of the companion folder named by MediaFileName and stored in
-// Bild. Bild is written only after the file was written.
+// The picture of an entry, a file of the companion folder named by shell::MediaFileName with a
+// lower-case extension and stored in Bild. Bild is written only after the file was written.
 class PictureStore {
 public:
     PictureStore(jet::Database& db, QString dbPath) : db_(db), dbPath_(std::move(dbPath)) {}

@@ -1,10 +1,11 @@
 #include "SoundPanel.h"
 
 #include "EditorTexts.h"
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 #include "SoundFormatSetting.h"
 #include "TabSupport.h"
 
+#include "shell/MediaFileName.h"
 #include "shell/MediaMessages.h"
 #include "shell/Messages.h"
 #include "shell/Shared.h"
@@ -102,10 +103,11 @@ void SoundPanel::onStopAndSave() {
         if (saved == SoundSave::Saved && klangSink_)
             klangSink_(klang_);
         if (saved == SoundSave::NotWritten)
-            shell::showMessage(
-                g_.gDialogTxt[EditorDialog::RecordingNotSaved] + QLatin1Char('\n') +
-                    mediaFolderOf(g_.gDBPath) + MediaFileName(g_.gDBPath, entryId_, QStringLiteral(".wav")),
-                shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[EditorLabel::Title], this);
+            shell::showMessage(g_.gDialogTxt[EditorDialog::RecordingNotSaved] + QLatin1Char('\n') +
+                                   mediaFolderOf(g_.gDBPath) +
+                                   shell::MediaFileName(g_.gDBPath, entryId_, QStringLiteral(".wav")),
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                               g_.gLabelTxt[EditorLabel::Title], this);
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);
     }

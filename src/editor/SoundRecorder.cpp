@@ -1,6 +1,8 @@
 #include "SoundRecorder.h"
 
-#include "MediaFileName.h"
+#include "MediaFolder.h"
+
+#include "shell/MediaFileName.h"
 
 #include "files/SoundClip.h"
 #include "jet/Database.h"
@@ -31,7 +33,7 @@ SoundSave SoundRecorder::stopAndSave(std::int32_t entryId, QString* klang) {
         return SoundSave::NotRecording;
     const QString folder = mediaFolderOf(dbPath_);
     QDir().mkpath(folder);
-    const QString name = MediaFileName(dbPath_, entryId, QStringLiteral(".wav"));
+    const QString name = shell::MediaFileName(dbPath_, entryId, QStringLiteral(".wav"));
     if (!device_.stopAndSave(folder + name) || !QFileInfo::exists(folder + name))
         return SoundSave::NotWritten;
     db_.execute(QStringLiteral("UPDATE Woerterbuch SET Klang = pName WHERE ID_Woerterbuch = pId"),

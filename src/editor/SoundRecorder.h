@@ -22,7 +22,7 @@ struct SoundButtons {
 
 enum class SoundSave { Saved, NotRecording, NotWritten };
 
-// The sound of an entry: a recording saved as MediaFileName(id, ".wav") in the companion
+// The sound of an entry: a recording saved as shell::MediaFileName(id, ".wav") in the companion
 // folder, named in Klang only once the file exists.
 class SoundRecorder {
 public:

@@ -5,22 +5,13 @@
 #include "jet/JetDate.h"
 
 #include "shell/CopyFileTo.h"
+#include "shell/MediaFileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace lexo::exchange {
-
-QString MediaFileName(const QString& dbPath, qint64 id, const QString& fileName) {
-    const qsizetype n = dbPath.size();
-    const QString seventh = n >= 7 ? QString(dbPath.at(n - 7)) : QString();
-    const QString fifth = n >= 5 ? QString(dbPath.at(n - 5)) : QString();
-    // A separator from the path would move the copy out of the media folder.
-    QString name = seventh + QString::number(id) + fifth + fileName.right(4);
-    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return name;
-}
 
 PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
                                     const PictureImportSettings& s,
@@ -47,7 +38,8 @@ PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
                         {QStringLiteral("pNow"), now}});
             const qint64 id = db.lastInsertId();
             const QString term = s.prefix + QStringLiteral(" ") + QString::number(id);
-            const QString picture = MediaFileName(s.dbPath, id, file);
+            // The last four characters of the file's name: a four-letter extension loses its dot.
+            const QString picture = shell::MediaFileName(s.dbPath, id, file.right(4));
             db.execute(
                 QStringLiteral("PARAMETERS pId Long, pTerm Text, pMeta Text, pPicture Text; UPDATE "
                                "Woerterbuch SET ID_Woerterbuch1 = pId, Begriff = pTerm, SortBegriff = pTerm, "

@@ -17,11 +17,6 @@ class Database;
 
 namespace lexo::exchange {
 
-// The name of an entry's media file: the seventh-last and fifth-last characters of the
-// collection path around the id, then the last four characters of the file's name; a path
-// separator among them becomes "_".
-QString MediaFileName(const QString& dbPath, qint64 id, const QString& fileName);
-
 struct PictureImportSettings {
     QString prefix;        // TermPrefix, trimmed by the caller
     QString dbPath;        // DatabaseName, and the base of the media names

@@ -3,7 +3,7 @@
 
 #include "editor/AttachmentStore.h"
 #include "editor/CrossReferenceStore.h"
-#include "editor/MediaFileName.h"
+#include "editor/MediaFolder.h"
 #include "editor/UrlStore.h"
 
 #include <QDir>

@@ -4,8 +4,9 @@
 #include "WidgetSupport.h"
 
 #include "editor/FullPictureFit.h"
-#include "editor/MediaFileName.h"
+#include "editor/MediaFolder.h"
 #include "editor/PictureStore.h"
+#include "shell/MediaFileName.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -30,22 +31,7 @@
 using namespace lexo;
 using namespace lexo::editor;
 
-TEST(MediaFileNameTest, NameFromTheCollectionPathAndTheId) {
-    struct Case {
-        const char* path;
-        std::int32_t id;
-        const char* ext;
-        const char* expected;
-    };
-    for (const Case& c :
-         {Case{"/daten/GLOSSAR.LXD", 1234, ".jpg", "S1234R.jpg"},
-          Case{"/x/ABCDEFG.LXD", 7, ".PNG", "E7G.png"}, Case{"/x/ABCDEFG.lxd", 7, ".wav", "E7G.wav"},
-          Case{"/x/AB.LXD", 5, ".bmp", "_5B.bmp"}, Case{"/x/A.LXD", 5, ".bmp", "_5A.bmp"},
-          Case{"/x/a:b.lxd", 9, ".jpg", "a9b.jpg"}, Case{"/x/a.b.lxd", 9, ".jpg", "a9b.jpg"}}) {
-        const QString name = MediaFileName(c.path, c.id, c.ext);
-        EXPECT_EQ(name, c.expected) << c.path;
-        EXPECT_TRUE(mediaFilePath("/m/", name).has_value()) << "never a separator: " << c.path;
-    }
+TEST(MediaFolderTest, CompanionFolderAndTheFilesInIt) {
     EXPECT_EQ(mediaFolderOf("/daten/GLOSSAR.LXD"), "/daten/GLOSSAR/");
     for (const char* bad : {"", "..", ".", "a/b", "..\\x", "../x"})
         EXPECT_FALSE(mediaFilePath("/m/", bad).has_value()) << bad;
@@ -114,7 +100,7 @@ TEST_F(EditorFixture, PictureIsWrittenBeforeBildAndKeptWhenUndecodable) {
     const auto id = addEntry("Hund", 1, 0);
     const QString media = mediaFolderOf(g().gDBPath);
     PictureStore store(db(), g().gDBPath);
-    const QString stem = MediaFileName(g().gDBPath, id, "");
+    const QString stem = shell::MediaFileName(g().gDBPath, id, "");
 
     FakeScanner scanner;
     EXPECT_EQ(store.scan(id, scanner), PictureChange::Cancelled);
@@ -193,7 +179,7 @@ TEST_F(EditorFixture, MediaWritesReplaceALinkOfTheirNameAndLeaveItsTargetAlone) 
         {".png", [&] { return store.load(id, source); }},
     };
     for (const auto& w : writes) {
-        const QString link = media + MediaFileName(g().gDBPath, id, w.extension);
+        const QString link = media + shell::MediaFileName(g().gDBPath, id, w.extension);
         ASSERT_TRUE(QFile::link(target, link)) << w.extension;
         ASSERT_EQ(w.write(), PictureChange::Done) << w.extension;
         EXPECT_FALSE(QFileInfo(link).isSymLink()) << w.extension;
@@ -275,7 +261,7 @@ TEST_F(EditorFixture, SoundKlangOnlyForAWrittenFileAndNoSecondRecording) {
     const auto id = addEntry("Hund", 1, 0);
     FakeSoundDevice device;
     SoundRecorder recorder(db(), device, g().gDBPath);
-    const QString name = MediaFileName(g().gDBPath, id, ".wav");
+    const QString name = shell::MediaFileName(g().gDBPath, id, ".wav");
     const auto klang = [&] { return field(id, "Klang").toString(); };
 
     EXPECT_EQ(recorder.stopAndSave(id, nullptr), SoundSave::NotRecording);

@@ -12,21 +12,6 @@ using namespace lexo;
 using namespace lexo::exchange;
 using namespace lexo::exchange::testing;
 
-TEST(PictureImport, MediaNamesFollowTheCollectionPath) {
-    const struct {
-        const char* path;
-        qint64 id;
-        const char* file;
-        const char* name;
-    } cases[] = {
-        {"/data/Vocabulary.lxd", 17, "cat.jpg", "a17y.jpg"},
-        {"/data/dict.lxd", 3, "x.jpeg", "i3tjpeg"},
-        {"/d/ab.lxd", 120, "p.PNG", "_120b.PNG"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MediaFileName(c.path, c.id, c.file), c.name) << c.path;
-}
-
 TEST(PictureImport, OneEntryPerFileWithItsCopyAndAssignments) {
     Collection c;
     QTemporaryDir pictures;
@@ -63,4 +48,22 @@ TEST(PictureImport, OneEntryPerFileWithItsCopyAndAssignments) {
     EXPECT_THROW(importPictures(*c.db, {"cat.jpg"}, s, {}, flat, {}), jet::JetError);
     EXPECT_EQ(c.count("SELECT Count(*) FROM Woerterbuch"), 3);
     EXPECT_FALSE(QFile::exists(media + "/i4t.jpg")) << "the copy of a rolled-back entry goes";
+}
+
+TEST(PictureImport, AFourLetterExtensionEndsTheNameWithoutItsDot) {
+    Collection c;
+    QTemporaryDir pictures;
+    writeFile(QDir(pictures.path()).filePath("x.jpeg"), "x");
+    const QString media = c.path.left(c.path.size() - 4);
+    QDir().mkpath(media);
+    PictureImportSettings s;
+    s.prefix = "Bild";
+    s.dbPath = c.path;
+    s.mediaFolder = media;
+    s.pictureFolder = pictures.path();
+    s.now = QDateTime::currentDateTime();
+    database::SilentFlatProgress flat;
+    importPictures(*c.db, {"x.jpeg"}, s, {}, flat, {});
+    EXPECT_EQ(c.db->scalar("SELECT Bild FROM Woerterbuch WHERE ID_Woerterbuch = 1").toString(), "i1tjpeg");
+    EXPECT_EQ(readFile(media + "/i1tjpeg"), "x");
 }

@@ -1,31 +1,9 @@
-#include "MediaFileName.h"
+#include "MediaFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace lexo::editor {
-
-namespace {
-
-constexpr QChar kFill = QLatin1Char('_');
-
-QChar safeChar(QChar c) {
-    return (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('.'))
-               ? kFill
-               : c;
-}
-
-} // namespace
-
-QString MediaFileName(const QString& dbPath, std::int32_t entryId, const QString& extension) {
-    QString name = QFileInfo(dbPath).fileName();
-    if (name.size() >= 4 && name.at(name.size() - 4) == QLatin1Char('.'))
-        name.chop(4);
-    while (name.size() < 3)
-        name.prepend(kFill);
-    return QString(safeChar(name.at(name.size() - 3))) + QString::number(entryId) +
-           safeChar(name.at(name.size() - 1)) + extension.toLower();
-}
 
 QString mediaFolderOf(const QString& dbPath) {
     QString folder = dbPath;

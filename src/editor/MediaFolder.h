@@ -2,15 +2,9 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace lexo::editor {
-
-// File name for an entry's picture or sound: base-name letters 3 and last around the id, the
-// extension lower-cased ("GLOSSAR.LXD", 1234, ".jpg" -> "S1234R.jpg"). Short base names are
-// padded with "_"; separator-like characters become "_" so the name stays one path piece.
-QString MediaFileName(const QString& dbPath, std::int32_t entryId, const QString& extension);
 
 // The companion folder of a collection: its path without the extension, followed by "/".
 QString mediaFolderOf(const QString& dbPath);
