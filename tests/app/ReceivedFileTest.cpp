@@ -2,6 +2,7 @@
 // them may read or change that collection, and each ends in the program's own message.
 #include "MainRoadFixture.h"
 
+#include "browser/WordBrowserWindow.h"
 #include "database/OpenTexts.h"
 
 #include "RawSqlite.h"
@@ -186,6 +187,26 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
         EXPECT_EQ(besideOther.events(), QStringList());
         EXPECT_EQ(bytesOf(other), otherBytes);
     }
+}
+
+// A collection whose indexes were built in another order than its sort order now gives (a new
+// ICU, another rule) lists its entries in the order of its sort order once open.
+TEST_F(ReceivedFile, ACollectionOfAnEarlierSortOrderListsInItsOwnOrder) {
+    const QString path = home_.path() + QStringLiteral("/AndereSortierung.LXD");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXO_EARLIER_FILES "/AndereSortierung.lxd"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    openThroughFileDialog(path);
+    ASSERT_TRUE(shell::shared().gDBOpen);
+    EXPECT_FALSE(messages_.contains(shell::shared().gDialogTxt[database::texts::Dialog::ForeignSchema]));
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_NE(browser, nullptr);
+    QStringList terms;
+    for (int i = 0; i < browser->session().lines().size(); ++i)
+        terms << browser->session().lines().at(i).text;
+    // Traditional Spanish: ch after c, ll after l.
+    EXPECT_EQ(terms, (QStringList{"ciudad", "cosa", "cuchara", "charla", "chico", "dama", "luz", "llave"}));
+    main().runItem(QStringLiteral("mnuClose"));
+    QTest::qWait(50);
 }
 
 } // namespace
