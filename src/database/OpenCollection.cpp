@@ -286,12 +286,18 @@ void CollectionOpener::renewSortOrder() {
     if (g_.gReadOnly || g_.gDB->isReadOnly() || !g_.gDB->collatedIndexesStale())
         return;
     const auto step = [this] { ui_.yield(); };
-    if (!isLarge(*g_.gDB)) {
+    // A failure (another program holds the file, two keys that the new order calls equal) is
+    // logged; the file opens as it is and is rebuilt again at its next open.
+    try {
+        if (!isLarge(*g_.gDB)) {
+            g_.gDB->rebuildCollatedIndexes(step);
+            return;
+        }
+        const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress]);
         g_.gDB->rebuildCollatedIndexes(step);
-        return;
+    } catch (const jet::JetError& e) {
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
     }
-    const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress]);
-    g_.gDB->rebuildCollatedIndexes(step);
 }
 
 void CollectionOpener::prepareSearchIndexes() {

@@ -9,6 +9,8 @@
 
 #include "jet/TextIndex.h"
 
+#include "RawSqlite.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -52,4 +54,21 @@ TEST(EarlierFiles, OpenAndAreBroughtToTodaysRecords) {
         EXPECT_EQ(checkCollectionSchema(*again).refusal, SchemaRefusal::None);
         EXPECT_FALSE(again->collatedIndexesStale());
     }
+}
+
+TEST(EarlierFiles, AnOrderThatMakesTwoKeysEqualIsLoggedAndTheFileOpens) {
+    lexo::shell::Shared& g = freshShared();
+    const QString path = TestCollections::newPath(QStringLiteral("EarlierEqualKeys.lxd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXO_EARLIER_FILES "/VorDenStempeln.lxd"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    // Kept apart by an order that told case apart; the program's order calls them one key.
+    lexo::testsupport::rawExec(path, "INSERT INTO Vokabeltraining (Begriff, Wortbedeutung) VALUES ('Haus', "
+                                     "'house'), ('haus', 'house')");
+    FakePrompts prompts;
+    prompts.openChoice = {path, false};
+    FakeFrame frame;
+    CollectionOpener(g, prompts, frame.hooks()).openLocalDB();
+    ASSERT_TRUE(g.gDBOpen);
+    EXPECT_EQ(prompts.errors.size(), 1) << prompts.errors.join('\n').toStdString();
+    EXPECT_TRUE(g.gDB->collatedIndexesStale());
 }
