@@ -51,6 +51,29 @@ namespace {
 const QString kSource = QStringLiteral("frmWoerter");
 constexpr int kUrlTab = 3;
 
+// The browser keeps its share of the main window's area as the main window grows or shrinks.
+class FollowArea : public QObject {
+public:
+    FollowArea(QMdiSubWindow* sub, QWidget* area) : QObject(sub), sub_(sub) {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            const auto* e = static_cast<QResizeEvent*>(event);
+            const QSize was = e->oldSize();
+            if (!was.isEmpty() && !(sub_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                sub_->resize(sub_->width() * e->size().width() / was.width(),
+                             sub_->height() * e->size().height() / was.height());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiSubWindow* sub_;
+};
+
 } // namespace
 
 WordBrowserWindow::WordBrowserWindow(shell::Shared& shared, WordBrowserHost& host, QWidget* parent)
@@ -370,6 +393,7 @@ WordBrowserWindow* openWordBrowser(shell::window::MainWindow& main, shell::Share
     auto* window = new WordBrowserWindow(shared, host);
     QMdiSubWindow* sub = main.addChildWindow(window);
     sub->resize(main.mdiArea()->size() * 0.9);
+    new FollowArea(sub, main.mdiArea());
     window->load();
     QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window,
                      [window, sub](QMdiSubWindow* active) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace lexo::editor {
 
@@ -36,22 +37,27 @@ CrossReferenceTab::CrossReferenceTab(shell::Shared& g, DerivedData& derived, QWi
     candidates_->setSelectionBehavior(QAbstractItemView::SelectRows);
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->installEventFilter(this);
-    grid->addWidget(candidates_, 2, 0, 2, 1);
+    grid->addWidget(candidates_, 2, 0);
     add_ = new QPushButton(QStringLiteral(">"), this);
     add_->setObjectName(QStringLiteral("SSCommand12"));
     remove_ = new QPushButton(QStringLiteral("<"), this);
     remove_->setObjectName(QStringLiteral("SSCommand13"));
     add_->setEnabled(false);
     remove_->setEnabled(false);
-    grid->addWidget(add_, 2, 1);
-    grid->addWidget(remove_, 3, 1);
+    // The buttons stay at the top beside the lists, which take the tab's height.
+    auto* moves = new QVBoxLayout;
+    moves->addWidget(add_);
+    moves->addWidget(remove_);
+    moves->addStretch(1);
+    grid->addLayout(moves, 2, 1);
     references_ = new QListWidget(this);
     references_->setObjectName(QStringLiteral("List2"));
     references_->installEventFilter(this);
-    grid->addWidget(references_, 2, 2, 2, 1);
+    grid->addWidget(references_, 2, 2);
     reverse_ = new QCheckBox(g_.gLabelTxt[788], this);
     reverse_->setObjectName(QStringLiteral("Check2"));
-    grid->addWidget(reverse_, 4, 0);
+    grid->addWidget(reverse_, 3, 0);
+    grid->setRowStretch(2, 1);
 
     connect(add_, &QPushButton::clicked, this, &CrossReferenceTab::onAdd);
     connect(remove_, &QPushButton::clicked, this, &CrossReferenceTab::onRemove);

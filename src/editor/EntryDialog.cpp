@@ -28,11 +28,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lexo::editor {
 
@@ -102,6 +105,9 @@ EntryDialog::EntryDialog(shell::Shared& shared, DerivedData& derived, QWidget* p
     meanings_->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, &EntryDialog::onTabChanged);
     resize(820, 620);
+    // A taller screen gives its height to the grids.
+    if (const QScreen* s = screen())
+        resize(width(), std::max(height(), s->availableGeometry().height() * 9 / 10));
     shell::showEveryTab(*tabs_, *this);
     shell::CenterForm(*this);
 }
@@ -186,7 +192,7 @@ void EntryDialog::buildEntryTab() {
     lookup_ = namedGrid(QStringLiteral("DataGrid2"), 1, meanings);
     lookup_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lookup_->horizontalHeader()->hide();
-    ml->addWidget(lookup_);
+    ml->addWidget(lookup_, 1);
     meanings_ = new QTableView(meanings);
     meanings_->setObjectName(QStringLiteral("DataGrid1"));
     meanings_->horizontalHeader()->setStretchLastSection(true);
@@ -200,7 +206,11 @@ void EntryDialog::buildEntryTab() {
     });
     meaningModel_->setErrorSink([this](const std::exception& e) { logError(e); });
     meanings_->setModel(meaningModel_);
-    ml->addWidget(meanings_);
+    // The meanings keep four rows in view also while the sound frame shows below them.
+    meanings_->setMinimumHeight(meanings_->horizontalHeader()->sizeHint().height() +
+                                4 * meanings_->verticalHeader()->defaultSectionSize() +
+                                2 * meanings_->frameWidth());
+    ml->addWidget(meanings_, 2);
     static_cast<QVBoxLayout*>(page->layout())->addWidget(meanings, 1);
 
     connect(term_, &QLineEdit::textChanged, this, &EntryDialog::onTermChanged);

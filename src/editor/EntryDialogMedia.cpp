@@ -11,6 +11,7 @@
 
 #include "shell/Shared.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLayout>
 #include <QTabWidget>
@@ -19,13 +20,13 @@ namespace lexo::editor {
 
 void EntryDialog::buildMediaTabs() {
     pictureTab_ = new PictureTab(g_, makeSystemScanner(), tabs_->widget(6));
-    tabs_->widget(6)->layout()->addWidget(pictureTab_);
+    static_cast<QBoxLayout*>(tabs_->widget(6)->layout())->addWidget(pictureTab_, 1);
     urlTab_ = new UrlTab(g_, derived_, tabs_->widget(7));
-    tabs_->widget(7)->layout()->addWidget(urlTab_);
+    static_cast<QBoxLayout*>(tabs_->widget(7)->layout())->addWidget(urlTab_, 1);
     crossReferenceTab_ = new CrossReferenceTab(g_, derived_, tabs_->widget(8));
-    tabs_->widget(8)->layout()->addWidget(crossReferenceTab_);
+    static_cast<QBoxLayout*>(tabs_->widget(8)->layout())->addWidget(crossReferenceTab_, 1);
     attachmentTab_ = new AttachmentTab(g_, tabs_->widget(9));
-    tabs_->widget(9)->layout()->addWidget(attachmentTab_);
+    static_cast<QBoxLayout*>(tabs_->widget(9)->layout())->addWidget(attachmentTab_, 1);
     // Without a sound output the frame is not shown, so none of its commands can be reached.
     soundPanel_ = new SoundPanel(g_, std::make_unique<QtSoundDevice>(), tabs_->widget(0));
     soundPanel_->setStatusSink([this](const QString& text) { setStatus(text); });

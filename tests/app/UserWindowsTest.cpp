@@ -2,6 +2,7 @@
 // opened read-only, jumps to hidden entries, the tab order and the room the windows take.
 #include "MainRoadFixture.h"
 #include "PictureSamples.h"
+#include "ScreenSupport.h"
 #include "TabChain.h"
 
 #include "browser/WordBrowserWindow.h"
@@ -14,12 +15,17 @@
 #include <QDialog>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 
 using namespace lexo;
 using namespace lexo::app::test;
@@ -317,4 +323,70 @@ TEST_F(MainRoad, AFullLinkAddressTypedAfterThePrefillIsStoredAsTyped) {
     EXPECT_EQ(shown, QStringLiteral("https://erika.example.org"));
     EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT URL FROM URL")).toString(),
               QStringLiteral("https://erika.example.org"));
+}
+
+namespace {
+
+// The road on the smallest screen the program is made for.
+class SmallScreenRoad : public MainRoad {
+protected:
+    void SetUp() override {
+        smallScreen_ = testsupport::ensureApplicationOnSmallScreen("app_road_tests");
+        MainRoad::SetUp();
+    }
+    bool smallScreen_ = false;
+};
+
+int rowsInView(const QTableView& grid) {
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    return grid.viewport()->height() / std::max(rowHeight, 1);
+}
+
+} // namespace
+
+// On a 1280 x 800 screen: a long description does not hold the main window wide, the browser
+// follows the main window's size, and the grids of the entry editor show several rows, also the
+// meanings while the sound frame shows.
+TEST_F(SmallScreenRoad, WindowsAndGridsUseTheRoomTheyHave) {
+    if (!smallScreen_)
+        GTEST_SKIP() << "the application was made on another screen by an earlier test";
+    createDictionary();
+    shell::Shared& g = shell::shared();
+    g.gDB->execute(
+        QStringLiteral("UPDATE Sprache SET Kurzbeschreibung = '%1'")
+            .arg(QString(25, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Fachwort "))));
+    main().showDBHeader();
+    EXPECT_LE(main().minimumSizeHint().width(), 1024);
+    browser::WordBrowserWindow* browser = activeBrowser(main());
+    ASSERT_TRUE(browser);
+    QMdiSubWindow* sub = main().mdiArea()->currentSubWindow();
+    ASSERT_TRUE(sub);
+    main().resize(1024, 700);
+    QApplication::processEvents();
+    const QSize small = sub->size();
+    main().resize(1280, 780);
+    QTRY_VERIFY(sub->width() > small.width() + 150);
+    EXPECT_GT(sub->height(), small.height() + 40);
+
+    g.gSoundDevice = true;
+    int meaningRows = 0;
+    int crossReferenceRows = 0;
+    bool soundShown = false;
+    ModalScript script;
+    script.expect(QStringLiteral("frmEintrag"), [&](QWidget& w) {
+        soundShown = w.findChild<QWidget*>(QStringLiteral("Frame10"))->isVisible();
+        meaningRows = rowsInView(*w.findChild<QTableView*>(QStringLiteral("DataGrid1")));
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        tabs->setCurrentIndex(8);
+        QApplication::processEvents();
+        crossReferenceRows = rowsInView(*w.findChild<QTableWidget*>(QStringLiteral("DataGrid6")));
+        static_cast<QDialog&>(w).reject();
+    });
+    main().runItem(QStringLiteral("mnuEditEntry"));
+    QTest::qWait(50);
+    g.gSoundDevice = false;
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(soundShown);
+    EXPECT_GE(meaningRows, 4);
+    EXPECT_GE(crossReferenceRows, 8);
 }

@@ -86,6 +86,8 @@ void MainWindow::buildFrame() {
     description_ = new QLabel(topBar_);
     description_->setObjectName(QStringLiteral("Label4"));
     description_->installEventFilter(this);
+    // The description gives way (cut at the right) rather than widen the whole window.
+    description_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     top->addWidget(description_, 1);
     logo_ = new QLabel(topBar_);
     logo_->setObjectName(QStringLiteral("ImgLogo1"));
@@ -93,12 +95,16 @@ void MainWindow::buildFrame() {
     logo_->resize(150, 44);
     // Placed by hand at the right end, outside the layout.
     logo_->raise();
-    top->addSpacing(160);
+    // Room for the logo, given up on a narrow window (the logo then hides).
+    top->addSpacerItem(new QSpacerItem(160, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     layout->addWidget(topBar_);
 
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     mdi_->setBackground(QColor(171, 171, 171));
+    // A child window larger than the area stays reachable.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->installEventFilter(this);
     layout->addWidget(mdi_, 1);
     setCentralWidget(central);
@@ -135,7 +141,9 @@ void MainWindow::placeLogo() {
         return;
     const int left = logoLeft(topBar_->width(), logo_->width());
     logo_->move(left, (topBar_->height() - logo_->height()) / 2);
-    const int pathsRight = paths_->geometry().right();
+    // The logo gives way to the toolbar as to the path list.
+    const int pathsRight =
+        toolFrame_->isVisible() ? toolFrame_->geometry().right() : paths_->geometry().right();
     logo_->setVisible(logoShown(pathsRight, left));
 }
 
