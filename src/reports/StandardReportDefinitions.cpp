@@ -19,7 +19,6 @@ using report::SectionKind;
 
 namespace {
 
-constexpr const char* kEntryKey = "ID_Woerterbuch";
 // Entries and meanings are grouped within their collection: a further collection's ids repeat
 // the open one's.
 constexpr const char* kEntryGroup = "DatabaseName, ID_Woerterbuch";
@@ -177,8 +176,8 @@ report::SubreportDefinition listSubreport(const QString& name, const QString& co
     ReportObject o = field(QStringLiteral("value"), column, 300, kWidth - 300);
     o.canGrow = false;
     return {name,
-            QString::fromLatin1(kEntryKey),
-            QStringLiteral("Woerterbuch.ID_Woerterbuch"),
+            QString::fromLatin1(kEntryGroup),
+            QStringLiteral("DatabaseName, Woerterbuch.ID_Woerterbuch"),
             {band(QStringLiteral("D"), SectionKind::Details, {}, {o}, 280)}};
 }
 
@@ -194,8 +193,8 @@ void addSubreports(ReportDefinition& d, const Parts& p) {
         ReportObject name = field(QStringLiteral("urlName"), QStringLiteral("URLName"), 0, 3300);
         ReportObject url = field(QStringLiteral("url"), QStringLiteral("URL"), 3400, kWidth - 3400);
         d.subreports.push_back({QString::fromLatin1(kUrlSubreport),
-                                QString::fromLatin1(kEntryKey),
-                                QString::fromLatin1(kEntryKey),
+                                QString::fromLatin1(kEntryGroup),
+                                QString::fromLatin1(kEntryGroup),
                                 // The footer leaves room before the next entry.
                                 {band(QStringLiteral("D"), SectionKind::Details, {}, {url, name}, 300),
                                  band(QStringLiteral("RF"), SectionKind::ReportFooter, {}, {}, 200)}});

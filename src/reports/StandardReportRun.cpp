@@ -50,24 +50,35 @@ QStringList completeGeometry(QStringList geometry) {
     return geometry;
 }
 
-void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t kind, bool subreports) {
+void StandardReportSession::connectToSubReports(jet::Database& db, std::int16_t kind, bool subreports,
+                                                const QStringList& furtherCollections) {
     urlRows = {};
     attributeRows = {};
     subjectRows = {};
-    if (kind == 2) {
-        jet::Recordset rs =
-            db.openRecordset(QStringLiteral("ViewBegriffURL"), jet::RecordsetType::ForwardOnly);
-        urlRows = tableFromRecordset(rs);
-    }
+    std::vector<std::unique_ptr<jet::Database>> further;
+    for (const QString& path : furtherCollections)
+        further.push_back(jet::Database::open(path, jet::OpenMode::ReadOnly));
+    // The rows of the open collection's saved query, then those of the same text in each further
+    // one: a further collection's ids repeat the open one's, the subreports link by file and id.
+    const auto rowsOf = [&db, &further](const QString& query) {
+        jet::Recordset rs = db.openRecordset(query, jet::RecordsetType::ForwardOnly);
+        report::ReportTable rows = tableFromRecordset(rs);
+        const QString text = db.queryDefText(query);
+        for (const auto& other : further) {
+            jet::Recordset more = other->openRecordset(text, jet::RecordsetType::ForwardOnly);
+            const report::ReportTable added = tableFromRecordset(more);
+            for (int r = 0; r < added.rowCount(); ++r)
+                rows.addRow(added.row(r));
+        }
+        return rows;
+    };
+    if (kind == 2)
+        urlRows = rowsOf(QStringLiteral("ViewBegriffURL"));
     // Every assignment of the collection: read only for a run that prints them.
     if (!subreports)
         return;
-    jet::Recordset attributes =
-        db.openRecordset(QStringLiteral("QueryOrderWKategorie"), jet::RecordsetType::ForwardOnly);
-    attributeRows = tableFromRecordset(attributes);
-    jet::Recordset subjects =
-        db.openRecordset(QStringLiteral("QueryOrderWSachgebiet"), jet::RecordsetType::ForwardOnly);
-    subjectRows = tableFromRecordset(subjects);
+    attributeRows = rowsOf(QStringLiteral("QueryOrderWKategorie"));
+    subjectRows = rowsOf(QStringLiteral("QueryOrderWSachgebiet"));
 }
 
 std::optional<report::ReportDefinition> StandardReportSession::reportOf(const StandardReportChoice& choice,
@@ -147,7 +158,7 @@ void StandardReportSession::placePicture(report::ReportDefinition& report, const
 report::ReportDocument StandardReportSession::run(jet::Database& db, const StandardReportOptions& options,
                                                   const StandardReportState& state,
                                                   const QueryRewrite& rewrite) {
-    connectToSubReports(db, state.dictionaryKind, options.subreports);
+    connectToSubReports(db, state.dictionaryKind, options.subreports, state.furtherCollections);
     // The third layout keeps the report and sections of the run before; before any run it
     // stands for layout N, so that it always has a report.
     const ReportLayoutVariant layout =

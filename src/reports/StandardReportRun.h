@@ -40,6 +40,7 @@ struct StandardReportState {
     bool enumMeaning = false;
     QString programFolder;
     QString mediaFolder;
+    QStringList furtherCollections; // their subreport rows join the open collection's
 };
 
 // The rewriting of a saved query's text for the standard-report window (filter, letter and the
@@ -71,7 +72,9 @@ public:
 
     // ConnectToSubReports: the URL rows (link collections only), the attribute and the
     // subject-area rows (when the subreports are printed), from the saved queries as they stand.
-    void connectToSubReports(jet::Database& db, std::int16_t dictionaryKind, bool subreports);
+    // The rows of the further collections join them, each file's read from that file.
+    void connectToSubReports(jet::Database& db, std::int16_t dictionaryKind, bool subreports,
+                             const QStringList& furtherCollections = {});
 
     // SetReports: the report file of the choice; none when no file matches (the run keeps the
     // report held then).

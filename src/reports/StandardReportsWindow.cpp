@@ -221,7 +221,8 @@ void StandardReportsWindow::load() {
         if (!g.gDB)
             return;
         loadFonts();
-        session_.connectToSubReports(*g.gDB, g.gProjektTyp, check5_->isChecked());
+        session_.connectToSubReports(*g.gDB, g.gProjektTyp, check5_->isChecked(),
+                                     filter::furtherCollectionPaths(g));
         loadGeometry();
         assignLetter();
     } catch (const std::exception& e) {
@@ -292,8 +293,9 @@ void StandardReportsWindow::runReport() {
         const QString last = hooks_.lastOpenPath ? hooks_.lastOpenPath() : QString();
         if (!last.isEmpty())
             g.gDBPath = last;
-        const StandardReportState state{g.gProjektTyp,  g.gEinzelBegriff, g.gShownWortID, g.gUseAbbrev,
-                                        g.gEnumMeaning, g.gAppPath,       g.gMediaFolder};
+        const StandardReportState state{
+            g.gProjektTyp,  g.gEinzelBegriff, g.gShownWortID, g.gUseAbbrev,
+            g.gEnumMeaning, g.gAppPath,       g.gMediaFolder, filter::furtherCollectionPaths(g)};
         const filter::FilterState filterState = filterStateOf(hooks_);
         const QueryRewrite rewrite = [&g, filterState](const QString& sql) {
             return filter::ApplyFilterToSQL(

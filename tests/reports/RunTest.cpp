@@ -245,4 +245,37 @@ TEST_F(RunFixture, OverAFurtherCollectionOfTheSameIdsEachEntryComesOnceWithItsOw
         meanings.sort();
         EXPECT_EQ(meanings, QStringList({"apple", "apple", "apple tree", "pomme", "tree", "wood"}));
     }
+
+    // The subreports of each entry list its own file's rows: its attributes, and in a link
+    // collection its addresses.
+    for (jet::Database* db : {c.db.get(), jet::Database::open(path).release()}) {
+        std::unique_ptr<jet::Database> owned(db == c.db.get() ? nullptr : db);
+        const bool open = db == c.db.get();
+        const qint64 k =
+            addRow(*db, "WKategorie", {{"Kategorie", open ? "hier" : "dort"}, {"Abkuerzung", "x"}});
+        addRow(*db, "relWoertWKat", {{"ID_Woerterbuch", 2}, {"ID_WKategorie", k}}); // Apfel
+        addRow(*db, "URL",
+               {{"ID_Woerterbuch", 2},
+                {"URLName", "Obst"},
+                {"URL", open ? "https://hier.org" : "https://dort.org"}});
+    }
+    state.furtherCollections = {path};
+    StandardReportOptions options;
+    options.subreports = true;
+    QStringList shown;
+    for (const auto& page : report::layoutReport(session.run(*c.db, options, state, rewrite)))
+        for (const auto& item : page.items)
+            if (item.object == "term" || item.object == "value")
+                shown << item.text;
+    EXPECT_EQ(shown.count("hier"), 1);
+    EXPECT_EQ(shown.count("dort"), 1);
+    EXPECT_EQ(shown.indexOf("hier") - shown.indexOf("dort"),
+              shown.indexOf("hier") > shown.indexOf("dort") ? 2 : -2)
+        << shown.join(", ").toStdString(); // each under its own Apfel
+    state.dictionaryKind = 2;
+    StandardReportOptions links;
+    links.parts[1] = links.parts[6] = links.parts[7] = links.parts[8] = links.parts[9] = false;
+    QStringList urls = texts(report::layoutReport(session.run(*c.db, links, state, rewrite)), "url");
+    urls.sort();
+    EXPECT_EQ(urls, QStringList({"https://dort.org", "https://hier.org"}));
 }

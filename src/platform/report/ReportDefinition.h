@@ -82,7 +82,8 @@ struct ReportSection {
 };
 
 // The sections of a subreport and how its rows are tied to the main report's row: a subreport
-// row belongs to the main row when its childField equals the main row's linkField.
+// row belongs to the main row when its childField equals the main row's linkField (each of
+// their columns, where they name several separated by commas).
 struct SubreportDefinition {
     QString name;
     QString linkField;

@@ -28,6 +28,14 @@ namespace lexo::report {
 
 namespace {
 
+// The columns a group field or a subreport link names: one, or several separated by commas.
+QStringList columnsOf(const QString& field) {
+    QStringList columns = field.split(QLatin1Char(','));
+    for (QString& c : columns)
+        c = c.trimmed();
+    return columns;
+}
+
 constexpr double kTwipsPerPixel = 15.0; // at 96 pixels per inch
 
 QString displayText(const QVariant& value) {
@@ -122,12 +130,8 @@ public:
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
                 groupFields_.append(s.groupField);
-        for (const QString& field : groupFields_) {
-            QStringList columns = field.split(QLatin1Char(','));
-            for (QString& c : columns)
-                c = c.trimmed();
-            groupColumns_.push_back(columns);
-        }
+        for (const QString& field : groupFields_)
+            groupColumns_.push_back(columnsOf(field));
     }
 
     // Runs from the step on (the first step of the report when none is given) until the last
@@ -417,17 +421,34 @@ private:
         }
         // The rows by the text of their link value, made once per subreport: equal values
         // have equal texts, and the comparison below keeps the answer exact.
+        // A link of several columns (comma-separated, as group fields) matches on each.
+        const QStringList links = columnsOf(sub->linkField);
+        const QStringList children = columnsOf(sub->childField);
+        if (links.size() != children.size())
+            return rows;
+        const auto valuesOf = [](const ReportTable& t, int r, const QStringList& columns) {
+            QVariantList values;
+            for (const QString& c : columns)
+                values << t.value(r, c);
+            return values;
+        };
+        const auto textOf = [](const QVariantList& values) {
+            QStringList texts;
+            for (const QVariant& v : values)
+                texts << v.toString();
+            return texts.join(QChar(0x1F));
+        };
         SubreportIndex& index = subreportIndex_[o.subreport];
         if (!index.built) {
             for (int r = 0; r < table.rowCount(); ++r)
-                index.rows[table.value(r, sub->childField).toString()].push_back(r);
+                index.rows[textOf(valuesOf(table, r, children))].push_back(r);
             index.built = true;
         }
-        const QVariant key = doc_.data.value(row, sub->linkField);
-        const auto candidates = index.rows.constFind(key.toString());
+        const QVariantList key = valuesOf(doc_.data, row, links);
+        const auto candidates = index.rows.constFind(textOf(key));
         if (candidates != index.rows.constEnd())
             for (int r : *candidates)
-                if (table.value(r, sub->childField) == key)
+                if (valuesOf(table, r, children) == key)
                     rows.push_back(r);
         return rows;
     }
