@@ -116,19 +116,19 @@ void WordBrowserWindow::deleteEntry() {
         jet::Database& db = session_.databaseOf(chosen);
         if (refusedReadOnly(db))
             return;
-        const DeleteRefusal check = checkDeletion(db, chosen, QString());
+        const shell::DeleteRefusal check = shell::checkDeletion(db, deletionTargetOf(chosen), QString());
         const QString title = label(BrowserLabel::ProgramName);
-        if (check == DeleteRefusal::LastEntry) {
+        if (check == shell::DeleteRefusal::LastEntry) {
             shell::showMessage(lastEntryText(g_.gDialogTxt, g_.gDBPath), shell::MsgButtons::Ok,
                                shell::MsgIcon::Exclamation, title, this);
             return;
         }
-        if (check == DeleteRefusal::HasSubEntries) {
+        if (check == shell::DeleteRefusal::HasSubEntries) {
             shell::showMessage(g_.gDialogTxt[BrowserDialog::ExpandedRefused], shell::MsgButtons::Ok,
                                shell::MsgIcon::Exclamation, title, this);
             return;
         }
-        if (check == DeleteRefusal::NotFound) {
+        if (check == shell::DeleteRefusal::NotFound) {
             shell::showMessage(g_.gDialogTxt[BrowserDialog::NoEntry], shell::MsgButtons::Ok,
                                shell::MsgIcon::Exclamation, title, this);
             return;
@@ -139,7 +139,7 @@ void WordBrowserWindow::deleteEntry() {
                                shell::MsgIcon::Question, QStringLiteral("Lexomant"), this) == 7)
             return;
         const shell::BusyCursor busy;
-        if (session_.deleteCurrent() != DeleteRefusal::None)
+        if (session_.deleteCurrent() != shell::DeleteRefusal::None)
             return;
         session_.removeCurrentLine();
         clearDetail();

@@ -335,13 +335,13 @@ std::optional<PageButtons> WordBrowserSession::jumpTo(std::int32_t id, const Lis
     return buttons;
 }
 
-DeleteRefusal WordBrowserSession::deleteCurrent() {
+shell::DeleteRefusal WordBrowserSession::deleteCurrent() {
     const WordLine* line = lines_.currentLine();
     if (!line)
-        return DeleteRefusal::NotFound;
+        return shell::DeleteRefusal::NotFound;
     jet::Database& db = databaseOf(*line);
     // The line's file was resolved to the collection that holds it; the delete acts there.
-    return deleteEntry(db, *line, QString());
+    return shell::deleteEntry(db, deletionTargetOf(*line), QString());
 }
 
 void WordBrowserSession::removeCurrentLine() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CurrentEntry.h"
-#include "EntryDeletion.h"
 #include "SubEntryExpansion.h"
 #include "WordLines.h"
 #include "WordListPaging.h"
 #include "WordListSource.h"
+#include "shell/EntryDeletion.h"
 
 #include "filter/FilterState.h"
 #include "jet/Recordset.h"
@@ -83,7 +83,7 @@ public:
     bool shareListAt(std::int32_t id);
 
     // Deletes the entry of the current line from its own collection.
-    DeleteRefusal deleteCurrent();
+    shell::DeleteRefusal deleteCurrent();
     // After a delete: the line goes, the shown entry is cleared.
     void removeCurrentLine();
     // After a stored change: the word recordset opened again on the same connection with the

@@ -27,6 +27,10 @@ bool isExpandedLine(const QString& text) {
     return text.endsWith(latin(kExpandedSuffix), Qt::CaseInsensitive);
 }
 
+shell::DeletionTarget deletionTargetOf(const WordLine& line) {
+    return {line.id, line.mainId, line.file, isExpandedLine(line.text)};
+}
+
 bool isSubEntryLine(const QString& text) {
     return text.startsWith(QStringLiteral("---"), Qt::CaseInsensitive);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/EntryDeletion.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +35,9 @@ bool isExpandableLine(const QString& text); // ends in "->"
 bool isExpandedLine(const QString& text);   // ends in "++"
 bool isSubEntryLine(const QString& text);   // begins with "---"
 bool isMainEntryLine(const WordLine& line); // id equals main id
+
+// What the deletion of the line's entry needs of it.
+shell::DeletionTarget deletionTargetOf(const WordLine& line);
 
 // The line text with the expandable marker turned into the expanded one.
 QString expandedLineText(const QString& text);

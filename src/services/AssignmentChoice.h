@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PropertyKind.h"
+
 #include <QString>
 
 #include <vector>
@@ -10,9 +12,7 @@ class Database;
 
 namespace lexo::services {
 
-// Which list the removal and deletion windows work on. A window keeps the kind it was filled
-// with, so that chosen ids are never used against the other list.
-enum class PropertyKind { Attributes, SubjectAreas };
+using shell::PropertyKind;
 
 struct PickItem {
     qint64 id = 0;

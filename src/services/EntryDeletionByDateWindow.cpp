@@ -120,8 +120,8 @@ void EntryDeletionByDateWindow::rangeChanged() {
     delete_->setEnabled(differ);
 }
 
-StampField EntryDeletionByDateWindow::stampField() const {
-    return lastChange_->isChecked() ? StampField::LastChange : StampField::Created;
+shell::StampField EntryDeletionByDateWindow::stampField() const {
+    return lastChange_->isChecked() ? shell::StampField::LastChange : shell::StampField::Created;
 }
 
 void EntryDeletionByDateWindow::showPreview() {
@@ -129,8 +129,8 @@ void EntryDeletionByDateWindow::showPreview() {
     if (!g.gDB)
         return;
     try {
-        const std::vector<DatedEntry> entries =
-            entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime());
+        const std::vector<shell::DatedEntry> entries =
+            shell::entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime());
         grid_->setRowCount(static_cast<int>(entries.size()));
         for (int row = 0; row < grid_->rowCount(); ++row)
             grid_->setItem(row, 0, new QTableWidgetItem(entries[static_cast<size_t>(row)].term));
@@ -153,9 +153,10 @@ void EntryDeletionByDateWindow::deleteInPeriod() {
     qint64 deleted = 0;
     try {
         std::vector<qint64> ids;
-        for (const DatedEntry& e : entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime()))
+        for (const shell::DatedEntry& e :
+             shell::entriesInPeriod(*g.gDB, stampField(), from_->dateTime(), to_->dateTime()))
             ids.push_back(e.id);
-        deleted = deleteEntries(*g.gDB, ids);
+        deleted = shell::deleteEntries(*g.gDB, ids);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindowName);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryDeletion.h"
+#include "shell/EntryDeletion.h"
 
 #include <QDialog>
 
@@ -34,7 +34,7 @@ public:
 
 private:
     void rangeChanged();
-    StampField stampField() const;
+    shell::StampField stampField() const;
 
     ServicesHubSession& session_;
     QRadioButton* created_;

@@ -1,11 +1,11 @@
 #include "EntryDeletionWindow.h"
 
 #include "AssignmentChooser.h"
-#include "EntryDeletion.h"
 #include "ServicesHubSession.h"
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
+#include "shell/EntryDeletion.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -77,7 +77,7 @@ void EntryDeletionWindow::deleteChosen() {
     }
     ServiceRun run(session_);
     try {
-        deleteEntriesWithProperty(*g.gDB, kind_, chooser_->chosen().ids());
+        shell::deleteEntriesWithProperty(*g.gDB, kind_, chooser_->chosen().ids());
     } catch (const std::exception& e) {
         shell::LogError(e, kWindowName);
         return;

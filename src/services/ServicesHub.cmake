@@ -5,7 +5,6 @@ list(APPEND SERVICES_HUB_SOURCES
   AssignmentChooser.cpp
   AssignmentRemoval.cpp
   AssignmentRemovalWindow.cpp
-  EntryDeletion.cpp
   EntryDeletionByDateWindow.cpp
   EntryDeletionWindow.cpp
   RebuildCommands.cpp

@@ -1,11 +1,14 @@
 #include "BrowserFixture.h"
 
-#include "browser/EntryDeletion.h"
+#include "browser/WordLine.h"
+#include "shell/EntryDeletion.h"
 
 #include <gtest/gtest.h>
 
 using namespace lexo;
 using namespace lexo::browser;
+using lexo::shell::deleteEntry;
+using lexo::shell::DeleteRefusal;
 using namespace lexo::browser::testing;
 
 namespace {
@@ -20,8 +23,8 @@ bool hasSubFlag(jet::Database& db, qint64 id) {
                .toInt() != 0;
 }
 
-WordLine lineOf(const QString& text, qint64 id, qint64 main, const QString& file = "DICT.LXD") {
-    return {text, int(id), int(main), file};
+shell::DeletionTarget lineOf(const QString& text, qint64 id, qint64 main, const QString& file = "DICT.LXD") {
+    return deletionTargetOf(WordLine{text, int(id), int(main), file});
 }
 
 TEST(EntryDeletionTest, RefusesTheOnlyEntry) {

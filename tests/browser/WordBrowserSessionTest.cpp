@@ -152,7 +152,7 @@ TEST_F(SessionFixture, ReloadAfterADeleteCountsAgainAndPagesOnAfterTheShownLines
     ASSERT_EQ(s.lines().size(), 3);
     ASSERT_EQ(s.lines().at(2).text, "Zaun0");
     s.lines().setCurrent(0);
-    ASSERT_EQ(s.deleteCurrent(), DeleteRefusal::None);
+    ASSERT_EQ(s.deleteCurrent(), shell::DeleteRefusal::None);
     s.removeCurrentLine();
     s.reloadList();
     EXPECT_EQ(s.count(), 10);

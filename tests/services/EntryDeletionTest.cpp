@@ -1,7 +1,7 @@
 #include "ServicesHubFixture.h"
 
 #include "services/AssignmentRemoval.h"
-#include "services/EntryDeletion.h"
+#include "shell/EntryDeletion.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,11 @@ namespace lexo::services {
 namespace {
 
 using namespace testing;
+using shell::DatedEntry;
+using shell::deleteEntries;
+using shell::deleteEntriesWithProperty;
+using shell::entriesInPeriod;
+using shell::StampField;
 
 // Two entries: "Haus" carries the attribute and subject area itself, "Baum" only through a
 // meaning; "Weg" carries neither.

@@ -3,9 +3,13 @@
 #include "jet/Database.h"
 #include "jet/JetDate.h"
 
-namespace lexo::services {
+namespace lexo::shell {
 
 namespace {
+
+qint64 count(jet::Database& db, const QString& sql, const jet::Params& params) {
+    return db.scalar(sql, params).toLongLong();
+}
 
 // Both ends and the stamps to the whole second, in the date helpers' zone-free convention.
 QDateTime toSecond(const QDateTime& value) {
@@ -34,6 +38,56 @@ qint64 deleteForEachId(jet::Database& db, const QString& sql, const std::vector<
 }
 
 } // namespace
+
+DeleteRefusal checkDeletion(jet::Database& db, const DeletionTarget& target, const QString& mainFile) {
+    if (!target.file.isEmpty() && !mainFile.isEmpty() &&
+        target.file.compare(mainFile, Qt::CaseInsensitive) != 0)
+        return DeleteRefusal::OtherCollection;
+    if (count(db, QStringLiteral("SELECT Count(*) FROM Woerterbuch"), {}) <= 1)
+        return DeleteRefusal::LastEntry;
+    if (target.expanded)
+        return DeleteRefusal::HasSubEntries;
+    const jet::Params id{{QStringLiteral("pId"), target.id}};
+    if (count(db,
+              QStringLiteral(
+                  "PARAMETERS pId Long; SELECT Count(*) FROM Woerterbuch WHERE ID_Woerterbuch = pId"),
+              id) == 0)
+        return DeleteRefusal::NotFound;
+    // Tested in the data: a line rewritten after an edit may have lost its "++".
+    if (count(db,
+              QStringLiteral(
+                  "PARAMETERS pId Long; SELECT Count(*) FROM Woerterbuch WHERE ID_Woerterbuch1 = pId "
+                  "AND ID_Woerterbuch <> pId"),
+              id) > 0)
+        return DeleteRefusal::HasSubEntries;
+    return DeleteRefusal::None;
+}
+
+DeleteRefusal deleteEntry(jet::Database& db, const DeletionTarget& target, const QString& mainFile) {
+    const DeleteRefusal refusal = checkDeletion(db, target, mainFile);
+    if (refusal != DeleteRefusal::None)
+        return refusal;
+    jet::Transaction t(db);
+    const jet::Params id{{QStringLiteral("pId"), target.id}};
+    db.execute(QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId"), id);
+    db.execute(QStringLiteral("PARAMETERS pId Long; DELETE FROM Querverweis WHERE ID_WoerterbuchQV = pId"),
+               id);
+    const qint64 parent = target.mainId;
+    if (parent != target.id) {
+        const jet::Params p{{QStringLiteral("pParent"), parent}};
+        const qint64 left =
+            count(db,
+                  QStringLiteral("PARAMETERS pParent Long; SELECT Count(*) FROM Woerterbuch "
+                                 "WHERE ID_Woerterbuch1 = pParent AND ID_Woerterbuch <> pParent"),
+                  p);
+        if (left == 0)
+            db.execute(QStringLiteral("PARAMETERS pParent Long; UPDATE Woerterbuch SET Unterbegriff = 0 "
+                                      "WHERE ID_Woerterbuch = pParent"),
+                       p);
+    }
+    t.commit();
+    return DeleteRefusal::None;
+}
 
 qint64 deleteEntriesWithProperty(jet::Database& db, PropertyKind kind, const std::vector<qint64>& ids) {
     const QString sql =
@@ -72,4 +126,4 @@ qint64 deleteEntries(jet::Database& db, const std::vector<qint64>& ids) {
         db, QStringLiteral("PARAMETERS pId Long; DELETE FROM Woerterbuch WHERE ID_Woerterbuch = pId"), ids);
 }
 
-} // namespace lexo::services
+} // namespace lexo::shell
