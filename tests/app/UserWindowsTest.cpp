@@ -144,7 +144,9 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
         ASSERT_TRUE(g.gDB->isReadOnly()) << c;
         EXPECT_TRUE(main().windowTitle().endsWith(QStringLiteral("[schreibgeschützt]")))
             << main().windowTitle().toStdString();
-        for (const char* item : {"mnuImport", "mnuImportPictureFiles", "mnuImportFullText"})
+        for (const char* item : {"mnuImport", "mnuImportPictureFiles", "mnuImportFullText",
+                                 "mnuLexomantConfig", "mnuServicesOverview", "mnuEditableViews",
+                                 "mnuRuleAssistant", "mnuEditRules", "mnuCompactCurrentDB"})
             EXPECT_FALSE(main().action(QString::fromLatin1(item))->isEnabled()) << item << ' ' << c;
         browser::WordBrowserWindow* browser = activeBrowser(main());
         ASSERT_TRUE(browser) << c;

@@ -19,6 +19,13 @@ constexpr std::array<int, 5> kLastingButtons = {0, 1, 3, 6, 7};
 constexpr std::array<const char*, 11> kCollectionMenus = {
     "mnuSearch",     "mnuReport", "mnuExtras", "mnuWindow",  "mnuViews",       "mnuChoice",
     "mnuBearbeiten", "mnuEntry",  "mnuRules",  "mnuHistory", "mnuProductivity"};
+// Commands that change the open collection, off while it is open read-only, so that none of
+// them takes the user's typing only to refuse it at the end.
+constexpr std::array<const char*, 10> kWritingCommands = {
+    "mnuCompactCurrentDB", "mnuEditableViews", "mnuServicesOverview", "mnuServicePrograms",
+    "mnuLexomantConfig",   "mnuRuleAssistant", "mnuEditRules",        "mnuCopyRules",
+    "mnuDeleteRules",      "mnuNewEntry"};
+
 constexpr std::array<const char*, 12> kCollectionFileItems = {"mnuCompactCurrentDB",
                                                               "mnuImport",
                                                               "mnuExport",
@@ -168,6 +175,9 @@ void FrameState::resetForClosedCollection() {
 
 void FrameState::applyCollectionMenus(std::int16_t kind, std::int16_t openDbCount) {
     enable({"mnuMultiOpen"}, openDbCount != 0);
+    // On again after a collection that was open read-only.
+    for (const char* name : kWritingCommands)
+        setEnabled(QString::fromLatin1(name), true);
     enable({"mnuCompactCurrentDB"}, true);
     setShown(FrameControl::TopBar, true);
     enable({"mnuImport", "mnuExport", "mnuImportPictureFiles", "mnuImportFullText", "mnuExportURL"}, true);
@@ -193,6 +203,8 @@ void FrameState::applyCollectionMenus(std::int16_t kind, std::int16_t openDbCoun
 
 void FrameState::applyReadOnlyCollection() {
     enable({"mnuImport", "mnuImportPictureFiles", "mnuImportFullText", "mnuImportEarlierLexomant"}, false);
+    for (const char* name : kWritingCommands)
+        setEnabled(QString::fromLatin1(name), false);
 }
 
 void FrameState::applyEntrySelection(EntrySelection selection, bool hasPicture) {
