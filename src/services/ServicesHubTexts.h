@@ -39,6 +39,10 @@ inline constexpr int SortKeyDone = 96;
 inline constexpr int SortKeyQuestion = 97;
 inline constexpr int TakesTime = 105;
 inline constexpr int ReportTablesDone = 151;
+// After ReportTablesDone, each followed by a number.
+inline constexpr int EntryFlatRows = 23;
+inline constexpr int MeaningFlatRows = 24;
+inline constexpr int FlatRowsFailed = 25;
 inline constexpr int OrphansDeleted = 340;
 } // namespace HubDialog
 

@@ -148,16 +148,26 @@ void ServicesHubWindow::buildReportTables(HubService service) {
         shell::LogError(e, kWindowName);
         return;
     }
-    if (rowErrors > 0) {
-        shell::showMessage(shell::errorMessageText(
-                               static_cast<int>(jet::ErrorCode::Generic),
-                               QStringLiteral("%1 rows of the report tables were not built").arg(rowErrors)),
-                           shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title],
-                           this);
-        return;
+    // What was built, as the import's summary says it; rows that failed are counted there too
+    // and are named one by one in the error log.
+    QString done = g.gDialogTxt[HubDialog::ReportTablesDone];
+    try {
+        const auto rows = [&g](const char* table) {
+            return g.gDB->scalar(QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(table)).toLongLong();
+        };
+        done += QChar(13) + g.gDialogTxt[HubDialog::EntryFlatRows] + QLatin1Char(' ') +
+                QString::number(rows("WoerterbuchFlat")) + QChar(13) +
+                g.gDialogTxt[HubDialog::MeaningFlatRows] + QLatin1Char(' ') +
+                QString::number(rows("WortbedeutungFlat"));
+    } catch (const std::exception& e) {
+        shell::LogError(e, kWindowName);
     }
-    shell::showMessage(g.gDialogTxt[HubDialog::ReportTablesDone], shell::MsgButtons::Ok,
-                       shell::MsgIcon::Exclamation, g.gLabelTxt[HubLabel::Title], this);
+    if (rowErrors > 0)
+        done += QChar(13) + g.gDialogTxt[HubDialog::FlatRowsFailed] + QLatin1Char(' ') +
+                QString::number(rowErrors);
+    shell::showMessage(done, shell::MsgButtons::Ok,
+                       rowErrors > 0 ? shell::MsgIcon::Exclamation : shell::MsgIcon::Information,
+                       g.gLabelTxt[HubLabel::Title], this);
 }
 
 void ServicesHubWindow::help() {

@@ -9,13 +9,17 @@
 
 #include "shell/Shared.h"
 
+#include "TextSupport.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,37 @@ TEST_F(ServicesWindows, HubStartIsEnabledByTheFirstChoiceAndOpensWindowsOnce) {
     EXPECT_EQ(removal->kind(), PropertyKind::SubjectAreas);
     EXPECT_EQ(removal->chooser()->pickList()->count(), 1);
     EXPECT_TRUE(w->startButton()->isEnabled());
+}
+
+// The report tables' build ends with what it built: the rows of both tables, in an information
+// message (Yes to the question before it).
+TEST_F(ServicesWindows, ReportTablesEndWithTheRowsTheyHold) {
+    g.gDialogTxt = testsupport::numberedDialogTexts();
+    g.gDB->execute("INSERT INTO Sprache (ProjektTyp) VALUES (1)");
+    const qint64 entry = addEntry(*g.gDB, QStringLiteral("Haus"));
+    addMeaning(*g.gDB, entry, QStringLiteral("house"));
+    addMeaning(*g.gDB, entry, QStringLiteral("home"));
+    addEntry(*g.gDB, QStringLiteral("Dach"));
+    ASSERT_TRUE(hub.show("frmServices"));
+    ServicesHubWindow* w = hub.hubWindow();
+    QStringList said;
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said << box->text();
+            lastIcon = box->icon();
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->buttons().constFirst())->click();
+        }
+    });
+    answer.start(20);
+    w->option(HubService::ReportTablesFull)->click();
+    w->startButton()->click();
+    answer.stop();
+    ASSERT_EQ(said.size(), 2) << said.join(" / ").toStdString();
+    EXPECT_EQ(said.back(), QStringLiteral("D151\rD23 2\rD24 2"));
+    EXPECT_EQ(lastIcon, QMessageBox::Information);
 }
 
 TEST_F(ServicesWindows, ChooserKeepsNamesOnceAndTheStartButtonFollowsTheChoice) {
