@@ -139,7 +139,7 @@ void AssignmentChooser::add(const Side& side, int duplicateText, const QString& 
                            shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, title, window());
         return;
     }
-    side.chosen->add(current->text(), current->data(Qt::UserRole).toInt());
+    side.chosen->add({current->data(Qt::UserRole).toLongLong(), current->text()});
     side.chosenList->addItem(current->text());
     side.add->setEnabled(false);
     side.chosenList->clearSelection();
@@ -149,7 +149,7 @@ void AssignmentChooser::remove(const Side& side) {
     const int row = side.chosenList->currentRow();
     if (row < 0 || !side.chosenList->item(row)->isSelected())
         return;
-    side.chosen->remove(row);
+    side.chosen->removeAt(row);
     delete side.chosenList->takeItem(row);
     side.remove->setEnabled(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
 
     // Requeries both pick lists from OrderWKategorie and OrderWSachgebiet; the chosen lists stay.
     void refill();
-    ChosenAssignments chosen() const { return chosenAssignments(attributes_, subjects_); }
+    shell::ChosenAssignments chosen() const { return shell::chosenAssignments(attributes_, subjects_); }
 
     QListWidget* attributePicks() const { return dbList9_; }
     QListWidget* subjectPicks() const { return dbList11_; }
@@ -50,7 +50,7 @@ private:
     struct Side {
         QListWidget* picks;
         QListWidget* chosenList;
-        ChosenList* chosen;
+        shell::ChosenItems* chosen;
         QPushButton* add;
         QPushButton* remove;
     };
@@ -64,8 +64,8 @@ private:
 
     shell::Shared& g_;
     ListEditorOpener openListEditor_;
-    ChosenList attributes_;
-    ChosenList subjects_;
+    shell::ChosenItems attributes_;
+    shell::ChosenItems subjects_;
     QListWidget* dbList9_;
     QListWidget* dbList11_;
     QListWidget* list1_;

@@ -90,7 +90,7 @@ private:
         else if (urls_)
             urls_->insertMany(dependentRows_);
         for (const QVariantList& entry : entryRows_)
-            WriteChosenAssignments(db_, entry.front().toInt(), s_.assignments);
+            shell::WriteChosenAssignments(db_, entry.front().toLongLong(), s_.assignments);
         entryRows_.clear();
         dependentRows_.clear();
     }

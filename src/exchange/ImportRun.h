@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AssignmentChoice.h"
 #include "ForeignSource.h"
 #include "ImportChoices.h"
+#include "shell/AssignmentChoice.h"
 
 #include "database/EntrySortKey.h"
 #include "database/FlatProgressSink.h"
@@ -24,7 +24,7 @@ struct ImportRunSettings {
     CollectionKind kind = CollectionKind::Dictionary;
     LinkImportOption option = LinkImportOption::Remark;
     ImportColumns columns;
-    ChosenAssignments assignments;
+    shell::ChosenAssignments assignments;
     QString ignoreAtSort; // Sprache.IgnoreAtSort
     QString dbPath;       // written into DatabaseName
     QDateTime now;        // creation and change stamp of every new entry

@@ -48,7 +48,7 @@ PictureImportOutcome importPictures(jet::Database& db, const QStringList& files,
                  {QStringLiteral("pTerm"), term},
                  {QStringLiteral("pMeta"), QStringLiteral("////") + term},
                  {QStringLiteral("pPicture"), picture}});
-            WriteChosenAssignments(db, static_cast<std::int32_t>(id), s.assignments);
+            shell::WriteChosenAssignments(db, id, s.assignments);
             const QString copy = media.filePath(picture);
             if (shell::CopyFileTo(pictures.filePath(QFileInfo(file).fileName()), copy,
                                   shell::OverwriteMode::Overwrite))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include "database/FlatProgressSink.h"
 #include "database/FlatRowRefresh.h"
@@ -22,7 +22,7 @@ struct PictureImportSettings {
     QString dbPath;        // DatabaseName, and the base of the media names
     QString mediaFolder;   // where the copies go
     QString pictureFolder; // where the chosen files are
-    ChosenAssignments assignments;
+    shell::ChosenAssignments assignments;
     QDateTime now;
 };
 

@@ -1,8 +1,10 @@
 #include "AssignmentChooser.h"
 
+#include "MasterListTable.h"
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
+#include "jet/Database.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -17,6 +19,20 @@ namespace {
 constexpr int AttributeTwice = 29;
 constexpr int SubjectTwice = 31;
 constexpr int AlreadyChosen = 30;
+
+// The rows of the pick list: OrderWKategorie or OrderWSachgebiet, by name.
+std::vector<shell::PickItem> loadPickList(jet::Database& db, shell::PropertyKind kind) {
+    const MasterListTable t = masterListTable(
+        kind == shell::PropertyKind::Attributes ? MasterList::Attributes : MasterList::SubjectAreas);
+    jet::Recordset rs = db.openRecordset(QString::fromLatin1(t.query), jet::RecordsetType::Snapshot);
+    const QString idField = QString::fromLatin1(t.key);
+    const QString nameField = QString::fromLatin1(t.name);
+    std::vector<shell::PickItem> items;
+    for (; !rs.eof(); rs.moveNext())
+        items.push_back({rs.value(idField).toLongLong(), rs.value(nameField).toString()});
+    return items;
+}
+
 } // namespace
 
 AssignmentChooser::AssignmentChooser(const shell::Shared& g, QWidget* parent)
@@ -49,21 +65,21 @@ AssignmentChooser::AssignmentChooser(const shell::Shared& g, QWidget* parent)
     connect(remove_, &QPushButton::clicked, this, &AssignmentChooser::removeSelected);
 }
 
-void AssignmentChooser::load(PropertyKind kind, std::vector<PickItem> items) {
+void AssignmentChooser::load(shell::PropertyKind kind, std::vector<shell::PickItem> items) {
     kind_ = kind;
     items_ = std::move(items);
     chosen_.clear();
     pick_->clear();
     list_->clear();
-    for (const PickItem& item : items_)
+    for (const shell::PickItem& item : items_)
         pick_->addItem(item.name);
     add_->setEnabled(false);
     remove_->setEnabled(false);
     emit chosenChanged();
 }
 
-void AssignmentChooser::loadFromCollection(PropertyKind kind, const QString& windowName) {
-    std::vector<PickItem> items;
+void AssignmentChooser::loadFromCollection(shell::PropertyKind kind, const QString& windowName) {
+    std::vector<shell::PickItem> items;
     try {
         if (g_.gDB)
             items = loadPickList(*g_.gDB, kind);
@@ -77,9 +93,9 @@ void AssignmentChooser::addPicked() {
     const int row = pick_->currentRow();
     if (row < 0 || row >= static_cast<int>(items_.size()) || items_[static_cast<size_t>(row)].name.isEmpty())
         return;
-    const PickItem& item = items_[static_cast<size_t>(row)];
-    if (!chosen_.add(item)) {
-        const int first = kind_ == PropertyKind::Attributes ? AttributeTwice : SubjectTwice;
+    const shell::PickItem& item = items_[static_cast<size_t>(row)];
+    if (chosen_.add(item) == shell::AddResult::Duplicate) {
+        const int first = kind_ == shell::PropertyKind::Attributes ? AttributeTwice : SubjectTwice;
         hubTellExclamation(g_, g_.gDialogTxt[first] + item.name + g_.gDialogTxt[AlreadyChosen], this);
         return;
     }

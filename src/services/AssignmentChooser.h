@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include <QWidget>
 
@@ -24,12 +24,12 @@ public:
     AssignmentChooser(const shell::Shared& g, QWidget* parent = nullptr);
 
     // Fills the pick list for a kind and forgets the chosen items.
-    void load(PropertyKind kind, std::vector<PickItem> items);
+    void load(shell::PropertyKind kind, std::vector<shell::PickItem> items);
     // The same from the open collection's list of that kind; a failed read is logged under the
     // window's name and leaves the pick list empty.
-    void loadFromCollection(PropertyKind kind, const QString& windowName);
-    PropertyKind kind() const { return kind_; }
-    const ChosenItems& chosen() const { return chosen_; }
+    void loadFromCollection(shell::PropertyKind kind, const QString& windowName);
+    shell::PropertyKind kind() const { return kind_; }
+    const shell::ChosenItems& chosen() const { return chosen_; }
 
     // SSCommand3 and SSCommand4.
     void addPicked();
@@ -45,9 +45,9 @@ signals:
 
 private:
     const shell::Shared& g_;
-    PropertyKind kind_ = PropertyKind::Attributes;
-    std::vector<PickItem> items_;
-    ChosenItems chosen_;
+    shell::PropertyKind kind_ = shell::PropertyKind::Attributes;
+    std::vector<shell::PickItem> items_;
+    shell::ChosenItems chosen_;
     QListWidget* pick_;
     QListWidget* list_;
     QPushButton* add_;

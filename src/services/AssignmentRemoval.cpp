@@ -14,8 +14,8 @@ struct RemovalStatements {
     QString deleteMeanings;
 };
 
-RemovalStatements statementsFor(PropertyKind kind) {
-    if (kind == PropertyKind::Attributes)
+RemovalStatements statementsFor(shell::PropertyKind kind) {
+    if (kind == shell::PropertyKind::Attributes)
         return {
             QStringLiteral("UPDATE Woerterbuch SET DateTimeStampLastChange = pStamp WHERE ID_Woerterbuch IN "
                            "(SELECT ID_Woerterbuch FROM relWoertWKat WHERE ID_WKategorie = pId)"),
@@ -42,7 +42,7 @@ const QString kDeclareId = QStringLiteral("PARAMETERS pId Long; ");
 
 } // namespace
 
-AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind,
+AssignmentRemovalResult removeAssignments(jet::Database& db, shell::PropertyKind kind,
                                           const std::vector<qint64>& ids, RemovalTargets targets,
                                           const QDateTime& now) {
     const RemovalStatements sql = statementsFor(kind);

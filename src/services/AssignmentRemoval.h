@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include <QDateTime>
 
@@ -28,7 +28,7 @@ struct AssignmentRemovalResult {
 // meanings; the items stay in their list. Every entry concerned (through its own assignment or
 // through one of its meanings) gets `now` as its last change, before the assignments go. One
 // transaction: on a failure nothing is changed and jet::JetError is thrown.
-AssignmentRemovalResult removeAssignments(jet::Database& db, PropertyKind kind,
+AssignmentRemovalResult removeAssignments(jet::Database& db, shell::PropertyKind kind,
                                           const std::vector<qint64>& ids, RemovalTargets targets,
                                           const QDateTime& now);
 

@@ -29,15 +29,15 @@ struct RemovalTexts {
     int title, check1, check2, question, done; // label, label, label, dialog, dialog
 };
 
-RemovalTexts textsFor(PropertyKind kind) {
-    if (kind == PropertyKind::Attributes)
+RemovalTexts textsFor(shell::PropertyKind kind) {
+    if (kind == shell::PropertyKind::Attributes)
         return {475, 472, 473, 113, 114};
     return {476, 477, 478, 176, 115};
 }
 
 } // namespace
 
-AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, PropertyKind kind,
+AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, shell::PropertyKind kind,
                                                  QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind),
       chooser_(new AssignmentChooser(session.shared(), this)), check1_(new QCheckBox(this)),
@@ -69,7 +69,7 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, Pr
     load();
 }
 
-void AssignmentRemovalWindow::setKind(PropertyKind kind) {
+void AssignmentRemovalWindow::setKind(shell::PropertyKind kind) {
     if (kind == kind_)
         return;
     kind_ = kind;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include <QDialog>
 
@@ -18,10 +18,10 @@ class ServicesHubSession;
 class AssignmentRemovalWindow : public QDialog {
     Q_OBJECT
 public:
-    AssignmentRemovalWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent = nullptr);
+    AssignmentRemovalWindow(ServicesHubSession& session, shell::PropertyKind kind, QWidget* parent = nullptr);
 
-    void setKind(PropertyKind kind);
-    PropertyKind kind() const { return kind_; }
+    void setKind(shell::PropertyKind kind);
+    shell::PropertyKind kind() const { return kind_; }
 
     AssignmentChooser* chooser() const { return chooser_; }
     QCheckBox* entriesBox() const { return check1_; }
@@ -36,7 +36,7 @@ private:
     void updateStart();
 
     ServicesHubSession& session_;
-    PropertyKind kind_;
+    shell::PropertyKind kind_;
     AssignmentChooser* chooser_;
     QCheckBox* check1_;
     QCheckBox* check2_;

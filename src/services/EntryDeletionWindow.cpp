@@ -21,13 +21,14 @@ namespace {
 const QString kWindowName = QStringLiteral("frmDeleteEintragEigenschaftSach");
 constexpr int EntriesDeleted = 175;
 
-int questionFor(PropertyKind kind) {
-    return kind == PropertyKind::Attributes ? 173 : 174;
+int questionFor(shell::PropertyKind kind) {
+    return kind == shell::PropertyKind::Attributes ? 173 : 174;
 }
 
 } // namespace
 
-EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent)
+EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, shell::PropertyKind kind,
+                                         QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind),
       chooser_(new AssignmentChooser(session.shared(), this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
@@ -51,7 +52,7 @@ EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, PropertyKi
     load();
 }
 
-void EntryDeletionWindow::setKind(PropertyKind kind) {
+void EntryDeletionWindow::setKind(shell::PropertyKind kind) {
     if (kind == kind_)
         return;
     kind_ = kind;
@@ -60,8 +61,8 @@ void EntryDeletionWindow::setKind(PropertyKind kind) {
 
 void EntryDeletionWindow::load() {
     const shell::Shared& g = session_.shared();
-    setWindowTitle(g.gLabelTxt[kind_ == PropertyKind::Attributes ? HubLabel::DeleteByAttribute
-                                                                 : HubLabel::DeleteBySubject]);
+    setWindowTitle(g.gLabelTxt[kind_ == shell::PropertyKind::Attributes ? HubLabel::DeleteByAttribute
+                                                                        : HubLabel::DeleteBySubject]);
     chooser_->loadFromCollection(kind_, kWindowName);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChoice.h"
+#include "shell/AssignmentChoice.h"
 
 #include <QDialog>
 
@@ -17,10 +17,10 @@ class ServicesHubSession;
 class EntryDeletionWindow : public QDialog {
     Q_OBJECT
 public:
-    EntryDeletionWindow(ServicesHubSession& session, PropertyKind kind, QWidget* parent = nullptr);
+    EntryDeletionWindow(ServicesHubSession& session, shell::PropertyKind kind, QWidget* parent = nullptr);
 
-    void setKind(PropertyKind kind);
-    PropertyKind kind() const { return kind_; }
+    void setKind(shell::PropertyKind kind);
+    shell::PropertyKind kind() const { return kind_; }
     AssignmentChooser* chooser() const { return chooser_; }
     QPushButton* startButton() const { return start_; }
 
@@ -31,7 +31,7 @@ private:
     void load();
 
     ServicesHubSession& session_;
-    PropertyKind kind_;
+    shell::PropertyKind kind_;
     AssignmentChooser* chooser_;
     QPushButton* start_;
 };

@@ -20,8 +20,8 @@ template <typename W> void present(W* window) {
     window->activateWindow();
 }
 
-PropertyKind sharedKind(const shell::Shared& g) {
-    return g.gDeleteEigenschaftMode ? PropertyKind::Attributes : PropertyKind::SubjectAreas;
+shell::PropertyKind sharedKind(const shell::Shared& g) {
+    return g.gDeleteEigenschaftMode ? shell::PropertyKind::Attributes : shell::PropertyKind::SubjectAreas;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyKind.h"
+#include "AssignmentChoice.h"
 
 #include <QDateTime>
 #include <QString>

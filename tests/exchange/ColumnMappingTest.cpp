@@ -1,5 +1,4 @@
 #include "exchange/ColumnMapping.h"
-#include "exchange/AssignmentChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -70,19 +69,4 @@ TEST(ColumnMapping, TabsAndNextButtonsFollowKindAndOption) {
     }
     EXPECT_FALSE(nextTab(WizardTab::UrlNote, Dict, Remark));
     EXPECT_EQ(*nextTab(WizardTab::Assignments, Links, Urls), WizardTab::Start);
-}
-
-TEST(ChosenList, RefusesExactDuplicatesAndKeepsIdsBesideNames) {
-    ChosenList list;
-    EXPECT_EQ(list.add("noun", 4), AddResult::Added);
-    EXPECT_EQ(list.add("Noun", 5), AddResult::Added);
-    EXPECT_EQ(list.add("noun", 9), AddResult::Duplicate);
-    EXPECT_EQ(list.add("verb", 7), AddResult::Added);
-    list.remove(0);
-    list.remove(8);
-    ChosenList subjects;
-    subjects.add("law", 2);
-    const ChosenAssignments c = chosenAssignments(list, subjects);
-    EXPECT_EQ(c.attributeIds, (std::vector<std::int32_t>{5, 7}));
-    EXPECT_EQ(c.subjectIds, (std::vector<std::int32_t>{2}));
 }

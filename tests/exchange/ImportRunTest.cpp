@@ -101,8 +101,8 @@ TEST(ImportRun, DictionaryRowsBecomeEntriesWithMeaningPrefixAndAssignments) {
     ImportRunSettings s = dictionarySettings(c);
     const qint64 noun = c.addAttribute("noun");
     const qint64 law = c.addSubject("law");
-    s.assignments.attributeIds = {static_cast<std::int32_t>(noun)};
-    s.assignments.subjectIds = {static_cast<std::int32_t>(law)};
+    s.assignments.attributeIds = {noun};
+    s.assignments.subjectIds = {law};
     ForeignTable source;
     source.columns = {"Term", "Meaning", "Note"};
     source.rows = {row({"  Haus ", " house ", QVariant()}), row({QVariant(), "skipped"}),

@@ -24,8 +24,7 @@ TEST(PictureImport, OneEntryPerFileWithItsCopyAndAssignments) {
     s.dbPath = c.path;
     s.mediaFolder = media;
     s.pictureFolder = pictures.path();
-    s.assignments.attributeIds = {static_cast<std::int32_t>(c.addAttribute("A")),
-                                  static_cast<std::int32_t>(c.addAttribute("B"))};
+    s.assignments.attributeIds = {c.addAttribute("A"), c.addAttribute("B")};
     s.now = QDateTime::currentDateTime();
     database::SilentFlatProgress flat;
     std::vector<qint64> steps;

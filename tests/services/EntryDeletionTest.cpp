@@ -45,22 +45,22 @@ const QDateTime kNow(QDate(2026, 12, 27), QTime(16, 0, 0));
 
 TEST(AssignmentRemoval, RemovesChosenAssignmentsAndMarksTheirEntries) {
     struct Case {
-        PropertyKind kind;
+        shell::PropertyKind kind;
         RemovalTargets targets;
         qint64 entryRows, meaningRows; // left afterwards in the kind's two link tables
         bool houseMarked, treeMarked;
     };
     const std::vector<Case> cases{
-        {PropertyKind::Attributes, {true, true}, 1, 0, true, true},
-        {PropertyKind::Attributes, {true, false}, 1, 1, true, false},
-        {PropertyKind::Attributes, {false, true}, 2, 0, false, true},
-        {PropertyKind::Attributes, {false, false}, 2, 1, false, false},
-        {PropertyKind::SubjectAreas, {true, true}, 0, 0, true, true},
+        {shell::PropertyKind::Attributes, {true, true}, 1, 0, true, true},
+        {shell::PropertyKind::Attributes, {true, false}, 1, 1, true, false},
+        {shell::PropertyKind::Attributes, {false, true}, 2, 0, false, true},
+        {shell::PropertyKind::Attributes, {false, false}, 2, 1, false, false},
+        {shell::PropertyKind::SubjectAreas, {true, true}, 0, 0, true, true},
     };
     for (const Case& k : cases) {
         Assigned f;
         jet::Database& db = *f.c.db;
-        const bool attr = k.kind == PropertyKind::Attributes;
+        const bool attr = k.kind == shell::PropertyKind::Attributes;
         removeAssignments(db, k.kind, {attr ? f.attribute : f.subject}, k.targets, kNow);
         EXPECT_EQ(count(db, attr ? "relWoertWKat" : "relWoertSachgebiet"), k.entryRows);
         EXPECT_EQ(count(db, attr ? "relWortbedWKat" : "relWortbedSachgebiet"), k.meaningRows);
@@ -74,10 +74,11 @@ TEST(AssignmentRemoval, RemovesChosenAssignmentsAndMarksTheirEntries) {
 }
 
 TEST(EntryDeletion, ByPropertyDeletesOnlyEntriesCarryingItThemselves) {
-    for (const PropertyKind kind : {PropertyKind::Attributes, PropertyKind::SubjectAreas}) {
+    for (const shell::PropertyKind kind :
+         {shell::PropertyKind::Attributes, shell::PropertyKind::SubjectAreas}) {
         Assigned f;
         jet::Database& db = *f.c.db;
-        const qint64 id = kind == PropertyKind::Attributes ? f.attribute : f.subject;
+        const qint64 id = kind == shell::PropertyKind::Attributes ? f.attribute : f.subject;
         // The same item twice: the second statement finds nothing more.
         EXPECT_EQ(deleteEntriesWithProperty(db, kind, {id, id}), 1);
         EXPECT_TRUE(entryValue(db, f.house, "Begriff").isNull());

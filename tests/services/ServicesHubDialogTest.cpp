@@ -170,7 +170,7 @@ TEST_F(ServicesDialogs, ReplaceConfirmsReportsAndThenOffersBothRebuildsForTheTer
 }
 
 TEST_F(ServicesDialogs, RemovalAsksRemovesRefreshesTheReportTablesAndCloses) {
-    auto* w = new AssignmentRemovalWindow(session, PropertyKind::Attributes, &frame);
+    auto* w = new AssignmentRemovalWindow(session, shell::PropertyKind::Attributes, &frame);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<AssignmentRemovalWindow> alive(w);
     w->show();
@@ -191,7 +191,7 @@ TEST_F(ServicesDialogs, RemovalAsksRemovesRefreshesTheReportTablesAndCloses) {
 
 TEST_F(ServicesDialogs, DeletionByAttributeDeletesNothingOnNo) {
     for (const auto answer : {QMB::No, QMB::Yes}) {
-        EntryDeletionWindow w(session, PropertyKind::Attributes, &frame);
+        EntryDeletionWindow w(session, shell::PropertyKind::Attributes, &frame);
         w.show();
         chooseFirst(w);
         ScriptedAnswers answers({answer, QMB::Ok});

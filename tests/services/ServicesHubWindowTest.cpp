@@ -61,7 +61,7 @@ TEST_F(ServicesWindows, HubStartIsEnabledByTheFirstChoiceAndOpensWindowsOnce) {
     w->startButton()->click();
     AssignmentRemovalWindow* removal = hub.removalWindow();
     ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(removal->kind(), PropertyKind::Attributes);
+    EXPECT_EQ(removal->kind(), shell::PropertyKind::Attributes);
     EXPECT_EQ(removal->chooser()->pickList()->count(), 2);
 
     // The other kind while the window is open: the same window, reloaded for that kind.
@@ -69,7 +69,7 @@ TEST_F(ServicesWindows, HubStartIsEnabledByTheFirstChoiceAndOpensWindowsOnce) {
     w->startButton()->click();
     EXPECT_EQ(hub.removalWindow(), removal);
     EXPECT_FALSE(g.gDeleteEigenschaftMode);
-    EXPECT_EQ(removal->kind(), PropertyKind::SubjectAreas);
+    EXPECT_EQ(removal->kind(), shell::PropertyKind::SubjectAreas);
     EXPECT_EQ(removal->chooser()->pickList()->count(), 1);
     EXPECT_TRUE(w->startButton()->isEnabled());
 }
