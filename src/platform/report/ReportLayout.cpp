@@ -5,6 +5,7 @@
 #include "files/FolderFile.h"
 #include "picture/PictureFile.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -968,6 +969,25 @@ struct PagedLayout::Impl {
     }
 };
 
+namespace {
+
+// The default locale's collator, one per thread, made anew when the default locale changes.
+// QString::localeAwareCompare keeps one the same way, but frees it only with the application
+// object, which a program may leave to the end of the process.
+const QCollator& localeCollator() {
+    struct Cached {
+        QLocale locale;
+        QCollator collator;
+    };
+    thread_local std::optional<Cached> cached;
+    const QLocale current;
+    if (!cached || cached->locale != current)
+        cached.emplace(Cached{current, QCollator()});
+    return cached->collator;
+}
+
+} // namespace
+
 int compareSortValues(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull()) // nulls first
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
@@ -977,7 +997,7 @@ int compareSortValues(const QVariant& a, const QVariant& b) {
     const double db = b.toDouble(&nb);
     if (na && nb && a.typeId() != QMetaType::QString)
         return da < db ? -1 : (da > db ? 1 : 0);
-    return QString::localeAwareCompare(a.toString(), b.toString());
+    return localeCollator().compare(a.toString(), b.toString());
 }
 
 PagedLayout::PagedLayout(ReportDocument document, TextMeasure measure, TextSplit split)
