@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "LotusFile.h"
 #include "MainRoadFixture.h"
+#include "OdbcLibraries.h"
 
 #include "exchange/ExportRun.h"
 #include "exchange/ImportTexts.h"
@@ -288,6 +289,7 @@ TEST_F(ExportTargets, ParadoxTableGoesIntoTheChosenFolder) {
 }
 
 TEST_F(ExportTargets, OdbcTableGoesIntoTheNamedDataSource) {
+    testsupport::keepOdbcLibrariesLoaded();
     createDictionary();
     const QString database = QDir(files_.path()).filePath("target.sqlite");
     const QString ini = QDir(files_.path()).filePath("odbc.ini");
@@ -392,6 +394,7 @@ TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage)
 }
 
 TEST_F(ExportTargets, WithoutAnyDataSourceTheUserIsToldSo) {
+    testsupport::keepOdbcLibrariesLoaded();
     createDictionary();
     const QString ini = QDir(files_.path()).filePath("odbc.ini");
     QFile(ini).open(QIODevice::WriteOnly);

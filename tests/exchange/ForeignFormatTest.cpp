@@ -12,6 +12,7 @@
 
 #include "DbaseMemoFile.h"
 #include "LotusFile.h"
+#include "OdbcLibraries.h"
 
 #include "ExchangeFixture.h"
 
@@ -415,6 +416,7 @@ struct TemporaryDataSource {
     QTemporaryDir dir;
     QString database = QDir(dir.path()).filePath("target.sqlite");
     TemporaryDataSource() {
+        testsupport::keepOdbcLibrariesLoaded();
         writeFile(QDir(dir.path()).filePath("odbc.ini"),
                   "[LexoExport]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(database) + "\n");
         qputenv("ODBCINI", QFile::encodeName(QDir(dir.path()).filePath("odbc.ini")));
@@ -452,6 +454,7 @@ TEST(ExportRun, OdbcTableReadsBackFromTheNamedDataSource) {
 }
 
 TEST(OdbcSource, ReadsATableThroughTheDriverManager) {
+    testsupport::keepOdbcLibrariesLoaded();
     Collection c;
     c.addAttribute("noun");
     c.addAttribute("it's \"quoted\"");
