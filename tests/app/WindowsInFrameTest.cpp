@@ -1,5 +1,7 @@
 // What a user meets when reopening, cascading and working in the editor, the configuration and the
 // data views: windows inside their frames, tabs in sight, keys that do what the status line says.
+#include "Checked.h"
+#include "DesktopGuard.h"
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
@@ -538,13 +540,17 @@ TEST_F(WindowsInFrame, TheDeletionOfAssignmentsNamesAndShowsItsLists) {
     window->close();
 }
 
-// No opener takes the link (offscreen there is none): the user reads the program's own words.
+// No opener takes the link: the user reads the program's own words.
 TEST_F(WindowsInFrame, ALinkNoBrowserTakesIsReportedInTheProgramsWords) {
     shell::window::LaunchPlan plan;
     plan.action = shell::window::LaunchAction::OpenUrl;
     plan.url = QUrl(QStringLiteral("https://example.org/wort"));
+    testsupport::DesktopGuard& desktop =
+        *testsupport::checked(testsupport::DesktopGuard::instance(), "desktop guard");
+    desktop.setRefusing(true);
     ModalScript script;
     EXPECT_FALSE(shell::window::executeLaunchPlan(plan, &main()));
+    desktop.setRefusing(false);
     QTest::qWait(50);
     ASSERT_EQ(script.unexpectedMessages().size(), 1);
     const QString message = script.unexpectedMessages().front();

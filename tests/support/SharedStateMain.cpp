@@ -1,5 +1,7 @@
 // The main function of the test programs whose code meets in the shared state: every test runs
-// in a fresh one (see SharedState.h).
+// in a fresh one (see SharedState.h), and nothing a test opens reaches the desktop
+// (DesktopGuard.h).
+#include "DesktopGuard.h"
 #include "SharedState.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ class FreshSharedState : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    lexo::testsupport::DesktopGuard desktop;
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSharedState);
     return RUN_ALL_TESTS();
 }
