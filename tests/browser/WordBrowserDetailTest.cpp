@@ -6,6 +6,7 @@
 #include "WidgetSupport.h"
 #include "WordBrowserWindowFixture.h"
 
+#include "Wait.h"
 #include "browser/DetailGrids.h"
 #include "browser/WordBrowserWindow.h"
 #include "shell/ProgramFolders.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace lexo;
 using namespace lexo::browser;
@@ -209,7 +212,7 @@ TEST_F(DetailWindow, ACrossReferenceToADeletedEntryEndsQuietlyWithTheLettersOff)
     skip->setText("Ha");
     testsupport::MessageAnswerer answerer(QMessageBox::No);
     clickCrossReference(*w, 0);
-    QTest::qWait(60);
+    EXPECT_TRUE(lexo::testsupport::waitFor([&] { return g.gAllLetters && g.gFilterBuchstabe1.isEmpty(); }));
     EXPECT_EQ(answerer.count(), 0);
     EXPECT_TRUE(g.gAllLetters);
     EXPECT_TRUE(g.gFilterBuchstabe1.isEmpty());
@@ -302,8 +305,10 @@ TEST_F(DetailWindow, GridColumnsShareTheGridsWholeWidthAndCrossReferencesFollowT
               detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
     const int before = refs->width();
     w->resize(1300, 650);
-    QTest::qWait(50);
-    ASSERT_NE(refs->width(), before);
+    ASSERT_TRUE(lexo::testsupport::waitFor([&] {
+        return refs->width() != before && refs->columnWidth(kCrossReferenceColumn) ==
+                                              detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX());
+    }));
     EXPECT_EQ(refs->columnWidth(kCrossReferenceColumn),
               detailColumnWidthPx(refs->width(), 1, refs->logicalDpiX()));
 }
@@ -312,14 +317,18 @@ TEST_F(DetailWindow, GridsOfAHiddenEntryTabTakeTheWidthItsLayoutGives) {
     w->activate();
     ASSERT_EQ(w->detailTabs()->currentIndex(), 6);
     w->resize(1400, 650);
-    QTest::qWait(50);
     select("Haus");
     w->detailTabs()->setCurrentIndex(0);
-    QTest::qWait(50);
-    for (const auto& [name, columns] :
-         std::vector<std::pair<const char*, int>>{{"MSHFlexGridKategorien", 2},
-                                                  {"MSHFlexGridWortbedBsp", 3},
-                                                  {"MSHFlexGridWortbedSachgebiet", 2}}) {
+    const std::vector<std::pair<const char*, int>> grids{
+        {"MSHFlexGridKategorien", 2}, {"MSHFlexGridWortbedBsp", 3}, {"MSHFlexGridWortbedSachgebiet", 2}};
+    const auto laidOut = [&] {
+        return std::all_of(grids.begin(), grids.end(), [&](const auto& named) {
+            const QTableWidget* g = grid(named.first);
+            return g->columnWidth(0) == detailColumnWidthPx(g->width(), named.second, g->logicalDpiX());
+        });
+    };
+    EXPECT_TRUE(lexo::testsupport::waitFor(laidOut));
+    for (const auto& [name, columns] : grids) {
         QTableWidget* g = grid(name);
         EXPECT_EQ(g->columnWidth(0), detailColumnWidthPx(g->width(), columns, g->logicalDpiX())) << name;
     }

@@ -4,6 +4,7 @@
 
 #include "AppEnvironment.h"
 
+#include "Wait.h"
 #include "browser/CurrentEntryView.h"
 #include "browser/DetailGrids.h"
 #include "browser/WordBrowserWindow.h"
@@ -246,8 +247,7 @@ TEST_F(WordBrowserWindowTest, ReportButtonAndRemarkDoubleClickReachTheirWindows)
     ASSERT_TRUE(remark);
     ASSERT_EQ(remark->text(), QString::fromUtf8("Ein Gebäude"));
     QTest::mouseDClick(remark, Qt::LeftButton, {}, QPoint(4, remark->height() / 2));
-    QTest::qWait(50);
-    EXPECT_EQ(host.calls.count("showSelectedWordLookup"), 1);
+    EXPECT_TRUE(testsupport::waitFor([&] { return host.calls.count("showSelectedWordLookup") == 1; }));
     EXPECT_EQ(g.gMarkText, "Ein");
 }
 
@@ -265,12 +265,11 @@ TEST_F(WordBrowserWindowTest, ChangesOfOtherWindowsShowWhenTheBrowserIsActiveAga
     selectRow(w, 2);
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(&frame, &activation);
-    QTest::qWait(20);
+    testsupport::runPendingEvents();
     EXPECT_EQ(w.session().lines().current(), 2); // nothing changed: the line stays
     g.gDB->execute("DELETE FROM Woerterbuch WHERE Begriff = 'Esel'");
     QApplication::sendEvent(&frame, &activation);
-    QTest::qWait(20);
-    EXPECT_FALSE(listedTerms(w).contains("Esel"));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !listedTerms(w).contains("Esel"); }));
     EXPECT_TRUE(hasLabel(w, " 7 entries"));
 }
 
@@ -334,12 +333,11 @@ TEST_F(WordBrowserWindowTest, PagePictureFollowsTheWidthOfThePage) {
     w.detailTabs()->setCurrentIndex(6);
     QWidget* page = w.detailTabs()->widget(6);
     auto widthText = [&] { return " " + QString::number(page->width() / 1.3, 'g', 15) + ">"; };
-    QTest::qWait(300);
+    const auto pageFollows = [&] { return pageText(g.gMediaFolder).contains("width=" + widthText()); };
+    ASSERT_TRUE(testsupport::waitFor(pageFollows)) << pageText(g.gMediaFolder).toStdString();
     const QString before = widthText();
     w.resize(1300, 600);
-    QTest::qWait(400);
-    ASSERT_NE(widthText(), before);
-    EXPECT_TRUE(pageText(g.gMediaFolder).contains("width=" + widthText()))
+    EXPECT_TRUE(testsupport::waitFor([&] { return widthText() != before && pageFollows(); }))
         << pageText(g.gMediaFolder).toStdString();
 }
 

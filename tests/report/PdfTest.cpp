@@ -4,6 +4,7 @@
 #include "report/ReportPreview.h"
 
 #include "AppSupport.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -128,8 +129,7 @@ TEST(ReportPreview, RowsThatCannotBeReadStopTheCountingAndAreReported) {
     preview.setFailureHandler([&failures](const std::exception& e) { failures << e.what(); });
     preview.setDocument(doc);
     EXPECT_EQ(preview.pageIndex(), 0);
-    for (int waited = 0; waited < 2000 && failures.isEmpty(); waited += 10)
-        QTest::qWait(10);
+    EXPECT_TRUE(lexo::testsupport::waitFor([&] { return !failures.isEmpty(); }));
     ASSERT_EQ(failures, QStringList{"disk I/O error"});
     EXPECT_GE(preview.pageCount(), 1);
     preview.showPage(preview.pageCount() - 1);

@@ -3,6 +3,7 @@
 // Waiting for what a test needs instead of for a fixed time: events run until the condition
 // holds. The limit only ends a wait that would never end, so it lies far beyond what a loaded
 // machine takes; a test that passes never waits for it.
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +16,13 @@ inline constexpr std::chrono::milliseconds kWaitLimit{60'000};
 // True once condition() holds, false when the limit passed first.
 template <typename Condition> [[nodiscard]] bool waitFor(Condition condition) {
     return QTest::qWaitFor(condition, static_cast<int>(kWaitLimit.count()));
+}
+
+// Runs what is already posted (events, timers that are due) and returns: for a check that
+// something did not happen in answer to an event, where there is no condition to wait for.
+inline void runPendingEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 // True once the window is the active one.
