@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "Wait.h"
 #include "app/AppController.h"
 #include "shell/Shared.h"
 #include "shell/SplashWindow.h"
@@ -30,9 +31,7 @@ void startThroughSplash(StartupSequence& startup, AppController& controller) {
     window::MainWindow& frame = controller.mainWindow();
     EXPECT_TRUE(splash.isVisible());
     EXPECT_FALSE(frame.isVisible());
-    for (int waited = 0; waited < 5000 && !frame.isVisible(); waited += 50)
-        QTest::qWait(50);
-    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(lexo::testsupport::waitFor([&] { return frame.isVisible(); }));
     EXPECT_FALSE(splash.isVisible());
 }
 

@@ -56,12 +56,12 @@ QStringList addressesOf(const QString& page, const QString& attribute) {
 // collection received and changed elsewhere.
 void reopen(shell::window::MainWindow& main) {
     main.runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return !shell::shared().gDB && main.mdiArea()->subWindowList().isEmpty(); }));
     QAction* recent = main.findChild<QAction*>(QStringLiteral("mnuFilearray(1)"));
     ASSERT_TRUE(recent);
     recent->trigger();
-    QTest::qWait(100);
-    ASSERT_TRUE(shell::shared().gDB);
+    ASSERT_TRUE(testsupport::waitFor([&] { return shell::shared().gDB && activeBrowser(main); }));
 }
 
 // Clicks a grid's cell and says what the question asked; it is answered No.
@@ -75,8 +75,8 @@ QString questionOfClick(QTableWidget& grid, int column) {
     });
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       grid.visualRect(grid.model()->index(0, column)).center());
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done()) << "no question for " << grid.item(0, column)->text().toStdString();
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }))
+        << "no question for " << grid.item(0, column)->text().toStdString();
     EXPECT_TRUE(script.unexpectedMessages().isEmpty());
     return asked;
 }
@@ -120,7 +120,7 @@ TEST_F(MainRoad, TheEntrysPageLoadsItsFilesAndRunsNoStoredMarkup) {
     browser::WordBrowserWindow* browser = activeBrowser(main());
     ASSERT_TRUE(browser);
     browser->detailTabs()->setCurrentIndex(kPageTab);
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor([&] { return pageFile().contains(QStringLiteral("eins\r<BR>zwei")); }));
 
     const QString page = pageFile();
     EXPECT_FALSE(page.contains(QStringLiteral("<script>"))) << page.toStdString();
@@ -183,7 +183,10 @@ TEST_F(MainRoad, ALongRemarkShowsItsBeginningAndTheEditorHoldsItWhole) {
     ASSERT_TRUE(browser);
     browser->formInit();
     browser->detailTabs()->setCurrentIndex(kRemarkTab);
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        const auto* text = browser->findChild<QLabel*>(QStringLiteral("Text2"));
+        return text && !text->text().isEmpty();
+    }));
 
     auto* shown = browser->findChild<QLabel*>(QStringLiteral("Text2"));
     ASSERT_TRUE(shown);
@@ -206,8 +209,7 @@ TEST_F(MainRoad, ALongRemarkShowsItsBeginningAndTheEditorHoldsItWhole) {
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
     });
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(edited.size(), remark.size());
     EXPECT_TRUE(edited == remark);
     jet::Recordset saved = g.gDB->openRecordset(QStringLiteral("SELECT Bemerkung FROM Woerterbuch"),
@@ -232,7 +234,8 @@ TEST_F(MainRoad, CopyAsRssGivesAFeedThatShowsTheStoredText) {
     ASSERT_TRUE(copy && copy->isEnabled());
     ModalScript script; // the warning that web-site paths are not chosen is answered OK
     copy->trigger();
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return script.finished() && !QApplication::clipboard()->text().isEmpty(); }));
     const QString feed = QApplication::clipboard()->text();
     ASSERT_FALSE(feed.isEmpty());
     EXPECT_EQ(xpathOf(feed, QStringLiteral("string(/rss/channel/link)")),

@@ -6,6 +6,7 @@
 #include "MainRoadFixture.h"
 #include "OdbcLibraries.h"
 
+#include "Checked.h"
 #include "exchange/ExportRun.h"
 #include "exchange/ImportTexts.h"
 #include "exchange/ImportWizard.h"
@@ -40,7 +41,7 @@ ModalScript::Action pickTable(const QString& table) {
         ASSERT_EQ(found.size(), 1) << table.toStdString();
         list->setCurrentItem(found.front());
         emit list->itemClicked(found.front());
-        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1"))->click();
     };
 }
 
@@ -81,8 +82,7 @@ protected:
                 ask.accept();
             });
         main().action(item)->trigger();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
         EXPECT_TRUE(script.unexpectedMessages().isEmpty())
             << script.unexpectedMessages().join(" / ").toStdString();
         return openWizard();
@@ -95,7 +95,7 @@ protected:
         ModalScript script; // the start question and the summary
         RunWatch watch;
         wizard.start();
-        QTest::qWait(100);
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
         // The rows went in under the progress window, above every other window.
         EXPECT_TRUE(watch.sawModalProgress());
     }
@@ -168,7 +168,7 @@ TEST_F(ForeignFormats, LotusWorksheetOpensTheWizardAndImports) {
         ASSERT_EQ(rows->model()->rowCount(), 1) << item;
         EXPECT_EQ(cell(*rows, 0, 0), QStringLiteral("Öl")) << item;
         next->close();
-        QTest::qWait(50);
+        testsupport::runPendingEvents();
     }
 }
 
@@ -206,12 +206,11 @@ TEST_F(ForeignFormats, ADamagedWorkbookEndsInAMessage) {
     script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     int tables = -1;
     script.expect(QStringLiteral("frmListTables"), [&tables](QWidget& w) {
-        tables = w.findChild<QListWidget*>(QStringLiteral("List1"))->count();
+        tables = lexo::testsupport::found<QListWidget>(w, QStringLiteral("List1"))->count();
         static_cast<QDialog&>(w).reject();
     });
     main().action(QStringLiteral("mnuImportExcel97"))->trigger();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(tables, 0);
     EXPECT_EQ(script.unexpectedMessages().size(), 1);
     EXPECT_FALSE(openWizard());
@@ -236,8 +235,7 @@ TEST_F(ForeignFormats, ATableOfRowsOnOneLargeMemoIsRefusedWithTheProgramsMessage
     script.expect(QStringLiteral("QFileDialog"), chooseFile(QDir(files_.path()).filePath("memos.dbf")));
     script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("memos.dbf")));
     main().action(QStringLiteral("mnuImportdBase3"))->trigger();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(script.unexpectedMessages(),
               QStringList{shell::shared().gDialogTxt[exchange::DialogTxt::TableTooLarge]});
     EXPECT_FALSE(openWizard());
@@ -250,22 +248,21 @@ protected:
         ModalScript script;
         script.expect(QStringLiteral("frmExport"), [format](QWidget& w) {
             // The first target listed that is written here.
-            EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->isChecked());
-            EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("Option1_0"))->isEnabled());
+            EXPECT_TRUE(lexo::testsupport::found<QRadioButton>(w, QStringLiteral("Option1_1"))->isChecked());
+            EXPECT_FALSE(lexo::testsupport::found<QRadioButton>(w, QStringLiteral("Option1_0"))->isEnabled());
             auto* option =
                 w.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(static_cast<int>(format)));
             EXPECT_TRUE(option->isEnabled());
             option->click();
-            w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-            w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1"))->click();
+            lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command3"))->click();
         });
         script.expect(format == exchange::ExportFormat::Odbc ? QStringLiteral("QInputDialog")
                                                              : QStringLiteral("QFileDialog"),
                       target);
         RunWatch watch;
         main().action(QStringLiteral("mnuExport"))->trigger();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
         // The run showed its progress above every window and let the program answer.
         EXPECT_TRUE(watch.sawModalProgress());
         // The closing message with the rows written, and nothing else.
@@ -362,7 +359,7 @@ TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage)
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(cell(*grid, 0, 0), QStringLiteral("Haus"));
     wizard->close();
-    QTest::qWait(50);
+    testsupport::runPendingEvents();
 
     QFile f(table);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -385,8 +382,7 @@ TEST_F(ExportTargets, AnExportedParadoxTableImportsAndADamagedOneEndsInAMessage)
         script.expect(QStringLiteral("QFileDialog"), chooseFile(table));
         script.expect(QStringLiteral("frmListTables"), pickTable(QStringLiteral("LexomantExportFile.db")));
         main().action(QStringLiteral("mnuImportParadox4x"))->trigger();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done()) << d.damage;
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); })) << d.damage;
         EXPECT_EQ(script.unexpectedMessages().size(), 1) << d.damage;
         EXPECT_FALSE(openWizard()) << d.damage;
         EXPECT_TRUE(shell::shared().gDB) << d.damage;
@@ -402,12 +398,12 @@ TEST_F(ExportTargets, WithoutAnyDataSourceTheUserIsToldSo) {
     qputenv("ODBCINI", QFile::encodeName(ini));
     ModalScript script;
     script.expect(QStringLiteral("frmExport"), [](QWidget& w) {
-        w.findChild<QRadioButton*>(QStringLiteral("Option1_5"))->click();
-        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        lexo::testsupport::found<QRadioButton>(w, QStringLiteral("Option1_5"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command3"))->click();
     });
     main().action(QStringLiteral("mnuExport"))->trigger();
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     qunsetenv("ODBCINI");
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.unexpectedMessages(), QStringList{shell::shared().gDialogTxt[399]});

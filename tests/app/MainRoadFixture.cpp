@@ -54,9 +54,8 @@ bool MainRoad::publishTo(const QString& menuItem, const QString& path) {
         return false;
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
-    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-    QTest::qWait(100);
-    return script.done();
+    lexo::testsupport::found<QPushButton>(*print, QStringLiteral("Command4"))->click();
+    return testsupport::waitFor([&] { return script.finished(); });
 }
 
 void MainRoad::SetUp() {
@@ -99,7 +98,8 @@ void MainRoad::createCollection(Kind kind) {
         for (int i = 0; i < 3; ++i)
             EXPECT_GE(settings.fontList(i)->currentRow(), 0) << "font list " << i;
         QTest::keyClicks(settings.termBox(), QStringLiteral("Haus"));
-        w.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Fachwörter am Bau"));
+        lexo::testsupport::found<QLineEdit>(w, QStringLiteral("Text2"))
+            ->setText(QStringLiteral("Fachwörter am Bau"));
         settings.sourceLanguages()->setCurrentRow(
             rowOf(*settings.sourceLanguages(), QStringLiteral("Deutsch")));
         settings.targetLanguages()->setCurrentRow(
@@ -113,13 +113,12 @@ void MainRoad::createCollection(Kind kind) {
             typeInto(w.findChild<QLineEdit*>(QStringLiteral("TextBox2")), QString::fromLatin1(meaning));
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SSCommand16")), Qt::LeftButton);
         }
-        w.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))
+        lexo::testsupport::found<QPlainTextEdit>(w, QStringLiteral("Text2"))
             ->setPlainText(QStringLiteral("Ein Gebäude mit Dach"));
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
     });
     main().runItem(QStringLiteral("mnuNew"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     // The one message on the way: the pronunciation's default font is not installed here.
     for (const QString& text : script.unexpectedMessages())
         EXPECT_TRUE(text.contains(QStringLiteral("Arial Unicode MS"))) << text.toStdString();

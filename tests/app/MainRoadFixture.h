@@ -4,6 +4,7 @@
 // for a new user with a temporary home, and a script that answers the modal windows a user
 // meets on the way.
 #include "AppSupport.h"
+#include "Wait.h"
 #include "WidgetSupport.h"
 
 #include "app/AppController.h"
@@ -14,6 +15,7 @@
 #include "shell/window/MainWindow.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -63,6 +65,8 @@ public:
     }
     void expect(const QString& window, Action act) { steps_.push_back({window, std::move(act)}); }
     bool done() const { return steps_.empty(); }
+    // Every step taken and no modal window left open: what a test waits for after the command.
+    bool finished() const { return steps_.empty() && !QApplication::activeModalWidget(); }
     const QStringList& unexpectedMessages() const { return messages_; }
 
 private:
@@ -125,6 +129,20 @@ private:
     std::function<void()> duringRun_;
 };
 
+// The visible top-level window of that object name, or nullptr.
+inline QWidget* shownTopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+// The same once it is shown; nullptr when it never comes.
+inline QWidget* waitForTopLevel(const QString& name) {
+    QWidget* found = nullptr;
+    (void)testsupport::waitFor([&] { return (found = shownTopLevel(name)) != nullptr; });
+    return found;
+}
+
 // The step that answers a file dialog with the path, as a user types it.
 ModalScript::Action chooseFile(const QString& path);
 
@@ -141,6 +159,12 @@ protected:
     // The same road for a link collection: its first entry gets no meanings.
     void createCollection(Kind kind);
     QString collectionPath() const { return home_.path() + QStringLiteral("/Woerter.LXD"); }
+    // File/Close, and the frame left without a collection and its windows.
+    void closeCollection() {
+        main().runItem(QStringLiteral("mnuClose"));
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return !shell::shared().gDB && main().mdiArea()->subWindowList().isEmpty(); }));
+    }
     // A publishing command of the menu run into the path as the user chooses it in the file
     // dialog; false when the print window or the dialog did not come.
     bool publishTo(const QString& menuItem, const QString& path);

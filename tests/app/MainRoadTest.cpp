@@ -61,8 +61,7 @@ TEST_F(MainRoad, MenusAndToolbarCarryTheirTextsFromTheStart) {
 // The open dialog's own box, in the interface's language, opens the collection for reading only.
 TEST_F(MainRoad, OpenDialogsReadOnlyBoxOpensForReadingOnly) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     const shell::Shared& g = shell::shared();
     QString boxText;
     ModalScript script;
@@ -74,8 +73,7 @@ TEST_F(MainRoad, OpenDialogsReadOnlyBoxOpensForReadingOnly) {
         chooseFile(collectionPath())(w);
     });
     main().runItem(QStringLiteral("mnuOpen"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(boxText, QStringLiteral("Schreibgeschützt öffnen"));
     ASSERT_TRUE(g.gDB);
     EXPECT_TRUE(g.gDB->isReadOnly());
@@ -92,10 +90,10 @@ TEST_F(MainRoad, NewDictionaryShowsItsFirstEntryToolbarDescriptionAndFlags) {
     EXPECT_TRUE(page.contains(QStringLiteral("house")) && page.contains(QStringLiteral("home")))
         << page.toStdString();
 
-    EXPECT_TRUE(main().findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(lexo::testsupport::found<QFrame>(main(), QStringLiteral("Frame1"))->isVisible());
     for (int i = 0; i < shell::window::ToolbarButtonCount; ++i)
         EXPECT_TRUE(main().toolbarButton(i)->isVisible()) << i;
-    EXPECT_TRUE(main().findChild<QToolButton*>(QStringLiteral("SSCommand1"))->isVisible());
+    EXPECT_TRUE(lexo::testsupport::found<QToolButton>(main(), QStringLiteral("SSCommand1"))->isVisible());
     auto* description = main().findChild<QLabel*>(QStringLiteral("Label4"));
     EXPECT_TRUE(description->isVisible());
     EXPECT_EQ(description->text(), QStringLiteral("Fachwörter am Bau"));
@@ -135,12 +133,11 @@ TEST_F(MainRoad, PictureFilterKeepsTheEntriesOfTheBoxAndShowsItsProgress) {
         script.expect(QStringLiteral("frmFilter"), [box = box](QWidget& w) {
             for (QCheckBox* c : w.findChildren<QCheckBox*>())
                 c->setChecked(false);
-            w.findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+            lexo::testsupport::found<QCheckBox>(w, QLatin1String(box))->setChecked(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         filterButton->click();
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done()) << box;
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); })) << box;
         EXPECT_TRUE(shown.names.contains(QStringLiteral("frmProgress"))) << box;
         EXPECT_EQ(listedTerms(*browser), expected) << box;
     }
@@ -162,14 +159,13 @@ TEST_F(MainRoad, FilterByAttributeShowsTheIndicatorUntilReset) {
         script.expect(QStringLiteral("frmFilter"), [&](QWidget& w) {
             auto* list = w.findChild<QListWidget*>(QStringLiteral("Combo2"));
             attributes = list->count();
-            subjects = w.findChild<QListWidget*>(QStringLiteral("Combo3"))->count();
+            subjects = lexo::testsupport::found<QListWidget>(w, QStringLiteral("Combo3"))->count();
             if (list->count() > 0)
                 lexo::testsupport::checked(list->item(0))->setSelected(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         filterButton->click();
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     EXPECT_GT(attributes, 0);
     EXPECT_GT(subjects, 0);
@@ -182,8 +178,7 @@ TEST_F(MainRoad, FilterByAttributeShowsTheIndicatorUntilReset) {
                 static_cast<QDialog&>(w).accept();
         });
         filterButton->click();
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     EXPECT_EQ(indicator->text(), g.gLabelTxt[28]);
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Haus")});
@@ -200,7 +195,7 @@ TEST_F(MainRoad, DataViewsCloseWithTheirFramesAndASixthWindowIsRefused) {
     EXPECT_GE(view->width(), 300);
     EXPECT_GE(view->height(), 200);
     QTest::mouseClick(view->widget()->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor([&] { return area->subWindowList().size() == 1; }));
     EXPECT_EQ(area->subWindowList().size(), 1) << "no empty frame stays";
     EXPECT_EQ(g.gChildWindows, 1);
 
@@ -211,7 +206,8 @@ TEST_F(MainRoad, DataViewsCloseWithTheirFramesAndASixthWindowIsRefused) {
         EXPECT_GE(sub->height(), 150) << "a frame of its own size, not a collapsed one";
     ModalScript script;
     main().runItem(QStringLiteral("mnuViewEntriesMeanings"));
-    QTest::qWait(50);
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return script.finished() && !script.unexpectedMessages().isEmpty(); }));
     ASSERT_EQ(script.unexpectedMessages().size(), 1);
     EXPECT_EQ(script.unexpectedMessages().front(), g.gDialogTxt.text(62));
     EXPECT_EQ(area->subWindowList().size(), 5);
@@ -224,12 +220,8 @@ TEST_F(MainRoad, ReportButtonOpensTheSingleEntryReportsAndADoubleClickLooksUp) {
     browser::WordBrowserWindow* browser = activeBrowser(main());
     ASSERT_TRUE(browser);
     g.gEinzelBegriff = false;
-    browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-    QTest::qWait(100);
-    QWidget* reports = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmStandardReports") && w->isVisible())
-            reports = w;
+    lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand3"))->click();
+    QWidget* reports = waitForTopLevel(QStringLiteral("frmStandardReports"));
     ASSERT_TRUE(reports);
     EXPECT_TRUE(g.gEinzelBegriff);
     reports->close();
@@ -243,11 +235,7 @@ TEST_F(MainRoad, ReportButtonOpensTheSingleEntryReportsAndADoubleClickLooksUp) {
     ASSERT_TRUE(remark);
     ASSERT_EQ(remark->text(), QStringLiteral("Ein Gebäude mit Dach"));
     QTest::mouseDClick(remark, Qt::LeftButton, {}, QPoint(4, remark->height() / 2));
-    QTest::qWait(100);
-    bool shown = lookUps == 1;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        shown = shown || (w->objectName() == lookUp && w->isVisible());
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(testsupport::waitFor([&] { return lookUps == 1 || shownTopLevel(lookUp); }));
     EXPECT_EQ(g.gMarkText, QStringLiteral("Ein"));
 }
 
@@ -271,15 +259,17 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
     ASSERT_TRUE(deletion);
     deletion->activateWindow();
     ASSERT_TRUE(testsupport::waitForActive(deletion));
-    deletion->findChild<QRadioButton*>(QStringLiteral("Option1_0"))->setChecked(true);
+    lexo::testsupport::found<QRadioButton>(*deletion, QStringLiteral("Option1_0"))->setChecked(true);
     const QDateTime now = QDateTime::currentDateTime();
-    deletion->findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1_0"))->setDateTime(now.addDays(-1));
-    deletion->findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1_1"))->setDateTime(now.addDays(1));
+    lexo::testsupport::found<QDateTimeEdit>(*deletion, QStringLiteral("DTPicker1_0"))
+        ->setDateTime(now.addDays(-1));
+    lexo::testsupport::found<QDateTimeEdit>(*deletion, QStringLiteral("DTPicker1_1"))
+        ->setDateTime(now.addDays(1));
     {
         ModalScript script; // the question answered Yes, then the count
-        deletion->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        for (int waited = 0; waited < 3000 && script.unexpectedMessages().size() < 2; waited += 20)
-            QTest::qWait(20);
+        lexo::testsupport::found<QPushButton>(*deletion, QStringLiteral("Command1"))->click();
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return script.unexpectedMessages().size() >= 2 && script.finished(); }));
         EXPECT_EQ(script.unexpectedMessages().size(), 2)
             << script.unexpectedMessages().join(" / ").toStdString();
     }
@@ -288,7 +278,8 @@ TEST_F(MainRoad, AnEntryDeletedByAServiceLeavesTheWordList) {
     // The window has closed: the user is back in the frame, and the browser with it.
     main().activateWindow();
     ASSERT_TRUE(testsupport::waitForActive(&main()));
-    QTest::qWait(100);
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return listedTerms(*browser) == QStringList{QStringLiteral("Dach")}; }));
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
 }
 
@@ -337,16 +328,15 @@ TEST_F(MainRoad, ALetterListsItsMainEntriesAndCountsItsSubEntries) {
 
 TEST_F(MainRoad, ACollectionClosedOpensAgainFromTheRecentList) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     ASSERT_FALSE(shell::shared().gDB);
     EXPECT_EQ(main().mdiArea()->subWindowList().size(), 0);
     QAction* recent = main().findChild<QAction*>(QStringLiteral("mnuFilearray(1)"));
     ASSERT_TRUE(recent);
     EXPECT_TRUE(recent->isEnabled());
     recent->trigger();
-    QTest::qWait(100);
-    ASSERT_TRUE(shell::shared().gDB);
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return shell::shared().gDB && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(QFileInfo(shell::shared().gDBPath).fileName(), QStringLiteral("Woerter.LXD"));
     browser::WordBrowserWindow* browser = activeBrowser(main());
     ASSERT_TRUE(browser);
@@ -365,11 +355,10 @@ TEST_F(MainRoad, ExitOffersTheBackupAndWritesTheIniFile) {
     bool backupShown = false;
     script.expect(QStringLiteral("frmBackup"), [&backupShown](QWidget& w) {
         backupShown = true;
-        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command2"))->click();
     });
     main().runItem(QStringLiteral("mnuExit"));
-    QTest::qWait(50);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(backupShown);
     EXPECT_FALSE(shell::shared().gDB);
     EXPECT_TRUE(fileText(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant2023.ini"))

@@ -3,6 +3,7 @@
 #include "MainRoadFixture.h"
 #include "PictureSamples.h"
 
+#include "Checked.h"
 #include "browser/WordBrowserWindow.h"
 
 #include <QAction>
@@ -39,17 +40,16 @@ bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file) {
     bool shown = false;
     ModalScript script;
     script.expect(QStringLiteral("frmEintrag"), [&shown, file](QWidget& w) {
-        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(6);
+        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(6);
         ModalScript dialog;
         dialog.expect(QStringLiteral("QFileDialog"), [file](QWidget& d) { chooseFile(d, file); });
-        w.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command4"))->click();
         auto* picture = w.findChild<QLabel*>(QStringLiteral("Picture1"));
         shown = dialog.done() && picture && !picture->pixmap().isNull();
-        w.findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
     });
     main.runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(50);
-    return script.done() && shown;
+    return testsupport::waitFor([&] { return script.finished(); }) && shown;
 }
 
 void selectFirstLine(browser::WordBrowserWindow& browser) {
@@ -93,7 +93,7 @@ TEST_F(MainRoad, APictureWhoseFileIsGoneKeepsCopyOnAndCopyingSaysSo) {
     for (const QString& name : QDir(g.gMediaFolder).entryList({QStringLiteral("*.png")}, QDir::Files))
         ASSERT_TRUE(QFile::remove(g.gMediaFolder + name));
     selectFirstLine(*browser);
-    EXPECT_TRUE(browser->findChild<QToolButton*>(QStringLiteral("Image2"))->isVisible());
+    EXPECT_TRUE(lexo::testsupport::found<QToolButton>(*browser, QStringLiteral("Image2"))->isVisible());
     QAction* copy = main().action(QStringLiteral("mnuCopyPicture"));
     ASSERT_TRUE(copy->isEnabled());
     ModalScript script;
@@ -136,8 +136,7 @@ TEST_F(MainRoad, ADesktopEntryAttachedInTheMediaFolderAsksFirstNamingIt) {
     EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("start.desktop"));
     const QRect cell = grid->visualRect(grid->model()->index(0, 3));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(asked.startsWith(g.gDialogTxt[395])) << asked.toStdString();
     EXPECT_TRUE(asked.contains(entry)) << asked.toStdString();
     EXPECT_FALSE(QFile::exists(home_.filePath("started")));
@@ -160,21 +159,21 @@ TEST_F(MainRoad, PicturesOfTheImportShowInTheBrowser) {
         if (w->objectName() == QLatin1String("frmMultiFileSelect") && w->isVisible())
             window = w;
     ASSERT_TRUE(window);
-    window->findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("Bild"));
+    lexo::testsupport::found<QLineEdit>(*window, QStringLiteral("TextBox1"))->setText(QStringLiteral("Bild"));
     ModalScript script;
     const QString folder = samples.path();
     script.expect(QStringLiteral("QFileDialog"), [folder, names](QWidget& w) {
         auto& files = static_cast<QFileDialog&>(w);
         files.setDirectory(folder);
-        files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        lexo::testsupport::found<QLineEdit>(files, QStringLiteral("fileNameEdit"))
             ->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
         QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
     });
-    window->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+    lexo::testsupport::found<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
     ASSERT_TRUE(script.done());
-    window->findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
-    QTest::qWait(100);
-    window->findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+    lexo::testsupport::found<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
+    lexo::testsupport::found<QPushButton>(*window, QStringLiteral("Command1_2"))->click();
     browser->formInit();
     auto* list = browser->findChild<QListView*>(QStringLiteral("List2"));
     int shown = 0;

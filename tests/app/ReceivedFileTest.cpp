@@ -62,8 +62,7 @@ protected:
         ModalScript script;
         script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
         main().runItem(QStringLiteral("mnuOpen"));
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
         messages_ = script.unexpectedMessages();
     }
     QStringList messages_;
@@ -71,8 +70,7 @@ protected:
 
 TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     const QString base = collectionPath();
     // In a folder of its own, so that the file dialog listing the received file does not read it.
     ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("Sammlungen")));
@@ -174,8 +172,7 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
             EXPECT_TRUE(shell::shared().gDB->attachedAliases().isEmpty());
             EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT Begriff FROM AllWords")).toString(),
                       QStringLiteral("Haus"));
-            main().runItem(QStringLiteral("mnuClose"));
-            QTest::qWait(50);
+            closeCollection();
         } else {
             EXPECT_EQ(messages_, QStringList{refused});
             EXPECT_FALSE(shell::shared().gDB);

@@ -1,6 +1,7 @@
 // A report with a long note saved as PDF from the report window's viewer, as a user does it.
 #include "MainRoadFixture.h"
 
+#include "Checked.h"
 #include "browser/WordBrowserWindow.h"
 #include "jet/Database.h"
 #include "report/ReportPreview.h"
@@ -37,12 +38,10 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
             browser = b;
     ASSERT_TRUE(browser);
     // The word list's report button: the report of the entry shown.
-    browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-    QTest::qWait(100);
+    lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand3"))->click();
     report::ReportPreview* preview = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmStandardReports") && w->isVisible())
-            preview = w->findChild<report::ReportPreview*>();
+    if (QWidget* w = waitForTopLevel(QStringLiteral("frmStandardReports")))
+        preview = w->findChild<report::ReportPreview*>();
     ASSERT_TRUE(preview);
     ASSERT_GE(preview->pages().size(), 5u);
 
@@ -50,9 +49,8 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
     const QString typed = home_.filePath(QStringLiteral("bericht"));
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(typed));
-    preview->findChild<QToolButton*>(QStringLiteral("pdfButton"))->click();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    lexo::testsupport::found<QToolButton>(*preview, QStringLiteral("pdfButton"))->click();
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     const QString pdf = typed + QStringLiteral(".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
 

@@ -1,6 +1,7 @@
 // The standard report as a user runs it from the menu.
 #include "MainRoadFixture.h"
 
+#include "Checked.h"
 #include "browser/WordBrowserWindow.h"
 #include "jet/Collation.h"
 #include "jet/Database.h"
@@ -18,13 +19,6 @@ using namespace lexo;
 using namespace lexo::app::test;
 
 namespace {
-
-QWidget* shownWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 QPushButton* buttonWithText(QWidget& window, const QString& text) {
     for (QPushButton* b : window.findChildren<QPushButton*>())
@@ -48,8 +42,7 @@ QStringList groupsAndTermsShown(shell::window::MainWindow& main, int kindLabel) 
     shell::Shared& g = shell::shared();
     ModalScript script;
     main.runItem(QStringLiteral("mnuStandardReports"));
-    QTest::qWait(100);
-    QWidget* window = shownWindow(QStringLiteral("frmStandardReports"));
+    QWidget* window = waitForTopLevel(QStringLiteral("frmStandardReports"));
     if (!window) {
         ADD_FAILURE() << "no standard reports window";
         return {};
@@ -63,7 +56,7 @@ QStringList groupsAndTermsShown(shell::window::MainWindow& main, int kindLabel) 
     }
     (*kind)->setChecked(true);
     buttonWithText(*window, g.gLabelTxt.at(449))->click();
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(script.unexpectedMessages().isEmpty())
         << script.unexpectedMessages().join(" / ").toStdString();
     QStringList shown;
@@ -85,13 +78,12 @@ TEST_F(MainRoad, ACollectionWithoutItsPrintFontsPrintsTheStandardReportInTheStan
 
     ModalScript script;
     main().runItem(QStringLiteral("mnuStandardReports"));
-    QTest::qWait(100);
-    QWidget* window = shownWindow(QStringLiteral("frmStandardReports"));
+    QWidget* window = waitForTopLevel(QStringLiteral("frmStandardReports"));
     ASSERT_TRUE(window);
     QPushButton* show = buttonWithText(*window, g.gLabelTxt.at(449));
     ASSERT_TRUE(show);
     show->click();
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
 
     // At most the load's note that the row is missing, in the program's words; the run itself
     // says nothing.
@@ -167,9 +159,8 @@ TEST_F(MainRoad, AFilterBySubjectAreaKeepsTheReportBySubjectAreaAndThePublishedP
                 area.front()->setSelected(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-        QTest::qWait(50);
-        ASSERT_TRUE(script.done());
+        lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand2"))->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
 
     {

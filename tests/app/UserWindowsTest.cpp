@@ -5,6 +5,7 @@
 #include "ScreenSupport.h"
 #include "TabChain.h"
 
+#include "Checked.h"
 #include "browser/WordBrowserWindow.h"
 #include "database/CollectionKindDialog.h"
 #include "jet/Database.h"
@@ -44,15 +45,14 @@ void chooseFileIn(QWidget& w, const QString& path) {
 bool savePicture(shell::window::MainWindow& main, const QString& file) {
     ModalScript script;
     script.expect(QStringLiteral("frmEintrag"), [file](QWidget& w) {
-        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(6);
+        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(6);
         ModalScript dialog;
         dialog.expect(QStringLiteral("QFileDialog"), [file](QWidget& d) { chooseFileIn(d, file); });
-        w.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-        w.findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command4"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
     });
     main.runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(50);
-    return script.done();
+    return testsupport::waitFor([&] { return script.finished(); });
 }
 
 QStringList listedTerms(browser::WordBrowserWindow& w) {
@@ -109,8 +109,7 @@ TEST_F(MainRoad, ThePictureButtonShowsTheShownEntrysPictureFullScreen) {
         QTest::keyClick(&w, Qt::Key_Escape);
     });
     button->click();
-    QTest::qWait(50);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(script.unexpectedMessages(), QStringList());
     EXPECT_TRUE(visible);
     EXPECT_EQ(shown, testsupport::pictureSampleSize(QStringLiteral("png")));
@@ -124,8 +123,7 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
     enum class Cause { Box, HeldElsewhere };
     for (const Cause cause : {Cause::Box, Cause::HeldElsewhere}) {
         const int c = static_cast<int>(cause);
-        main().runItem(QStringLiteral("mnuClose"));
-        QTest::qWait(50);
+        closeCollection();
         std::unique_ptr<jet::Database> other;
         if (cause == Cause::HeldElsewhere)
             other = jet::Database::open(collectionPath());
@@ -137,8 +135,7 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
                 chooseFile(collectionPath())(w);
             });
             main().runItem(QStringLiteral("mnuOpen"));
-            QTest::qWait(100);
-            ASSERT_TRUE(script.done()) << c;
+            ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); })) << c;
         }
         ASSERT_TRUE(g.gDB) << c;
         ASSERT_TRUE(g.gDB->isReadOnly()) << c;
@@ -159,7 +156,10 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
                 static_cast<QDialog&>(w).reject();
             });
             main().runItem(QString::fromLatin1(item));
-            QTest::qWait(50);
+            EXPECT_TRUE(testsupport::waitFor([&] {
+                return !script.unexpectedMessages().isEmpty() && !QApplication::activeModalWidget();
+            })) << item
+                << ' ' << c;
             EXPECT_FALSE(editorOpened) << item << ' ' << c;
             EXPECT_EQ(script.unexpectedMessages(), QStringList{g.gDialogTxt[400]}) << item << ' ' << c;
         }
@@ -168,11 +168,12 @@ TEST_F(MainRoad, ACollectionOpenReadOnlySaysSoAndRefusesEditsBeforeAnyTyping) {
         ModalScript script;
         script.expect(QStringLiteral("frmFastEntry"), [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
         quick->click();
-        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return !script.unexpectedMessages().isEmpty() && !QApplication::activeModalWidget();
+        })) << c;
         EXPECT_EQ(script.unexpectedMessages(), QStringList{g.gDialogTxt[400]}) << c;
     }
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
 }
 
 // A jump as the search window sends it, to an entry that the skip box's prefix, or then the
@@ -197,7 +198,7 @@ TEST_F(MainRoad, AJumpReachesAnEntryThatTheSkipBoxOrTheFilterHides) {
         ModalScript script;
         shell::window::sendHiddenButtonSignal(browser, shell::window::HiddenButton::JumpToEntry,
                                               shell::window::MouseCode::RightDown);
-        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
         return script.unexpectedMessages();
     };
     auto* count = browser->findChild<QLabel*>(QStringLiteral("Label3"));
@@ -221,15 +222,14 @@ TEST_F(MainRoad, AJumpReachesAnEntryThatTheSkipBoxOrTheFilterHides) {
             list->item(0)->setSelected(true);
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        browser->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-        QTest::qWait(50);
-        ASSERT_TRUE(script.done());
+        lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand2"))->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     ASSERT_FALSE(listedTerms(*browser).contains(QStringLiteral("Dach")));
     EXPECT_EQ(jump(dach), QStringList{g.gDialogTxt[182]});
     EXPECT_EQ(listedTerms(*browser), QStringList{QStringLiteral("Dach")});
     EXPECT_EQ(g.gShownWortID, dach);
-    EXPECT_EQ(browser->findChild<QLabel*>(QStringLiteral("Label1"))->text(), g.gLabelTxt[28]);
+    EXPECT_EQ(lexo::testsupport::found<QLabel>(*browser, QStringLiteral("Label1"))->text(), g.gLabelTxt[28]);
 
     // An entry that is gone is still an error for the log, not a new entry.
     const QStringList gone = jump(dach + 1000);

@@ -96,8 +96,8 @@ protected:
     // Datei › 1 ‹the file›, answering the question to close the open one with Yes.
     void reopenFromRecentList() {
         ModalScript script;
-        main().findChild<QAction*>(QStringLiteral("mnuFilearray(1)"))->trigger();
-        QTest::qWait(150);
+        lexo::testsupport::found<QAction>(main(), QStringLiteral("mnuFilearray(1)"))->trigger();
+        EXPECT_TRUE(testsupport::waitFor([&] { return shell::shared().gDB && script.finished(); }));
     }
     void expectInsideFrame(const QMdiSubWindow* frame, int index) {
         const QRect area = main().mdiArea()->viewport()->rect();
@@ -115,8 +115,8 @@ TEST_F(WindowsInFrame, AReopenedCollectionHasItsToolbarAndAWordListInsideTheFram
     const std::vector<QMdiSubWindow*> frames = browserFrames(main());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(shell::shared().gChildWindows, 1);
-    EXPECT_TRUE(main().findChild<QFrame*>(QStringLiteral("Frame1"))->isVisible());
-    EXPECT_TRUE(main().findChild<QToolButton*>(QStringLiteral("SSCommand1"))->isVisible());
+    EXPECT_TRUE(lexo::testsupport::found<QFrame>(main(), QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(lexo::testsupport::found<QToolButton>(main(), QStringLiteral("SSCommand1"))->isVisible());
     EXPECT_TRUE(main().toolbarButton(2)->isVisible());
     expectInsideFrame(frames.front(), 0);
     EXPECT_EQ(terms(browserIn(frames.front())), QStringList{QStringLiteral("Haus")});
@@ -135,8 +135,7 @@ TEST_F(WindowsInFrame, ClosingACollectionEndsItsFilter) {
         browserIn(browserFrames(main()).front())
             .findChild<QPushButton*>(QStringLiteral("SSCommand2"))
             ->click();
-        QTest::qWait(50);
-        ASSERT_TRUE(script.done());
+        ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     // Haus has no attribute: the filter leaves nothing.
     ASSERT_TRUE(terms(browserIn(browserFrames(main()).front())).isEmpty());
@@ -144,7 +143,8 @@ TEST_F(WindowsInFrame, ClosingACollectionEndsItsFilter) {
     const std::vector<QMdiSubWindow*> frames = browserFrames(main());
     ASSERT_EQ(frames.size(), 1u);
     browser::WordBrowserWindow& reopened = browserIn(frames.front());
-    EXPECT_EQ(reopened.findChild<QLabel*>(QStringLiteral("Label1"))->text(), shell::shared().gLabelTxt[28]);
+    EXPECT_EQ(lexo::testsupport::found<QLabel>(reopened, QStringLiteral("Label1"))->text(),
+              shell::shared().gLabelTxt[28]);
     EXPECT_EQ(terms(reopened), QStringList{QStringLiteral("Haus")});
     EXPECT_FALSE(main().mdiArea()->subWindowList().isEmpty());
 }
@@ -177,8 +177,7 @@ TEST_F(WindowsInFrame, ClosedWindowsStayClosedWhileTheNewFileIsChosen) {
     });
     // From the menu, as a user runs it: inside the program's event loop.
     QTimer::singleShot(0, &main(), [this] { main().runItem(QStringLiteral("mnuNew")); });
-    QTest::qWait(600);
-    ASSERT_TRUE(script.done());
+    ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_GE(whileChoosing, 1) << "the word list was closed";
     EXPECT_LE(whileChoosing, 2) << "and not closed over and over: " << whileChoosing;
     EXPECT_TRUE(browser.isNull()) << "it is gone once the dialog is";
@@ -187,9 +186,9 @@ TEST_F(WindowsInFrame, ClosedWindowsStayClosedWhileTheNewFileIsChosen) {
 TEST_F(WindowsInFrame, FiveCascadedWordListsStayInsideTheFrame) {
     createDictionary();
     auto* more = main().findChild<QToolButton*>(QStringLiteral("SSCommand1"));
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         more->click();
-        QTest::qWait(20);
+        EXPECT_TRUE(testsupport::waitFor([&] { return browserFrames(main()).size() == i + 2; }));
     }
     const std::vector<QMdiSubWindow*> frames = browserFrames(main());
     ASSERT_EQ(frames.size(), 5u);
@@ -208,8 +207,8 @@ TEST_F(WindowsInFrame, EnterInThePickListsAssigns) {
     int subjectsAfterRemoval = -1;
     ModalScript script;
     script.expect(QStringLiteral("frmEintrag"), [&](QWidget& w) {
-        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(5);
-        QTest::qWait(20);
+        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(5);
+        testsupport::runPendingEvents();
         auto enterOn = [](QListWidget* list, int row) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(row)).center());
@@ -220,7 +219,8 @@ TEST_F(WindowsInFrame, EnterInThePickListsAssigns) {
         auto* chosenSubjects = w.findChild<QListWidget*>(QStringLiteral("List6"));
         if (attributePicks->count() > 0 && subjectPicks->count() > 0) {
             enterOn(attributePicks, 0);
-            attributes = w.findChild<QTableWidget*>(QStringLiteral("DBGridEigenschaftWert"))->rowCount();
+            attributes = lexo::testsupport::found<QTableWidget>(w, QStringLiteral("DBGridEigenschaftWert"))
+                             ->rowCount();
             enterOn(subjectPicks, 0);
             subjects = chosenSubjects->count();
             if (subjects > 0) {
@@ -232,8 +232,7 @@ TEST_F(WindowsInFrame, EnterInThePickListsAssigns) {
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
     });
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(attributes, 1);
     EXPECT_EQ(subjects, 1);
     EXPECT_EQ(subjectsAfterRemoval, 0);
@@ -255,14 +254,13 @@ TEST_F(WindowsInFrame, TheEditorAndTheConfigurationShowEveryTab) {
     };
     script.expect(QStringLiteral("frmEintrag"), look(newEntry, "new entry"));
     main().runItem(QStringLiteral("mnuNewEntry"));
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     script.expect(QStringLiteral("frmEintrag"), look(editing, "editing"));
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     script.expect(QStringLiteral("frmConfig"), look(configuration, "configuration"));
     main().runItem(QStringLiteral("mnuLexomantConfig"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(newEntry && editing && configuration);
 }
 
@@ -286,8 +284,7 @@ TEST_F(WindowsInFrame, AUtf8TextReadAsAnsiIsQuestionedFirst) {
         box.button(QMessageBox::Yes)->click();
     });
     main().runItem(QStringLiteral("mnuImportTextFormat"));
-    QTest::qWait(200);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     QString shown;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmImportExternalDB") && w->isVisible()) {
@@ -325,8 +322,7 @@ TEST_F(WindowsInFrame, TheImportWizardPreviewsTheRowsAboutToBeImported) {
     script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     script.expect(QStringLiteral("frmTextImport"), [](QWidget& w) { static_cast<QDialog&>(w).accept(); });
     main().runItem(QStringLiteral("mnuImportTextFormat"));
-    QTest::qWait(200);
-    ASSERT_TRUE(script.done());
+    ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     QWidget* wizard = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmImportExternalDB") && w->isVisible())
@@ -404,14 +400,16 @@ TEST_F(WindowsInFrame, DataViewGridsStayAlignedAtTheEnd) {
                                   "SELECT ID_Woerterbuch, (SELECT MIN(ID_Sachgebiet) FROM WSachgebiet) "
                                   "FROM Woerterbuch"));
     main().runItem(QStringLiteral("mnuViewEntriesSubjects"));
-    QTest::qWait(50);
     views::DataViewWindow* view = nullptr;
-    for (QMdiSubWindow* sub : main().mdiArea()->subWindowList())
-        if (auto* v = dynamic_cast<views::DataViewWindow*>(sub->widget()))
-            view = v;
+    EXPECT_TRUE(testsupport::waitFor([&] {
+        for (QMdiSubWindow* sub : main().mdiArea()->subWindowList())
+            if (auto* v = dynamic_cast<views::DataViewWindow*>(sub->widget()))
+                view = v;
+        return view != nullptr;
+    }));
     ASSERT_TRUE(view);
     view->window()->activateWindow();
-    QTest::qWait(50);
+    ASSERT_TRUE(testsupport::waitForActive(view->window()));
     std::vector<QTableView*> grids;
     for (int i = 0; i < 6; ++i)
         if (view->grid(i)->isVisible())
@@ -419,11 +417,11 @@ TEST_F(WindowsInFrame, DataViewGridsStayAlignedAtTheEnd) {
     ASSERT_GE(grids.size(), 2u);
     while (grids.front()->model()->canFetchMore(QModelIndex()))
         grids.front()->model()->fetchMore(QModelIndex());
-    QTest::qWait(20);
     QScrollBar* bar = grids.front()->verticalScrollBar();
+    EXPECT_TRUE(testsupport::waitFor([&] { return bar->maximum() > 0; }));
     ASSERT_GT(bar->maximum(), 0);
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    QTest::qWait(50);
+    testsupport::runPendingEvents();
     const int last = grids.front()->model()->rowCount() - 1;
     auto rowTop = [view](QTableView* grid, int row) {
         return grid->viewport()->mapTo(view, QPoint(0, grid->rowViewportPosition(row))).y();
@@ -447,7 +445,7 @@ TEST_F(WindowsInFrame, TheLinkEditorKeepsItsCaptionAtItsBoxAndShowsTheUrls) {
         auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         expectEveryTabInSight(*tabs, "link entry");
         EXPECT_TRUE(tabs->isTabEnabled(7));
-        EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("Slider1"))->isVisible());
+        EXPECT_FALSE(lexo::testsupport::found<QWidget>(w, QStringLiteral("Slider1"))->isVisible());
         const QWidget* caption = w.findChild<QLabel*>(QStringLiteral("Label1"));
         const QWidget* term = w.findChild<QLineEdit*>(QStringLiteral("TextBox1"));
         const int gap =
@@ -456,8 +454,7 @@ TEST_F(WindowsInFrame, TheLinkEditorKeepsItsCaptionAtItsBoxAndShowsTheUrls) {
         static_cast<QDialog&>(w).reject();
     });
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(seen);
 }
 
@@ -469,7 +466,7 @@ TEST_F(WindowsInFrame, CollectionCommandsRefuseWithoutACollection) {
     for (const char* item : {"mnuNewHistory", "mnuChangeHistory", "mnuViewGeneral", "mnuSearchEntry",
                              "mnuStatistic", "mnuEditEntry", "mnuImportTextFormat", "SSCommand2(4)"}) {
         main().runItem(QString::fromLatin1(item));
-        QTest::qWait(20);
+        testsupport::runPendingEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible() && w != &main() && !qobject_cast<QMenu*>(w))
                 << item << " opened " << w->objectName().toStdString();
@@ -504,13 +501,14 @@ TEST_F(WindowsInFrame, TheFilterListsShowWhatIsChosen) {
             picked << attributes->item(row)->text();
         }
         attributes->scrollToTop();
-        chosenText = w.findChild<QLabel*>(QStringLiteral("Label12"))->text();
+        chosenText = lexo::testsupport::found<QLabel>(w, QStringLiteral("Label12"))->text();
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
         static_cast<QDialog&>(w).reject();
     });
-    browserIn(browserFrames(main()).front()).findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-    QTest::qWait(50);
-    EXPECT_TRUE(script.done());
+    lexo::testsupport::found<QPushButton>(browserIn(browserFrames(main()).front()),
+                                          QStringLiteral("SSCommand2"))
+        ->click();
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     ASSERT_EQ(picked.size(), 2);
     for (const QString& name : picked)
         EXPECT_TRUE(chosenText.contains(name)) << chosenText.toStdString();
@@ -520,11 +518,7 @@ TEST_F(WindowsInFrame, TheFilterListsShowWhatIsChosen) {
 TEST_F(WindowsInFrame, TheDeletionOfAssignmentsNamesAndShowsItsLists) {
     createDictionary();
     main().registry().call(QStringLiteral("frmDeleteEigenschaftSach"));
-    QTest::qWait(50);
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String("frmDeleteEigenschaftSach"))
-            window = w;
+    QWidget* window = waitForTopLevel(QStringLiteral("frmDeleteEigenschaftSach"));
     ASSERT_TRUE(window);
     auto* pick = window->findChild<QListWidget*>(QStringLiteral("DBList1"));
     expectRowsInSight(*pick);
@@ -551,7 +545,8 @@ TEST_F(WindowsInFrame, ALinkNoBrowserTakesIsReportedInTheProgramsWords) {
     ModalScript script;
     EXPECT_FALSE(shell::window::executeLaunchPlan(plan, &main()));
     desktop.setRefusing(false);
-    QTest::qWait(50);
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return script.finished() && !script.unexpectedMessages().isEmpty(); }));
     ASSERT_EQ(script.unexpectedMessages().size(), 1);
     const QString message = script.unexpectedMessages().front();
     EXPECT_TRUE(message.contains(shell::shared().gDialogTxt.text(351))) << message.toStdString();
@@ -578,11 +573,10 @@ TEST_F(WindowsInFrame, TheBackupCaptionNamesTheTargetFolder) {
         auto* tree = w.findChild<QTreeView*>(QStringLiteral("Dir1"));
         tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(chosen));
         after = captionText();
-        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command2"))->click();
     });
     main().runItem(QStringLiteral("mnuBackup"));
-    QTest::qWait(50);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_TRUE(before.contains(QFileInfo(shell::shared().gAppDataPath).absoluteFilePath()))
         << before.toStdString();
     EXPECT_EQ(after, caption + QLatin1Char(' ') + chosen);

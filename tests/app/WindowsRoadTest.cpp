@@ -2,6 +2,7 @@
 // small main window.
 #include "MainRoadFixture.h"
 
+#include "Checked.h"
 #include "Wait.h"
 #include "browser/WordBrowserWindow.h"
 #include "publish/PrintWindow.h"
@@ -56,7 +57,7 @@ TEST_F(MainRoad, ThePrintWindowStaysOpenWhileTheUserGoesBackToTheBrowser) {
     EXPECT_EQ(main().findChildren<publish::PrintWindow*>().size(), 1);
     EXPECT_EQ(main().findChild<publish::PrintWindow*>(), print);
     EXPECT_TRUE(testsupport::waitForActive(print));
-    EXPECT_TRUE(print->findChild<QWidget*>(QStringLiteral("Option1"))->isVisibleTo(print));
+    EXPECT_TRUE(lexo::testsupport::found<QWidget>(*print, QStringLiteral("Option1"))->isVisibleTo(print));
 }
 
 // A run that writes a file says in the status line what it wrote and where; text and HTML
@@ -142,7 +143,8 @@ TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
     auto* browser = static_cast<browser::WordBrowserWindow*>(frame->widget());
     main().resize(420, 330);
     frame->showMaximized();
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor([&] { return frame->isMaximized(); }));
+    testsupport::runPendingEvents();
     auto* area = browser->findChild<QScrollArea*>(QStringLiteral("frmWoerterScroll"));
     ASSERT_TRUE(area);
     ASSERT_LT(area->viewport()->height(), 400);
@@ -157,7 +159,7 @@ TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
     EXPECT_GE(report->height(), report->minimumSizeHint().height());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     area->horizontalScrollBar()->setValue(0);
-    QTest::qWait(20);
+    testsupport::runPendingEvents();
     const QRect shown(report->mapTo(area->viewport(), QPoint(0, 0)), report->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
 }

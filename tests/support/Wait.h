@@ -22,6 +22,7 @@ template <typename Condition> [[nodiscard]] bool waitFor(Condition condition) {
 // something did not happen in answer to an event, where there is no condition to wait for.
 inline void runPendingEvents() {
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
