@@ -188,14 +188,14 @@ TEST_F(WordBrowserWindowTest, ActivationShowsThePageTheIndicatorAndTheToolbar) {
         w.resize(900, 600);
         w.load();
         w.detailTabs()->setCurrentIndex(1);
-        w.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("Ha"));
+        lexo::testsupport::found<QLineEdit>(w, QStringLiteral("Text3"))->setText(QStringLiteral("Ha"));
         for (int children : {1, 2}) {
             host.calls.clear();
             const int indicator = host.indicatorShown;
             g.gChildWindows = children;
             w.activate();
             EXPECT_EQ(w.detailTabs()->currentIndex(), 6);
-            EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Text3"))->text().isEmpty());
+            EXPECT_TRUE(lexo::testsupport::found<QLineEdit>(w, QStringLiteral("Text3"))->text().isEmpty());
             EXPECT_EQ(host.indicatorShown, indicator + 1);
             // Every activation, also among several word lists: the toolbar may have been hidden meanwhile.
             EXPECT_TRUE(host.calls.contains("showWordListToolbar")) << children;
@@ -233,7 +233,7 @@ TEST_F(WordBrowserWindowTest, ReportButtonAndRemarkDoubleClickReachTheirWindows)
     selectRow(w, int(listedTerms(w).indexOf("Haus   ->")));
     g.gEinzelBegriff = false;
     g.gOutputMode = 3;
-    w.findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+    lexo::testsupport::found<QPushButton>(w, QStringLiteral("SSCommand3"))->click();
     EXPECT_EQ(host.calls.count("showSingleEntryReport"), 1);
     EXPECT_TRUE(g.gEinzelBegriff);
     EXPECT_EQ(g.gOutputMode, 1);

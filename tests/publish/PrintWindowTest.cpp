@@ -6,6 +6,7 @@
 #include "AppEnvironment.h"
 #include "TextSupport.h"
 
+#include "Checked.h"
 #include "database/PrintFonts.h"
 #include "filter/FilterIndicator.h"
 #include "jet/Database.h"
@@ -84,14 +85,14 @@ TEST(PrintWindow, ListsTheCharacterSetsAndFollowsTheFilter) {
     EXPECT_TRUE(window.choices().meaningAttributes);
     EXPECT_TRUE(window.choices().entrySubjects);
 
-    window.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
+    lexo::testsupport::found<QPushButton>(window, QStringLiteral("SSCommand1"))->click();
     EXPECT_TRUE(entryAttributes->isEnabled());
     EXPECT_TRUE(window.choices().entryAttributes);
 
     // The filter indicator that the program shows when the window becomes active has its label.
     EXPECT_NO_THROW(filter::ShowFilterIndicator(&window, filter::CallerWindow::Print, state,
                                                 [](int n) { return QString::number(n); }));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+    EXPECT_EQ(lexo::testsupport::found<QLabel>(window, QStringLiteral("Label1"))->text(),
               QString::number(filter::LabelTxt::NoFilter));
 }
 
@@ -126,11 +127,15 @@ TEST(PrintWindow, OneWindowShownWithoutWaitingInEachCommandsMode) {
         EXPECT_TRUE(window->isVisible()) << c.item;
         EXPECT_FALSE(window->isModal()) << c.item;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.item;
-        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("Combo1"))->isVisibleTo(window), c.pages)
+        EXPECT_EQ(lexo::testsupport::found<QComboBox>(*window, QStringLiteral("Combo1"))->isVisibleTo(window),
+                  c.pages)
             << c.item;
-        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("Combo3"))->isVisibleTo(window), c.charsets)
+        EXPECT_EQ(lexo::testsupport::found<QComboBox>(*window, QStringLiteral("Combo3"))->isVisibleTo(window),
+                  c.charsets)
             << c.item;
-        EXPECT_EQ(window->findChild<QRadioButton*>(QStringLiteral("Option1"))->isVisibleTo(window), c.printer)
+        EXPECT_EQ(
+            lexo::testsupport::found<QRadioButton>(*window, QStringLiteral("Option1"))->isVisibleTo(window),
+            c.printer)
             << c.item;
     }
     first->close();
@@ -171,7 +176,7 @@ TEST(PrintWindow, DelimitedTextAsksBeforeCharactersBecomeQuestionMarks) {
         }
     });
     answer.start(20);
-    window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    lexo::testsupport::found<QPushButton>(window, QStringLiteral("Command4"))->click();
     answer.stop();
     g.gDialogTxt = texts;
     g.gAppDataPath = dataPath;

@@ -80,7 +80,7 @@ TEST_F(EditorRulesTab, RemarkIsShownAndKeptInTheRecord) {
     EXPECT_EQ(
         field("SELECT Bemerkung FROM Woerterbuch WHERE ID_Woerterbuch = pE", {{"pE", entry}}).toString(),
         expected);
-    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText(),
+    EXPECT_EQ(lexo::testsupport::found<QPlainTextEdit>(dialog, QStringLiteral("Text2"))->toPlainText(),
               QStringLiteral("alt\ndes Hauses "));
 }
 

@@ -124,7 +124,9 @@ TEST_F(Widgets, AboutBoxIsPictureSizedAndClosesOnEscOnly) {
     EXPECT_TRUE(box.isVisible());
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_NE(box.findChild<QLabel*>(QStringLiteral("Label5"))->text().indexOf(QStringLiteral("Vs. 2023.01")),
+    EXPECT_NE(lexo::testsupport::found<QLabel>(box, QStringLiteral("Label5"))
+                  ->text()
+                  .indexOf(QStringLiteral("Vs. 2023.01")),
               -1);
 }
 
