@@ -1,16 +1,40 @@
 #include "DatabaseTestSupport.h"
+#include "UseLockStub.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lexo::jet;
 using lexo::jet::testing::DatabaseFixture;
 using lexo::jet::testing::errorOf;
+using lexo::jet::testing::UseLockDoesNothing;
 
 namespace {
+
+// What must not change when a file is only read, or is compacted in place.
+struct FileIdentity {
+    ino_t inode = 0;
+    nlink_t links = 0;
+    qint64 mtimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_ino, st.st_nlink, qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class CompactTest : public DatabaseFixture {
 protected:
@@ -33,13 +57,15 @@ protected:
     }
 };
 
-TEST_F(CompactTest, CompactionKeepsEverythingAndShrinks) {
+TEST_F(CompactTest, CompactionKeepsEverythingAndShrinksTheSameFile) {
     db->execute("DELETE FROM Gross WHERE ID > 100");
     db.reset();
     const qint64 before = QFileInfo(path()).size();
+    const ino_t inode = identityOf(path()).inode;
     compactDatabase(path());
     EXPECT_LT(QFileInfo(path()).size(), before);
-    EXPECT_FALSE(QFile::exists(path() + ".compact.tmp"));
+    EXPECT_EQ(identityOf(path()).inode, inode);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.lxd"});
     reopen();
     EXPECT_EQ(rows(*db, "Gross"), 100);
     EXPECT_EQ(rows(*db, "Klein"), 10);
@@ -49,16 +75,68 @@ TEST_F(CompactTest, CompactionKeepsEverythingAndShrinks) {
               ErrorCode::ZeroLengthNotAllowed);
 }
 
-TEST_F(CompactTest, FailedCompactionLeavesTheOriginal) {
+// A symbolic link stays a link to the one file, and a hard link stays the same file.
+TEST_F(CompactTest, CompactionThroughALinkKeepsTheLink) {
+    db->execute("DELETE FROM Gross WHERE ID > 100");
+    db.reset();
+    ASSERT_TRUE(QFile::link(path(), path("link.lxd")));
+    ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path("hard.lxd")).constData()),
+              0);
+    const FileIdentity before = identityOf(path());
+    compactDatabase(path("link.lxd"));
+    compactDatabase(path("hard.lxd"));
+    EXPECT_EQ(QFileInfo(path("link.lxd")).symLinkTarget(), path());
+    EXPECT_EQ(identityOf(path()).inode, before.inode);
+    EXPECT_EQ(identityOf(path()).links, 2u);
+    EXPECT_EQ(bytesOf(path("hard.lxd")), bytesOf(path()));
+    reopen();
+    EXPECT_EQ(rows(*db, "Gross"), 100);
+}
+
+// An unsound file is not rewritten: the compaction ends in an error and the bytes stay.
+TEST_F(CompactTest, UnsoundFileIsLeftAsItWas) {
+    ASSERT_EQ(
+        sqlite3_exec(db->handle(),
+                     "CREATE TABLE Kind (ID INTEGER PRIMARY KEY, KleinID INTEGER REFERENCES Klein (ID)); "
+                     "PRAGMA foreign_keys = OFF; INSERT INTO Kind (KleinID) VALUES (999)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    db.reset();
+    const QByteArray before = bytesOf(path());
+    EXPECT_EQ(errorOf([&] { compactDatabase(path()); }), ErrorCode::NotADatabase);
+    EXPECT_EQ(bytesOf(path()), before);
+    EXPECT_EQ(errorOf([&] { compactDatabase(path("missing.lxd")); }), ErrorCode::CannotOpen);
+}
+
+TEST_F(CompactTest, ReadOnlySessionLeavesTheFileUntouched) {
+    db.reset();
+    const QByteArray bytes = bytesOf(path());
+    const FileIdentity identity = identityOf(path());
+    reopen(OpenMode::ReadOnly);
+    EXPECT_EQ(rows(*db, "Gross"), 2000);
+    EXPECT_NE(errorOf([&] { db->execute("DELETE FROM Klein"); }), ErrorCode::None);
+    db.reset();
+    EXPECT_EQ(bytesOf(path()), bytes);
+    EXPECT_EQ(identityOf(path()), identity);
+}
+
+// Where the use lock does nothing (some network file systems), the compaction runs while a
+// second program has the file open: its saves before and after must all be kept.
+TEST_F(CompactTest, SecondConnectionKeepsItsSavesWhereTheUseLockDoesNothing) {
+    const UseLockDoesNothing noLocks;
+    db->execute("DELETE FROM Gross WHERE ID > 100");
+    auto second = Database::open(path());
+    second->execute("INSERT INTO Klein (Name) VALUES ('vorher')");
     db.reset();
     const qint64 before = QFileInfo(path()).size();
-    // A folder where the temporary copy would go: the copy cannot be written.
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("test.lxd.compact.tmp"));
-    EXPECT_NE(errorOf([&] { compactDatabase(path()); }), ErrorCode::None);
-    EXPECT_EQ(QFileInfo(path()).size(), before);
+    compactDatabase(path());
+    EXPECT_LT(QFileInfo(path()).size(), before);
+    second->execute("INSERT INTO Klein (Name) VALUES ('nachher')");
+    EXPECT_EQ(rows(*second, "Klein"), 12);
+    second.reset();
     reopen();
-    EXPECT_EQ(rows(*db, "Gross"), 2000);
-    EXPECT_EQ(errorOf([&] { compactDatabase(path("missing.lxd")); }), ErrorCode::CannotOpen);
+    EXPECT_EQ(rows(*db, "Klein"), 12);
+    EXPECT_EQ(rows(*db, "Gross"), 100);
 }
 
 TEST_F(CompactTest, CompactToANewFile) {

@@ -7,11 +7,14 @@
 #include "jet/QueryDef.h"
 
 #include "RawSqlite.h"
+#include "UseLockStub.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -248,19 +251,118 @@ TEST_F(ReceivedFileTest, CompactionLosesNoSaveOfAnotherProgram) {
         QDir(dir_.path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The same where the use lock does nothing: the compactions run beside the saving program, and
+// SQLite's own lock must keep every acknowledged save, and every later save must still work.
+TEST_F(ReceivedFileTest, CompactionLosesNoSaveWhereTheUseLockDoesNothing) {
+    const lexo::jet::testing::UseLockDoesNothing noLocks;
+    std::atomic<bool> stop = false;
+    std::vector<int> acknowledged;
+    auto second = Database::open(path());
+    std::thread saver([&] {
+        for (int i = 0; !stop || i < 50; ++i) {
+            try {
+                second->execute("INSERT INTO Woerterbuch (Begriff) VALUES (pTerm)",
+                                {{"pTerm", QStringLiteral("save%1").arg(i)}});
+                acknowledged.push_back(i);
+            } catch (const JetError&) {
+            }
+            // A user saves now and then; a loop without a pause would starve every reader.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    db.reset();
+    int compacted = 0;
+    for (int round = 0; round < 20; ++round) {
+        const ErrorCode code = errorOf([&] { compactDatabase(path()); });
+        EXPECT_TRUE(code == ErrorCode::None || code == ErrorCode::DatabaseLocked) << int(code);
+        compacted += code == ErrorCode::None;
+    }
+    stop = true;
+    saver.join();
+    EXPECT_GT(compacted, 0);
+    second->execute("INSERT INTO Woerterbuch (Begriff) VALUES ('zuletzt')");
+    second.reset();
+    reopen();
+    ASSERT_FALSE(acknowledged.empty());
+    QSet<QString> kept;
+    for (Recordset rs = db->openRecordset("SELECT Begriff FROM Woerterbuch", RecordsetType::ForwardOnly);
+         !rs.eof(); rs.moveNext())
+        kept.insert(rs.value("Begriff").toString());
+    for (int i : acknowledged)
+        EXPECT_TRUE(kept.contains(QStringLiteral("save%1").arg(i))) << "save " << i;
+    EXPECT_TRUE(kept.contains(QStringLiteral("zuletzt")));
+}
+
+// Only the names the layer gives its temporary files go, and only what no writer still holds:
+// a user's file that merely looks alike stays.
 TEST_F(ReceivedFileTest, LeftoversGoUnlessTheirWriterStillHoldsThem) {
-    for (const char* name : {"test.lxd.compact.tmp", "B_01012026_101010.LXD.backup.tmp",
-                             "B_01012026_101010.LXD.backup.tmp.backup.tmp"}) {
+    for (const char* name :
+         {"test.lxd.compact.tmp", "B_01012026_101010.LXD.backup.tmp",
+          "B_01012026_101010.LXD.backup.tmp.backup.tmp", "Bericht.backup.tmp.odt", "Liste.compact.tmp.txt"}) {
         QFile f(path(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    {
+        QFile notes(path(QStringLiteral("Notizen.backup.tmp")));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("eine eigene Datei des Benutzers");
+    }
+    ASSERT_TRUE(QFile::link(path(), path(QStringLiteral("Verweis.compact.tmp"))));
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("B_01012026_101010.backup.tmp/Bilder")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Fotos.backup.tmp")));
     const HeldTemporary running(path(QStringLiteral("C_01012026_101010.LXD.backup.tmp")));
     removeLeftovers(dir_.path());
     QStringList left = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral("C_01012026_101010.LXD.backup.tmp"),
-                                 QStringLiteral("other.lxd"), QStringLiteral("test.lxd")}));
+    EXPECT_EQ(left, (QStringList{"Bericht.backup.tmp.odt", "C_01012026_101010.LXD.backup.tmp",
+                                 "Fotos.backup.tmp", "Liste.compact.tmp.txt", "Notizen.backup.tmp",
+                                 "Verweis.compact.tmp", "other.lxd", "test.lxd"}));
+}
+
+// At the open of one collection only its own temporary files beside it go.
+TEST_F(ReceivedFileTest, LeftoversOfOneCollectionGoAtItsOpen) {
+    for (const char* name : {"test.lxd.compact.tmp", "test.lxd.repair.tmp", "other.lxd.compact.tmp",
+                             "test.lxd.alt.compact.tmp"}) {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    removeLeftovers(dir_.path(), QStringLiteral("test.lxd."));
+    QStringList left = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left,
+              (QStringList{"other.lxd", "other.lxd.compact.tmp", "test.lxd", "test.lxd.alt.compact.tmp"}));
+}
+
+// A run into a folder removes the leftovers of earlier runs there, unless another program's run
+// is at work in that folder.
+TEST_F(ReceivedFileTest, AFolderRunRemovesLeftoversOnlyWhenNoOtherRunWorksThere) {
+    const QString folder = path(QStringLiteral("Ausgabe"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto touch = [&](const QString& name) {
+        QFile f(folder + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const auto isPart = [](const QString& name) { return name.endsWith(QStringLiteral(".part")); };
+    touch(QStringLiteral("alt.htm.part"));
+    touch(QStringLiteral("eigen.txt"));
+    {
+        const auto other = FileUseLock::tryAcquire(folder, FileUseLock::Kind::Shared);
+        ASSERT_TRUE(other);
+        const auto run = beginFolderRun(folder, isPart);
+        EXPECT_TRUE(run);
+        EXPECT_TRUE(QFile::exists(folder + "/alt.htm.part"));
+    }
+    {
+        const auto run = beginFolderRun(folder, isPart);
+        EXPECT_TRUE(run);
+        EXPECT_FALSE(QFile::exists(folder + "/alt.htm.part"));
+        EXPECT_TRUE(QFile::exists(folder + "/eigen.txt"));
+        // A second run beside it shares the folder and leaves the first one's files alone.
+        touch(QStringLiteral("neu.htm.part"));
+        const auto second = beginFolderRun(folder, isPart);
+        EXPECT_TRUE(second);
+        EXPECT_TRUE(QFile::exists(folder + "/neu.htm.part"));
+    }
 }
 
 } // namespace

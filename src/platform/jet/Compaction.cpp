@@ -37,23 +37,41 @@ void applyStagedSortOrder(Database& copy) {
     }
 }
 
-void compactInto(const QString& sourcePath, const QString& targetPath) {
-    // In place, the copy replaces the file: no other program may have it open from the copy
-    // to the rename, or its later commits would go to the file that was replaced.
-    std::unique_ptr<FileUseLock> exclusive;
-    if (sourcePath == targetPath && QFileInfo(sourcePath).isFile()) {
-        exclusive = FileUseLock::tryAcquire(sourcePath, FileUseLock::Kind::Exclusive);
-        if (!exclusive)
-            throw JetError(
-                ErrorCode::DatabaseLocked,
-                QStringLiteral("'%1' is open in another program and is not compacted.").arg(sourcePath));
-    }
+// Refuses an unsound file before anything of it is rewritten.
+void checkSound(Database& db, const QString& path) {
+    const QStringList problems = db.integrityProblems();
+    if (!problems.isEmpty())
+        throw JetError(ErrorCode::NotADatabase, QStringLiteral("'%1' is not sound and is not compacted: %2")
+                                                    .arg(path, problems.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+void compactDatabase(const QString& path) {
+    // VACUUM rewrites the file itself under SQLite's own lock: a link to it, its inode and the
+    // connection of any other program stay valid, and a save the other program commits waits
+    // for the lock instead of going to a file that was replaced. Where the use lock works, a
+    // file open elsewhere is left alone, as the other program's lists hold its row positions.
+    auto db = Database::openUnused(path, OpenMode::ReadWrite);
+    if (!db)
+        throw JetError(ErrorCode::DatabaseLocked,
+                       QStringLiteral("'%1' is open in another program and is not compacted.").arg(path));
+    db->setStatementTimeLimit(0); // a large file takes its time
+    checkSound(*db, path);
+    applyStagedSortOrder(*db);
+    Statement(db->handle(), QStringLiteral("VACUUM")).run();
+}
+
+void compactDatabaseTo(const QString& sourcePath, const QString& targetPath) {
+    if (QFileInfo::exists(targetPath))
+        throw JetError(ErrorCode::ObjectExists,
+                       QStringLiteral("Database '%1' already exists.").arg(targetPath));
     const HeldTemporary held(temporaryBeside(targetPath, "compact"));
     const QString& temp = held.path();
     try {
         {
             auto source = Database::open(sourcePath, OpenMode::ReadOnly);
-            source->setStatementTimeLimit(0); // a large file takes its time
+            source->setStatementTimeLimit(0);
             Statement vacuum(source->handle(), QStringLiteral("VACUUM INTO ?1"));
             vacuum.bindText(1, temp);
             vacuum.run();
@@ -62,30 +80,13 @@ void compactInto(const QString& sourcePath, const QString& targetPath) {
             auto copy = Database::open(temp, OpenMode::ReadWrite);
             copy->setStatementTimeLimit(0);
             applyStagedSortOrder(*copy);
-            const QStringList problems = copy->integrityProblems();
-            if (!problems.isEmpty())
-                throw JetError(ErrorCode::NotADatabase,
-                               QStringLiteral("The compacted copy of '%1' is not sound: %2")
-                                   .arg(sourcePath, problems.join(QStringLiteral("; "))));
+            checkSound(*copy, sourcePath);
         }
         replaceFile(temp, targetPath);
     } catch (...) {
         removeStaleFile(temp);
         throw;
     }
-}
-
-} // namespace
-
-void compactDatabase(const QString& path) {
-    compactInto(path, path);
-}
-
-void compactDatabaseTo(const QString& sourcePath, const QString& targetPath) {
-    if (QFileInfo::exists(targetPath))
-        throw JetError(ErrorCode::ObjectExists,
-                       QStringLiteral("Database '%1' already exists.").arg(targetPath));
-    compactInto(sourcePath, targetPath);
 }
 
 } // namespace lexo::jet

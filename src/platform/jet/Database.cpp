@@ -135,6 +135,9 @@ std::unique_ptr<Database::Impl> connect(const QString& path, int flags, OpenMode
         // Reading the schema is the first access to the file: a file that is not SQLite fails here.
         impl->exec(QStringLiteral("PRAGMA schema_version"));
     } catch (const JetError& e) {
+        // A file another connection keeps busy is still a database.
+        if (e.code() == ErrorCode::DatabaseLocked)
+            throw;
         throw JetError(ErrorCode::NotADatabase,
                        QStringLiteral("'%1' is not a database in a format this program recognises: %2")
                            .arg(path, e.message()));
@@ -533,7 +536,9 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& s
     return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
+namespace {
+
+void checkOpenable(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         throw JetError(ErrorCode::CannotOpen,
@@ -542,16 +547,42 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
         throw JetError(
             ErrorCode::NotADatabase,
             QStringLiteral("'%1' is not a database in a format this program recognises.").arg(path));
+}
+
+std::unique_ptr<Database::Impl> openChecked(const QString& path, OpenMode mode,
+                                            std::unique_ptr<FileUseLock> useLock) {
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto impl = connect(path, flags, mode);
-    // Held while open, so that another program's compaction leaves the file alone meanwhile; a
-    // file whose compaction is running elsewhere opens without it.
-    impl->useLock = FileUseLock::tryAcquire(path, FileUseLock::Kind::Shared);
+    impl->useLock = std::move(useLock);
     checkLayerObjects(*impl);
     if (mode == OpenMode::ReadWrite && !hasLayerTables(*impl))
         createLayerTables(*impl);
     finishOpen(*impl);
+    return impl;
+}
+
+} // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode) {
+    checkOpenable(path);
+    // Held while open, so that another program's compaction leaves the file alone meanwhile; a
+    // file whose compaction is running elsewhere opens without it.
+    auto impl = openChecked(path, mode, FileUseLock::tryAcquire(path, FileUseLock::Kind::Shared));
     return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+std::unique_ptr<Database> Database::openUnused(const QString& path, OpenMode mode) {
+    checkOpenable(path);
+    auto lock = FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
+    if (!lock)
+        return nullptr;
+    auto impl = openChecked(path, mode, std::move(lock));
+    return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+void Database::shareUse() {
+    if (impl_->useLock)
+        impl_->useLock->share();
 }
 
 QString Database::path() const {

@@ -59,6 +59,12 @@ public:
     static std::unique_ptr<Database> create(const QString& path, const QString& sortOrderLocale = {});
     // Opens an existing file; refuses a file that is not SQLite or not readable.
     static std::unique_ptr<Database> open(const QString& path, OpenMode mode = OpenMode::ReadWrite);
+    // Opens the file only when no other program has it open, nullptr otherwise. The test and
+    // the lock are one step, so two programs opening at once cannot both find the file unused;
+    // the connection keeps the file to itself until shareUse().
+    static std::unique_ptr<Database> openUnused(const QString& path, OpenMode mode = OpenMode::ReadWrite);
+    // After openUnused: other programs may open the file too, and see it in use.
+    void shareUse();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -198,10 +204,10 @@ private:
     friend class RepeatedWrite;
 };
 
-// Compacts a closed file: VACUUM INTO a temporary file beside it, checks the copy, then
-// replaces the original atomically. A staged sort order is applied (REINDEX). On any failure
-// the original stays as it was and JetError is thrown. A file another program holds open is
-// left alone (ErrorCode::DatabaseLocked): it would keep writing to the file that was replaced.
+// Compacts a closed file in place (VACUUM: the same file, its links and inode kept), after
+// an integrity check. A staged sort order is applied (REINDEX). On any failure the file stays
+// as it was and JetError is thrown. A file another program holds open is left alone
+// (ErrorCode::DatabaseLocked).
 void compactDatabase(const QString& path);
 // Compacts into a new file; the source stays.
 void compactDatabaseTo(const QString& sourcePath, const QString& targetPath);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -31,6 +32,11 @@ std::unique_ptr<FileUseLock> FileUseLock::tryAcquire(const QString& path, Kind k
 
 FileUseLock::~FileUseLock() {
     ::close(fd_);
+}
+
+void FileUseLock::share() {
+    // Never blocks: nobody else can hold a lock that conflicts with ours.
+    ::flock(fd_, LOCK_SH | LOCK_NB);
 }
 
 namespace {
@@ -74,22 +80,51 @@ HeldTemporary::HeldTemporary(const QString& path, bool isFolder) : path_(path) {
     lock_ = FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
 }
 
+namespace {
+
+constexpr const char* kTemporaryPurposes[] = {"backup", "compact", "repair"};
+
+bool isTemporaryFileName(const QString& name, const QString& prefix) {
+    // A copy into one of them goes through a file of its own first, ".<name>.XXXXXX.tmp".
+    static const QRegularExpression copying(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}\\.tmp$"));
+    const QRegularExpressionMatch inner = copying.match(name);
+    if (inner.hasMatch() && isTemporaryFileName(inner.captured(1), prefix))
+        return true;
+    for (const char* purpose : kTemporaryPurposes) {
+        const QString suffix = QLatin1Char('.') + QLatin1String(purpose) + QLatin1String(".tmp");
+        if (prefix.isEmpty() ? name.size() > suffix.size() && name.endsWith(suffix)
+                             : name == prefix + QLatin1String(purpose) + QLatin1String(".tmp"))
+            return true;
+    }
+    return false;
+}
+
+// What a backup, compaction or repair writes there: nothing yet, or a database.
+bool holdsNothingOrADatabase(const QFileInfo& file) {
+    return file.size() == 0 || isSqliteFile(file.filePath());
+}
+
+bool isBackupMediaFolderName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^.+_\\d{8}_\\d{6}\\.backup\\.tmp$"));
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
 QStringList removeLeftovers(const QString& folder, const QString& prefix) {
     QStringList removed;
     const QDir dir(folder);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
         const QString name = entry.fileName();
-        if (!name.startsWith(prefix) ||
-            !(name.contains(QLatin1String(".backup.tmp")) || name.contains(QLatin1String(".compact.tmp"))))
+        const bool ours = entry.isDir() ? prefix.isEmpty() && isBackupMediaFolderName(name)
+                                        : isTemporaryFileName(name, prefix) && holdsNothingOrADatabase(entry);
+        if (!ours)
             continue;
         const QString path = entry.filePath();
-        if (entry.isSymLink()) {
-            QFile::remove(path);
-            removed << path;
-            continue;
-        }
         const auto held = FileUseLock::tryAcquire(path, FileUseLock::Kind::Exclusive);
         if (!held)
             continue;
@@ -98,6 +133,19 @@ QStringList removeLeftovers(const QString& folder, const QString& prefix) {
             removed << path;
     }
     return removed;
+}
+
+std::unique_ptr<FileUseLock> beginFolderRun(const QString& folder,
+                                            const std::function<bool(const QString& name)>& isLeftover) {
+    auto alone = FileUseLock::tryAcquire(folder, FileUseLock::Kind::Exclusive);
+    if (!alone)
+        return FileUseLock::tryAcquire(folder, FileUseLock::Kind::Shared);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries)
+        if (!entry.isSymLink() && isLeftover(entry.fileName()))
+            QFile::remove(entry.filePath());
+    alone->share();
+    return alone;
 }
 
 QString temporaryBeside(const QString& target, const char* purpose) {
@@ -181,7 +229,9 @@ QStringList integrityProblemsOf(sqlite3* db) {
             problems << QStringLiteral("Row %1 of table %2 points to a missing row of table %3.")
                             .arg(fk.columnText(1), fk.columnText(0), fk.columnText(2));
     } catch (const JetError& e) {
-        // A file too damaged to check is a problem in itself.
+        // A file busy elsewhere says nothing of its state; one too damaged to check does.
+        if (e.code() == ErrorCode::DatabaseLocked)
+            throw;
         problems << e.message();
     }
     return problems;

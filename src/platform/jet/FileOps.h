@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -18,6 +19,8 @@ public:
     // nullptr when the path cannot be opened or another holder's lock is in the way (no wait).
     static std::unique_ptr<FileUseLock> tryAcquire(const QString& path, Kind kind);
     ~FileUseLock();
+    // Turns an exclusive lock into a shared one without letting go of the file in between.
+    void share();
     FileUseLock(const FileUseLock&) = delete;
     FileUseLock& operator=(const FileUseLock&) = delete;
 
@@ -49,10 +52,20 @@ private:
     std::unique_ptr<FileUseLock> lock_;
 };
 
-// Removes what killed backups and compactions left in folder: files and folders whose name
-// starts with prefix (every name when prefix is empty) and holds ".backup.tmp" or
-// ".compact.tmp", unless another program holds them. Returns the paths removed.
+// Removes what killed backups, compactions and repairs left in folder, by the names this layer
+// gives them: files "<name>.backup.tmp", "<name>.compact.tmp" and "<name>.repair.tmp" that are
+// empty or a database (with a prefix, only those of "<prefix>backup.tmp" and so on), the
+// ".<one of those>.XXXXXX.tmp" of a copy into one of them, and
+// without a prefix the media folders "<name>_ddmmyyyy_hhmmss.backup.tmp" of backups; never a
+// link, and nothing another program still holds. Returns the paths removed.
 QStringList removeLeftovers(const QString& folder, const QString& prefix = {});
+
+// A run that writes files into a folder under temporary names holds the folder's use lock,
+// shared with every other run at work there. Taking it first removes what runs cut short left:
+// the plain files of the folder whose name isLeftover accepts, only when no other program's
+// run holds the folder. nullptr when the folder cannot be opened.
+std::unique_ptr<FileUseLock> beginFolderRun(const QString& folder,
+                                            const std::function<bool(const QString& name)>& isLeftover);
 
 // A temporary file beside target for writing it in full before it takes target's place.
 QString temporaryBeside(const QString& target, const char* purpose);
@@ -63,7 +76,8 @@ void replaceFile(const QString& tempPath, const QString& target);
 
 // A consistent copy of the open connection's main file into target (through a temporary file).
 void backupConnection(sqlite3* db, const QString& target);
-// integrity_check and foreign_key_check of a connection; empty when sound.
+// integrity_check and foreign_key_check of a connection; empty when sound. Throws JetError
+// (DatabaseLocked) when another connection keeps the file busy.
 QStringList integrityProblemsOf(sqlite3* db);
 
 } // namespace lexo::jet
