@@ -3,6 +3,8 @@
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 
+#include <QFileInfo>
+
 #include <vector>
 
 namespace lexo::database {
@@ -15,6 +17,11 @@ CheckDatabaseReport CheckDatabase(jet::Database& db) {
         db.execute(QStringLiteral("delete * from Wortbedeutung where ID_Woerterbuch is null"));
     t.commit();
     return report;
+}
+
+QString realCollectionPath(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
 QString storedCollectionPath(jet::Database& db) {

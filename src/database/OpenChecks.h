@@ -20,6 +20,11 @@ struct CheckDatabaseReport {
 // transaction. Throws jet::JetError.
 CheckDatabaseReport CheckDatabase(jet::Database& db);
 
+// The file a collection path names: a symbolic link (or a folder above that is one) resolved
+// to the real file, which the program then uses for everything; the path itself when it names
+// no file.
+QString realCollectionPath(const QString& path);
+
 // The Info row's stored path, or a null text when it has none.
 QString storedCollectionPath(jet::Database& db);
 // Whether the file was moved: its path and the stored one differ other than in letter case.

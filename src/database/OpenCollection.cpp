@@ -13,6 +13,7 @@
 #include "VersionGateUpgrade.h"
 
 #include "shell/LogError.h"
+#include "shell/ReplaceFile.h"
 #include "shell/Shared.h"
 #include "shell/ShellError.h"
 
@@ -70,12 +71,15 @@ CollectionOpener::CollectionOpener(shell::Shared& shared, CollectionPrompts& pro
                                    CollectionFrameHooks hooks)
     : g_(shared), ui_(prompts), hooks_(std::move(hooks)) {}
 
+// A link is resolved once, here: the moved-file question, the recent files, the lock, the
+// compaction and the media folder all work on the real file.
 void CollectionOpener::openRecentFile(const QString& path) {
     if (!askToCloseOpenCollection())
         return;
-    if (isAlreadyOpen(path))
+    const QString real = realCollectionPath(path);
+    if (isAlreadyOpen(real))
         return;
-    openAsOnly(path, OpenOrigin::RecentFile);
+    openAsOnly(real, OpenOrigin::RecentFile);
 }
 
 void CollectionOpener::openLocalDB() {
@@ -85,7 +89,7 @@ void CollectionOpener::openLocalDB() {
     if (choice.path.isEmpty())
         return;
     lastReadOnlyBox_ = choice.readOnly;
-    openAsOnly(choice.path, OpenOrigin::FileDialog);
+    openAsOnly(realCollectionPath(choice.path), OpenOrigin::FileDialog);
 }
 
 void CollectionOpener::multiOpenLocalDB() {
@@ -97,10 +101,13 @@ void CollectionOpener::multiOpenLocalDB() {
         return;
     }
     const FileChoice choice = ui_.chooseFileToOpen(g_.gAppDataPath);
-    if (choice.path.isEmpty() || isAlreadyOpen(choice.path))
+    if (choice.path.isEmpty())
+        return;
+    const QString real = realCollectionPath(choice.path);
+    if (isAlreadyOpen(real))
         return;
     lastReadOnlyBox_ = choice.readOnly;
-    openBeside(choice.path);
+    openBeside(real);
 }
 
 bool CollectionOpener::askToCloseOpenCollection() {
@@ -161,19 +168,26 @@ std::unique_ptr<jet::Database> CollectionOpener::openFile(const QString& path) {
                     g_.gLabelTxt[L::OpenTitle]);
         g_.gReadOnly = true;
     }
-    // Another program's commits would be lost to this one's compaction, and the other way round.
-    const bool elsewhere = jet::fileInUseElsewhere(path);
-    if (elsewhere && !g_.gReadOnly) {
-        g_.gAntwort = ui_.message(g_.gDialogTxt[D::InUseElsewhere], MsgButtons::YesNo, MsgIcon::Question,
-                                  g_.gLabelTxt[L::OpenTitle]);
-        if (g_.gAntwort != shell::MsgAnswer::Yes)
-            throw OpenRefused{};
-        g_.gReadOnly = true;
-    }
-    auto db = jet::Database::open(path, g_.gReadOnly ? jet::OpenMode::ReadOnly : jet::OpenMode::ReadWrite);
-    if (!elsewhere) {
+    // Whether another program has the file open is asked in the same step that takes the use
+    // lock, so two programs opening it at once cannot both find it unused.
+    auto db =
+        jet::Database::openUnused(path, g_.gReadOnly ? jet::OpenMode::ReadOnly : jet::OpenMode::ReadWrite);
+    if (db) {
+        // Alone with the file: nothing beside it or in its media folder is being written by
+        // another program, so what cut-short writes left there goes.
         const QFileInfo file(path);
         jet::removeLeftovers(file.absolutePath(), file.fileName() + QLatin1Char('.'));
+        shell::removeReplacingLeftovers(companionFolder(path));
+        db->shareUse();
+    } else {
+        if (!g_.gReadOnly) {
+            g_.gAntwort = ui_.message(g_.gDialogTxt[D::InUseElsewhere], MsgButtons::YesNo, MsgIcon::Question,
+                                      g_.gLabelTxt[L::OpenTitle]);
+            if (g_.gAntwort != shell::MsgAnswer::Yes)
+                throw OpenRefused{};
+            g_.gReadOnly = true;
+        }
+        db = jet::Database::open(path, jet::OpenMode::ReadOnly);
     }
     const SchemaVerdict verdict = checkCollectionSchema(*db);
     if (verdict.refusal != SchemaRefusal::None) {

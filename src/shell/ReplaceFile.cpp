@@ -1,7 +1,11 @@
 #include "ReplaceFile.h"
 
+#include "jet/FileOps.h"
+
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -25,6 +29,8 @@ bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&
                         QStringLiteral(".XXXXXX.tmp"));
     if (!temp.open())
         return fail(temp.errorString());
+    // Held while written, so that a cleanup by another program leaves it alone.
+    const auto held = jet::FileUseLock::tryAcquire(temp.fileName(), jet::FileUseLock::Kind::Exclusive);
     if (!write(temp) || !temp.flush())
         return fail(temp.errorString().isEmpty() ? QStringLiteral("Not written: %1").arg(path)
                                                  : temp.errorString());
@@ -37,6 +43,21 @@ bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&
         return fail(QStringLiteral("Cannot replace %1").arg(path));
     temp.setAutoRemove(false);
     return true;
+}
+
+QStringList removeReplacingLeftovers(const QString& folder) {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}\\.tmp$"));
+    QStringList removed;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink() || !pattern.match(entry.fileName()).hasMatch())
+            continue;
+        const auto held = jet::FileUseLock::tryAcquire(entry.filePath(), jet::FileUseLock::Kind::Exclusive);
+        if (held && QFile::remove(entry.filePath()))
+            removed << entry.filePath();
+    }
+    return removed;
 }
 
 } // namespace lexo::shell

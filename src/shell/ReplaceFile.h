@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,5 +16,10 @@ namespace lexo::shell {
 // it succeeded; errorText says why nothing was written.
 bool writeFileReplacing(const QString& path, const std::function<bool(QIODevice&)>& write,
                         QString* errorText = nullptr);
+
+// Removes the temporary files of writeFileReplacing (".<name>.XXXXXX.tmp") that a write cut
+// short left in folder and the folders below it, links not followed, unless a writer still
+// holds them. Returns the paths removed.
+QStringList removeReplacingLeftovers(const QString& folder);
 
 } // namespace lexo::shell

@@ -271,3 +271,29 @@ TEST(OpenCollection, AFileThatAnotherProgramHoldsIsOfferedReadOnly) {
     EXPECT_TRUE(s.prompts.errors.isEmpty()) << s.prompts.errors.join('\n').toStdString();
     s.frame.hooks().closeDB();
 }
+
+// A collection reached through a symbolic link (here a link named like another collection) is
+// opened as its real file: no moved-file question, and the open-path list, the recent files
+// and the media folder all name the real file; the link stays a link.
+TEST(OpenCollection, ALinkOpensItsRealFile) {
+    const QString real = collectionFile("Echt.lxd", 1);
+    const QString folder = TestCollections::newPath(QStringLiteral("Links"));
+    QDir().mkpath(folder);
+    const QString link = folder + "/Gift.LXD";
+    ASSERT_TRUE(QFile::link(real, link));
+    Session s;
+    s.openFromDialog(link);
+    ASSERT_TRUE(s.g.gDBOpen);
+    EXPECT_TRUE(s.prompts.messages.isEmpty()) << s.prompts.messages.join('\n').toStdString();
+    EXPECT_EQ(s.g.gDBPath, real);
+    EXPECT_EQ(s.frame.paths, QStringList{real});
+    EXPECT_TRUE(s.frame.calls.contains("updateMenu " + real));
+    EXPECT_EQ(s.g.gMediaFolder, companionFolder(real) + '/');
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Gift"));
+    EXPECT_EQ(s.g.gDB->scalar("select DBPath from Info").toString(), real);
+    // The same file through the link beside it is already open.
+    s.openBeside(link);
+    EXPECT_EQ(s.prompts.messages, QStringList{s.g.gDialogTxt[D::AlreadyOpen]});
+    s.frame.hooks().closeDB();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+}

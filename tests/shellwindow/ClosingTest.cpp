@@ -12,6 +12,10 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace lexo;
@@ -64,28 +68,60 @@ TEST_F(Closing, CloseCompactsAndResetsTheSharedState) {
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(ui.unloads, 1);
     EXPECT_EQ(description(), QStringLiteral("kept"));
-    EXPECT_FALSE(QFileInfo::exists(jet::temporaryBeside(path, "compact")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Words.lxd")});
     EXPECT_FALSE(frame.isEnabled(QStringLiteral("mnuClose")));
 }
 
 TEST_F(Closing, CompactionFailingMidwayLeavesTheOriginal) {
-    // The temporary file's place is taken by a folder, so the copy cannot be written.
-    ASSERT_TRUE(QDir().mkpath(jet::temporaryBeside(path, "compact")));
+    // The file's last page is damaged while it is open: the compaction finds it unsound.
     const QByteArray before = [&] {
-        g.gDB.reset();
         QFile f(path);
-        f.open(QIODevice::ReadOnly);
+        if (!f.open(QIODevice::ReadWrite) || f.size() < 4096)
+            return QByteArray();
+        f.seek(f.size() - 4096);
+        f.write(QByteArray(4096, '\xff'));
+        f.seek(0);
         return f.readAll();
     }();
-    g.gDB = jet::Database::open(path);
+    ASSERT_FALSE(before.isEmpty());
     CollectionCloser closer(g, frame, ui, status);
     closer.closeDB();
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_TRUE(g.gDBPath.isEmpty());
-    EXPECT_EQ(description(), QStringLiteral("kept"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+// A session that could not write (the read-only box, or another program holding the file) is
+// closed without compacting: bytes, inode and modification time stay.
+TEST_F(Closing, AReadOnlySessionLeavesTheFileAsItWas) {
+    g.gDB.reset();
+    const auto identity = [&] {
+        const QFileInfo info(path);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return std::tuple{f.readAll(), st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    };
+    const auto before = identity();
+    g.gDB = jet::Database::open(path, jet::OpenMode::ReadOnly);
+    g.gReadOnly = true;
+    CollectionCloser closer(g, frame, ui, status);
+    closer.closeDB();
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_FALSE(g.gReadOnly);
+    EXPECT_TRUE(identity() == before);
+    // The next, writable session is compacted again.
+    g.gDB = jet::Database::open(path);
+    g.gDBPath = path;
+    g.gDBOpen = true;
+    int compactions = 0;
+    CollectionCloser counting(g, frame, ui, status, [&](const QString&) { ++compactions; });
+    counting.closeDB();
+    EXPECT_EQ(compactions, 1);
 }
 
 TEST_F(Closing, ThrowingCompactorLeavesFileAndIsLogged) {

@@ -45,14 +45,18 @@ void CollectionCloser::closeDB() {
             return;
         ui_.setWindowCaption(g_.gLabelTxt[LabelTxt::ProgramName]);
         ui_.unloadChildWindows();
+        // A session that could not write leaves the file exactly as it found it.
+        readOnlySession_ = g_.gReadOnly || (g_.gDB && g_.gDB->isReadOnly());
         releaseCollection();
         ui_.clearOpenPaths();
         frame_.setEnabled(QStringLiteral("mnuMultiOpen"), false);
         ui_.frameChanged();
         compactCurrentDB(CompactPrompt::Quiet);
+        readOnlySession_ = false;
         g_.gDBPath.clear();
         ui_.clearOpenPaths();
     } catch (const std::exception& e) {
+        readOnlySession_ = false;
         ui_.logError(InternalError, QString::fromLocal8Bit(e.what()),
                      QString::fromLatin1(SharedModuleSource));
     }
@@ -98,12 +102,12 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
         return CompactOutcome::SkippedMissing;
     }
     // A collection that cannot be written (a read-only file or folder) is left as it is.
-    if (!jet::isWritableFile(path))
+    if (readOnlySession_ || !jet::isWritableFile(path))
         return CompactOutcome::SkippedReadOnly;
-    const QString temp = jet::temporaryBeside(path, "compact");
     ui_.setBusy(true);
+    // In place: the file is its own target.
     status_.setStatusText(g_.gLabelTxt[Texts::Compacting] + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                          g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + temp);
+                          g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + path);
     try {
         compactor_(path);
     } catch (const jet::JetError& e) {

@@ -52,6 +52,7 @@ private:
     ShellUi& ui_;
     StatusLine& status_;
     Compactor compactor_;
+    bool readOnlySession_ = false; // set while closeDB closes a session that could not write
 };
 
 } // namespace lexo::shell::window
