@@ -10,10 +10,13 @@
 #include "files/FolderFile.h"
 #include "files/FolderTree.h"
 
+#include "jet/FileOps.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -283,8 +286,20 @@ CompanionCopy copyCompanionFolders(const QString& programFolder, const QString& 
     return result;
 }
 
+bool isPublishingLeftover(const QString& name, const QString& outputPath) {
+    // The pages and the index of an HTML publication, and the run's own single file.
+    static const QRegularExpression pages(QStringLiteral("^.+_(\\d+|INDEX)\\.HTM\\.part$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return pages.match(name).hasMatch() || name == QFileInfo(outputPath).fileName() + QStringLiteral(".part");
+}
+
 RunResult runPublication(jet::Database& db, const RunSettings& settings, const SelectionRequest& request,
                          CollectionSource& collections, const RunProgress& progress) {
+    // Files are written as "<name>.part" first; what a run cut short left there goes now.
+    const auto folderRun =
+        jet::beginFolderRun(outputNamesFor(settings.outputPath).folder, [&](const QString& name) {
+            return isPublishingLeftover(name, settings.outputPath);
+        });
     RunResult result;
     if (settings.mode == OutputKind::Html) {
         const RunSelection select = [&](bool subEntryRows) {

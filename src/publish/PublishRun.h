@@ -25,6 +25,10 @@ struct OutputNames {
 };
 OutputNames outputNamesFor(const QString& outputPath);
 
+// Whether a file of the output folder is a temporary file that a publishing run cut short left
+// (a page, the index or the run's own output file, with ".part").
+bool isPublishingLeftover(const QString& name, const QString& outputPath);
+
 // A style sheet by its ending (.css, .xsl, .xslt): the only files publishing copies from a path
 // the collection's settings name.
 bool isStyleSheetFile(const QString& path);

@@ -516,5 +516,22 @@ TEST_F(PublishFixture, PrintedToAPdfTheTextReadsBackAndEmojiShowInColour) {
     EXPECT_GT(coloured, 50);
 }
 
+// Pages are written as "<name>.part" first; a run cut short leaves them, and the next run into
+// that folder removes them, never a user's file that merely ends alike.
+TEST_F(PublishFixture, ARunRemovesThePartFilesThatCutShortRunsLeft) {
+    const QStringList leftovers{"Alt_3.HTM.part", "Alt_INDEX.HTM.part", "dict.htm.part"};
+    const QStringList kept{"Bericht.odt.part", "Kapitel.part", "Alt_3.HTM"};
+    for (const QString& name : leftovers + kept) {
+        QFile f(out.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    run(settings(OutputKind::Html, "dict.htm"));
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(out.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(out.filePath(name))) << name.toStdString();
+}
+
 } // namespace
 } // namespace lexo::publish
