@@ -8,9 +8,11 @@
 #include "database/SortKeyRanges.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
+#include "jet/FileOps.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -107,11 +109,21 @@ template <class Write> qint64 forEachLine(database::RangedRows& rs, CollectionKi
 
 } // namespace
 
+bool isExportLeftover(const QString& name) {
+    static const QRegularExpression partial(QStringLiteral("^.+\\.(xlsx|xls|db)\\.partial$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return partial.match(name).hasMatch();
+}
+
 qint64 runExport(jet::Database& db, CollectionKind kind, const ExportTarget& target,
                  const ExportQueryRewrite& rewrite, qint64* cellsCut, const ExportProgress& progress) {
     database::RangedRows rs = openExportRows(db, kind, target, rewrite);
+    std::unique_ptr<jet::FileUseLock> folderRun;
     // An ODBC source has no folder of its own: no schema.ini goes anywhere for it.
     if (target.format != ExportFormat::Odbc) {
+        // Workbooks and tables are written as "<name>.partial" first; what a run cut short left
+        // in the folder goes now.
+        folderRun = jet::beginFolderRun(QFileInfo(target.path).absolutePath(), isExportLeftover);
         const QFileInfo info(target.path);
         TextLayout layout = target.layout;
         layout.fileName = info.fileName();

@@ -48,6 +48,10 @@ using ExportQueryRewrite = std::function<QString(const QString& jetSql)>;
 // window can show that the work goes on.
 using ExportProgress = std::function<void(qint64 rows)>;
 
+// Whether a file of an export's folder is what a workbook or table export cut short left:
+// "<name>.xlsx.partial", "<name>.db.partial" (any case).
+bool isExportLeftover(const QString& name);
+
 // Streams the filtered rows of the kind's export query into the target, a header line first,
 // and writes schema.ini into the target's own folder. The file appears only when it is
 // complete: on any failure an existing file of that name stays as it was. Returns the number of

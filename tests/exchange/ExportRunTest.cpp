@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 using namespace lexo;
 using namespace lexo::exchange;
@@ -246,4 +247,25 @@ TEST(ExportRun, AFullDiskEndsTheExportAndKeepsTheOlderFile) {
         EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 40);
         EXPECT_NE(readFile(t.target.path), "the older export");
     }
+}
+
+// A workbook or table export cut short leaves "<name>.partial"; the next export into that
+// folder removes those, and only those.
+TEST(ExportRun, AnExportRemovesWhatCutShortExportsLeftInItsFolder) {
+    Collection c;
+    addEntry(*c.db, "Baum", "tree");
+    Target t("woerter.xlsx");
+    t.target.format = ExportFormat::Excel;
+    const QStringList leftovers{"alt.xlsx.partial", "LexomantExportFile.db.partial", "ALT.XLSX.PARTIAL"};
+    const QStringList kept{"Bericht.odt.partial", "Notiz.partial", "eigen.xlsx"};
+    for (const QString& name : leftovers + kept) {
+        QFile f(t.dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_EQ(runExport(*c.db, CollectionKind::Dictionary, t.target, rewrite), 1);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(t.dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(t.dir.filePath(name))) << name.toStdString();
 }
