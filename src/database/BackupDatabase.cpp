@@ -35,17 +35,26 @@ BackupResult BackUpDB(const BackupRequest& request) {
     const QString fileTemp = jet::temporaryBeside(result.backupPath, "backup");
     std::optional<jet::HeldTemporary> mediaTemp;
     try {
-        copyCollectionFile(request.sourcePath, request.openSource, fileTemp);
+        try {
+            copyCollectionFile(request.sourcePath, request.openSource, fileTemp);
+        } catch (const std::exception&) {
+            if (lacksSpaceFor(request.targetFolder, QFileInfo(request.sourcePath).size()))
+                throw CopyDatabaseError(QStringLiteral("The backup folder is full."), {request.targetFolder},
+                                        CopyDatabaseError::Cause::OutOfSpace);
+            throw;
+        }
         const auto fileHeld = jet::FileUseLock::tryAcquire(fileTemp, jet::FileUseLock::Kind::Exclusive);
         if (request.media == BackupMedia::Include && !request.sourceMediaFolder.isEmpty() &&
             folderHoldsFiles(request.sourceMediaFolder)) {
             mediaTemp.emplace(jet::HeldTemporary::folder(jet::temporaryBeside(result.mediaFolder, "backup")));
-            const QStringList failures = copyFolderContents(request.sourceMediaFolder, mediaTemp->path());
-            if (!failures.isEmpty())
+            const FolderCopyResult copied = copyFolderContents(request.sourceMediaFolder, mediaTemp->path());
+            if (!copied.failures.isEmpty())
                 throw CopyDatabaseError(
                     QStringLiteral("The companion folder %1 was not copied in full to %2.")
                         .arg(request.sourceMediaFolder, result.mediaFolder),
-                    failures);
+                    copied.failures,
+                    copied.outOfSpace ? CopyDatabaseError::Cause::OutOfSpace
+                                      : CopyDatabaseError::Cause::Failed);
             if (QFileInfo::exists(result.mediaFolder) ||
                 !QDir().rename(mediaTemp->path(), result.mediaFolder))
                 throw CopyDatabaseError(

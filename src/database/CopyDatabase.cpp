@@ -36,11 +36,11 @@ CopyDatabaseResult CopyDatabase(const CopyDatabaseRequest& request) {
         throw CopyDatabaseError(QStringLiteral("The companion folder of the copy was not made."),
                                 {result.mediaFolder});
     if (!request.sourceMediaFolder.isEmpty() && folderHoldsFiles(request.sourceMediaFolder)) {
-        const QStringList failures = copyFolderContents(request.sourceMediaFolder, result.mediaFolder);
-        if (!failures.isEmpty())
+        const FolderCopyResult copied = copyFolderContents(request.sourceMediaFolder, result.mediaFolder);
+        if (!copied.failures.isEmpty())
             throw CopyDatabaseError(QStringLiteral("The companion folder %1 was not copied in full to %2.")
                                         .arg(request.sourceMediaFolder, result.mediaFolder),
-                                    failures);
+                                    copied.failures);
         result.mediaCopied = true;
     }
     return result;

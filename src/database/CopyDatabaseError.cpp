@@ -16,7 +16,8 @@ QString describe(const QString& what, const QStringList& failures) {
 
 } // namespace
 
-CopyDatabaseError::CopyDatabaseError(const QString& what, const QStringList& failures)
-    : shell::ShellError(shell::RuntimeError::PathFileAccess, describe(what, failures)), failures_(failures) {}
+CopyDatabaseError::CopyDatabaseError(const QString& what, const QStringList& failures, Cause cause)
+    : shell::ShellError(shell::RuntimeError::PathFileAccess, describe(what, failures)), failures_(failures),
+      cause_(cause) {}
 
 } // namespace lexo::database

@@ -36,6 +36,7 @@ inline constexpr int CompactedInto = 61;
 inline constexpr int MediaCopiedTo = 77; // begins with a blank, follows a full stop
 inline constexpr int FilterQuestion = 156;
 inline constexpr int FilterSaved = 157;
+inline constexpr int BackupOutOfSpace = 408; // "%1": the backup folder
 } // namespace Dialog
 
 } // namespace lexo::database::texts::FileCommands

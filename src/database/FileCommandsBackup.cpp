@@ -1,10 +1,12 @@
 #include "FileCommandsBackup.h"
 
+#include "CopyDatabaseError.h"
 #include "FileCommandTexts.h"
 #include "FileCommandsPrompts.h"
 #include "FileCommandsRules.h"
 
 #include "shell/Shared.h"
+#include "shell/ShellError.h"
 
 #include <QDir>
 
@@ -45,6 +47,15 @@ Outcome runBackup(shell::Shared& g, FileCommandPrompts& ui, const BackupChoice& 
                                    : copyDoneShortText(g, source, copied.backupPath);
         g.gAntwort = ui.message(report, MsgButtons::Ok, MsgIcon::Exclamation, g.gLabelTxt[L::ProgramName]);
         return Outcome::Completed;
+    } catch (const CopyDatabaseError& e) {
+        // A full folder fails every file the same way: one message that says so.
+        if (e.cause() == CopyDatabaseError::Cause::OutOfSpace)
+            ui.logError(shell::ShellError(e.number(), g.gDialogTxt[D::BackupOutOfSpace].arg(
+                                                          QDir::toNativeSeparators(choice.targetFolder))),
+                        kSource);
+        else
+            ui.logError(e, kSource);
+        return Outcome::NotMade;
     } catch (const std::exception& e) {
         ui.logError(e, kSource);
         return Outcome::NotMade;

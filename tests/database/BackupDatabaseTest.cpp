@@ -1,4 +1,5 @@
 // Backups of a collection and its companion folder.
+#include "FileCommandsTestFixture.h"
 #include "TestCollection.h"
 
 #include "database/BackupDatabase.h"
@@ -8,6 +9,8 @@
 #include "jet/Database.h"
 
 #include "database/CopyDatabasePaths.h"
+#include "database/FileCommandTexts.h"
+#include "database/FileCommandsBackup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +140,64 @@ TEST_F(BackupDatabaseTest, ABackupKilledHalfWayNeverLooksComplete) {
             BackUpDB({source, media, folder, BackupMedia::Include, kWhen.addSecs(1), nullptr});
         EXPECT_EQ(filesUnder(next.mediaFolder), mediaFiles);
         EXPECT_EQ(leftoversIn(folder), QStringList());
+    }
+}
+
+// A backup folder that runs out of space, made as a small file system of its own in a child
+// process: the file copy or the media copy stops with one failure that names the cause, and
+// the backup command shows one message saying so.
+TEST_F(BackupDatabaseTest, AFullBackupFolderIsOneFailureNamingTheCause) {
+    const QByteArray picture(32 * 1024, 'p');
+    for (int i = 0; i < 20; ++i) {
+        QFile f(media + QStringLiteral("/bilder/p%1.jpg").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(picture);
+    }
+    const qint64 fileSize = QFileInfo(source).size();
+    enum Result { Ok = 0, NoMount = 77 };
+    for (const qint64 room : {fileSize / 2, fileSize + 96 * 1024}) {
+        SCOPED_TRACE(room);
+        const QString full = dir.filePath(QStringLiteral("voll%1").arg(room));
+        ASSERT_TRUE(QDir().mkpath(full));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                _exit(NoMount);
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+            const QByteArray options = "size=" + QByteArray::number(room);
+            if (mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, options.constData()) != 0)
+                _exit(NoMount);
+            try {
+                BackUpDB({source, media, full, BackupMedia::Include, kWhen, nullptr});
+                _exit(1);
+            } catch (const CopyDatabaseError& e) {
+                if (e.cause() != CopyDatabaseError::Cause::OutOfSpace || e.failures().size() != 1)
+                    _exit(2);
+            } catch (...) {
+                _exit(3);
+            }
+            // The command says it once, in the program's words, naming the folder.
+            lexo::shell::Shared& g = freshShared();
+            g.gDB = Database::open(source);
+            g.gDBPath = source;
+            g.gDBOpen = true;
+            g.gMediaFolder = media + QLatin1Char('/');
+            FakeFilePrompts ui;
+            runBackup(g, ui, {full, BackupMedia::Include}, kWhen.addSecs(1));
+            namespace D = lexo::database::texts::FileCommands::Dialog;
+            const QString said = g.gDialogTxt[D::BackupOutOfSpace].arg(full);
+            if (ui.errors.size() != 1 || !ui.errors.first().endsWith(said) || !ui.reports.isEmpty())
+                _exit(4);
+            _exit(QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty() ? Ok
+                                                                                                         : 5);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == NoMount)
+            GTEST_SKIP() << "no file system of a limited size can be made here";
+        EXPECT_EQ(WEXITSTATUS(status), Ok);
     }
 }
 
