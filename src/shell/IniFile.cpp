@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace lexo::shell {
 
 namespace {
@@ -29,7 +31,13 @@ IniFile IniFile::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return fromText(QString::fromUtf8(file.readAll()));
+    QByteArray bytes = file.read(MaxReadBytes + 1);
+    if (bytes.size() > MaxReadBytes) {
+        // Only the whole lines within the bound; the program's own lines come first anyway.
+        bytes.truncate(MaxReadBytes);
+        bytes.truncate(std::max<qsizetype>(0, bytes.lastIndexOf('\n') + 1));
+    }
+    return fromText(QString::fromUtf8(bytes));
 }
 
 IniFile IniFile::fromText(const QString& text) {

@@ -15,7 +15,12 @@ class IniFile {
 public:
     IniFile() = default;
 
-    // Reads a file; a missing or unreadable file gives an empty IniFile.
+    // The program writes a few dozen lines; a larger file is read only this far, so that a
+    // file grown by accident cannot keep the program from starting.
+    static constexpr qsizetype MaxReadBytes = 1024 * 1024;
+
+    // Reads a file, at most MaxReadBytes of it (whole lines); a missing or unreadable file gives
+    // an empty IniFile.
     static IniFile load(const QString& path);
     static IniFile fromText(const QString& text);
 

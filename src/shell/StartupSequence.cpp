@@ -54,6 +54,12 @@ QString StartupSequence::iniPath() const {
     return iniPath_;
 }
 
+const IniFile& StartupSequence::ini() {
+    if (!ini_)
+        ini_ = IniFile::load(iniPath_);
+    return *ini_;
+}
+
 void StartupSequence::report(std::vector<StartupProblem>& problems, int number, const QString& text) {
     writeErrorLogLine(number, text, QLatin1String(SplashSource));
     problems.push_back({number, text});
@@ -100,6 +106,7 @@ std::vector<StartupProblem> StartupSequence::splashLoad() {
     g_.gAppConfigPath = standard_.config;
     g_.gResDBPath = resourceDbPath(g_.gAppConfigPath);
     iniPath_ = iniFilePath(g_.gAppConfigPath);
+    ini_.reset();
 
     createFolder(g_.gAppDataPath, problems);
     createFolder(g_.gAppConfigPath, problems);
@@ -116,7 +123,7 @@ std::vector<StartupProblem> StartupSequence::splashLoad() {
 
 void StartupSequence::mainWindowInitialize() {
     // Paths keep their case: they are used to reach files.
-    const IniFile ini = IniFile::load(iniPath_);
+    const IniFile& ini = this->ini();
     g_.gAppPath = folderOr(readIniSetting(ini, IniSetting::AppPath), g_.gAppPath);
     g_.gAppDataPath = folderOr(readIniSetting(ini, IniSetting::AppDataPath), g_.gAppDataPath);
     g_.gAppConfigPath = folderOr(readIniSetting(ini, IniSetting::AppConfigPath), g_.gAppConfigPath);
@@ -146,12 +153,12 @@ std::vector<StartupProblem> StartupSequence::mainWindowLoad() {
     g_.gDBLocale = QString::fromLatin1(GeneralSortLocale);
     g_.gUILanguage = UILanguage::German;
     g_.gChildWindows = 0;
-    recent_ = RecentFiles::fromIni(IniFile::load(iniPath_));
+    recent_ = RecentFiles::fromIni(ini());
     return problems;
 }
 
 QString StartupSequence::mainWindowActivate() {
-    const QString lastDb = readIniSetting(IniFile::load(iniPath_), IniSetting::LastDB).trimmed();
+    const QString lastDb = readIniSetting(ini(), IniSetting::LastDB).trimmed();
     const bool reopen =
         g_.gStarting && g_.gDBPath.isEmpty() && lastDb.endsWith(QStringLiteral(".lxd"), Qt::CaseInsensitive);
     g_.gStarting = false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "IniFile.h"
 #include "ProgramFolders.h"
 #include "RecentFiles.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lexo::shell {
@@ -47,11 +49,14 @@ private:
     void installResourceDb(std::vector<StartupProblem>& problems);
     void refreshInstalledResourceDb(const QString& source);
     void report(std::vector<StartupProblem>& problems, int number, const QString& text);
+    // The INI file as start-up reads it: once, after splashLoad made it where it was missing.
+    const IniFile& ini();
 
     Shared& g_;
     ProgramFolders standard_;
     const SoundOutputProbe& sound_;
     QString iniPath_;
+    std::optional<IniFile> ini_;
     RecentFiles recent_;
 };
 

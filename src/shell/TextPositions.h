@@ -24,6 +24,8 @@ inline constexpr int UnwritableCharacters = 370;
 inline constexpr int WriteAnyway = 371;
 // The closing message of an Excel export whose long cells were cut.
 inline constexpr int CellsCut = 385;
+// The INI file cannot be written ("%1": the file), said once a run.
+inline constexpr int IniNotWritable = 409;
 // The launcher's failures, followed by the link or the program.
 inline constexpr int CannotOpenAddress = 351;
 inline constexpr int CannotStartProgram = 352;

@@ -3,6 +3,7 @@
 #include "MainRoadFixture.h"
 
 #include "RawSqlite.h"
+#include "shell/TextPositions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,6 +134,35 @@ TEST_F(CollectionFileLife, ReadOnlySessionLeavesTheFileByteForByte) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// The INI file is written at every close and at exit; when it cannot be written the user is
+// told once in a run, in the program's words, and each failure goes to the error log.
+TEST_F(CollectionFileLife, AnUnwritableIniFileIsSaidOnce) {
+    createDictionary();
+    const QString ini = startup_->iniPath();
+    // A folder in the file's place: no one, not even the superuser, can write the file.
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QDir().mkdir(ini));
+    QStringList said;
+    {
+        ModalScript script;
+        closeCollection();
+        said << script.unexpectedMessages();
+    }
+    openThroughFileDialog(collectionPath());
+    said << messages_;
+    {
+        ModalScript script;
+        closeCollection();
+        said << script.unexpectedMessages();
+    }
+    QDir().rmdir(ini);
+    const QString expected = shell::shared().gDialogTxt.text(shell::DialogTxt::IniNotWritable).arg(ini);
+    EXPECT_EQ(said, QStringList{expected});
+    QFile log(shell::shared().gAppConfigPath + QStringLiteral("/Lexomant_Error_Log.TXT"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(ini), 2);
 }
 
 } // namespace

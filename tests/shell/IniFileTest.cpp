@@ -2,6 +2,7 @@
 
 #include "shell/IniSettings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,31 @@ TEST(IniFileTest, MissingFileReadsAsEmpty) {
     const QString path = dir.filePath(QStringLiteral("none.ini"));
     EXPECT_EQ(ReadIniValue(QStringLiteral("LastDB"), QStringLiteral("LastDB"), path), QString());
     EXPECT_TRUE(RecentFiles::fromIni(IniFile::load(path)).isEmpty());
+}
+
+// A file grown far beyond what the program writes is read only up to the bound, in whole
+// lines: the program's own lines at its start are still found.
+TEST(IniFileTest, AHugeFileIsReadOnlyUpToTheBound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lexomant2023.ini"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[LastDB]\r\nLastDB=/home/Ana/W.lxd\r\n");
+        const QByteArray filler = "[Rest]\r\n" + QByteArray(70, 'x') + "=1\r\n";
+        while (f.size() < 3 * IniFile::MaxReadBytes)
+            f.write(filler);
+        f.write("[Ende]\r\nEnde=ja\r\n");
+    }
+    const IniFile ini = IniFile::load(path);
+    EXPECT_EQ(ini.value(QStringLiteral("LastDB"), QStringLiteral("LastDB")),
+              QStringLiteral("/home/Ana/W.lxd"));
+    EXPECT_FALSE(ini.find(QStringLiteral("Ende"), QStringLiteral("Ende")));
+    EXPECT_LE(ini.toText().toUtf8().size(), IniFile::MaxReadBytes);
+    ASSERT_FALSE(ini.lines().isEmpty());
+    const QString last = ini.lines().last();
+    EXPECT_TRUE(last.startsWith('[') || last == QString(70, 'x') + QStringLiteral("=1"))
+        << last.toStdString();
 }
 
 } // namespace

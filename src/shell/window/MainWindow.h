@@ -139,6 +139,7 @@ private:
     std::function<BackupResult()> backup_;
     std::function<bool()> isFilterActive_;
     QString iniPath_;
+    bool iniWriteFailureShown_ = false;
     bool exited_ = false;
     bool tearingDown_ = false;
     QSet<QObject*> countedDown_; // closed child windows not yet destroyed, counted down already

@@ -10,6 +10,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/IniSettings.h"
 #include "shell/LogError.h"
+#include "shell/Messages.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Shared.h"
 #include "shell/ShellError.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -110,9 +112,16 @@ void MainWindow::writeIniFile() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteIniFile(path, ProgramFolders{g.gAppPath, g.gAppDataPath, g.gAppConfigPath}, g.gDBPath, recent_,
-                      &error))
-        LogError(RuntimeError::PathFileAccess, error, kSource);
+    if (WriteIniFile(path, ProgramFolders{g.gAppPath, g.gAppDataPath, g.gAppConfigPath}, g.gDBPath, recent_,
+                     &error))
+        return;
+    writeErrorLogLine(RuntimeError::PathFileAccess, QStringLiteral("%1: %2").arg(path, error), kSource);
+    // Every close and the exit write the file again: the user hears of it once a run.
+    if (iniWriteFailureShown_)
+        return;
+    iniWriteFailureShown_ = true;
+    showMessage(g.gDialogTxt.text(DialogTxt::IniNotWritable).arg(QDir::toNativeSeparators(path)),
+                MsgButtons::Ok, MsgIcon::Exclamation, g.gLabelTxt[LabelTxt::ProgramName], this);
 }
 
 void MainWindow::registerBuiltIns() {
