@@ -297,3 +297,30 @@ TEST(OpenCollection, ALinkOpensItsRealFile) {
     s.frame.hooks().closeDB();
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
 }
+
+// What cut-short writes left goes at the next open: the collection's own temporary files beside
+// it and the media writes' ".<name>.XXXXXX.tmp" anywhere in its media folder; a user's files
+// that merely look alike stay.
+TEST(OpenCollection, TheOpenRemovesWhatCutShortWritesLeft) {
+    const QString path = collectionFile("Reste.lxd", 1);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString media = companionFolder(path);
+    QDir().mkpath(media + "/Bilder");
+    const QStringList leftovers{path + ".compact.tmp", media + "/.haus.jpg.Ab3xY9.tmp",
+                                media + "/Bilder/.baum.wav.000aaa.tmp"};
+    const QStringList kept{path + ".alt.compact.tmp", folder + "/Reste.lxd.compact.tmp.txt",
+                           media + "/.notiz.tmp", media + "/Bilder/.baum.wav.tmp",
+                           media + "/haus.jpg.Ab3xY9.tmp"};
+    for (const QString& file : leftovers + kept) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+    }
+    Session s;
+    s.openFromDialog(path);
+    ASSERT_TRUE(s.g.gDBOpen);
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    s.frame.hooks().closeDB();
+}

@@ -293,6 +293,24 @@ TEST_F(ReceivedFileTest, CompactionLosesNoSaveWhereTheUseLockDoesNothing) {
     EXPECT_TRUE(kept.contains(QStringLiteral("zuletzt")));
 }
 
+// Two programs opening one file at the same moment: the test "is it unused?" and the lock are
+// one step, so only one of them finds it unused; after it shares the file, others may read it.
+TEST_F(ReceivedFileTest, OnlyOneOfTwoOpeningsAtOnceFindsTheFileUnused) {
+    db.reset();
+    auto first = Database::openUnused(path());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(Database::openUnused(path()));
+    first->shareUse();
+    EXPECT_FALSE(Database::openUnused(path()));
+    auto reader = Database::open(path(), OpenMode::ReadOnly);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->scalar("SELECT Begriff FROM Woerterbuch").toString(), "eigen");
+    first.reset();
+    EXPECT_FALSE(Database::openUnused(path())) << "the reader still has it open";
+    reader.reset();
+    EXPECT_TRUE(Database::openUnused(path()));
+}
+
 // Only the names the layer gives its temporary files go, and only what no writer still holds:
 // a user's file that merely looks alike stays.
 TEST_F(ReceivedFileTest, LeftoversGoUnlessTheirWriterStillHoldsThem) {
