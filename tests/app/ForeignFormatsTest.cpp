@@ -323,15 +323,16 @@ TEST_F(ExportTargets, OnAFullDiskTheExportSaysSoAndKeepsTheOlderFile) {
         older.close();
         ModalScript script;
         script.expect(QStringLiteral("frmExport"), [format](QWidget& w) {
-            w.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(static_cast<int>(format)))->click();
+            lexo::testsupport::found<QRadioButton>(w,
+                                                   QStringLiteral("Option1_%1").arg(static_cast<int>(format)))
+                ->click();
             const testsupport::FileSizeLimit full(4096);
-            w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-            w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1"))->click();
+            lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command3"))->click();
         });
         script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
         main().action(QStringLiteral("mnuExport"))->trigger();
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done()) << name;
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); })) << name;
         // The file dialog's question whether to replace the file, then the error.
         ASSERT_EQ(script.unexpectedMessages().size(), 2)
             << script.unexpectedMessages().join(" / ").toStdString();

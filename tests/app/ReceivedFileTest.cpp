@@ -202,8 +202,7 @@ TEST_F(ReceivedFile, ACollectionOfAnEarlierSortOrderListsInItsOwnOrder) {
         terms << browser->session().lines().at(i).text;
     // Traditional Spanish: ch after c, ll after l.
     EXPECT_EQ(terms, (QStringList{"ciudad", "cosa", "cuchara", "charla", "chico", "dama", "luz", "llave"}));
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
 }
 
 } // namespace

@@ -100,8 +100,7 @@ protected:
         ModalScript script;
         script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
         main().runItem(QStringLiteral("mnuOpen"));
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
 
     void selectFirstLine(browser::WordBrowserWindow& browser) {
@@ -136,8 +135,7 @@ protected:
 
 TEST_F(ReceivedMedia, PipesAndLinksUnderItsNamesOpenAndStartAsMissingFiles) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     const QString media = home_.path() + QStringLiteral("/Woerter");
     receive(media);
     testsupport::rawExec(collectionPath(), QStringLiteral("UPDATE Woerterbuch SET Bild = 'pipe.png'"));
@@ -167,7 +165,9 @@ TEST_F(ReceivedMedia, PipesAndLinksUnderItsNamesOpenAndStartAsMissingFiles) {
         ASSERT_TRUE(sound->isVisible()) << name;
         ModalScript script;
         sound->click();
-        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::waitFor([&] {
+            return !script.unexpectedMessages().isEmpty() && !QApplication::activeModalWidget();
+        })) << name;
         ASSERT_EQ(script.unexpectedMessages().size(), 1) << name;
         EXPECT_TRUE(script.unexpectedMessages().front().startsWith(
             shell::shared().gDialogTxt[shell::DialogTxt::SoundNotPlayable]))
@@ -178,8 +178,7 @@ TEST_F(ReceivedMedia, PipesAndLinksUnderItsNamesOpenAndStartAsMissingFiles) {
 
     // Started again with it as the last collection used, on a pipe as its picture.
     shell::shared().gDB->execute(QStringLiteral("UPDATE Woerterbuch SET Bild = 'pipe.png', Klang = NULL"));
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     TearDown();
     const shell::IniKey& last = shell::iniKey(shell::IniSetting::LastDB);
     const QString ini = shell::iniFilePath(shell::shared().gAppConfigPath);
@@ -196,8 +195,7 @@ TEST_F(ReceivedMedia, PipesAndLinksUnderItsNamesOpenAndStartAsMissingFiles) {
 
 TEST_F(ReceivedMedia, PublishingCopiesTheEntriesMediaOnlyAndLinksAStyleSheetFromElsewhere) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     const QString media = home_.path() + QStringLiteral("/Woerter");
     receive(media);
     testsupport::rawExec(collectionPath(),
@@ -228,8 +226,7 @@ TEST_F(ReceivedMedia, PublishingCopiesTheEntriesMediaOnlyAndLinksAStyleSheetFrom
 
 TEST_F(ReceivedMedia, TheImportFromACollectionCopiesOnlyItsRegularMediaFiles) {
     createDictionary();
-    main().runItem(QStringLiteral("mnuClose"));
-    QTest::qWait(50);
+    closeCollection();
     const QString source = home_.path() + QStringLiteral("/Empfangen/Quelle.LXD");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(source).absolutePath()));
     ASSERT_TRUE(QFile::copy(collectionPath(), source));
@@ -242,8 +239,7 @@ TEST_F(ReceivedMedia, TheImportFromACollectionCopiesOnlyItsRegularMediaFiles) {
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(source));
     main().runItem(QStringLiteral("mnuImportEntry"));
-    QTest::qWait(100);
-    ASSERT_TRUE(script.done());
+    ASSERT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmWImport") && w->isVisible())
@@ -252,7 +248,8 @@ TEST_F(ReceivedMedia, TheImportFromACollectionCopiesOnlyItsRegularMediaFiles) {
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command3"));
     ASSERT_TRUE(start);
     start->click();
-    QTest::qWait(100);
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return QFileInfo::exists(media + QStringLiteral("/eigen.png")); }));
 
     EXPECT_TRUE(QFileInfo::exists(media + QStringLiteral("/eigen.png")));
     for (const char* absent : {"leak.png", "pipe.png", "pipe.wav", "leak.wav", "fremd"}) {

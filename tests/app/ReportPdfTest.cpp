@@ -91,22 +91,18 @@ TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) 
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_PAPER")};
     qunsetenv("LC_ALL");
     qputenv("LC_PAPER", "en_US.UTF-8");
-    browser->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-    QTest::qWait(100);
+    lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand3"))->click();
+    QWidget* reports = waitForTopLevel(QStringLiteral("frmStandardReports"));
     saved[0].isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved[0]);
     saved[1].isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", saved[1]);
-    report::ReportPreview* preview = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmStandardReports") && w->isVisible())
-            preview = w->findChild<report::ReportPreview*>();
+    report::ReportPreview* preview = reports ? reports->findChild<report::ReportPreview*>() : nullptr;
     ASSERT_TRUE(preview);
 
     const QString pdf = home_.filePath(QStringLiteral("eintrag.pdf"));
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(pdf));
-    preview->findChild<QToolButton*>(QStringLiteral("pdfButton"))->click();
-    QTest::qWait(100);
-    EXPECT_TRUE(script.done());
+    lexo::testsupport::found<QToolButton>(*preview, QStringLiteral("pdfButton"))->click();
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
     const auto run = [](const QString& tool, const QStringList& arguments) {
@@ -164,7 +160,7 @@ TEST_F(MainRoad, ThePrintPreviewWithoutAPrinterTakesTheLocalesPaper) {
     auto* all = print->findChild<QPushButton*>(QStringLiteral("Command4"));
     ASSERT_TRUE(all) << "Command4";
     all->click();
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     saved[0].isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved[0]);
     saved[1].isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", saved[1]);
     EXPECT_TRUE(script.done());

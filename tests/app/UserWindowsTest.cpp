@@ -259,8 +259,7 @@ TEST_F(MainRoad, TabFollowsTheBoxesAsShownInEveryDialog) {
             static_cast<QDialog&>(w).reject();
         });
         main().runItem(QStringLiteral("mnuNew"));
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     createDictionary();
     const struct {
@@ -279,8 +278,7 @@ TEST_F(MainRoad, TabFollowsTheBoxesAsShownInEveryDialog) {
             static_cast<QDialog&>(w).reject();
         });
         main().runItem(QString::fromLatin1(d.item));
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done()) << d.item;
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); })) << d.item;
     }
     browser::WordBrowserWindow* browser = activeBrowser(main());
     ASSERT_TRUE(browser);
@@ -290,9 +288,8 @@ TEST_F(MainRoad, TabFollowsTheBoxesAsShownInEveryDialog) {
             check(QStringLiteral("frmFastEntry"))(w);
             static_cast<QDialog&>(w).reject();
         });
-        browser->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
-        QTest::qWait(50);
-        EXPECT_TRUE(script.done());
+        lexo::testsupport::found<QPushButton>(*browser, QStringLiteral("SSCommand5"))->click();
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     }
     EXPECT_EQ(wrong, QStringList());
 }
@@ -316,12 +313,11 @@ TEST_F(MainRoad, AFullLinkAddressTypedAfterThePrefillIsStoredAsTyped) {
         url->setCursorPosition(url->text().size());
         QTest::keyClicks(url, QStringLiteral("https://erika.example.org"));
         shown = url->text();
-        w.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
-        w.findChild<QPushButton*>(QStringLiteral("Command1_2"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command5"))->click();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
     });
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(50);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     EXPECT_EQ(shown, QStringLiteral("https://erika.example.org"));
     EXPECT_EQ(shell::shared().gDB->scalar(QStringLiteral("SELECT URL FROM URL")).toString(),
               QStringLiteral("https://erika.example.org"));
@@ -376,7 +372,7 @@ TEST_F(SmallScreenRoad, WindowsAndGridsUseTheRoomTheyHave) {
     bool soundShown = false;
     ModalScript script;
     script.expect(QStringLiteral("frmEintrag"), [&](QWidget& w) {
-        soundShown = w.findChild<QWidget*>(QStringLiteral("Frame10"))->isVisible();
+        soundShown = lexo::testsupport::found<QWidget>(w, QStringLiteral("Frame10"))->isVisible();
         meaningRows = rowsInView(*w.findChild<QTableView*>(QStringLiteral("DataGrid1")));
         auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         tabs->setCurrentIndex(8);
@@ -385,9 +381,8 @@ TEST_F(SmallScreenRoad, WindowsAndGridsUseTheRoomTheyHave) {
         static_cast<QDialog&>(w).reject();
     });
     main().runItem(QStringLiteral("mnuEditEntry"));
-    QTest::qWait(50);
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
     g.gSoundDevice = false;
-    EXPECT_TRUE(script.done());
     EXPECT_TRUE(soundShown);
     EXPECT_GE(meaningRows, 4);
     EXPECT_GE(crossReferenceRows, 8);

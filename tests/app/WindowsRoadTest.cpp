@@ -93,7 +93,7 @@ TEST_F(MainRoad, PublishingShowsItsProgressAndEndsWithWhatItWrote) {
     ModalScript script;
     script.expect(QStringLiteral("QFileDialog"), chooseFile(path));
     RunWatch watch;
-    print->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    lexo::testsupport::found<QPushButton>(*print, QStringLiteral("Command4"))->click();
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(watch.sawModalProgress());
     ASSERT_EQ(script.unexpectedMessages().size(), 1) << script.unexpectedMessages().join(" / ").toStdString();
@@ -130,7 +130,7 @@ TEST_F(MainRoad, ALetterClickedDuringTheSortKeyRebuildIsNotRun) {
         QCoreApplication::processEvents();
         letterRun = g.gFilterBuchstabe1 != shownLetter;
     });
-    hub->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    lexo::testsupport::found<QPushButton>(*hub, QStringLiteral("Command1"))->click();
     EXPECT_TRUE(watch.sawModalProgress());
     EXPECT_FALSE(letterRun);
     EXPECT_EQ(g.gFilterBuchstabe1, shownLetter);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "Checked.h"
 #include "editor/Scanner.h"
 #include "editor/SoundDeviceInfo.h"
 #include "editor/SoundFormatSetting.h"
@@ -325,7 +326,7 @@ TEST_F(EditorFixture, ARecordingThatFailsSaysWhy) {
         record->click();
         EXPECT_EQ(ok.texts(), QStringList{g().gDialogTxt[c.text] + c.detail}) << c.text;
         EXPECT_TRUE(record->isEnabled()) << c.text;
-        EXPECT_FALSE(panel.findChild<QPushButton*>("SSCommand9_2")->isEnabled()) << c.text;
+        EXPECT_FALSE(lexo::testsupport::found<QPushButton>(panel, "SSCommand9_2")->isEnabled()) << c.text;
     }
     auto owned = std::make_unique<FakeSoundDevice>();
     FakeSoundDevice& device = *owned;
@@ -333,9 +334,9 @@ TEST_F(EditorFixture, ARecordingThatFailsSaysWhy) {
     SoundPanel panel(g(), std::move(owned));
     panel.reload(id, QString());
     lexo::testsupport::MessageAnswerer ok(QMessageBox::Ok);
-    panel.findChild<QPushButton*>("SSCommand9_0")->click();
+    lexo::testsupport::found<QPushButton>(panel, "SSCommand9_0")->click();
     EXPECT_TRUE(ok.texts().isEmpty());
-    panel.findChild<QPushButton*>("SSCommand9_2")->click();
+    lexo::testsupport::found<QPushButton>(panel, "SSCommand9_2")->click();
     ASSERT_EQ(ok.texts().size(), 1);
     EXPECT_TRUE(ok.texts().front().startsWith(g().gDialogTxt[407]));
     EXPECT_TRUE(field(id, "Klang").isNull());
