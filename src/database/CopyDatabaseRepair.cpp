@@ -10,7 +10,11 @@
 
 namespace lexo::database {
 
-jet::RepairReport RepairDatabaseInPlace(const QString& path) {
+jet::RepairReport RepairDatabaseInPlace(const QString& chosenPath) {
+    // Through a link the real file is repaired; the rename would otherwise put the repaired
+    // copy in the link's place and leave the real file as it was.
+    const QString real = QFileInfo(chosenPath).canonicalFilePath();
+    const QString path = real.isEmpty() ? chosenPath : real;
     const QFileInfo info(path);
     const QString scratch =
         info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".repaired");

@@ -141,6 +141,12 @@ TEST_F(CopyDatabaseTest, RepairRewritesASoundFileWithAllItsRows) {
     EXPECT_TRUE(report.problems.isEmpty());
     EXPECT_EQ(terms(*Database::open(sourcePath)), QStringList({"Baum", "Baumhaus", "Haus", "Hausboot"}));
     EXPECT_ANY_THROW(RepairDatabaseInPlace(dir.filePath(QStringLiteral("Fehlt.LXD"))));
+    // Chosen through a link, the real file is repaired and the link still leads to it.
+    const QString link = dir.filePath(QStringLiteral("Verweis.LXD"));
+    ASSERT_TRUE(QFile::link(sourcePath, link));
+    EXPECT_TRUE(RepairDatabaseInPlace(link).problems.isEmpty());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), sourcePath);
+    EXPECT_EQ(terms(*Database::open(link)).size(), 4);
 }
 
 } // namespace
