@@ -3,6 +3,7 @@
 #include "MainRoadFixture.h"
 
 #include "RawSqlite.h"
+#include "Wait.h"
 #include "shell/TextPositions.h"
 
 #include <QAction>
@@ -35,8 +36,7 @@ protected:
     // A closed dictionary with free pages, which a compaction gives back.
     void makeClosedDictionaryWithFreePages() {
         createDictionary();
-        main().runItem(QStringLiteral("mnuClose"));
-        QTest::qWait(50);
+        closeCollection();
         testsupport::rawExec(
             collectionPath(),
             QStringLiteral("CREATE TABLE Ballast (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
@@ -51,13 +51,8 @@ protected:
             chooseFile(path)(w);
         });
         main().runItem(QStringLiteral("mnuOpen"));
-        QTest::qWait(100);
-        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(testsupport::waitFor([&] { return script.finished() && shell::shared().gDBOpen; }));
         messages_ = script.unexpectedMessages();
-    }
-    void closeCollection() {
-        main().runItem(QStringLiteral("mnuClose"));
-        QTest::qWait(50);
     }
     QStringList messages_;
 };
