@@ -54,7 +54,7 @@ void ConfigDialog::connectControls() {
     connect(button(QStringLiteral("Command9")), &QPushButton::clicked, this, [this] {
         pickFile(findChild<QLineEdit*>(QStringLiteral("Text5")), QStringLiteral("Stylesheets (*.css)"));
     });
-    for (int i = 0; i < kPrintFontElements; ++i)
+    for (int i = 0; i < database::kPrintFontElementCount; ++i)
         connect(command8_[std::size_t(i)], &QPushButton::clicked, this, [this, i] { changePrintFont(i); });
     for (int i = 0; i < int(command10_.size()); ++i)
         connect(command10_[std::size_t(i)], &QPushButton::clicked, this, [this, i] { openReportElement(i); });

@@ -151,8 +151,8 @@ private:
     QLineEdit* text10_ = nullptr;
     QLineEdit* text11_ = nullptr;
     std::array<QLineEdit*, 4> text8_{};
-    std::array<QPushButton*, kPrintFontElements> command8_{};
-    std::array<QLabel*, kPrintFontElements> label15_{};
+    std::array<QPushButton*, database::kPrintFontElementCount> command8_{};
+    std::array<QLabel*, database::kPrintFontElementCount> label15_{};
     std::array<QPushButton*, 13> command10_{};
     QTableView* dataGrid1_ = nullptr;
     QTableView* dataGrid2_ = nullptr;

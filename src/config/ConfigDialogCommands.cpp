@@ -37,7 +37,7 @@ constexpr int kLinkHiddenElements[] = {1, 4, 5, 9};
 } // namespace
 
 void ConfigDialog::showPrintFonts() {
-    for (int i = 0; i < kPrintFontElements; ++i) {
+    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
         const PrintFontAttributes& f = printFonts_[std::size_t(i)];
         QLabel* l = label15_[std::size_t(i)];
         QPalette p = l->palette();

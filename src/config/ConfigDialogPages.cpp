@@ -208,13 +208,14 @@ QWidget* ConfigDialog::buildPrintFontPage() {
     QGroupBox* f = named<QGroupBox>(QStringLiteral("Frame10"), p);
     p->layout()->addWidget(f);
     auto* layout = new QGridLayout(f);
-    for (int i = 0; i < kPrintFontElements; ++i) {
+    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
         command8_[std::size_t(i)] = named<QPushButton>(indexed("Command8", i), f);
         label15_[std::size_t(i)] = named<QLabel>(indexed("Label15", i), f);
         layout->addWidget(command8_[std::size_t(i)], i, 0);
         layout->addWidget(label15_[std::size_t(i)], i, 1);
     }
-    layout->addWidget(named<QPushButton>(QStringLiteral("Command12"), f), kPrintFontElements, 0);
+    layout->addWidget(named<QPushButton>(QStringLiteral("Command12"), f), database::kPrintFontElementCount,
+                      0);
     return p;
 }
 

@@ -22,7 +22,7 @@ constexpr int Underline = 543;
 using database::PrintFontField;
 
 QString field(int element, PrintFontField f) {
-    return database::printFontFieldName(PrintFontElement(element), f);
+    return database::printFontFieldName(database::PrintFontElement(element), f);
 }
 
 } // namespace
@@ -31,15 +31,15 @@ PrintFontSet readPrintFonts(jet::Database& db) {
     const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Dynaset);
     const database::PrintFontRow row(rs); // Null fields read as empty
     PrintFontSet fonts;
-    for (int i = 0; i < kPrintFontElements; ++i) {
-        const database::PrintFontFace face = row.face(PrintFontElement(i));
+    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
+        const database::PrintFontFace face = row.face(database::PrintFontElement(i));
         PrintFontAttributes& f = fonts[std::size_t(i)];
         f.fontName = face.name;
         f.fontSize = static_cast<std::int16_t>(face.size.toInt());
         f.bold = face.bold;
         f.italic = face.italic;
         f.underline = face.underline;
-        f.color = row.colour(PrintFontElement(i));
+        f.color = row.colour(database::PrintFontElement(i));
     }
     return fonts;
 }
@@ -52,7 +52,7 @@ void writePrintFonts(jet::Database& db, const PrintFontSet& fonts) {
     else
         rs.edit();
     const auto text = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    for (int i = 0; i < kPrintFontElements; ++i) {
+    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
         const PrintFontAttributes& f = fonts[std::size_t(i)];
         rs.setValue(field(i, PrintFontField::Schriftart), text(f.fontName));
         rs.setValue(field(i, PrintFontField::Schriftgroesse), f.fontSize);
@@ -66,7 +66,7 @@ void writePrintFonts(jet::Database& db, const PrintFontSet& fonts) {
 
 QString storedPrintFontName(jet::Database& db, int element) {
     const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Dynaset);
-    return database::PrintFontRow(rs).text(PrintFontElement(element), PrintFontField::Schriftart);
+    return database::PrintFontRow(rs).text(database::PrintFontElement(element), PrintFontField::Schriftart);
 }
 
 void applyChosenFont(PrintFontAttributes& record, const ChosenFont& chosen) {

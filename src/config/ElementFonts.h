@@ -18,10 +18,6 @@ class TextList;
 
 namespace lexo::config {
 
-// The ten output elements in the order the dialog and the standard reports use.
-using PrintFontElement = database::PrintFontElement;
-inline constexpr int kPrintFontElements = database::kPrintFontElementCount;
-
 struct PrintFontAttributes {
     QString fontName;
     std::int16_t fontSize = 0;
@@ -31,7 +27,7 @@ struct PrintFontAttributes {
     QString color; // decimal Windows colour value, red in the lowest byte
 };
 
-using PrintFontSet = std::array<PrintFontAttributes, kPrintFontElements>;
+using PrintFontSet = std::array<PrintFontAttributes, database::kPrintFontElementCount>;
 
 // The first row of Druckschriften; JetError NoCurrentRecord when the table has none. Null
 // fields read as empty text, 0 and False.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 namespace lexo::jet {
@@ -29,6 +30,14 @@ enum class PrintFontElement : int {
     Aussprache,
 };
 inline constexpr int kPrintFontElementCount = 10;
+
+// The elements in that order, for every reader and writer of the fonts to walk.
+inline constexpr std::array<PrintFontElement, kPrintFontElementCount> kPrintFontElements{
+    PrintFontElement::Objekt,     PrintFontElement::Bedeutung, PrintFontElement::Eigenschaft,
+    PrintFontElement::Sachgebiet, PrintFontElement::Beispiel,  PrintFontElement::Beispieluebersetzung,
+    PrintFontElement::Bemerkung,  PrintFontElement::URL,       PrintFontElement::Querverweis,
+    PrintFontElement::Aussprache,
+};
 
 // The six fields every element has: the element's prefix followed by this name.
 enum class PrintFontField {

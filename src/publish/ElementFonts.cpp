@@ -8,34 +8,26 @@ namespace lexo::publish {
 
 namespace {
 
-// The order in which the table is read; a failure part-way leaves the later ones as they were.
-constexpr PrintElement kLoadOrder[] = {
-    PrintElement::Objekt,     PrintElement::Bedeutung, PrintElement::Eigenschaft,
-    PrintElement::Sachgebiet, PrintElement::Beispiel,  PrintElement::Beispieluebersetzung,
-    PrintElement::Bemerkung,  PrintElement::URL,       PrintElement::Querverweis,
-    PrintElement::Aussprache,
-};
-
 [[noreturn]] void refuseNull(const QString& field) {
     throw PublishError(QStringLiteral("Invalid use of Null: Druckschriften.%1").arg(field));
 }
 
-std::optional<PrintElement> elementOfKind(std::int16_t kind) {
+std::optional<database::PrintFontElement> elementOfKind(std::int16_t kind) {
     switch (kind) {
     case PrintFontKind::Note:
-        return PrintElement::Bemerkung;
+        return database::PrintFontElement::Bemerkung;
     case PrintFontKind::Attribute:
-        return PrintElement::Eigenschaft;
+        return database::PrintFontElement::Eigenschaft;
     case PrintFontKind::Subject:
-        return PrintElement::Sachgebiet;
+        return database::PrintFontElement::Sachgebiet;
     case PrintFontKind::Example:
-        return PrintElement::Beispiel;
+        return database::PrintFontElement::Beispiel;
     case PrintFontKind::ExampleTranslation:
-        return PrintElement::Beispieluebersetzung;
+        return database::PrintFontElement::Beispieluebersetzung;
     case PrintFontKind::UrlOrAttachment:
-        return PrintElement::URL;
+        return database::PrintFontElement::URL;
     case PrintFontKind::CrossReference:
-        return PrintElement::Querverweis;
+        return database::PrintFontElement::Querverweis;
     default:
         return std::nullopt;
     }
@@ -54,7 +46,8 @@ void ElementFonts::load(jet::Database& db) {
     using database::PrintFontField;
     const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Snapshot);
     const database::PrintFontRow row(rs, &refuseNull);
-    for (PrintElement e : kLoadOrder) {
+    // In the one order of the elements; a failure part-way leaves the later ones as they were.
+    for (const database::PrintFontElement e : database::kPrintFontElements) {
         // Field by field into the element's font: a Null part-way keeps what was set before it.
         QFont& f = fonts_[index(e)];
         f.setFamily(row.text(e, PrintFontField::Schriftart));
@@ -73,14 +66,14 @@ void ElementFonts::discard() {
     colours_.fill(QStringLiteral("0"));
 }
 
-PrintFontChoice ElementFonts::element(PrintElement e) const {
+PrintFontChoice ElementFonts::element(database::PrintFontElement e) const {
     return {fonts_[index(e)], colourFromWindowsRgb(colours_[index(e)])};
 }
 
 std::optional<PrintFontChoice> ElementFonts::forKind(std::int16_t kind) const {
     if (kind == PrintFontKind::Default)
         return defaultChoice();
-    const std::optional<PrintElement> e = elementOfKind(kind);
+    const std::optional<database::PrintFontElement> e = elementOfKind(kind);
     if (!e)
         return std::nullopt;
     return element(*e);

@@ -28,10 +28,6 @@ inline constexpr std::int16_t CrossReference = 7;
 inline constexpr std::int16_t Default = 8;
 } // namespace PrintFontKind
 
-// The ten print elements of Druckschriften.
-using PrintElement = database::PrintFontElement;
-inline constexpr int kPrintElementCount = database::kPrintFontElementCount;
-
 // Stored colours are decimal 0x00BBGGRR values. Throws PublishError when the text is not a
 // number.
 QColor colourFromWindowsRgb(const QString& text);
@@ -53,10 +49,10 @@ public:
     // elements not reached print in these, so one missing row does not drop every text.
     void discard();
 
-    const QFont& font(PrintElement element) const { return fonts_[index(element)]; }
-    const QString& colourText(PrintElement element) const { return colours_[index(element)]; }
+    const QFont& font(database::PrintFontElement element) const { return fonts_[index(element)]; }
+    const QString& colourText(database::PrintFontElement element) const { return colours_[index(element)]; }
     // The font and colour of an element without a kind (term, pronunciation, meaning).
-    PrintFontChoice element(PrintElement element) const;
+    PrintFontChoice element(database::PrintFontElement element) const;
 
     // DruckschriftSetzen: the choice for a kind; kind 8 is the default font in black; other
     // kinds give nullopt (nothing changes). Throws PublishError when the element's colour is
@@ -66,9 +62,10 @@ public:
     static PrintFontChoice defaultChoice() { return PrintFontChoice{QFont(), QColor(Qt::black)}; }
 
 private:
-    static int index(PrintElement e) { return static_cast<int>(e); }
-    std::array<QFont, kPrintElementCount> fonts_{};
-    std::array<QString, kPrintElementCount> colours_{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    static int index(database::PrintFontElement e) { return static_cast<int>(e); }
+    std::array<QFont, database::kPrintFontElementCount> fonts_{};
+    std::array<QString, database::kPrintFontElementCount> colours_{"0", "0", "0", "0", "0",
+                                                                   "0", "0", "0", "0", "0"};
 };
 
 } // namespace lexo::publish

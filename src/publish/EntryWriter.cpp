@@ -118,7 +118,7 @@ void EntryWriter::writeEntry(const EntryRows& rows, Level level) {
 }
 
 void EntryWriter::element(const QString& xmlTag, const QString& textTag, const OptText& value, Level level,
-                          PrintElement printElement, std::int16_t kind) {
+                          database::PrintFontElement printElement, std::int16_t kind) {
     if (!value || value->isEmpty())
         return;
     switch (out_.mode) {
@@ -163,11 +163,12 @@ void EntryWriter::writeHead(const PrintRow& row, Level level) {
         writeMedia(row, level);
         return;
     }
-    element(QStringLiteral("object"), QStringLiteral("object"), row.begriff, level, PrintElement::Objekt, 0);
+    element(QStringLiteral("object"), QStringLiteral("object"), row.begriff, level,
+            database::PrintFontElement::Objekt, 0);
     element(QStringLiteral("pronunciation"), QStringLiteral("pronunciation"), row.aussprache, level,
-            PrintElement::Aussprache, 0);
-    element(QStringLiteral("note"), QStringLiteral("note"), row.bemerkung, level, PrintElement::Bemerkung,
-            PrintFontKind::Note);
+            database::PrintFontElement::Aussprache, 0);
+    element(QStringLiteral("note"), QStringLiteral("note"), row.bemerkung, level,
+            database::PrintFontElement::Bemerkung, PrintFontKind::Note);
     writeMedia(row, level);
 }
 
@@ -222,8 +223,8 @@ void EntryWriter::writeMeaning(const RowRefs& meaningRows, int number, Level lev
     if (out_.mode == Html)
         out_.sink->line(QStringLiteral("<P>") + out_.text(text) + QStringLiteral("</P>"));
     else
-        element(QStringLiteral("meaning"), QStringLiteral("meaning"), text, level, PrintElement::Bedeutung,
-                0);
+        element(QStringLiteral("meaning"), QStringLiteral("meaning"), text, level,
+                database::PrintFontElement::Bedeutung, 0);
     const ListLevel listLevel = level == Level::Main ? ListLevel::MainEntry : ListLevel::SubEntry;
     if (options_.meaningAttributes)
         writeEntryList(EntryList::MeaningAttributes, listLevel, meaningRows, options_.naming,
@@ -314,7 +315,7 @@ void EntryWriter::writeCrossReferences(const PrintRow& row, Level level) {
                         10, PrintFontKind::CrossReference);
         else
             element(QStringLiteral("crossreference"), QStringLiteral("cross_reference"), r.text, level,
-                    PrintElement::Querverweis, PrintFontKind::CrossReference);
+                    database::PrintFontElement::Querverweis, PrintFontKind::CrossReference);
     }
 }
 

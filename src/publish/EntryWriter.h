@@ -77,7 +77,7 @@ private:
     QString ratingImages(int rating) const;
     void writeRssItem(const EntryRows& rows);
     void element(const QString& xmlTag, const QString& textTag, const OptText& value, Level level,
-                 PrintElement printElement, std::int16_t kind);
+                 database::PrintFontElement printElement, std::int16_t kind);
     QString tagFor(const QString& tag, Level level) const;
 
     EntryOptions options_;

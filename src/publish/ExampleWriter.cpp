@@ -15,7 +15,7 @@ void printExample(const ExampleRow& e, ExampleLevel level, const QString& headin
         s.setBold(false);
     if (e.beispiel) {
         s.emptyLine();
-        PrintFontChoice choice = out.fonts->element(PrintElement::Beispiel);
+        PrintFontChoice choice = out.fonts->element(database::PrintFontElement::Beispiel);
         choice.font.setUnderline(true);
         s.selectFont(choice);
         s.printLine(10, heading);

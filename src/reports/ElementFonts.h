@@ -15,18 +15,16 @@ class Database;
 
 namespace lexo::reports {
 
-// The ten print elements, in the order their fonts are loaded (the pronunciation last).
-using PrintFontElement = database::PrintFontElement;
-using database::kPrintFontElementCount;
-
 // The element fonts and colour texts of a standard-report window. A font not loaded reads as
 // the default font; a colour text is kept exactly as stored.
 struct ElementFonts {
-    std::array<std::optional<report::ReportFont>, kPrintFontElementCount> fonts;
-    std::array<QString, kPrintFontElementCount> colours;
+    std::array<std::optional<report::ReportFont>, database::kPrintFontElementCount> fonts;
+    std::array<QString, database::kPrintFontElementCount> colours;
 
-    report::ReportFont font(PrintFontElement e) const { return fonts[int(e)].value_or(report::ReportFont{}); }
-    const QString& colour(PrintFontElement e) const { return colours[int(e)]; }
+    report::ReportFont font(database::PrintFontElement e) const {
+        return fonts[int(e)].value_or(report::ReportFont{});
+    }
+    const QString& colour(database::PrintFontElement e) const { return colours[int(e)]; }
 };
 
 // LoadDruckSchriften: discards the fonts, then loads the first row of Druckschriften element by

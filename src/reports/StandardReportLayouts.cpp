@@ -149,12 +149,14 @@ const QString& geometryEntry(const QStringList& geometry, int entry) {
     return geometry[entry - 1];
 }
 
-PrintFontElement fontElementOf(int element) {
-    static constexpr std::array<PrintFontElement, 12> kFonts{
-        PrintFontElement::Objekt,      PrintFontElement::Aussprache, PrintFontElement::Bedeutung,
-        PrintFontElement::Eigenschaft, PrintFontElement::Sachgebiet, PrintFontElement::Bemerkung,
-        PrintFontElement::Querverweis, PrintFontElement::URL,        PrintFontElement::Eigenschaft,
-        PrintFontElement::Sachgebiet,  PrintFontElement::Beispiel,   PrintFontElement::Beispieluebersetzung};
+database::PrintFontElement fontElementOf(int element) {
+    static constexpr std::array<database::PrintFontElement, 12> kFonts{
+        database::PrintFontElement::Objekt,      database::PrintFontElement::Aussprache,
+        database::PrintFontElement::Bedeutung,   database::PrintFontElement::Eigenschaft,
+        database::PrintFontElement::Sachgebiet,  database::PrintFontElement::Bemerkung,
+        database::PrintFontElement::Querverweis, database::PrintFontElement::URL,
+        database::PrintFontElement::Eigenschaft, database::PrintFontElement::Sachgebiet,
+        database::PrintFontElement::Beispiel,    database::PrintFontElement::Beispieluebersetzung};
     return kFonts.at(element - 1);
 }
 
@@ -190,7 +192,7 @@ void applyStandardLayout(ReportDefinition& report, const LayoutInputs& in) {
         return;
     const bool dictionary = in.dictionaryKind == 1;
     for (const FormatRow& row : dictionary ? dictionaryRows(in.reportKind) : linkRows(in.reportKind)) {
-        const PrintFontElement f = fontElementOf(row.element);
+        const database::PrintFontElement f = fontElementOf(row.element);
         FormatReportObject(target(report, row, in), in.fonts.font(f), in.fonts.colour(f), row.element,
                            in.geometry);
     }

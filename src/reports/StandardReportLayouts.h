@@ -19,7 +19,7 @@ using ContentParts = std::array<bool, 12>;
 const QString& geometryEntry(const QStringList& geometry, int entry);
 
 // The element font that goes with report element e (1 to 12).
-PrintFontElement fontElementOf(int element);
+database::PrintFontElement fontElementOf(int element);
 
 // A Windows colour number (red in the lowest byte) as a colour; ReportError TypeMismatch when
 // the text is no number.

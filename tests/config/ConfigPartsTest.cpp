@@ -15,14 +15,14 @@ using lexo::config::testing::ConfigCollection;
 TEST(PrintFonts, ReadInDialogOrderWithThePronunciationLast) {
     ConfigCollection c;
     const PrintFontSet fonts = readPrintFonts(c.db());
-    const PrintFontAttributes& pronunciation = fonts[int(PrintFontElement::Aussprache)];
+    const PrintFontAttributes& pronunciation = fonts[int(lexo::database::PrintFontElement::Aussprache)];
     EXPECT_EQ(pronunciation.fontName, "Arial Unicode MS");
     EXPECT_TRUE(pronunciation.italic);
     EXPECT_EQ(pronunciation.color, "16711680");
-    EXPECT_EQ(fonts[int(PrintFontElement::Bedeutung)].fontName, "Times New Roman");
+    EXPECT_EQ(fonts[int(lexo::database::PrintFontElement::Bedeutung)].fontName, "Times New Roman");
 
     PrintFontSet changed = fonts;
-    changed[int(PrintFontElement::Aussprache)].fontSize = 14;
+    changed[int(lexo::database::PrintFontElement::Aussprache)].fontSize = 14;
     writePrintFonts(c.db(), changed);
     EXPECT_EQ(c.db().scalar("SELECT AusspracheSchriftgroesse FROM Druckschriften").toInt(), 14);
     EXPECT_EQ(c.db().scalar("SELECT ObjektSchriftgroesse FROM Druckschriften").toInt(), 10);

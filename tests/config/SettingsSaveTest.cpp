@@ -76,7 +76,7 @@ TEST(SettingsSave, WritesRowFontsAuthorAndThenTheMirrors) {
     f.form.fontVon = "Liberation Sans";
     f.form.ignoreAtSort = " !? ";
     f.form.author = {"Name", "(c)", "https://example.org", ""};
-    f.form.printFonts[int(PrintFontElement::Aussprache)].fontName = "Doulos";
+    f.form.printFonts[int(lexo::database::PrintFontElement::Aussprache)].fontName = "Doulos";
     ASSERT_EQ(saveSettings(c.db(), c.g, f.form, kept), SaveOutcome::Saved);
 
     EXPECT_EQ(c.field("LastReportTableUpdate").toString(), "31.12.2023 00:00:00");

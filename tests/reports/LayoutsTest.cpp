@@ -35,7 +35,7 @@ LayoutInputs inputs(const QString& name, std::int16_t kind, int reportKind, bool
     in.abbreviations = abk;
     in.enumMeaning = true;
     in.geometry = geometry();
-    for (int i = 0; i < kPrintFontElementCount; ++i) {
+    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
         in.fonts.fonts[i] =
             report::ReportFont{QStringLiteral("Font%1").arg(i), 10.0 + i, i % 2 == 0, false, false};
         in.fonts.colours[i] = QString::number(i); // red i

@@ -127,25 +127,25 @@ TEST(ElementFonts, LoadsTenFontsAndStopsAtAMissingValue) {
     Collection c;
     ElementFonts fonts;
     LoadDruckSchriften(*c.db, fonts);
-    for (int i = 0; i < kPrintFontElementCount; ++i)
+    for (int i = 0; i < database::kPrintFontElementCount; ++i)
         EXPECT_TRUE(fonts.fonts[i].has_value()) << i;
     c.db->execute("UPDATE Druckschriften SET SachgebietSchriftart = Null");
     EXPECT_ANY_THROW(LoadDruckSchriften(*c.db, fonts));
-    EXPECT_TRUE(fonts.fonts[int(PrintFontElement::Eigenschaft)].has_value());
-    EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Sachgebiet)].has_value());
-    EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Aussprache)].has_value());
-    EXPECT_EQ(fonts.font(PrintFontElement::Aussprache).family, report::ReportFont{}.family);
+    EXPECT_TRUE(fonts.fonts[int(database::PrintFontElement::Eigenschaft)].has_value());
+    EXPECT_FALSE(fonts.fonts[int(database::PrintFontElement::Sachgebiet)].has_value());
+    EXPECT_FALSE(fonts.fonts[int(database::PrintFontElement::Aussprache)].has_value());
+    EXPECT_EQ(fonts.font(database::PrintFontElement::Aussprache).family, report::ReportFont{}.family);
 
     // The run prints what was loaded, and the standard fonts and colours for the rest.
-    const report::ReportFont loaded = fonts.font(PrintFontElement::Eigenschaft);
-    fonts.colours[int(PrintFontElement::Objekt)] = QStringLiteral("rot");
+    const report::ReportFont loaded = fonts.font(database::PrintFontElement::Eigenschaft);
+    fonts.colours[int(database::PrintFontElement::Objekt)] = QStringLiteral("rot");
     fillStandardFonts(fonts);
-    EXPECT_EQ(fonts.font(PrintFontElement::Eigenschaft).family, loaded.family);
-    EXPECT_EQ(fonts.font(PrintFontElement::Aussprache).family, QStringLiteral("Arial"));
-    EXPECT_TRUE(fonts.font(PrintFontElement::Aussprache).italic);
-    EXPECT_EQ(fonts.colour(PrintFontElement::Aussprache), QStringLiteral("16711680"));
-    EXPECT_EQ(fonts.font(PrintFontElement::Sachgebiet).pointSize, 8.0);
-    EXPECT_EQ(fonts.colour(PrintFontElement::Objekt), QStringLiteral("0"));
+    EXPECT_EQ(fonts.font(database::PrintFontElement::Eigenschaft).family, loaded.family);
+    EXPECT_EQ(fonts.font(database::PrintFontElement::Aussprache).family, QStringLiteral("Arial"));
+    EXPECT_TRUE(fonts.font(database::PrintFontElement::Aussprache).italic);
+    EXPECT_EQ(fonts.colour(database::PrintFontElement::Aussprache), QStringLiteral("16711680"));
+    EXPECT_EQ(fonts.font(database::PrintFontElement::Sachgebiet).pointSize, 8.0);
+    EXPECT_EQ(fonts.colour(database::PrintFontElement::Objekt), QStringLiteral("0"));
 }
 
 TEST(LetterAssignment, TheLettersRowGivesItsInitialsAndBlanks) {
