@@ -39,6 +39,9 @@ namespace {
 constexpr qint64 kFoldBeforeSearch = 200;
 constexpr qint64 kReadBesideIndex = 50000;
 const QString kSource = QStringLiteral("frmSearch");
+// Entries the key-order walk reads before the search looks through the index or every row: a
+// text found in many rows fills the screen well inside it, one found in few rows costs it once.
+constexpr qint64 kWalkBudget = 4000;
 
 // Runs a field search through the field's index where the text and the file allow it, else by
 // reading every row. An index that fails is given up for the connection (and rebuilt at the
@@ -65,6 +68,24 @@ template <typename Read> void throughIndex(jet::Database& db, const QString& tex
     read(RowSource::Scan, jet::Params{{QStringLiteral("pPattern"), pattern}});
 }
 
+// Reads the search's first rows by walking the entries in key order, up to a budget of entries;
+// true when that settles the collection's part of the page (the page is full, or the walk saw
+// every entry). Entries without a sort key would come first and lie outside the walk: none.
+bool walkInKeyOrder(const OpenCollection& c, SearchField field, CollectionKind kind, const QString& text,
+                    int top, int limit, HitPage& page) {
+    if (c.db->scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch WHERE SortBegriff Is Null"))
+            .toLongLong() > 0)
+        return false;
+    const std::optional<QVariant> end =
+        c.db->valueAtPlace(QStringLiteral("Woerterbuch"), QStringLiteral("SortBegriff"), kWalkBudget);
+    jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
+    if (end)
+        params.set(QStringLiteral("pEnd"), *end);
+    readHits(*c.db, fieldWalkSql(field, kind, top, end ? WalkEnd::Bounded : WalkEnd::Open), params, c.index,
+             limit, page);
+    return page.more || !end;
+}
+
 } // namespace
 
 HitPage EntrySearch::find(SearchField field, const QString& text, int limit) const {
@@ -75,6 +96,13 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
         // One row beyond what is still missing tells whether more follow.
         const int top = limit - static_cast<int>(page.hits.size()) + 1;
         const std::size_t before = page.hits.size();
+        if (walkInKeyOrder(c, field, kind_, text, top, limit, page)) {
+            if (page.more)
+                break;
+            continue;
+        }
+        page.hits.resize(before);
+        page.more = false;
         throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
             page.hits.resize(before);
             page.more = false;

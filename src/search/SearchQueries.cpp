@@ -63,6 +63,7 @@ FieldSource sourceOf(SearchField field, CollectionKind kind) {
 }
 
 const QString kParameter = QStringLiteral("PARAMETERS pPattern Text; ");
+const QString kWalkParameters = QStringLiteral("PARAMETERS pPattern Text, pEnd Text; ");
 const QString kIndexParameters = QStringLiteral("PARAMETERS pPattern Text, pQuery Text; ");
 
 // The condition of a field search; through the index, the index names the rows the Like tests.
@@ -96,6 +97,25 @@ QString fieldSearchSql(SearchField field, CollectionKind kind, int top, RowSourc
            QStringLiteral(" w.ID_Woerterbuch, ") + column +
            QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + QString::fromLatin1(s.from) +
            fieldWhere(s, source) + order;
+}
+
+QString fieldWalkSql(SearchField field, CollectionKind kind, int top, WalkEnd end) {
+    const FieldSource s = sourceOf(field, kind);
+    const QString column = QString::fromLatin1(s.column);
+    QString where = fieldWhere(s, RowSource::Scan);
+    if (end == WalkEnd::Bounded)
+        where += QStringLiteral(" AND w.SortBegriff < pEnd");
+    QString order = QStringLiteral(" ORDER BY w.SortBegriff, w.ID_Woerterbuch");
+    if (QLatin1String(s.rowId) != QLatin1String("w.ID_Woerterbuch"))
+        order += QStringLiteral(", ") + QString::fromLatin1(s.rowId);
+    // The unary plus on the outer side of each join keeps the entries the outer loop, read in key
+    // order, so that the walk ends at the screen's last row.
+    QString from = QString::fromLatin1(s.from);
+    from.replace(QStringLiteral("= w.ID_Woerterbuch"), QStringLiteral("= +w.ID_Woerterbuch"))
+        .replace(QStringLiteral("= b.ID_Wortbedeutung"), QStringLiteral("= +b.ID_Wortbedeutung"));
+    return (end == WalkEnd::Bounded ? kWalkParameters : kParameter) + QStringLiteral("SELECT TOP ") +
+           QString::number(top) + QStringLiteral(" w.ID_Woerterbuch, ") + column +
+           QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + from + where + order;
 }
 
 QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source) {

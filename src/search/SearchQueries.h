@@ -19,6 +19,12 @@ enum class RowSource { Scan, TextIndex };
 // entries' sort keys (then of the rows' own ids). Columns: ID_Woerterbuch, Fund (the matching
 // text), Begriff, DatabaseName. Parameter pPattern.
 QString fieldSearchSql(SearchField field, CollectionKind kind, int top, RowSource source = RowSource::Scan);
+// The same first rows among the entries whose sort key lies below pEnd (every entry with a key
+// when the walk is Open), read in key order through the sort-key index. Those entries come
+// first in the search's own order, so what the walk finds is always where the whole search
+// starts. Parameters pPattern and (Bounded) pEnd.
+enum class WalkEnd { Open, Bounded };
+QString fieldWalkSql(SearchField field, CollectionKind kind, int top, WalkEnd end);
 // The number of those rows.
 QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source = RowSource::Scan);
 

@@ -121,8 +121,8 @@ struct Collection {
     // with Null fields among them.
     void fill(int from, int count) {
         for (int i = from; i < from + count; ++i) {
-            const QString v = kValues[i % kValues.size()];
-            const QString w = kValues[(i * 7 + 3) % kValues.size()];
+            const QString& v = kValues[i % kValues.size()];
+            const QString& w = kValues[(i * 7 + 3) % kValues.size()];
             const qint64 e =
                 c.addEntry(v, w + QString::number(i), i % 3 == 0 ? QString() : w,
                            i % 4 == 0 ? QString() : QStringLiteral("//") + w + QStringLiteral("////") + v);
@@ -220,6 +220,10 @@ TEST(IndexedSearch, ADamagedIndexIsReadAroundAndBuiltAgain) {
     EXPECT_FALSE(page.hits.empty());
     EXPECT_EQ(rows(page),
               rows(scanned(*db, SearchField::Term, CollectionKind::Dictionary, QStringLiteral("HAUS"), 50)));
+    // A collection this small is read whole in key order; the count goes through the index.
+    EXPECT_EQ(search.count(SearchField::Term, QStringLiteral("HAUS")),
+              qint64(scanned(*db, SearchField::Term, CollectionKind::Dictionary, QStringLiteral("HAUS"), 1000)
+                         .hits.size()));
     EXPECT_FALSE(db->usesTextIndexes());
     db.reset();
 
@@ -254,6 +258,47 @@ TEST(IndexedSearch, AnOlderFileGetsItsIndexAtOpen) {
     for (const jet::TextIndexLayout& indexed : database::searchIndexedTables())
         EXPECT_TRUE(db->hasTextIndex(indexed)) << indexed.table.toStdString();
     expectSameAsScan(*db, CollectionKind::Dictionary, "indexed at open");
+}
+
+// Walking the entries in key order up to any end finds where the whole search starts: for every
+// field, text and end (one inside a run of equal keys included) the walk's rows are the first
+// rows of the scan, also where the walk's own limit cuts it short.
+TEST(KeyOrderWalk, FindsTheFirstRowsOfTheWholeSearch) {
+    Collection d;
+    d.fill(0, 40);
+    for (int i = 0; i < 3; ++i)
+        d.c.addEntry(kValues[i], QStringLiteral("mitte"), kValues[i + 1], kValues[i + 2]);
+    jet::Database& db = d.c.db();
+    const qint64 ties =
+        db.scalar(QStringLiteral("SELECT Count(*) FROM Woerterbuch WHERE SortBegriff < 'mitte'"))
+            .toLongLong();
+    for (const CollectionKind kind : {CollectionKind::Dictionary, CollectionKind::LinkCollection})
+        for (const SearchField field : kSearchFields)
+            for (const QString& text : kTexts) {
+                const QStringList scan = rows(scanned(db, field, kind, text, 1000));
+                for (const qint64 place :
+                     {qint64(0), qint64(1), qint64(9), ties, ties + 1, qint64(30), qint64(500)}) {
+                    const std::optional<QVariant> end =
+                        db.valueAtPlace(QStringLiteral("Woerterbuch"), QStringLiteral("SortBegriff"), place);
+                    jet::Params params{{QStringLiteral("pPattern"), containsPattern(text)}};
+                    if (end)
+                        params.set(QStringLiteral("pEnd"), *end);
+                    for (const int limit : {3, 1000}) {
+                        SCOPED_TRACE("kind " + std::to_string(int(kind)) + ", field " +
+                                     std::to_string(int(field)) + ", text " + text.toStdString() +
+                                     ", place " + std::to_string(place) + ", limit " + std::to_string(limit));
+                        HitPage walked;
+                        readHits(db,
+                                 fieldWalkSql(field, kind, limit + 1, end ? WalkEnd::Bounded : WalkEnd::Open),
+                                 params, 0, limit, walked);
+                        const QStringList got = rows(walked);
+                        EXPECT_EQ(got, scan.mid(0, got.size()));
+                        if (!end) { // the whole collection walked
+                            EXPECT_EQ(got, scan.mid(0, limit));
+                        }
+                    }
+                }
+            }
 }
 
 // Hostile texts become literal three-character runs of the index query, never its syntax.

@@ -609,6 +609,23 @@ QVariant Database::scalar(const QString& jetSql, const Params& params) {
     return value;
 }
 
+std::optional<QVariant> Database::valueAtPlace(const QString& table, const QString& field,
+                                               qint64 position) const {
+    const TableInfo* info = impl_->schema->table(QStringLiteral("main"), table);
+    if (!info)
+        throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Table '%1' not found.").arg(table));
+    if (info->columnIndex(field) < 0)
+        throw JetError(ErrorCode::ItemNotFound, QStringLiteral("Field '%1' not found.").arg(field))
+            .withField(table + QLatin1Char('.') + field);
+    Statement s(impl_->db,
+                QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY %1 LIMIT 1 OFFSET ?1")
+                    .arg(quoteIdentifier(field), quoteIdentifier(table)));
+    s.bindInt64(1, position);
+    if (!s.step())
+        return std::nullopt;
+    return s.column(0);
+}
+
 std::vector<qint64> Database::keysWithoutMatch(const QString& table, const QString& field,
                                                const QString& other, const QString& otherField,
                                                qint64 most) const {

@@ -144,6 +144,10 @@ public:
     std::vector<qint64> keysWithoutMatch(const QString& table, const QString& field, const QString& other,
                                          const QString& otherField, qint64 most) const;
 
+    // The value of table.field at place position (from 0) of its ascending order in the field's
+    // collation, Nulls left out; nullopt when fewer rows hold one. Read through the field's index.
+    std::optional<QVariant> valueAtPlace(const QString& table, const QString& field, qint64 position) const;
+
     // Schema, without regard to case.
     bool hasTable(const QString& name) const;
     QStringList tableNames() const; // user tables, not the layer's own
