@@ -136,6 +136,17 @@ TEST_F(MainRoad, ALetterClickedDuringTheSortKeyRebuildIsNotRun) {
     EXPECT_EQ(g.gFilterBuchstabe1, shownLetter);
 }
 
+// Closing compacts the file under the progress window, which stands above every window while
+// the program goes on answering.
+TEST_F(MainRoad, ClosingCompactsUnderTheProgressWindow) {
+    createDictionary();
+    RunWatch watch;
+    main().runItem(QStringLiteral("mnuClose"));
+    EXPECT_TRUE(watch.sawModalProgress());
+    EXPECT_FALSE(shell::shared().gDBOpen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(MainRoad, InASmallWindowTheBrowserScrollsToItsBottomRow) {
     createDictionary();
     QMdiSubWindow* frame = browserFrame(main());

@@ -123,6 +123,9 @@ struct ExitScreen : lexo::shell::window::ShellUi {
     void unloadChildWindows() override {}
     void clearOpenPaths() override {}
     void setWindowCaption(const QString&) override {}
+    void beginLongWork(const QString&) override {}
+    void longWorkTick() override {}
+    void endLongWork() override {}
 };
 
 TEST_F(BackupDialogTest, TheExitStoresTheBackupDateOnlyAfterACompletedBackup) {

@@ -71,6 +71,10 @@ TEST_F(Closing, CloseCompactsAndResetsTheSharedState) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Words.lxd")});
     EXPECT_FALSE(frame.isEnabled(QStringLiteral("mnuClose")));
+    // The compaction ran under the long-work window, begun once and ended.
+    ASSERT_EQ(ui.longWork.size(), 2);
+    EXPECT_TRUE(ui.longWork.front().contains(path)) << ui.longWork.front().toStdString();
+    EXPECT_TRUE(ui.longWork.back().isEmpty());
 }
 
 TEST_F(Closing, CompactionFailingMidwayLeavesTheOriginal) {

@@ -37,6 +37,10 @@ public:
     void unloadChildWindows() override { ++unloads; }
     void clearOpenPaths() override {}
     void setWindowCaption(const QString&) override {}
+    void beginLongWork(const QString& activity) override { longWork << activity; }
+    void longWorkTick() override {}
+    void endLongWork() override { longWork << QString(); }
+    QStringList longWork; // each begun activity, then an empty text for its end
 };
 
 } // namespace lexo::shell::window::test

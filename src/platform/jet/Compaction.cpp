@@ -47,7 +47,7 @@ void checkSound(Database& db, const QString& path) {
 
 } // namespace
 
-void compactDatabase(const QString& path) {
+void compactDatabase(const QString& path, const std::function<void()>& whileRunning) {
     // VACUUM rewrites the file itself under SQLite's own lock: a link to it, its inode and the
     // connection of any other program stay valid, and a save the other program commits waits
     // for the lock instead of going to a file that was replaced. Where the use lock works, a
@@ -57,6 +57,7 @@ void compactDatabase(const QString& path) {
         throw JetError(ErrorCode::DatabaseLocked,
                        QStringLiteral("'%1' is open in another program and is not compacted.").arg(path));
     db->setStatementTimeLimit(0); // a large file takes its time
+    db->setWhileRunning(whileRunning);
     checkSound(*db, path);
     applyStagedSortOrder(*db);
     Statement(db->handle(), QStringLiteral("VACUUM")).run();

@@ -38,6 +38,8 @@ constexpr int kDefaultStatementLimitMs = 120'000;
 
 int stopRunaway(void* data) {
     const auto* impl = static_cast<const Database::Impl*>(data);
+    if (impl->whileRunning)
+        impl->whileRunning();
     return impl->statementLimitMs > 0 && runningStepMs() > impl->statementLimitMs ? 1 : 0;
 }
 
@@ -890,6 +892,10 @@ int Database::statementTimeLimit() const {
 
 void Database::setStatementTimeLimit(int milliseconds) {
     impl_->statementLimitMs = milliseconds;
+}
+
+void Database::setWhileRunning(std::function<void()> call) {
+    impl_->whileRunning = std::move(call);
 }
 
 QStringList Database::integrityProblems() const {

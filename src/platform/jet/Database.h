@@ -190,6 +190,10 @@ public:
     // no limit. Connections start with a limit of two minutes.
     int statementTimeLimit() const;
     void setStatementTimeLimit(int milliseconds);
+    // Called from inside every long statement of this connection, every few thousand of its
+    // steps, so that a window can repaint while one statement runs; it must not use this
+    // connection. Empty for none.
+    void setWhileRunning(std::function<void()> call);
 
     // Integrity check of the open file; empty when sound, else the problems found.
     QStringList integrityProblems() const;
@@ -212,7 +216,8 @@ private:
 // an integrity check. A staged sort order is applied (REINDEX). On any failure the file stays
 // as it was and JetError is thrown. A file another program holds open is left alone
 // (ErrorCode::DatabaseLocked).
-void compactDatabase(const QString& path);
+// whileRunning, when given, is called now and then while the file is rewritten.
+void compactDatabase(const QString& path, const std::function<void()>& whileRunning = {});
 // Compacts into a new file; the source stays.
 void compactDatabaseTo(const QString& sourcePath, const QString& targetPath);
 // What a repair did: rows copied, and what it found damaged or could not rebuild.

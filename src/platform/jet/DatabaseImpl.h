@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Database.h"
 #include "FieldRules.h"
 #include "FileOps.h"
@@ -34,7 +36,8 @@ struct Database::Impl {
     bool changedInTransaction = false;
     std::vector<Recordset::Impl*> recordsets;
     int nextExternalAlias = 1;
-    int statementLimitMs = 0; // 0: no limit
+    int statementLimitMs = 0;           // 0: no limit
+    std::function<void()> whileRunning; // see Database::setWhileRunning
     bool textIndexesOff = false;
     bool collationStale = false; // the file's text indexes were built with another collation
     std::unique_ptr<FileUseLock> useLock;

@@ -33,7 +33,7 @@ CollectionCloser::CollectionCloser(Shared& shared, FrameState& frame, ShellUi& u
                                    Compactor compactor)
     : g_(shared), frame_(frame), ui_(ui), status_(status), compactor_(std::move(compactor)) {
     if (!compactor_)
-        compactor_ = [](const QString& path) { jet::compactDatabase(path); };
+        compactor_ = [this](const QString& path) { jet::compactDatabase(path, whileCompacting_); };
 }
 
 void CollectionCloser::closeDB() {
@@ -106,9 +106,21 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
         return CompactOutcome::SkippedReadOnly;
     ui_.setBusy(true);
     // In place: the file is its own target.
-    status_.setStatusText(g_.gLabelTxt[Texts::Compacting] + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                          g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + path);
+    const QString activity = g_.gLabelTxt[Texts::Compacting] + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                             g_.gLabelTxt[Texts::CompactingInto] + QLatin1Char(' ') + path;
+    status_.setStatusText(activity);
     try {
+        // The rewrite is one long statement: the moving bar goes on, and nothing else reaches
+        // the file meanwhile.
+        ui_.beginLongWork(activity);
+        whileCompacting_ = [this] { ui_.longWorkTick(); };
+        const struct Release {
+            CollectionCloser& closer;
+            ~Release() {
+                closer.whileCompacting_ = {};
+                closer.ui_.endLongWork();
+            }
+        } release{*this};
         compactor_(path);
     } catch (const jet::JetError& e) {
         status_.setStatusText(QString());

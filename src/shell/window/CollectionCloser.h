@@ -35,6 +35,9 @@ class CollectionCloser {
 public:
     CollectionCloser(Shared& shared, FrameState& frame, ShellUi& ui, StatusLine& status,
                      Compactor compactor = {});
+    // The default compactor refers to this object.
+    CollectionCloser(const CollectionCloser&) = delete;
+    CollectionCloser& operator=(const CollectionCloser&) = delete;
 
     // Resets the frame to its no-collection state; with a collection open also closes its
     // windows and connections and compacts the file.
@@ -52,7 +55,8 @@ private:
     ShellUi& ui_;
     StatusLine& status_;
     Compactor compactor_;
-    bool readOnlySession_ = false; // set while closeDB closes a session that could not write
+    std::function<void()> whileCompacting_; // the progress window's tick while a file is compacted
+    bool readOnlySession_ = false;          // set while closeDB closes a session that could not write
 };
 
 } // namespace lexo::shell::window

@@ -212,6 +212,19 @@ void MainWindow::setBusy(bool busy) {
             QApplication::restoreOverrideCursor();
 }
 
+void MainWindow::beginLongWork(const QString& activity) {
+    longWork_ = std::make_unique<ModalRunProgress>(this, activity, ProgressKind::AnimationOnly);
+}
+
+void MainWindow::longWorkTick() {
+    if (longWork_)
+        longWork_->tick();
+}
+
+void MainWindow::endLongWork() {
+    longWork_.reset();
+}
+
 void MainWindow::arrangeChildren(Arrangement arrangement) {
     const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
     if (windows.isEmpty())

@@ -6,6 +6,7 @@
 #include "CommandRegistry.h"
 #include "ExitCommand.h"
 #include "FrameState.h"
+#include "ModalRunProgress.h"
 #include "ShellUi.h"
 #include "StatusLine.h"
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -100,6 +102,9 @@ private:
     void unloadChildWindows() override;
     void clearOpenPaths() override;
     void setWindowCaption(const QString& caption) override { setWindowTitle(caption); }
+    void beginLongWork(const QString& activity) override;
+    void longWorkTick() override;
+    void endLongWork() override;
     // CommandContext
     bool invoke(const QString& target) override;
     void signal(HiddenButton button, MouseCode code) override;
@@ -157,6 +162,7 @@ private:
     QLabel* targetLanguage_ = nullptr; // Label3
     QLabel* sourceFlag_ = nullptr;     // Image1
     QLabel* targetFlag_ = nullptr;     // Image3
+    std::unique_ptr<ModalRunProgress> longWork_;
 };
 
 } // namespace lexo::shell::window

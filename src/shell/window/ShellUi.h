@@ -33,6 +33,11 @@ public:
     // Empties the list of open collection paths.
     virtual void clearOpenPaths() = 0;
     virtual void setWindowCaption(const QString& caption) = 0;
+    // Long work that cannot be cut into steps (a compaction): the modal progress window with the
+    // moving bar from begin to end, above every window; tick lets it repaint meanwhile.
+    virtual void beginLongWork(const QString& activity) = 0;
+    virtual void longWorkTick() = 0;
+    virtual void endLongWork() = 0;
 };
 
 } // namespace lexo::shell::window
