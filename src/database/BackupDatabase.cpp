@@ -36,7 +36,7 @@ BackupResult BackUpDB(const BackupRequest& request) {
     std::optional<jet::HeldTemporary> mediaTemp;
     try {
         try {
-            copyCollectionFile(request.sourcePath, request.openSource, fileTemp);
+            copyCollectionFile(request.sourcePath, request.openSource, fileTemp, request.progress);
         } catch (const std::exception&) {
             if (lacksSpaceFor(request.targetFolder, QFileInfo(request.sourcePath).size()))
                 throw CopyDatabaseError(QStringLiteral("The backup folder is full."), {request.targetFolder},

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace lexo::jet {
 class Database;
 }
@@ -19,6 +21,8 @@ struct BackupRequest {
     QDateTime when; // the time of the copy, which names it
     // The collection when it is still open: copied through the engine's backup.
     const jet::Database* openSource = nullptr;
+    // Bytes of the collection file copied so far and its size, after each block; may be empty.
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 
 struct BackupResult {

@@ -12,13 +12,14 @@
 
 namespace lexo::database {
 
-void copyCollectionFile(const QString& sourcePath, const jet::Database* openSource, const QString& target) {
+void copyCollectionFile(const QString& sourcePath, const jet::Database* openSource, const QString& target,
+                        const std::function<void(qint64 done, qint64 total)>& progress) {
     if (openSource) {
         openSource->backupTo(target);
         return;
     }
     QString why;
-    if (!shell::CopyFileTo(sourcePath, target, shell::OverwriteMode::Overwrite, &why))
+    if (!shell::CopyFileTo(sourcePath, target, shell::OverwriteMode::Overwrite, &why, progress))
         throw CopyDatabaseError(
             QStringLiteral("The collection %1 was not copied to %2.").arg(sourcePath, target), {why});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 namespace lexo::jet {
@@ -30,6 +32,7 @@ struct CopyDatabaseResult {
 CopyDatabaseResult CopyDatabase(const CopyDatabaseRequest& request);
 
 // The collection file alone, closed (checked file copy) or open (engine's backup), onto target.
-void copyCollectionFile(const QString& sourcePath, const jet::Database* openSource, const QString& target);
+void copyCollectionFile(const QString& sourcePath, const jet::Database* openSource, const QString& target,
+                        const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 } // namespace lexo::database

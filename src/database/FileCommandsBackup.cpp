@@ -39,13 +39,20 @@ Outcome runBackup(shell::Shared& g, FileCommandPrompts& ui, const BackupChoice& 
         database::BackupResult copied;
         {
             const QString target = QDir(choice.targetFolder).filePath(backupFileName(source, when));
-            BusyStatus busy(ui, copyStatusText(g, source, target));
-            copied = BackUpDB({source, media, choice.targetFolder, choice.media, when, nullptr});
+            const QString activity = copyStatusText(g, source, target);
+            BusyStatus busy(ui, activity);
+            ui.beginLongWork(activity);
+            const struct End {
+                FileCommandPrompts& ui;
+                ~End() { ui.endLongWork(); }
+            } end{ui};
+            copied = BackUpDB({source, media, choice.targetFolder, choice.media, when, nullptr,
+                               [&ui](qint64 done, qint64 total) { ui.longWorkStep(done, total); }});
         }
         const QString report = choice.media == BackupMedia::Include
                                    ? copyDoneText(g, source, copied.backupPath, copied.mediaFolder)
                                    : copyDoneShortText(g, source, copied.backupPath);
-        g.gAntwort = ui.message(report, MsgButtons::Ok, MsgIcon::Exclamation, g.gLabelTxt[L::ProgramName]);
+        g.gAntwort = ui.message(report, MsgButtons::Ok, MsgIcon::Information, g.gLabelTxt[L::ProgramName]);
         return Outcome::Completed;
     } catch (const CopyDatabaseError& e) {
         // A full folder fails every file the same way: one message that says so.

@@ -28,6 +28,11 @@ public:
     virtual void setBusy(bool busy) = 0;
     // CloseDB of the main window.
     virtual void closeDB() = 0;
+    // A long copy: the modal progress window with its bar from begin to end, above every window;
+    // step moves the bar and lets the windows repaint.
+    virtual void beginLongWork(const QString& activity) = 0;
+    virtual void longWorkStep(qint64 done, qint64 total) = 0;
+    virtual void endLongWork() = 0;
 };
 
 // The status text and the hourglass for the life of a scope; both back at their defaults on

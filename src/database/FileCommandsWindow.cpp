@@ -56,6 +56,19 @@ void MainWindowFilePrompts::setStatusText(const QString& text, shell::window::St
     w_.statusLine().setStatusText(text, suffix);
 }
 
+void MainWindowFilePrompts::beginLongWork(const QString& activity) {
+    longWork_ = std::make_unique<shell::window::ModalRunProgress>(&w_, activity);
+}
+
+void MainWindowFilePrompts::longWorkStep(qint64 done, qint64 total) {
+    if (longWork_ && pace_.due(total > 0 ? static_cast<double>(done) * 100 / static_cast<double>(total) : 0))
+        longWork_->step(done, total);
+}
+
+void MainWindowFilePrompts::endLongWork() {
+    longWork_.reset();
+}
+
 void MainWindowFilePrompts::setBusy(bool busy) {
     if (busy)
         w_.setCursor(Qt::WaitCursor);

@@ -2,6 +2,10 @@
 
 #include "FileCommandsPrompts.h"
 
+#include "shell/window/ModalRunProgress.h"
+
+#include <memory>
+
 namespace lexo::shell::window {
 class MainWindow;
 }
@@ -21,9 +25,14 @@ public:
     void setStatusText(const QString& text, shell::window::StatusSuffix suffix) override;
     void setBusy(bool busy) override;
     void closeDB() override;
+    void beginLongWork(const QString& activity) override;
+    void longWorkStep(qint64 done, qint64 total) override;
+    void endLongWork() override;
 
 private:
     shell::window::MainWindow& w_;
+    std::unique_ptr<shell::window::ModalRunProgress> longWork_;
+    shell::window::ProgressPace pace_;
 };
 
 // One error trap's end for every kind of failure: the engine's, the shell's and any other.

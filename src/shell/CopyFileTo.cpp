@@ -17,7 +17,8 @@ bool fail(QString* errorText, const QString& why) {
 
 } // namespace
 
-bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode mode, QString* errorText) {
+bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode mode, QString* errorText,
+                const std::function<void(qint64 done, qint64 total)>& progress) {
     const QFileInfo from(source);
     const QFileInfo to(destination);
     if (!from.isFile())
@@ -34,8 +35,10 @@ bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode
     QString why;
     const bool copied = writeFileReplacing(
         destination,
-        [&in, &why](QIODevice& out) {
+        [&in, &why, &progress](QIODevice& out) {
             constexpr qint64 chunk = 1 << 20;
+            const qint64 total = in.size();
+            qint64 done = 0;
             while (!in.atEnd()) {
                 const QByteArray block = in.read(chunk);
                 if (block.isEmpty() && in.error() != QFileDevice::NoError) {
@@ -44,6 +47,9 @@ bool CopyFileTo(const QString& source, const QString& destination, OverwriteMode
                 }
                 if (out.write(block) != block.size())
                     return false;
+                done += block.size();
+                if (progress)
+                    progress(done, total);
             }
             return true;
         },

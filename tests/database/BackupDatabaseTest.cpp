@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(BackupDatabaseTest, CopiesTheFileAndTheCompanionFolderUnderTheBackupName) {
-    const BackupResult result = BackUpDB({source, media, target, BackupMedia::Include, kWhen, nullptr});
+    const BackupResult result = BackUpDB({source, media, target, BackupMedia::Include, kWhen, nullptr, {}});
     EXPECT_EQ(result.backupPath, target + QStringLiteral("/Woerter_12032026_090507.LXD"));
     EXPECT_EQ(result.mediaFolder, target + QStringLiteral("/Woerter_12032026_090507"));
     EXPECT_TRUE(result.mediaCopied);
@@ -71,10 +71,32 @@ TEST_F(BackupDatabaseTest, CopiesTheFileAndTheCompanionFolderUnderTheBackupName)
     EXPECT_EQ(copy->scalar(QStringLiteral("SELECT Begriff FROM Woerterbuch")).toString(), "Haus");
 }
 
+// The command copies under its progress window, whose bar reaches the whole file, and ends
+// with the report of what it wrote.
+TEST_F(BackupDatabaseTest, TheBackupCommandCopiesUnderItsProgressWindowAndReports) {
+    lexo::shell::Shared& g = freshShared();
+    g.gDB = Database::open(source);
+    g.gDBPath = source;
+    g.gDBOpen = true;
+    g.gMediaFolder = media + QLatin1Char('/');
+    FakeFilePrompts ui;
+    runBackup(g, ui, {target, BackupMedia::Include}, kWhen);
+    const QString backup = target + QStringLiteral("/Woerter_12032026_090507.LXD");
+    ASSERT_TRUE(QFileInfo::exists(backup));
+    ASSERT_EQ(ui.longWork.size(), 2);
+    EXPECT_FALSE(ui.longWork.front().isEmpty());
+    EXPECT_TRUE(ui.longWork.back().isEmpty());
+    EXPECT_EQ(ui.lastTotal, QFileInfo(source).size());
+    EXPECT_EQ(ui.lastDone, ui.lastTotal);
+    EXPECT_EQ(ui.reports.size(), 1);
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(" / ").toStdString();
+    freshShared();
+}
+
 TEST_F(BackupDatabaseTest, AnOpenCollectionIsCopiedThroughTheEngineAndMediaCanBeLeft) {
     auto open = Database::open(source);
     addRow(*open, "Woerterbuch", {{"Begriff", "Baum"}, {"SortBegriff", "baum"}, {"Ebene", 1}});
-    const BackupResult result = BackUpDB({source, media, target, BackupMedia::Leave, kWhen, open.get()});
+    const BackupResult result = BackUpDB({source, media, target, BackupMedia::Leave, kWhen, open.get(), {}});
     EXPECT_FALSE(result.mediaCopied);
     EXPECT_FALSE(QFileInfo::exists(result.mediaFolder));
     EXPECT_EQ(
@@ -83,11 +105,17 @@ TEST_F(BackupDatabaseTest, AnOpenCollectionIsCopiedThroughTheEngineAndMediaCanBe
 }
 
 TEST_F(BackupDatabaseTest, AMissingFolderOrSourceIsAFailureNotASuccess) {
-    EXPECT_THROW(BackUpDB({source, media, dir.filePath(QStringLiteral("fehlt")), BackupMedia::Include, kWhen,
-                           nullptr}),
-                 CopyDatabaseError);
-    EXPECT_THROW(BackUpDB({dir.filePath(QStringLiteral("Weg.LXD")), media, target, BackupMedia::Include,
-                           kWhen, nullptr}),
+    EXPECT_THROW(
+        BackUpDB(
+            {source, media, dir.filePath(QStringLiteral("fehlt")), BackupMedia::Include, kWhen, nullptr, {}}),
+        CopyDatabaseError);
+    EXPECT_THROW(BackUpDB({dir.filePath(QStringLiteral("Weg.LXD")),
+                           media,
+                           target,
+                           BackupMedia::Include,
+                           kWhen,
+                           nullptr,
+                           {}}),
                  CopyDatabaseError);
 }
 
@@ -121,7 +149,7 @@ TEST_F(BackupDatabaseTest, ABackupKilledHalfWayNeverLooksComplete) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             try {
-                BackUpDB({source, media, folder, BackupMedia::Include, kWhen, nullptr});
+                BackUpDB({source, media, folder, BackupMedia::Include, kWhen, nullptr, {}});
             } catch (...) {
             }
             _exit(0);
@@ -137,7 +165,7 @@ TEST_F(BackupDatabaseTest, ABackupKilledHalfWayNeverLooksComplete) {
                 "Haus");
         }
         const BackupResult next =
-            BackUpDB({source, media, folder, BackupMedia::Include, kWhen.addSecs(1), nullptr});
+            BackUpDB({source, media, folder, BackupMedia::Include, kWhen.addSecs(1), nullptr, {}});
         EXPECT_EQ(filesUnder(next.mediaFolder), mediaFiles);
         EXPECT_EQ(leftoversIn(folder), QStringList());
     }
@@ -169,7 +197,7 @@ TEST_F(BackupDatabaseTest, AFullBackupFolderIsOneFailureNamingTheCause) {
             if (mount("tmpfs", QFile::encodeName(full).constData(), "tmpfs", 0, options.constData()) != 0)
                 _exit(NoMount);
             try {
-                BackUpDB({source, media, full, BackupMedia::Include, kWhen, nullptr});
+                BackUpDB({source, media, full, BackupMedia::Include, kWhen, nullptr, {}});
                 _exit(1);
             } catch (const CopyDatabaseError& e) {
                 if (e.cause() != CopyDatabaseError::Cause::OutOfSpace || e.failures().size() != 1)

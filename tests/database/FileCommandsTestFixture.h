@@ -62,6 +62,14 @@ struct FakeFilePrompts : lexo::database::FileCommandPrompts {
         g.gDBOpen = false;
         g.gDBPath.clear();
     }
+    QStringList longWork;               // each begun activity, then an empty text for its end
+    qint64 lastDone = 0, lastTotal = 0; // the last step of the long work
+    void beginLongWork(const QString& activity) override { longWork << activity; }
+    void longWorkStep(qint64 done, qint64 total) override {
+        lastDone = done;
+        lastTotal = total;
+    }
+    void endLongWork() override { longWork << QString(); }
 };
 
 // An open collection "Woerter.LXD" with two main entries, a sub-entry and a companion folder
