@@ -60,7 +60,9 @@ void questionMarkEach(const void* context, UConverterFromUnicodeArgs* args, cons
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
 }
 
-QByteArray encodeCodePage(const QString& text, CharacterSet set, qsizetype* replaced = nullptr) {
+QByteArray encodeCodePage(const QString& written, CharacterSet set, qsizetype* replaced = nullptr) {
+    // A code page has the composed letters only: "e" with a combining accent becomes "é", not "?".
+    const QString text = written.normalized(QString::NormalizationForm_C);
     Converter c = openConverter(set);
     QByteArray out(text.size() * 2 + 8, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;

@@ -75,6 +75,11 @@ TEST(DelimitedText, CodecsRoundTripAndHonourAByteOrderMark) {
         EXPECT_EQ(decodeText(byteOrderMark(set) + encodeText(text, set), set), text);
     EXPECT_EQ(encodeText(QString::fromUtf8("ä€"), CharacterSet::Ansi), QByteArray("\xE4\x80"));
     EXPECT_EQ(encodeText(QString::fromUtf8("ä"), CharacterSet::Oem), QByteArray("\x84"));
+    // A decomposed accent is the composed letter the code page has, not a question mark.
+    const QString decomposed = QStringLiteral("Cafe\u0301 a\u0308");
+    EXPECT_EQ(encodeText(decomposed, CharacterSet::Ansi), QByteArray("Caf\xE9 \xE4"));
+    EXPECT_EQ(encodeText(decomposed, CharacterSet::Oem), QByteArray("Caf\x82 \x84"));
+    EXPECT_EQ(unwritableCount(decomposed, CharacterSet::Ansi), 0);
     EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF") + text.toUtf8(), CharacterSet::Ansi), text);
 }
 
