@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TextPositions.h"
+
 namespace lexo::browser {
 
 // Positions of the interface texts the word browser shows.
@@ -51,3 +53,16 @@ inline constexpr int ReadOnlyCollection = 400;
 } // namespace BrowserDialog
 
 } // namespace lexo::browser
+
+namespace lexo::browser::BrowserPrint {
+
+// heading of the entry's attributes; printed and published output: heading of attribute lists
+inline constexpr int Attributes = 0;
+// heading of the entry's subject areas; printed and published output: heading of subject-area lists
+inline constexpr int SubjectAreas = 1;
+// heading of a meaning's attributes
+inline constexpr int MeaningAttributes = 2;
+// heading of a meaning's subject areas
+inline constexpr int MeaningSubjectAreas = 3;
+
+} // namespace lexo::browser::BrowserPrint

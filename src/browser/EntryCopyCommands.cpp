@@ -1,4 +1,5 @@
 #include "EntryCopyCommands.h"
+#include "BrowserTexts.h"
 
 #include "EntryExportReader.h"
 #include "UnicodeClipboard.h"
@@ -14,12 +15,9 @@ namespace lexo::browser {
 namespace DictionaryKind = shell::DictionaryKind;
 
 EntryTextHeadings entryTextHeadingsFrom(const shell::TextList& printTxt, const shell::TextList& labelTxt) {
-    return {printTxt.at(0),
-            printTxt.at(1),
-            printTxt.at(2),
-            printTxt.at(3),
-            labelTxt.at(CopyLabelTxt::Examples),
-            labelTxt.at(CopyLabelTxt::CrossReferences)};
+    return {printTxt.at(BrowserPrint::Attributes),        printTxt.at(BrowserPrint::SubjectAreas),
+            printTxt.at(BrowserPrint::MeaningAttributes), printTxt.at(BrowserPrint::MeaningSubjectAreas),
+            labelTxt.at(CopyLabelTxt::Examples),          labelTxt.at(CopyLabelTxt::CrossReferences)};
 }
 
 RssTexts rssTextsFrom(const shell::TextList& labelTxt) {

@@ -1,4 +1,5 @@
 #include "ConfigCommands.h"
+#include "shell/TextPositions.h"
 
 #include "ConfigDialog.h"
 #include "FontSizeEntry.h"
@@ -66,7 +67,8 @@ ConfigDialogEnv environment(MainWindow& w) {
     env.resetFilter = [&w, store] { resetFilterDialog(w, *store); };
     env.setStatusText = [&w](const QString& text) { w.statusLine().setStatusText(text); };
     env.message = [&w](const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon) {
-        return shell::showMessage(text, buttons, icon, shell::shared().gLabelTxt[1], loadedDialog(w));
+        return shell::showMessage(text, buttons, icon,
+                                  shell::shared().gLabelTxt[shell::LabelTxt::ProgramName], loadedDialog(w));
     };
     env.logError = [](const std::exception& e) {
         shell::LogError(e, QString::fromLatin1(ConfigDialog::Source));

@@ -1,4 +1,5 @@
 #include "AttachmentTab.h"
+#include "EditorTexts.h"
 
 #include "MediaFolder.h"
 #include "TabSupport.h"
@@ -42,32 +43,33 @@ AttachmentTab::AttachmentTab(shell::Shared& g, QWidget* parent) : QWidget(parent
     note_->setObjectName(QStringLiteral("Text10"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file_);
-    auto* choose = new QPushButton(g_.gLabelTxt[461], this);
+    auto* choose = new QPushButton(g_.gLabelTxt[EditorLabel::Attachments], this);
     choose->setObjectName(QStringLiteral("Command9"));
     fileRow->addWidget(choose);
-    form->addRow(g_.gLabelTxt[458], name_);
-    form->addRow(g_.gLabelTxt[459], fileRow);
-    form->addRow(g_.gLabelTxt[460], note_);
+    form->addRow(g_.gLabelTxt[EditorLabel::Name], name_);
+    form->addRow(g_.gLabelTxt[EditorLabel::File], fileRow);
+    form->addRow(g_.gLabelTxt[EditorLabel::Note], note_);
     layout->addLayout(form);
     // The file's button stands beside the file box, above the note.
     QWidget::setTabOrder(file_, choose);
     QWidget::setTabOrder(choose, note_);
     auto* modes = new QHBoxLayout;
-    copy_ = new QRadioButton(g_.gLabelTxt[463], this);
+    copy_ = new QRadioButton(g_.gLabelTxt[EditorLabel::CopyFileIntoMedia], this);
     copy_->setObjectName(QStringLiteral("Option1"));
     copy_->setChecked(true);
-    path_ = new QRadioButton(g_.gLabelTxt[464], this);
+    path_ = new QRadioButton(g_.gLabelTxt[EditorLabel::StorePathOnly], this);
     path_->setObjectName(QStringLiteral("Option2"));
     modes->addWidget(copy_);
     modes->addWidget(path_);
-    add_ = new QPushButton(g_.gLabelTxt[360], this);
+    add_ = new QPushButton(g_.gLabelTxt[EditorLabel::Add], this);
     add_->setObjectName(QStringLiteral("Command8"));
     add_->setEnabled(false);
     modes->addWidget(add_);
     layout->addLayout(modes);
     grid_ = new QTableWidget(0, 3, this);
     grid_->setObjectName(QStringLiteral("dbGridAttachment"));
-    grid_->setHorizontalHeaderLabels({g_.gLabelTxt[458], g_.gLabelTxt[459], g_.gLabelTxt[460]});
+    grid_->setHorizontalHeaderLabels(
+        {g_.gLabelTxt[EditorLabel::Name], g_.gLabelTxt[EditorLabel::File], g_.gLabelTxt[EditorLabel::Note]});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -125,7 +127,7 @@ void AttachmentTab::onChooseFile() {
     QFileDialog dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(g_.gLabelTxt[578] + QStringLiteral(" (*)"));
+    dialog.setNameFilter(g_.gLabelTxt[EditorLabel::AllFiles] + QStringLiteral(" (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     file_->setText(dialog.selectedFiles().first());
@@ -137,12 +139,12 @@ void AttachmentTab::onAdd() {
                                         copy_->isChecked() ? AttachMode::Copy : AttachMode::Path);
         if (result.status == AttachmentAdd::CopyFailed) {
             shell::showMessage(result.errorText, shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                               g_.gLabelTxt[1], this);
+                               g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
             return;
         }
         if (result.status == AttachmentAdd::NoFile) {
             shell::showMessage(file_->text(), shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                               g_.gLabelTxt[1], this);
+                               g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
             return;
         }
         reload(entryId_);
@@ -165,8 +167,8 @@ void AttachmentTab::onPopup(const QPoint& at) {
         return;
     const auto id = item->data(Qt::UserRole).toInt();
     QMenu menu(this);
-    QAction* edit = menu.addAction(g_.gMenuTxt[107]);
-    QAction* remove = menu.addAction(g_.gMenuTxt[106]);
+    QAction* edit = menu.addAction(g_.gMenuTxt[EditorMenu::EditAttachment]);
+    QAction* remove = menu.addAction(g_.gMenuTxt[EditorMenu::DeleteAttachment]);
     QAction* chosen = menu.exec(grid_->viewport()->mapToGlobal(at));
     try {
         if (chosen == edit) {

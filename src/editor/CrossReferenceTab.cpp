@@ -1,4 +1,5 @@
 #include "CrossReferenceTab.h"
+#include "EditorTexts.h"
 
 #include "TabSupport.h"
 
@@ -26,12 +27,12 @@ CrossReferenceTab::CrossReferenceTab(shell::Shared& g, DerivedData& derived, QWi
     : QWidget(parent), g_(g), derived_(derived) {
     setObjectName(QStringLiteral("Frame13"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(g_.gLabelTxt[385], this), 0, 0, 1, 3);
-    grid->addWidget(new QLabel(g_.gLabelTxt[386] + QLatin1Char(':'), this), 1, 0);
-    grid->addWidget(new QLabel(g_.gLabelTxt[384] + QLatin1Char(':'), this), 1, 2);
+    grid->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::CrossReferences], this), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::AllEntries] + QLatin1Char(':'), this), 1, 0);
+    grid->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::CrossReferencesTab] + QLatin1Char(':'), this), 1, 2);
     candidates_ = new QTableWidget(0, 1, this);
     candidates_->setObjectName(QStringLiteral("DataGrid6"));
-    candidates_->setHorizontalHeaderLabels({g_.gLabelTxt[55]});
+    candidates_->setHorizontalHeaderLabels({g_.gLabelTxt[EditorLabel::Term]});
     candidates_->horizontalHeader()->setStretchLastSection(true);
     candidates_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     candidates_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -54,7 +55,7 @@ CrossReferenceTab::CrossReferenceTab(shell::Shared& g, DerivedData& derived, QWi
     references_->setObjectName(QStringLiteral("List2"));
     references_->installEventFilter(this);
     grid->addWidget(references_, 2, 2);
-    reverse_ = new QCheckBox(g_.gLabelTxt[788], this);
+    reverse_ = new QCheckBox(g_.gLabelTxt[EditorLabel::AlsoAddReverseCross], this);
     reverse_->setObjectName(QStringLiteral("Check2"));
     grid->addWidget(reverse_, 3, 0);
     grid->setRowStretch(2, 1);
@@ -126,8 +127,10 @@ void CrossReferenceTab::onAdd() {
             store.add(entryId_, term_, target,
                       reverse_->isChecked() ? ReverseReference::Write : ReverseReference::Skip);
         if (result == CrossReferenceAdd::Duplicate) {
-            shell::showMessage(g_.gDialogTxt[75] + target.term + g_.gDialogTxt[30], shell::MsgButtons::Ok,
-                               shell::MsgIcon::Exclamation, QStringLiteral("Lexomant"), this);
+            shell::showMessage(g_.gDialogTxt[EditorDialog::CrossReference] + target.term +
+                                   g_.gDialogTxt[EditorDialog::DuplicateSuffix],
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, QStringLiteral("Lexomant"),
+                               this);
             return;
         }
         if (result == CrossReferenceAdd::Added) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TextPositions.h"
+
 // Positions of the interface texts the entry editor shows (gLabelTxt, gDialogTxt, gMenuTxt).
 namespace lexo::editor {
 
@@ -70,3 +72,108 @@ inline constexpr int RecordingNotSaved = 407;
 } // namespace EditorDialog
 
 } // namespace lexo::editor
+
+namespace lexo::editor::EditorDialog {
+
+// duplicate cross-reference, before the term
+inline constexpr int CrossReference = 75;
+
+} // namespace lexo::editor::EditorDialog
+
+namespace lexo::editor::EditorLabel {
+
+// entry editor, quick entry, relink and history: term label and column heading
+inline constexpr int Term = 55;
+// entry editor: meanings grid heading; quick entry meaning column heading after "1. "
+inline constexpr int Meaning = 58;
+// entry editor: sound frame
+inline constexpr int Sound = 66;
+// history list: jump button
+inline constexpr int GoEntry = 190;
+// sound device dialog caption, joined directly after the program name
+inline constexpr int SoundDevice = 197;
+// entry editor: tooltip of the scan button
+inline constexpr int ScanPicture = 335;
+// entry editor: tooltip of the delete-picture button
+inline constexpr int DeletePicture = 336;
+// entry editor: add buttons (example, link, attachment)
+inline constexpr int Add = 360;
+// entry editor: load picture / remark from a file
+inline constexpr int LoadFromFile = 364;
+// URL grid and data views: link name column heading
+inline constexpr int LinkName = 366;
+// URL grid and data views: address column heading
+inline constexpr int URL = 367;
+// URL grid and data views: link note column heading
+inline constexpr int LinkNote = 368;
+// word browser: cross-reference tab and its shortcut tooltip; standard reports: cross-reference option;
+// report element suffix
+inline constexpr int CrossReferencesTab = 384;
+// data views: cross-reference column heading; heading of the cross-references (followed by ":")
+inline constexpr int CrossReferences = 385;
+// entry editor: heading above the cross-reference target grid (followed by ":")
+inline constexpr int AllEntries = 386;
+// attachment grid: name column heading
+inline constexpr int Name = 458;
+// attachment grid: file column heading
+inline constexpr int File = 459;
+// attachment grid: note column heading
+inline constexpr int Note = 460;
+// word browser: attachment tab and its shortcut tooltip
+inline constexpr int Attachments = 461;
+// entry editor: attachment copy mode
+inline constexpr int CopyFileIntoMedia = 463;
+// entry editor: attachment path mode
+inline constexpr int StorePathOnly = 464;
+// data views: term column heading (followed by ":"); configuration: print-font and report-element button of
+// the term
+inline constexpr int TermHeading = 465;
+// toolbar hint relink dialog
+inline constexpr int RelinkEntry = 466;
+// relink dialog: make the entry a main entry
+inline constexpr int MakeMainEntry = 467;
+// relink dialog: instruction line
+inline constexpr int ChooseMainEntryPut = 468;
+// entry editor: link rating label and column heading
+inline constexpr int Rating = 508;
+// entry editor: attachment file dialog filter text, followed by the all-files pattern
+inline constexpr int AllFiles = 578;
+// history list: empty the history table
+inline constexpr int EmptyList = 599;
+// history list: heading of the period box
+inline constexpr int Period = 616;
+// entry editor: status text while recording
+inline constexpr int Recording = 668;
+// entry editor: status text after the recording is saved
+inline constexpr int RecordingSaved = 669;
+// entry editor: paste picture button
+inline constexpr int PastePicture = 673;
+// word browser: caption of the quick-entry button
+inline constexpr int QuickEntry = 772;
+// quick entry: store the rows button
+inline constexpr int Store = 773;
+// quick entry: result after the count
+inline constexpr int EntriesStored = 774;
+// quick entry: explanation
+inline constexpr int TypeOneTermUp = 775;
+// quick entry: skip terms that already exist
+inline constexpr int SkipExistingTerms = 776;
+// quick entry: explanation
+inline constexpr int EmptyRowsSkipped = 777;
+// entry editor: write the reverse cross-reference check box
+inline constexpr int AlsoAddReverseCross = 788;
+
+} // namespace lexo::editor::EditorLabel
+
+namespace lexo::editor::EditorMenu {
+
+// frmEintrag mnuDeleteURL (popup of the link grid)
+inline constexpr int DeleteLink = 71;
+// frmEintrag mnuDeleteAttachment (popup of the attachment grid)
+inline constexpr int DeleteAttachment = 106;
+// frmEintrag mnuEditAttachment (popup of the attachment grid)
+inline constexpr int EditAttachment = 107;
+// frmEintrag mnuEditURL (popup of the link grid)
+inline constexpr int EditLink = 109;
+
+} // namespace lexo::editor::EditorMenu

@@ -1,4 +1,5 @@
 #include "FullPictureWindow.h"
+#include "shell/TextPositions.h"
 
 #include "EditorTexts.h"
 #include "FullPictureFit.h"
@@ -60,7 +61,8 @@ void FullPictureWindow::showCurrent() {
         image_ = file ? picture::readPicture(*file) : QImage();
         if (image_.isNull()) {
             shell::showMessage(g_.gDialogTxt[EditorDialog::NotAPicture] + QLatin1Char('\n') + bild.toString(),
-                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                               g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
             return;
         }
         place();

@@ -1,4 +1,5 @@
 #include "HistoryWindow.h"
+#include "EditorTexts.h"
 
 #include "HistoryList.h"
 #include "TabSupport.h"
@@ -33,7 +34,7 @@ HistoryWindow::HistoryWindow(shell::Shared& g, HistoryHooks hooks, QWidget* pare
     : QWidget(parent, Qt::Window), g_(g), hooks_(std::move(hooks)) {
     setObjectName(kWindow);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(g_.gLabelTxt[616], this));
+    layout->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::Period], this));
     period_ = new QComboBox(this);
     period_->setObjectName(QStringLiteral("Combo1"));
     for (int caption : kPeriodCaptions)
@@ -41,7 +42,7 @@ HistoryWindow::HistoryWindow(shell::Shared& g, HistoryHooks hooks, QWidget* pare
     layout->addWidget(period_);
     list_ = new QTableWidget(0, 1, this);
     list_->setObjectName(QStringLiteral("DataGrid1"));
-    list_->setHorizontalHeaderLabels({g_.gLabelTxt[55]});
+    list_->setHorizontalHeaderLabels({g_.gLabelTxt[EditorLabel::Term]});
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,14 +51,14 @@ HistoryWindow::HistoryWindow(shell::Shared& g, HistoryHooks hooks, QWidget* pare
     list_->setFont(font);
     layout->addWidget(list_);
     auto* buttons = new QHBoxLayout;
-    jump_ = new QPushButton(g_.gLabelTxt[190], this);
+    jump_ = new QPushButton(g_.gLabelTxt[EditorLabel::GoEntry], this);
     jump_->setObjectName(QStringLiteral("Command1"));
     jump_->setEnabled(false);
-    auto* close = new QPushButton(g_.gLabelTxt[54], this);
+    auto* close = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Close], this);
     close->setObjectName(QStringLiteral("Command2"));
-    auto* help = new QPushButton(g_.gLabelTxt[273], this);
+    auto* help = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command3"));
-    auto* empty = new QPushButton(g_.gLabelTxt[599], this);
+    auto* empty = new QPushButton(g_.gLabelTxt[EditorLabel::EmptyList], this);
     empty->setObjectName(QStringLiteral("Command4"));
     for (QPushButton* b : {jump_, close, help, empty})
         buttons->addWidget(b);

@@ -30,17 +30,17 @@ PictureTab::PictureTab(shell::Shared& g, std::unique_ptr<Scanner> scanner, QWidg
     : QWidget(parent), g_(g), scanner_(std::move(scanner)) {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    auto* load = new QPushButton(g_.gLabelTxt[364], this);
+    auto* load = new QPushButton(g_.gLabelTxt[EditorLabel::LoadFromFile], this);
     load->setObjectName(QStringLiteral("Command4"));
-    scan_ = new QPushButton(g_.gLabelTxt[335], this);
+    scan_ = new QPushButton(g_.gLabelTxt[EditorLabel::ScanPicture], this);
     scan_->setObjectName(QStringLiteral("SSCommand11_0"));
-    scan_->setToolTip(g_.gLabelTxt[335]);
+    scan_->setToolTip(g_.gLabelTxt[EditorLabel::ScanPicture]);
     // Without a scanner back end in this build the scan command stays off.
     scan_->setEnabled(scanner_ && scanner_->isAvailable());
-    delete_ = new QPushButton(g_.gLabelTxt[336], this);
+    delete_ = new QPushButton(g_.gLabelTxt[EditorLabel::DeletePicture], this);
     delete_->setObjectName(QStringLiteral("SSCommand11_1"));
-    delete_->setToolTip(g_.gLabelTxt[336]);
-    auto* paste = new QPushButton(g_.gLabelTxt[673], this);
+    delete_->setToolTip(g_.gLabelTxt[EditorLabel::DeletePicture]);
+    auto* paste = new QPushButton(g_.gLabelTxt[EditorLabel::PastePicture], this);
     paste->setObjectName(QStringLiteral("SSCommand14"));
     zoom_ = new QSlider(Qt::Horizontal, this);
     zoom_->setObjectName(QStringLiteral("Slider2"));

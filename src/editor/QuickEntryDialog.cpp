@@ -1,4 +1,5 @@
 #include "QuickEntryDialog.h"
+#include "EditorTexts.h"
 
 #include "QuickEntry.h"
 #include "TabSupport.h"
@@ -33,14 +34,16 @@ QString signedNumber(int value) {
 QuickEntryDialog::QuickEntryDialog(shell::Shared& g, DerivedData& derived, QWidget* parent)
     : QDialog(parent), g_(g), derived_(derived) {
     setObjectName(kWindow);
-    setWindowTitle(g_.gLabelTxt[772]);
+    setWindowTitle(g_.gLabelTxt[EditorLabel::QuickEntry]);
     const bool dictionary = g_.gProjektTyp == shell::DictionaryKind::Dictionary;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(g_.gLabelTxt[775], this));
+    layout->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::TypeOneTermUp], this));
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(g_.gLabelTxt[55], this), 0, 1);
+    grid->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::Term], this), 0, 1);
     for (int m = 0; m < 3; ++m)
-        grid->addWidget(new QLabel(QStringLiteral("%1. ").arg(m + 1) + g_.gLabelTxt[58], this), 0, m + 2);
+        grid->addWidget(
+            new QLabel(QStringLiteral("%1. ").arg(m + 1) + g_.gLabelTxt[EditorLabel::Meaning], this), 0,
+            m + 2);
     for (int r = 0; r < kQuickEntryRows; ++r) {
         if (dictionary)
             grid->addWidget(new QLabel(signedNumber(r + 1) + QLatin1Char('.'), this), r + 1, 0);
@@ -60,19 +63,19 @@ QuickEntryDialog::QuickEntryDialog(shell::Shared& g, DerivedData& derived, QWidg
         }
     }
     layout->addLayout(grid);
-    skipKnown_ = new QCheckBox(g_.gLabelTxt[776], this);
+    skipKnown_ = new QCheckBox(g_.gLabelTxt[EditorLabel::SkipExistingTerms], this);
     skipKnown_->setObjectName(QStringLiteral("Check1"));
     layout->addWidget(skipKnown_);
-    layout->addWidget(new QLabel(g_.gLabelTxt[777], this));
+    layout->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::EmptyRowsSkipped], this));
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("Label4"));
     layout->addWidget(result_);
     auto* buttons = new QHBoxLayout;
-    auto* store = new QPushButton(g_.gLabelTxt[773], this);
+    auto* store = new QPushButton(g_.gLabelTxt[EditorLabel::Store], this);
     store->setObjectName(QStringLiteral("Command3"));
-    auto* close = new QPushButton(g_.gLabelTxt[54], this);
+    auto* close = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Close], this);
     close->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(g_.gLabelTxt[273], this);
+    auto* help = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command2"));
     buttons->addWidget(store);
     buttons->addWidget(close);
@@ -153,7 +156,8 @@ void QuickEntryDialog::onStore() {
             shell::LogError(0, result.errorText, kWindow);
         return;
     }
-    result_->setText(signedNumber(result.storedCount()) + QLatin1Char(' ') + g_.gLabelTxt[774]);
+    result_->setText(signedNumber(result.storedCount()) + QLatin1Char(' ') +
+                     g_.gLabelTxt[EditorLabel::EntriesStored]);
     boxes_[0][0]->setFocus();
 }
 

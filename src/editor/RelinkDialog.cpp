@@ -1,4 +1,5 @@
 #include "RelinkDialog.h"
+#include "EditorTexts.h"
 
 #include "Relink.h"
 #include "TabSupport.h"
@@ -25,11 +26,11 @@ RelinkDialog::RelinkDialog(shell::Shared& g, RelinkFilter filter, QWidget* paren
     : QDialog(parent), g_(g), listFilter_(std::move(filter)) {
     setObjectName(kWindow);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(g_.gLabelTxt[468], this));
+    layout->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::ChooseMainEntryPut], this));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("Text1"));
     layout->addWidget(filter_);
-    layout->addWidget(new QLabel(g_.gLabelTxt[465], this));
+    layout->addWidget(new QLabel(g_.gLabelTxt[EditorLabel::TermHeading], this));
     mains_ = new QListWidget(this);
     mains_->setObjectName(QStringLiteral("DataGrid1"));
     QFont font = mains_->font();
@@ -37,14 +38,14 @@ RelinkDialog::RelinkDialog(shell::Shared& g, RelinkFilter filter, QWidget* paren
     mains_->setFont(font);
     layout->addWidget(mains_);
     auto* buttons = new QHBoxLayout;
-    makeSub_ = new QPushButton(g_.gLabelTxt[466], this);
+    makeSub_ = new QPushButton(g_.gLabelTxt[EditorLabel::RelinkEntry], this);
     makeSub_->setObjectName(QStringLiteral("Command1"));
     makeSub_->setEnabled(false);
-    auto* makeMain = new QPushButton(g_.gLabelTxt[467], this);
+    auto* makeMain = new QPushButton(g_.gLabelTxt[EditorLabel::MakeMainEntry], this);
     makeMain->setObjectName(QStringLiteral("Command3"));
-    auto* close = new QPushButton(g_.gLabelTxt[54], this);
+    auto* close = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Close], this);
     close->setObjectName(QStringLiteral("Command2"));
-    auto* help = new QPushButton(g_.gLabelTxt[273], this);
+    auto* help = new QPushButton(g_.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command4"));
     for (QPushButton* b : {makeSub_, makeMain, close, help})
         buttons->addWidget(b);

@@ -1,4 +1,5 @@
 #include "SoundInfoDialog.h"
+#include "EditorTexts.h"
 
 #include "SoundDeviceInfo.h"
 #include "TabSupport.h"
@@ -40,8 +41,8 @@ SoundInfoDialog::SoundInfoDialog(shell::Shared& g, QWidget* parent) : QDialog(pa
 void SoundInfoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     shell::CenterForm(*this);
-    setWindowTitle(g_.gLabelTxt[1] + g_.gLabelTxt[197]);
-    findChild<QPushButton*>(QStringLiteral("Command1"))->setText(g_.gLabelTxt[54]);
+    setWindowTitle(g_.gLabelTxt[shell::LabelTxt::ProgramName] + g_.gLabelTxt[EditorLabel::SoundDevice]);
+    findChild<QPushButton*>(QStringLiteral("Command1"))->setText(g_.gLabelTxt[shell::LabelTxt::Close]);
     try {
         list_->addItems(soundDeviceLines(querySoundDevice(), g_.gLabelTxt, notAvailableText(g_)));
     } catch (const std::exception& e) {

@@ -25,7 +25,7 @@ constexpr int kTickMs = 200;
 } // namespace
 
 SoundPanel::SoundPanel(shell::Shared& g, std::unique_ptr<SoundDevice> device, QWidget* parent)
-    : QGroupBox(g.gLabelTxt[66], parent), g_(g), device_(std::move(device)) {
+    : QGroupBox(g.gLabelTxt[EditorLabel::Sound], parent), g_(g), device_(std::move(device)) {
     setObjectName(QStringLiteral("Frame10"));
     auto* layout = new QHBoxLayout(this);
     const int tips[] = {80, 82, 83, 42};
@@ -86,7 +86,7 @@ void SoundPanel::onRecord() {
         bar_->show();
         timer_->start();
         if (status_)
-            status_(g_.gLabelTxt[668]);
+            status_(g_.gLabelTxt[EditorLabel::Recording]);
         updateButtons();
     } catch (const std::exception& e) {
         logWindowError(e, kWindow);
@@ -97,7 +97,7 @@ void SoundPanel::onStopAndSave() {
     timer_->stop();
     bar_->hide();
     if (status_)
-        status_(g_.gLabelTxt[669]);
+        status_(g_.gLabelTxt[EditorLabel::RecordingSaved]);
     try {
         const SoundSave saved = SoundRecorder(*g_.gDB, *device_, g_.gDBPath).stopAndSave(entryId_, &klang_);
         if (saved == SoundSave::Saved && klangSink_)

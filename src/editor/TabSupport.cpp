@@ -1,4 +1,5 @@
 #include "TabSupport.h"
+#include "shell/TextPositions.h"
 
 #include "shell/LogError.h"
 #include "shell/Shared.h"
@@ -17,7 +18,8 @@ void logWindowError(const std::exception& error, const QString& windowName) {
 }
 
 std::int32_t dialogMessage(const shell::Shared& g, int dialogText, shell::MsgIcon icon, QWidget* parent) {
-    return shell::showMessage(g.gDialogTxt[dialogText], shell::MsgButtons::Ok, icon, g.gLabelTxt[1], parent);
+    return shell::showMessage(g.gDialogTxt[dialogText], shell::MsgButtons::Ok, icon,
+                              g.gLabelTxt[shell::LabelTxt::ProgramName], parent);
 }
 
 void highlightLinkUnderPointer(QTableWidget* grid, int linkColumn) {

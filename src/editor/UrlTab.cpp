@@ -1,4 +1,5 @@
 #include "UrlTab.h"
+#include "EditorTexts.h"
 
 #include "database/CollectionSettingsRow.h"
 #include "database/TableCatalogue.h"
@@ -44,18 +45,19 @@ UrlTab::UrlTab(shell::Shared& g, DerivedData& derived, QWidget* parent)
     rating_->setObjectName(QStringLiteral("Combo1"));
     for (int i = 0; i <= kMaxRating; ++i)
         rating_->addItem(QString::number(i));
-    form->addRow(g_.gLabelTxt[366], name_);
-    form->addRow(g_.gLabelTxt[367], url_);
-    form->addRow(g_.gLabelTxt[368], note_);
-    form->addRow(g_.gLabelTxt[508], rating_);
+    form->addRow(g_.gLabelTxt[EditorLabel::LinkName], name_);
+    form->addRow(g_.gLabelTxt[EditorLabel::URL], url_);
+    form->addRow(g_.gLabelTxt[EditorLabel::LinkNote], note_);
+    form->addRow(g_.gLabelTxt[EditorLabel::Rating], rating_);
     layout->addLayout(form);
-    add_ = new QPushButton(g_.gLabelTxt[360], this);
+    add_ = new QPushButton(g_.gLabelTxt[EditorLabel::Add], this);
     add_->setObjectName(QStringLiteral("Command5"));
     layout->addWidget(add_);
     grid_ = new QTableWidget(0, 4, this);
     grid_->setObjectName(QStringLiteral("DBGridURL"));
-    grid_->setHorizontalHeaderLabels(
-        {g_.gLabelTxt[366], g_.gLabelTxt[367], g_.gLabelTxt[368], g_.gLabelTxt[508]});
+    grid_->setHorizontalHeaderLabels({g_.gLabelTxt[EditorLabel::LinkName], g_.gLabelTxt[EditorLabel::URL],
+                                      g_.gLabelTxt[EditorLabel::LinkNote],
+                                      g_.gLabelTxt[EditorLabel::Rating]});
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,8 +148,8 @@ void UrlTab::onPopup(const QPoint& at) {
     const int row = item->row();
     const auto id = item->data(Qt::UserRole).toInt();
     QMenu menu(this);
-    QAction* edit = menu.addAction(g_.gMenuTxt[109]);
-    QAction* remove = menu.addAction(g_.gMenuTxt[71]);
+    QAction* edit = menu.addAction(g_.gMenuTxt[EditorMenu::EditLink]);
+    QAction* remove = menu.addAction(g_.gMenuTxt[EditorMenu::DeleteLink]);
     QAction* chosen = menu.exec(grid_->viewport()->mapToGlobal(at));
     try {
         if (chosen == edit) {

@@ -1,4 +1,5 @@
 #include "AssignmentChooser.h"
+#include "ImportTexts.h"
 
 #include "jet/Database.h"
 #include "shell/LogError.h"
@@ -39,19 +40,19 @@ AssignmentChooser::AssignmentChooser(shell::Shared& g, ListEditorOpener openList
       ssCommand8_(button(QStringLiteral("<"), "SSCommand8", this)) {
     auto* newAttribute = button(QStringLiteral("+"), "SSCommand10_2", this);
     auto* newSubject = button(QStringLiteral("+"), "SSCommand10_3", this);
-    newAttribute->setToolTip(g.gLabelTxt[78]);
-    newSubject->setToolTip(g.gLabelTxt[79]);
+    newAttribute->setToolTip(g.gLabelTxt[LabelTxt::NewAttribute]);
+    newSubject->setToolTip(g.gLabelTxt[LabelTxt::NewSubjectArea]);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(g.gLabelTxt[59], this), 0, 1);
-    grid->addWidget(new QLabel(g.gLabelTxt[60], this), 0, 3);
+    grid->addWidget(new QLabel(g.gLabelTxt[LabelTxt::AvailableAttributes], this), 0, 1);
+    grid->addWidget(new QLabel(g.gLabelTxt[LabelTxt::AssignedAttributes], this), 0, 3);
     grid->addWidget(newAttribute, 1, 0);
     grid->addWidget(dbList9_, 1, 1, 2, 1);
     grid->addWidget(ssCommand1_, 1, 2);
     grid->addWidget(ssCommand2_, 2, 2);
     grid->addWidget(list1_, 1, 3, 2, 1);
-    grid->addWidget(new QLabel(g.gLabelTxt[56], this), 3, 1);
-    grid->addWidget(new QLabel(g.gLabelTxt[57], this), 3, 3);
+    grid->addWidget(new QLabel(g.gLabelTxt[LabelTxt::AvailableSubjectAreas], this), 3, 1);
+    grid->addWidget(new QLabel(g.gLabelTxt[LabelTxt::AssignedSubjectAreas], this), 3, 3);
     grid->addWidget(newSubject, 4, 0);
     grid->addWidget(dbList11_, 4, 1, 2, 1);
     grid->addWidget(ssCommand7_, 4, 2);
@@ -135,7 +136,8 @@ void AssignmentChooser::add(const Side& side, int duplicateText, const QString& 
     if (at >= 0) {
         side.chosenList->setCurrentRow(at);
         side.remove->setEnabled(true);
-        shell::showMessage(g_.gDialogTxt[duplicateText] + current->text() + g_.gDialogTxt[30],
+        shell::showMessage(g_.gDialogTxt[duplicateText] + current->text() +
+                               g_.gDialogTxt[DialogTxt::AlreadyList],
                            shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, title, window());
         return;
     }
@@ -158,7 +160,8 @@ void AssignmentChooser::addAttribute() {
     add({dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_}, 29, QStringLiteral("Lexomant"));
 }
 void AssignmentChooser::addSubject() {
-    add({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}, 31, g_.gLabelTxt[1]);
+    add({dbList11_, list6_, &subjects_, ssCommand7_, ssCommand8_}, 31,
+        g_.gLabelTxt[shell::LabelTxt::ProgramName]);
 }
 void AssignmentChooser::removeAttribute() {
     remove({dbList9_, list1_, &attributes_, ssCommand1_, ssCommand2_});

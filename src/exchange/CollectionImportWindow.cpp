@@ -1,4 +1,5 @@
 #include "CollectionImportWindow.h"
+#include "ImportTexts.h"
 
 #include "CollectionFiles.h"
 
@@ -36,9 +37,10 @@ CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& 
     : RunGuardedDialog(status, parent), g_(g), sourcePath_(std::move(sourcePath)),
       refreshFilterLists_(std::move(refreshFilterLists)), dataGrid1_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmWImport"));
-    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[232]);
+    setWindowTitle(g.gLabelTxt[shell::LabelTxt::ProgramName] + QStringLiteral(" - ") +
+                   g.gLabelTxt[LabelTxt::ImportEntriesFromAnother]);
     const bool links = g.gProjektTyp == 2;
-    auto* frame = new QGroupBox(g.gLabelTxt[235], this);
+    auto* frame = new QGroupBox(g.gLabelTxt[LabelTxt::TakeOver], this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* boxes = new QVBoxLayout(frame);
     for (int i = 0; i < 9; ++i) {
@@ -72,11 +74,11 @@ CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& 
         shell::LogError(e, objectName());
     }
 
-    auto* start = new QPushButton(g.gLabelTxt[233], this);
+    auto* start = new QPushButton(g.gLabelTxt[LabelTxt::Import], this);
     start->setObjectName(QStringLiteral("Command3"));
-    auto* close = new QPushButton(g.gLabelTxt[54], this);
+    auto* close = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
     close->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command2"));
     connect(start, &QPushButton::clicked, this, &CollectionImportWindow::runImport);
     connect(close, &QPushButton::clicked, this, &CollectionImportWindow::reject);
@@ -84,8 +86,8 @@ CollectionImportWindow::CollectionImportWindow(shell::Shared& g, jet::Database& 
             [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f94.htm")); });
 
     auto* lists = new QVBoxLayout;
-    lists->addWidget(new QLabel(g.gLabelTxt[234], this));
-    lists->addWidget(new QLabel(g.gLabelTxt[55], this));
+    lists->addWidget(new QLabel(g.gLabelTxt[LabelTxt::Preview], this));
+    lists->addWidget(new QLabel(g.gLabelTxt[LabelTxt::Term], this));
     lists->addWidget(dataGrid1_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(lists, 1);
@@ -121,15 +123,16 @@ QString CollectionImportWindow::targetFolder() const {
 bool CollectionImportWindow::confirm(const CollectionImportChoice& c) {
     const bool merge = c.mode == CollectionImportMode::MergeByTerm;
     if (shell::showMessage(g_.gDialogTxt[merge ? 44 : 198], shell::MsgButtons::YesNo,
-                           shell::MsgIcon::Question, g_.gLabelTxt[1], this) != 6)
+                           shell::MsgIcon::Question, g_.gLabelTxt[shell::LabelTxt::ProgramName], this) != 6)
         return false;
     if (!c.sounds && !c.pictures)
         return true;
     const QString blank = QStringLiteral(" ");
-    const QString text = g_.gDialogTxt[66] + blank + mediaFolderOf(sourcePath_) + blank + g_.gDialogTxt[67] +
-                         blank + targetFolder() + blank + g_.gDialogTxt[68];
-    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question, g_.gLabelTxt[1],
-                              this) == 6;
+    const QString text = g_.gDialogTxt[DialogTxt::CopyMediaFilesFrom] + blank + mediaFolderOf(sourcePath_) +
+                         blank + g_.gDialogTxt[DialogTxt::To] + blank + targetFolder() + blank +
+                         g_.gDialogTxt[DialogTxt::Now];
+    return shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                              g_.gLabelTxt[shell::LabelTxt::ProgramName], this) == 6;
 }
 
 void CollectionImportWindow::runImport() {
@@ -143,7 +146,7 @@ void CollectionImportWindow::runImport() {
     settings.choice = c;
     settings.targetPath = g_.gDBPath;
     settings.now = QDateTime::currentDateTime();
-    beginRun(g_.gLabelTxt[241]);
+    beginRun(g_.gLabelTxt[LabelTxt::Importing]);
     setEnabled(false);
     QStringList notCopied;
     try {
@@ -171,8 +174,8 @@ void CollectionImportWindow::runImport() {
                         objectName());
     const bool merge = c.mode == CollectionImportMode::MergeByTerm;
     shell::showMessage(g_.gDialogTxt[merge ? 45 : 197], shell::MsgButtons::Ok,
-                       merge ? shell::MsgIcon::Information : shell::MsgIcon::Exclamation, g_.gLabelTxt[1],
-                       this);
+                       merge ? shell::MsgIcon::Information : shell::MsgIcon::Exclamation,
+                       g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
     close();
 }
 

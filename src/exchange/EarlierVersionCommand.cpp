@@ -1,4 +1,5 @@
 #include "EarlierVersionCommand.h"
+#include "ImportTexts.h"
 
 #include "AccessSource.h"
 #include "CollectionFiles.h"
@@ -28,7 +29,9 @@ const QString kFilter = QStringLiteral("Lexomant (*.lxd *.LXD)");
 
 // The source is checked before anything is made, so a refused file leaves no new one behind.
 bool acceptedSource(shell::Shared& g, shell::window::MainWindow& window, const QString& source) {
-    window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    window.statusLine().setStatusText(g.gLabelTxt[LabelTxt::OpeningCollection] +
+                                          g.gLabelTxt[shell::LabelTxt::StatusSuffix],
+                                      shell::window::StatusSuffix::Append);
     QString version;
     try {
         version = earlierVersionOf(AccessSource(source));
@@ -40,12 +43,13 @@ bool acceptedSource(shell::Shared& g, shell::window::MainWindow& window, const Q
     window.statusLine().setStatusText({}, shell::window::StatusSuffix::None);
     g.gDBVersion = version;
     if (version != QLatin1String(kEarlierVersion)) {
-        shell::showMessage(g.gDialogTxt[106], shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
-                           g.gLabelTxt[1], &window);
+        shell::showMessage(g.gDialogTxt[DialogTxt::ChosenFileNotFrom], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Exclamation, g.gLabelTxt[shell::LabelTxt::ProgramName], &window);
         return false;
     }
-    return shell::showMessage(g.gDialogTxt[105], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                              g.gLabelTxt[1], &window) == 6;
+    return shell::showMessage(g.gDialogTxt[DialogTxt::MayTakeSomeTime], shell::MsgButtons::YesNo,
+                              shell::MsgIcon::Question, g.gLabelTxt[shell::LabelTxt::ProgramName],
+                              &window) == 6;
 }
 
 void build(const QString& source, const QString& target, const MediaPlan& media) {
@@ -76,14 +80,16 @@ void build(const QString& source, const QString& target, const MediaPlan& media)
 void runEarlierVersionImport(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (g.gDB) {
-        if (shell::showMessage(g.gDialogTxt[104], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                               g.gLabelTxt[2], &window) != 6)
+        if (shell::showMessage(g.gDialogTxt[DialogTxt::OpenCollectionClosedNew], shell::MsgButtons::YesNo,
+                               shell::MsgIcon::Question, g.gLabelTxt[LabelTxt::CloseCollection],
+                               &window) != 6)
             return;
         window.registry().call(QStringLiteral("CloseCommand"));
         if (g.gDB)
             return;
     }
-    const QString source = QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath, kFilter);
+    const QString source = QFileDialog::getOpenFileName(
+        &window, g.gLabelTxt[LabelTxt::ChooseSourceCollection], g.gAppDataPath, kFilter);
     if (source.isEmpty())
         return;
     g.gSourceDBPath = source;
@@ -96,7 +102,9 @@ void runEarlierVersionImport(shell::window::MainWindow& window) {
     CollectionImportChoice kinds;
     kinds.attachments = false; // sounds and pictures only
     const MediaPlan plan = planMediaCopy(source, media + QLatin1Char('/'), kinds);
-    window.statusLine().setStatusText(g.gLabelTxt[479] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    window.statusLine().setStatusText(g.gLabelTxt[LabelTxt::TakingOverData] +
+                                          g.gLabelTxt[shell::LabelTxt::StatusSuffix],
+                                      shell::window::StatusSuffix::Append);
     QStringList notCopied;
     try {
         shell::BusyCursor busy;
@@ -113,10 +121,12 @@ void runEarlierVersionImport(shell::window::MainWindow& window) {
     if (!notCopied.isEmpty())
         shell::LogError(shell::RuntimeError::PathFileAccess, notCopied.join(QStringLiteral(", ")),
                         QStringLiteral("frmMDI"));
-    shell::showMessage(g.gDialogTxt[9] + QStringLiteral(" ") + source + QStringLiteral(" ") +
-                           g.gDialogTxt[103] + QStringLiteral(" ") + target + QStringLiteral("! ") +
-                           g.gDialogTxt[98],
-                       shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[1], &window);
+    shell::showMessage(g.gDialogTxt[shell::DialogTxt::TheFile] + QStringLiteral(" ") + source +
+                           QStringLiteral(" ") + g.gDialogTxt[DialogTxt::WasImportedInto] +
+                           QStringLiteral(" ") + target + QStringLiteral("! ") +
+                           g.gDialogTxt[DialogTxt::NewCollectionClosedNow],
+                       shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                       g.gLabelTxt[shell::LabelTxt::ProgramName], &window);
 }
 
 } // namespace lexo::exchange

@@ -82,8 +82,8 @@ constexpr ForeignFormat kFormats[] = {
 std::optional<QByteArray> askFrom(const shell::Shared& g, QWidget* owner, const QString& question,
                                   const QStringList& items, const QList<QByteArray>& converters) {
     bool chosen = false;
-    const QString item =
-        QInputDialog::getItem(owner, g.gLabelTxt[1], question, items, 0, /* editable */ false, &chosen);
+    const QString item = QInputDialog::getItem(owner, g.gLabelTxt[shell::LabelTxt::ProgramName], question,
+                                               items, 0, /* editable */ false, &chosen);
     if (!chosen)
         return std::nullopt;
     return converters.value(items.indexOf(item));
@@ -134,7 +134,7 @@ std::shared_ptr<const ForeignTable> readText(shell::Shared& g, shell::window::Ma
         source.readAs(*converter);
     } else if (source.undeclaredUtf8() &&
                shell::showMessage(g.gDialogTxt[DialogTxt::ReadAsUtf8Question], shell::MsgButtons::YesNo,
-                                  shell::MsgIcon::Question, g.gLabelTxt[1],
+                                  shell::MsgIcon::Question, g.gLabelTxt[shell::LabelTxt::ProgramName],
                                   &window) == shell::MsgAnswer::Yes) {
         source.readAs(QByteArrayLiteral("UTF-8"));
     }
@@ -228,7 +228,7 @@ void showWizard(shell::Shared& g, shell::window::MainWindow& window,
 void refuseTooLarge(const shell::Shared& g, QWidget* owner, const ForeignTableTooLarge& e) {
     shell::writeErrorLogLine(e.number(), e.message(), QStringLiteral("frmImportExternalDB"));
     shell::showMessage(g.gDialogTxt[DialogTxt::TableTooLarge], shell::MsgButtons::Ok,
-                       shell::MsgIcon::Exclamation, g.gLabelTxt[1], owner);
+                       shell::MsgIcon::Exclamation, g.gLabelTxt[shell::LabelTxt::ProgramName], owner);
 }
 
 // A data source picked from the driver manager's list; empty when cancelled. Without any, the
@@ -238,11 +238,12 @@ QString askDataSource(shell::window::MainWindow& window) {
     const QStringList names = odbcDataSourceNames();
     if (names.isEmpty()) {
         shell::showMessage(g.gDialogTxt[DialogTxt::NoDataSource], shell::MsgButtons::Ok,
-                           shell::MsgIcon::Information, g.gLabelTxt[1], &window);
+                           shell::MsgIcon::Information, g.gLabelTxt[shell::LabelTxt::ProgramName], &window);
         return {};
     }
     bool chosen = false;
-    const QString dsn = QInputDialog::getItem(&window, g.gLabelTxt[1], QStringLiteral("ODBC"), names, 0,
+    const QString dsn = QInputDialog::getItem(&window, g.gLabelTxt[shell::LabelTxt::ProgramName],
+                                              QStringLiteral("ODBC"), names, 0,
                                               /* editable */ false, &chosen);
     return chosen ? dsn : QString();
 }
@@ -321,15 +322,18 @@ QString dialogFilter(const QString& text) {
 
 // The open dialog for another collection file as an import source; empty when cancelled.
 QString askSourceCollectionPath(const shell::Shared& g, shell::window::MainWindow& window) {
-    return QFileDialog::getOpenFileName(&window, g.gLabelTxt[686], g.gAppDataPath,
-                                        dialogFilter(g.gLabelTxt[687]));
+    return QFileDialog::getOpenFileName(&window, g.gLabelTxt[LabelTxt::ChooseSourceCollection],
+                                        g.gAppDataPath,
+                                        dialogFilter(g.gLabelTxt[LabelTxt::CollectionFilter]));
 }
 
 // Opens the chosen source collection, read-only as it is only read, into gSourceDB with its
 // version, under a note in the status line. False (logged) when it cannot be opened.
 bool openSourceCollectionFile(shell::Shared& g, shell::window::MainWindow& window, const QString& path) {
     g.gSourceDBPath = path;
-    window.statusLine().setStatusText(g.gLabelTxt[9] + g.gLabelTxt[7], shell::window::StatusSuffix::Append);
+    window.statusLine().setStatusText(g.gLabelTxt[LabelTxt::OpeningCollection] +
+                                          g.gLabelTxt[shell::LabelTxt::StatusSuffix],
+                                      shell::window::StatusSuffix::Append);
     try {
         SourceCollection source = openSourceCollection(path, jet::OpenMode::ReadOnly);
         g.gDBVersion = source.version;
@@ -381,7 +385,7 @@ void importEntries(shell::window::MainWindow& window, const std::function<void()
     }
     if (sourceKind != targetKind) {
         shell::showMessage(g.gDialogTxt[targetKind == 1 ? 107 : 108], shell::MsgButtons::Ok,
-                           shell::MsgIcon::Information, g.gLabelTxt[1], &window);
+                           shell::MsgIcon::Information, g.gLabelTxt[shell::LabelTxt::ProgramName], &window);
         return;
     }
     auto* w = new CollectionImportWindow(g, *g.gSourceDB, path, refresh, &window.statusLine(), &window);

@@ -1,4 +1,5 @@
 #include "FullTextImportWindow.h"
+#include "ImportTexts.h"
 
 #include "ProgressStep.h"
 #include "TextCodec.h"
@@ -44,7 +45,7 @@ public:
             progress_ = new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner_);
             progress_->show();
         }
-        progress_->setActivity(g_.gLabelTxt[177]);
+        progress_->setActivity(g_.gLabelTxt[LabelTxt::ProcessingData]);
     }
     void wordProgress(qint64 number, qint64 count) override { stepProgress(*progress_, number, count); }
     void operationFailed(const std::exception& e) override { shell::LogError(e, owner_->objectName()); }
@@ -70,18 +71,18 @@ FullTextImportWindow::FullTextImportWindow(shell::Shared& g, FileAsker askFile,
                                            std::function<void()> openFlags, QWidget* parent)
     : RunGuardedDialog(nullptr, parent), g_(g), askFile_(std::move(askFile)),
       openFlags_(std::move(openFlags)), label1_(new QLabel(this)), preview_(new QPlainTextEdit(this)),
-      start_(new QPushButton(g.gLabelTxt[742], this)) {
+      start_(new QPushButton(g.gLabelTxt[LabelTxt::StartImport], this)) {
     setObjectName(QStringLiteral("frmTextImportX"));
-    setWindowTitle(g.gLabelTxt[739]);
+    setWindowTitle(g.gLabelTxt[LabelTxt::ImportFullText]);
     label1_->setObjectName(QStringLiteral("Label1"));
     preview_->setReadOnly(true);
     preview_->setVisible(false);
     start_->setObjectName(QStringLiteral("Command1_3"));
     start_->setEnabled(false);
-    auto* choose = new QPushButton(g.gLabelTxt[741], this);
-    auto* close = new QPushButton(g.gLabelTxt[54], this);
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
-    auto* flags = new QPushButton(g.gLabelTxt[326], this);
+    auto* choose = new QPushButton(g.gLabelTxt[LabelTxt::ChooseTextFile], this);
+    auto* close = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
+    auto* flags = new QPushButton(g.gLabelTxt[LabelTxt::Define], this);
     flags->setObjectName(QStringLiteral("Command2"));
 
     auto* buttons = new QHBoxLayout;
@@ -194,8 +195,8 @@ KeywordSettings FullTextImportWindow::keywordSettings() const {
     s.target = g_.gProjektTyp != 2 && option2_[1]->isChecked() ? TextTarget::Meaning : TextTarget::Remark;
     s.ignoreAtSort = g_.gIgnoreAtSort;
     s.dbPath = g_.gDBPath;
-    s.occurrenceName = g_.gLabelTxt[755];
-    s.occurrenceAbbreviation = g_.gLabelTxt[756];
+    s.occurrenceName = g_.gLabelTxt[LabelTxt::Occurrences];
+    s.occurrenceAbbreviation = g_.gLabelTxt[LabelTxt::Occ];
     s.now = QDateTime::currentDateTime();
     return s;
 }
@@ -246,9 +247,10 @@ void FullTextImportWindow::importNow() {
     }
     endRun();
     const QString blank = QStringLiteral(" ");
-    shell::showMessage(g_.gDialogTxt[195] + blank + database::signedNumber(total) + blank +
-                           g_.gDialogTxt[196] + blank + g_.gDialogTxt[213],
-                       shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+    shell::showMessage(
+        g_.gDialogTxt[DialogTxt::FullTextTotal] + blank + database::signedNumber(total) + blank +
+            g_.gDialogTxt[DialogTxt::WordsWereRead] + blank + g_.gDialogTxt[DialogTxt::NewTermsNowCollection],
+        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
 }
 
 } // namespace lexo::exchange

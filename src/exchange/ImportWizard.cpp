@@ -42,7 +42,8 @@ QString closingText(const shell::Shared& g, const ImportOutcome& o) {
     const auto line = [&g](int text, qint64 n) {
         return QString(QChar(13)) + g.gDialogTxt[text] + QStringLiteral(" ") + database::signedNumber(n);
     };
-    QString text = g.gDialogTxt[72] + QChar(13) + g.gDialogTxt[172] + QStringLiteral(" ") +
+    QString text = g.gDialogTxt[DialogTxt::ImportHasFinished] + QChar(13) +
+                   g.gDialogTxt[DialogTxt::ImportTotal] + QStringLiteral(" ") +
                    database::signedNumber(o.total);
     text += line(DialogTxt::RowsRead, o.read) + line(DialogTxt::RowsStored, o.stored);
     if (o.skippedNoTerm > 0)
@@ -62,23 +63,24 @@ ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable>
     : RunGuardedDialog(status, parent), g_(g),
       kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary),
       table_(std::move(table)), model_(new ForeignTableModel(table_, this)),
-      mapping_(kind_, g.gLabelTxt[361]), tabs_(new QTabWidget(this)) {
+      mapping_(kind_, g.gLabelTxt[LabelTxt::Column]), tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("frmImportExternalDB"));
-    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" - ") + g.gLabelTxt[338]);
+    setWindowTitle(g.gLabelTxt[shell::LabelTxt::ProgramName] + QStringLiteral(" - ") +
+                   g.gLabelTxt[LabelTxt::ImportForeignData]);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     chooser_ = new AssignmentChooser(g, std::move(openListEditor), this);
 
     tabs_->addTab(optionTab(), {});
-    tabs_->addTab(gridTab(0, {}, g.gLabelTxt[339]), {});
+    tabs_->addTab(gridTab(0, {}, g.gLabelTxt[LabelTxt::ClickHeadingColumnHolds]), {});
     tabs_->addTab(gridTab(1, {}, {}), {});
     tabs_->addTab(gridTab(2, {}, {}), {});
     tabs_->addTab(gridTab(3, {}, {}), {});
     tabs_->addTab(assignmentTab(), {});
     tabs_->addTab(startTab(), {});
 
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command2"));
-    auto* cancel = new QPushButton(g.gLabelTxt[54], this);
+    auto* cancel = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
     cancel->setObjectName(QStringLiteral("Command3"));
     connect(help, &QPushButton::clicked, this,
             [] { shell::ShowHelpTopic(QStringLiteral("html\\lexo9f95.htm")); });
@@ -130,12 +132,12 @@ LinkImportOption ImportWizard::option() const {
 QWidget* ImportWizard::optionTab() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Frame5"));
-    option1_ = new QRadioButton(g_.gLabelTxt[580], page);
-    option2_ = new QRadioButton(g_.gLabelTxt[581], page);
+    option1_ = new QRadioButton(g_.gLabelTxt[LabelTxt::ImportURLsURLName], page);
+    option2_ = new QRadioButton(g_.gLabelTxt[LabelTxt::ImportSecondColumnRemark], page);
     option1_->setObjectName(QStringLiteral("Option1"));
     option2_->setObjectName(QStringLiteral("Option2"));
     option2_->setChecked(true);
-    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    auto* next = new QPushButton(g_.gLabelTxt[LabelTxt::Next], page);
     next->setObjectName(QStringLiteral("Command4_1"));
     nextButtons_[0] = next;
     auto* box = new QVBoxLayout(page);
@@ -164,9 +166,10 @@ QWidget* ImportWizard::gridTab(int grid, const QString& heading, const QString& 
     choiceLabels_[grid] = new QLabel(page);
     choiceLabels_[grid]->setObjectName(grid == 0 ? QStringLiteral("Label2")
                                                  : QStringLiteral("Label5_%1").arg(grid - 1));
-    auto* source =
-        new QLabel(grid <= 1 ? g_.gLabelTxt[341] : QStringLiteral("Zu importierende Datenquelle:"), page);
-    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    auto* source = new QLabel(grid <= 1 ? g_.gLabelTxt[LabelTxt::DataSourceImport]
+                                        : QStringLiteral("Zu importierende Datenquelle:"),
+                              page);
+    auto* next = new QPushButton(g_.gLabelTxt[LabelTxt::Next], page);
     next->setObjectName(grid == 0 ? QStringLiteral("Command4_0")
                                   : QStringLiteral("Command5_%1").arg(grid - 1));
     nextButtons_[grid + 1] = next;
@@ -184,18 +187,18 @@ QWidget* ImportWizard::gridTab(int grid, const QString& heading, const QString& 
     box->addLayout(row);
     // The chosen column stands beside its caption.
     if (grid == 0)
-        row->insertWidget(0, new QLabel(g_.gLabelTxt[344], page));
+        row->insertWidget(0, new QLabel(g_.gLabelTxt[LabelTxt::ChosenColumn], page));
     return page;
 }
 
 QWidget* ImportWizard::assignmentTab() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Frame4"));
-    auto* next = new QPushButton(g_.gLabelTxt[350], page);
+    auto* next = new QPushButton(g_.gLabelTxt[LabelTxt::Next], page);
     next->setObjectName(QStringLiteral("Command6"));
     connect(next, &QPushButton::clicked, this, [this] { goNext(WizardTab::Assignments); });
     auto* box = new QVBoxLayout(page);
-    box->addWidget(new QLabel(g_.gLabelTxt[567], page));
+    box->addWidget(new QLabel(g_.gLabelTxt[LabelTxt::AttributesSubjectAreasAll], page));
     box->addWidget(chooser_, 1);
     box->addWidget(next, 0, Qt::AlignRight);
     return page;
@@ -204,16 +207,16 @@ QWidget* ImportWizard::assignmentTab() {
 QWidget* ImportWizard::startTab() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Frame3"));
-    command1_ = new QPushButton(g_.gLabelTxt[349], page);
+    command1_ = new QPushButton(g_.gLabelTxt[LabelTxt::WizardStart], page);
     command1_->setObjectName(QStringLiteral("Command1"));
     connect(command1_, &QPushButton::clicked, this, &ImportWizard::start);
     grid2_ = new QTableView(page);
     grid2_->setObjectName(QStringLiteral("DataGrid2"));
     grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* box = new QVBoxLayout(page);
-    box->addWidget(new QLabel(g_.gLabelTxt[342], page));
+    box->addWidget(new QLabel(g_.gLabelTxt[LabelTxt::PreviewTargetCollection], page));
     box->addWidget(grid2_, 1);
-    box->addWidget(new QLabel(g_.gLabelTxt[345], page));
+    box->addWidget(new QLabel(g_.gLabelTxt[LabelTxt::StartImportTakesOver], page));
     box->addWidget(command1_, 0, Qt::AlignRight);
     return page;
 }
@@ -288,12 +291,12 @@ void ImportWizard::refreshButtons() {
 void ImportWizard::start() {
     if (running())
         return;
-    if (shell::showMessage(g_.gDialogTxt[71], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g_.gLabelTxt[1], this) != 6)
+    if (shell::showMessage(g_.gDialogTxt[DialogTxt::ImportFromChosenSource], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g_.gLabelTxt[shell::LabelTxt::ProgramName], this) != 6)
         return;
     if (mapping_.columns().term < 0) {
-        shell::showMessage(g_.gDialogTxt[192], shell::MsgButtons::Ok, shell::MsgIcon::Information,
-                           g_.gLabelTxt[1], this);
+        shell::showMessage(g_.gDialogTxt[DialogTxt::PleaseChooseColumnHolds], shell::MsgButtons::Ok,
+                           shell::MsgIcon::Information, g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
         if (statusLine())
             statusLine()->setStatusText({}, shell::window::StatusSuffix::Append);
         close();
@@ -319,7 +322,7 @@ void ImportWizard::runAndClose() {
         return;
     const ImportRunSettings s = settings();
     // The run processes events between rows, so the tabs are locked until it returns.
-    beginRun(g_.gLabelTxt[241]);
+    beginRun(g_.gLabelTxt[LabelTxt::Importing]);
     tabs_->setEnabled(false);
     ImportOutcome outcome;
     try {
@@ -333,7 +336,7 @@ void ImportWizard::runAndClose() {
     }
     endRun();
     shell::showMessage(closingText(g_, outcome), shell::MsgButtons::Ok, shell::MsgIcon::Information,
-                       g_.gLabelTxt[1], this);
+                       g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
     close();
 }
 

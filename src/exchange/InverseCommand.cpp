@@ -1,4 +1,5 @@
 #include "InverseCommand.h"
+#include "ImportTexts.h"
 
 #include "CollectionFiles.h"
 #include "InverseDictionary.h"
@@ -26,10 +27,10 @@ void clearReplacedMedia(shell::Shared& g, QWidget* parent, const QString& folder
     const QStringList files = dir.entryList(QDir::Files);
     if (files.isEmpty())
         return;
-    const QString text =
-        g.gDialogTxt[6] + QStringLiteral(" ") + folder + QStringLiteral(" ") + g.gDialogTxt[7];
-    if (shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation, g.gLabelTxt[1],
-                           parent) != 6)
+    const QString text = g.gDialogTxt[DialogTxt::AllFilesMediaFolder] + QStringLiteral(" ") + folder +
+                         QStringLiteral(" ") + g.gDialogTxt[DialogTxt::DeletedIfFolderAlready];
+    if (shell::showMessage(text, shell::MsgButtons::YesNo, shell::MsgIcon::Exclamation,
+                           g.gLabelTxt[shell::LabelTxt::ProgramName], parent) != 6)
         return;
     for (const QString& f : files)
         dir.remove(f);
@@ -41,8 +42,8 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     shell::Shared& g = shell::shared();
     if (!g.gDB || g.gProjektTyp != 1)
         return;
-    if (shell::showMessage(g.gDialogTxt[64], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                           g.gLabelTxt[2], &window) != 6)
+    if (shell::showMessage(g.gDialogTxt[DialogTxt::InverseDictionaryTargetSource], shell::MsgButtons::YesNo,
+                           shell::MsgIcon::Question, g.gLabelTxt[LabelTxt::CloseCollection], &window) != 6)
         return;
     const QString source = g.gDBPath;
     g.gSourceDBPath = source;
@@ -55,8 +56,10 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     const bool replaces = QFile::exists(target);
     const QString media = mediaFolderOf(target);
     const QString partial = partialFileOf(target);
-    window.statusLine().setStatusText(g.gLabelTxt[325] + QStringLiteral(" ") + source + QStringLiteral(" ") +
-                                          g.gLabelTxt[11] + QStringLiteral(" ") + target + g.gLabelTxt[7],
+    window.statusLine().setStatusText(g.gLabelTxt[LabelTxt::InverseDictionaryFrom] + QStringLiteral(" ") +
+                                          source + QStringLiteral(" ") + g.gLabelTxt[LabelTxt::To] +
+                                          QStringLiteral(" ") + target +
+                                          g.gLabelTxt[shell::LabelTxt::StatusSuffix],
                                       shell::window::StatusSuffix::Append);
     try {
         shell::BusyCursor busy;
@@ -76,10 +79,12 @@ void runInverseTranslation(shell::window::MainWindow& window) {
     if (replaces)
         clearReplacedMedia(g, &window, media);
     g.gMediaFolder = media + QLatin1Char('/');
-    shell::showMessage(g.gDialogTxt[9] + QStringLiteral(" ") + source + QStringLiteral(" ") +
-                           g.gDialogTxt[63] + QStringLiteral(" ") + target + QStringLiteral("! ") +
-                           g.gDialogTxt[98],
-                       shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g.gLabelTxt[1], &window);
+    shell::showMessage(g.gDialogTxt[shell::DialogTxt::TheFile] + QStringLiteral(" ") + source +
+                           QStringLiteral(" ") + g.gDialogTxt[DialogTxt::WasInvertedInto] +
+                           QStringLiteral(" ") + target + QStringLiteral("! ") +
+                           g.gDialogTxt[DialogTxt::NewCollectionClosedNow],
+                       shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                       g.gLabelTxt[shell::LabelTxt::ProgramName], &window);
 }
 
 } // namespace lexo::exchange

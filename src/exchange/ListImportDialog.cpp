@@ -1,4 +1,5 @@
 #include "ListImportDialog.h"
+#include "ImportTexts.h"
 
 #include "jet/Database.h"
 #include "shell/CenterForm.h"
@@ -35,21 +36,21 @@ ListImportDialog::ListImportDialog(shell::Shared& g, jet::Database& source, Mast
     : QDialog(parent), g_(g), kind_(kind), refreshFilterLists_(std::move(refreshFilterLists)),
       dbList1_(new QListWidget(this)), list1_(new QListWidget(this)),
       add_(new QPushButton(QStringLiteral(">"), this)), remove_(new QPushButton(QStringLiteral("<"), this)),
-      command2_(new QPushButton(g.gLabelTxt[92], this)) {
+      command2_(new QPushButton(g.gLabelTxt[LabelTxt::Ok], this)) {
     const ModeTexts t = textsOf(kind);
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(" ") + g.gLabelTxt[t.title] + QStringLiteral(" ") +
-                   g.gSourceDBPath);
+    setWindowTitle(g.gLabelTxt[shell::LabelTxt::ProgramName] + QStringLiteral(" ") + g.gLabelTxt[t.title] +
+                   QStringLiteral(" ") + g.gSourceDBPath);
     dbList1_->setObjectName(QStringLiteral("DBList1"));
     list1_->setObjectName(QStringLiteral("List1"));
     add_->setObjectName(QStringLiteral("SSCommand1_0"));
     remove_->setObjectName(QStringLiteral("SSCommand1_1"));
     command2_->setObjectName(QStringLiteral("Command2"));
-    auto* addAllButton = new QPushButton(g.gLabelTxt[149], this);
+    auto* addAllButton = new QPushButton(g.gLabelTxt[LabelTxt::AddAll], this);
     addAllButton->setObjectName(QStringLiteral("Command3"));
-    auto* cancel = new QPushButton(g.gLabelTxt[54], this);
+    auto* cancel = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
     cancel->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command4"));
 
     auto* grid = new QGridLayout(this);
@@ -100,8 +101,10 @@ void ListImportDialog::addSelected() {
         if (list1_->item(i)->text() == current->text()) {
             list1_->setCurrentRow(i);
             remove_->setEnabled(true);
-            shell::showMessage(g_.gDialogTxt[textsOf(kind_).duplicate] + current->text() + g_.gDialogTxt[30],
-                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation, g_.gLabelTxt[1], this);
+            shell::showMessage(g_.gDialogTxt[textsOf(kind_).duplicate] + current->text() +
+                                   g_.gDialogTxt[DialogTxt::AlreadyList],
+                               shell::MsgButtons::Ok, shell::MsgIcon::Exclamation,
+                               g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
             return;
         }
     }
@@ -123,12 +126,12 @@ void ListImportDialog::removeSelected() {
 
 bool ListImportDialog::ask(int question) {
     return shell::showMessage(g_.gDialogTxt[question], shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                              g_.gLabelTxt[1], this) == 6;
+                              g_.gLabelTxt[shell::LabelTxt::ProgramName], this) == 6;
 }
 
 void ListImportDialog::finished(int message) {
     shell::showMessage(g_.gDialogTxt[message], shell::MsgButtons::Ok, shell::MsgIcon::Information,
-                       g_.gLabelTxt[1], this);
+                       g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
     if (refreshFilterLists_)
         refreshFilterLists_();
 }

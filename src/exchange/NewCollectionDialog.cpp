@@ -1,4 +1,5 @@
 #include "NewCollectionDialog.h"
+#include "ImportTexts.h"
 
 #include "CollectionFiles.h"
 
@@ -10,8 +11,8 @@
 namespace lexo::exchange {
 
 QString askNewCollectionPath(const shell::Shared& g, QWidget* parent, const QString& source) {
-    QString target = QFileDialog::getSaveFileName(parent, g.gLabelTxt[3], g.gAppDataPath,
-                                                  QStringLiteral("Lexomant (*.lxd *.LXD)"));
+    QString target = QFileDialog::getSaveFileName(parent, g.gLabelTxt[LabelTxt::SaveCollection],
+                                                  g.gAppDataPath, QStringLiteral("Lexomant (*.lxd *.LXD)"));
     if (!target.isEmpty() && !QFileInfo(target).fileName().contains(QLatin1Char('.')))
         target += QStringLiteral(".LXD");
     return isSameFile(source, target) ? QString() : target;

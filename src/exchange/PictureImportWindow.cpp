@@ -1,4 +1,5 @@
 #include "PictureImportWindow.h"
+#include "ImportTexts.h"
 
 #include "CollectionFiles.h"
 #include "PictureImport.h"
@@ -32,33 +33,33 @@ PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
                                          shell::window::StatusLine* status, QWidget* parent)
     : RunGuardedDialog(status, parent), g_(g), askFiles_(std::move(askFiles)),
       textBox1_(new QLineEdit(QStringLiteral("Bild"), this)), list10_(new QListWidget(this)),
-      import_(new QPushButton(g.gLabelTxt[233], this)),
+      import_(new QPushButton(g.gLabelTxt[LabelTxt::Import], this)),
       chooser_(new AssignmentChooser(g, std::move(openListEditor), this)) {
     setObjectName(QStringLiteral("frmMultiFileSelect"));
-    setWindowTitle(g.gLabelTxt[675]);
+    setWindowTitle(g.gLabelTxt[LabelTxt::ImportPictureFiles]);
     textBox1_->setObjectName(QStringLiteral("TextBox1"));
     list10_->setObjectName(QStringLiteral("List10"));
     import_->setObjectName(QStringLiteral("Command1_1"));
-    auto* choose = new QPushButton(g.gLabelTxt[676], this);
+    auto* choose = new QPushButton(g.gLabelTxt[LabelTxt::ChooseFiles], this);
     choose->setObjectName(QStringLiteral("Command1_0"));
-    auto* close = new QPushButton(g.gLabelTxt[54], this);
+    auto* close = new QPushButton(g.gLabelTxt[shell::LabelTxt::Close], this);
     close->setObjectName(QStringLiteral("Command1_2"));
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command1_3"));
     import_->setEnabled(false);
 
     auto* first = new QWidget(this);
     auto* firstBox = new QVBoxLayout(first);
     auto* prefixRow = new QHBoxLayout;
-    prefixRow->addWidget(new QLabel(g.gLabelTxt[677] + QStringLiteral(":"), first));
+    prefixRow->addWidget(new QLabel(g.gLabelTxt[LabelTxt::Folder] + QStringLiteral(":"), first));
     prefixRow->addWidget(textBox1_);
     prefixRow->addWidget(choose);
     firstBox->addLayout(prefixRow);
     firstBox->addWidget(list10_, 1);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    tabs->addTab(first, g.gLabelTxt[346]);
-    tabs->addTab(chooser_, g.gLabelTxt[347]);
+    tabs->addTab(first, g.gLabelTxt[LabelTxt::Step1]);
+    tabs->addTab(chooser_, g.gLabelTxt[LabelTxt::Step2]);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -104,18 +105,18 @@ void PictureImportWindow::importNow() {
     for (int i = 0; i < list10_->count(); ++i)
         files << list10_->item(i)->text();
 
-    beginRun(g_.gLabelTxt[241]);
+    beginRun(g_.gLabelTxt[LabelTxt::Importing]);
     PictureImportOutcome outcome;
     try {
         shell::BusyCursor busy;
         shell::window::ProgressWindow progress(shell::window::ProgressKind::DrivenBar, this);
-        progress.setActivity(g_.gLabelTxt[240]);
+        progress.setActivity(g_.gLabelTxt[LabelTxt::ImportingRows]);
         progress.show();
         database::FlatProgressWindow flat(g_, this);
         outcome = importPictures(
             *g_.gDB, files, s,
             [&](qint64 done, qint64 total) {
-                progress.setActivity(g_.gLabelTxt[240]);
+                progress.setActivity(g_.gLabelTxt[LabelTxt::ImportingRows]);
                 stepProgress(progress, done, total);
             },
             flat,
@@ -131,9 +132,10 @@ void PictureImportWindow::importNow() {
     if (!outcome.notCopied.isEmpty())
         shell::LogError(shell::RuntimeError::FileNotFound, outcome.notCopied.join(QStringLiteral(", ")),
                         objectName());
-    shell::showMessage(g_.gDialogTxt[166] + QChar(13) + g_.gDialogTxt[172] + QStringLiteral("  ") +
-                           QString::number(files.size()),
-                       shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[1], this);
+    shell::showMessage(
+        g_.gDialogTxt[DialogTxt::FilesImported] + QChar(13) + g_.gDialogTxt[DialogTxt::ImportTotal] +
+            QStringLiteral("  ") + QString::number(files.size()),
+        shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt[shell::LabelTxt::ProgramName], this);
 }
 
 } // namespace lexo::exchange

@@ -1,4 +1,5 @@
 #include "TableChooserDialog.h"
+#include "ImportTexts.h"
 
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
@@ -14,23 +15,23 @@
 namespace lexo::exchange {
 
 TableChooserDialog::TableChooserDialog(const shell::Shared& g, const ForeignSource& source, QWidget* parent)
-    : QDialog(parent), source_(source), option1_(new QRadioButton(g.gLabelTxt[355], this)),
-      option2_(new QRadioButton(g.gLabelTxt[356], this)), list1_(new QListWidget(this)),
-      command1_(new QPushButton(g.gLabelTxt[357], this)) {
+    : QDialog(parent), source_(source), option1_(new QRadioButton(g.gLabelTxt[LabelTxt::Tables], this)),
+      option2_(new QRadioButton(g.gLabelTxt[LabelTxt::Queries], this)), list1_(new QListWidget(this)),
+      command1_(new QPushButton(g.gLabelTxt[LabelTxt::TableChooserOk], this)) {
     setObjectName(QStringLiteral("frmListTables"));
-    setWindowTitle(g.gLabelTxt[1]);
+    setWindowTitle(g.gLabelTxt[shell::LabelTxt::ProgramName]);
     option1_->setObjectName(QStringLiteral("Option1"));
     option2_->setObjectName(QStringLiteral("Option2"));
     list1_->setObjectName(QStringLiteral("List1"));
     command1_->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(g.gLabelTxt[273], this);
+    auto* help = new QPushButton(g.gLabelTxt[shell::LabelTxt::Help], this);
     help->setObjectName(QStringLiteral("Command2"));
     option1_->setChecked(true);
     command1_->setEnabled(false);
 
     auto* box = new QVBoxLayout(this);
-    box->addWidget(new QLabel(g.gLabelTxt[353], this));
-    box->addWidget(new QLabel(g.gLabelTxt[354], this));
+    box->addWidget(new QLabel(g.gLabelTxt[LabelTxt::ChooseTableQueryWhose], this));
+    box->addWidget(new QLabel(g.gLabelTxt[LabelTxt::ThenAssignColumnsFields], this));
     box->addWidget(option1_);
     box->addWidget(option2_);
     box->addWidget(list1_);

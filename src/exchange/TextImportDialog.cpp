@@ -1,4 +1,5 @@
 #include "TextImportDialog.h"
+#include "ImportTexts.h"
 
 #include "ExchangeError.h"
 
@@ -25,10 +26,11 @@ constexpr CharacterSet kSets[] = {CharacterSet::Ansi, CharacterSet::Oem, Charact
 
 TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fileName, QWidget* parent)
     : QDialog(parent), g_(g), folder_(std::move(folder)), fileName_(std::move(fileName)),
-      text1_(new QLineEdit(QStringLiteral(";"), this)), check1_(new QCheckBox(g.gLabelTxt[730], this)),
-      combo1_(new QComboBox(this)), text2_(new QLineEdit(QStringLiteral("."), this)) {
+      text1_(new QLineEdit(QStringLiteral(";"), this)),
+      check1_(new QCheckBox(g.gLabelTxt[LabelTxt::FirstLineHoldsColumn], this)), combo1_(new QComboBox(this)),
+      text2_(new QLineEdit(QStringLiteral("."), this)) {
     setObjectName(QStringLiteral("frmTextImport"));
-    setWindowTitle(g.gLabelTxt[731]);
+    setWindowTitle(g.gLabelTxt[LabelTxt::TextFileFormat]);
     text1_->setObjectName(QStringLiteral("Text1"));
     check1_->setObjectName(QStringLiteral("Check1"));
     combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -38,15 +40,15 @@ TextImportDialog::TextImportDialog(shell::Shared& g, QString folder, QString fil
         {QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("UTF-8"), QStringLiteral("Unicode")});
 
     auto* form = new QFormLayout;
-    form->addRow(g.gLabelTxt[683], text1_);
-    form->addRow(new QLabel(g.gLabelTxt[732], this));
+    form->addRow(g.gLabelTxt[LabelTxt::FieldSeparator], text1_);
+    form->addRow(new QLabel(g.gLabelTxt[LabelTxt::EmptyTab], this));
     form->addRow(check1_);
-    form->addRow(g.gLabelTxt[684], combo1_);
-    form->addRow(g.gLabelTxt[733], text2_);
+    form->addRow(g.gLabelTxt[LabelTxt::CharacterSet], combo1_);
+    form->addRow(g.gLabelTxt[LabelTxt::DecimalSymbol], text2_);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("Command1"));
-    buttons->addButton(g.gLabelTxt[54], QDialogButtonBox::RejectRole)
+    buttons->addButton(g.gLabelTxt[shell::LabelTxt::Close], QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("Command2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TextImportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TextImportDialog::reject);

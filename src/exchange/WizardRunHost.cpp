@@ -1,4 +1,5 @@
 #include "WizardRunHost.h"
+#include "ImportTexts.h"
 
 #include "ProgressStep.h"
 
@@ -12,7 +13,7 @@ namespace lexo::exchange {
 WizardRunHost::WizardRunHost(shell::Shared& g, QWidget* owner)
     : g_(g), owner_(owner), flat_(g, owner),
       progress_(new shell::window::ProgressWindow(shell::window::ProgressKind::DrivenBar, owner)) {
-    progress_->setActivity(g.gLabelTxt[240]);
+    progress_->setActivity(g.gLabelTxt[LabelTxt::ImportingRows]);
     // While the rows go in, no other window reads or writes the collection.
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->show();
@@ -24,9 +25,9 @@ WizardRunHost::~WizardRunHost() {
 }
 
 RowDecision WizardRunHost::refused(const RowRefusal& r) {
-    const int answer = shell::showMessage(g_.gDialogTxt[15] + r.value + g_.gDialogTxt[r.textNumber],
-                                          shell::MsgButtons::YesNo, shell::MsgIcon::Information,
-                                          QStringLiteral("Lexomant"), owner_);
+    const int answer = shell::showMessage(
+        g_.gDialogTxt[DialogTxt::Record] + r.value + g_.gDialogTxt[r.textNumber], shell::MsgButtons::YesNo,
+        shell::MsgIcon::Information, QStringLiteral("Lexomant"), owner_);
     return answer == 7 ? RowDecision::Stop : RowDecision::Skip;
 }
 

@@ -1,4 +1,5 @@
 #include "PrintSession.h"
+#include "PublishTexts.h"
 
 #include "CollectionSource.h"
 #include "PrintRun.h"
@@ -107,8 +108,12 @@ RunSettings PrintSession::settingsFor(const PrintChoices& choices, const QString
     s.options.naming = g_.gUseAbbrev ? ListNaming::Abbreviations : ListNaming::Names;
     s.options.enumMeaning = g_.gEnumMeaning;
     s.options.projektTyp = g_.gProjektTyp;
-    s.texts = {g_.gPrintTxt.at(0), g_.gPrintTxt.at(1),   g_.gPrintTxt.at(2),
-               g_.gPrintTxt.at(3), g_.gLabelTxt.at(304), stripColon(g_.gLabelTxt.at(385))};
+    s.texts = {g_.gPrintTxt.at(PublishPrint::Attributes),
+               g_.gPrintTxt.at(PublishPrint::SubjectAreas),
+               g_.gPrintTxt.at(PublishPrint::MeaningAttributes),
+               g_.gPrintTxt.at(PublishPrint::MeaningSubjectAreas),
+               g_.gLabelTxt.at(PublishLabel::Examples),
+               stripColon(g_.gLabelTxt.at(PublishLabel::CrossReferences))};
     s.letters.letter = g_.gAllLetters ? QString() : g_.gFilterBuchstabe1;
     s.letters.equivalents = {g_.gFilterBuchstabe2, g_.gFilterBuchstabe3, g_.gFilterBuchstabe4,
                              g_.gFilterBuchstabe5, g_.gFilterBuchstabe6};
@@ -121,8 +126,8 @@ RunSettings PrintSession::settingsFor(const PrintChoices& choices, const QString
         s.authorUrl = settingText(db, QStringLiteral("SELECT AutorWebURL FROM Autor")).value_or(QString());
     }
     s.frame.projektTyp = g_.gProjektTyp;
-    s.frame.programName = g_.gLabelTxt.at(1);
-    s.frame.indexCaption = g_.gLabelTxt.at(789);
+    s.frame.programName = g_.gLabelTxt.at(shell::LabelTxt::ProgramName);
+    s.frame.indexCaption = g_.gLabelTxt.at(PublishLabel::Index);
     s.frame.filterCaption = filterCaption(filter);
     s.frame.today = QDate::currentDate();
     s.web = {linkStyleOf(g_), s.authorUrl, dbFileName};

@@ -1,4 +1,5 @@
 #include "PrintWindow.h"
+#include "PublishTexts.h"
 
 #include "PublishError.h"
 
@@ -74,7 +75,7 @@ QCheckBox* option(const QString& caption, QVBoxLayout* column, const char* name)
 PrintWindow::PrintWindow(shell::Shared& shared, PrintWindowHooks hooks, QWidget* parent)
     : QDialog(parent), g_(shared), hooks_(std::move(hooks)), session_(shared) {
     setObjectName(kWindow);
-    setWindowTitle(g_.gLabelTxt.at(1));
+    setWindowTitle(g_.gLabelTxt.at(shell::LabelTxt::ProgramName));
     auto* layout = new QVBoxLayout(this);
     auto* letters = new QGridLayout;
     layout->addLayout(letters);
@@ -88,10 +89,10 @@ PrintWindow::PrintWindow(shell::Shared& shared, PrintWindowHooks hooks, QWidget*
     filterCaption_->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(filterCaption_);
     auto* buttons = new QHBoxLayout;
-    auto* filterButton = new QPushButton(g_.gLabelTxt.at(143));
+    auto* filterButton = new QPushButton(g_.gLabelTxt.at(PublishLabel::Filter));
     filterButton->setObjectName(QStringLiteral("SSCommand1"));
     filterButton->setEnabled(bool(hooks_.showFilterDialog));
-    auto* close = new QPushButton(g_.gLabelTxt.at(54));
+    auto* close = new QPushButton(g_.gLabelTxt.at(shell::LabelTxt::Close));
     buttons->addWidget(filterButton);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -115,7 +116,7 @@ void PrintWindow::buildLetterBar(QGridLayout* grid) {
         connect(b, &QPushButton::clicked, this, [this, caption] { startRun(caption); });
         ++i;
     }
-    auto* all = new QPushButton(g_.gLabelTxt.at(25));
+    auto* all = new QPushButton(g_.gLabelTxt.at(PublishLabel::AllLetters));
     all->setObjectName(QStringLiteral("Command4"));
     grid->addWidget(all, (i + 12) / 13, 0, 1, 13);
     connect(all, &QPushButton::clicked, this, [this] { startRun(QString()); });
@@ -123,13 +124,13 @@ void PrintWindow::buildLetterBar(QGridLayout* grid) {
 
 void PrintWindow::buildOptions(QVBoxLayout* column) {
     const bool dictionary = g_.gProjektTyp == 1;
-    examples_ = option(g_.gLabelTxt.at(304), column, "Check5");
+    examples_ = option(g_.gLabelTxt.at(PublishLabel::Examples), column, "Check5");
     examples_->setVisible(dictionary);
-    entryAttributes_ = option(g_.gPrintTxt.at(0), column, "Check6");
-    entrySubjects_ = option(g_.gPrintTxt.at(1), column, "Check7");
-    meaningAttributes_ = option(g_.gPrintTxt.at(2), column, "Check8");
-    meaningSubjects_ = option(g_.gPrintTxt.at(3), column, "Check9");
-    attachments_ = option(g_.gLabelTxt.at(461), column, "Check23");
+    entryAttributes_ = option(g_.gPrintTxt.at(PublishPrint::Attributes), column, "Check6");
+    entrySubjects_ = option(g_.gPrintTxt.at(PublishPrint::SubjectAreas), column, "Check7");
+    meaningAttributes_ = option(g_.gPrintTxt.at(PublishPrint::MeaningAttributes), column, "Check8");
+    meaningSubjects_ = option(g_.gPrintTxt.at(PublishPrint::MeaningSubjectAreas), column, "Check9");
+    attachments_ = option(g_.gLabelTxt.at(PublishLabel::Attachments), column, "Check23");
 
     auto* row = new QHBoxLayout;
     perPage_ = new QComboBox;
@@ -138,7 +139,7 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
         perPage_->addItem(QString::fromLatin1(n));
     perPage_->setCurrentIndex(1);
     row->addWidget(perPage_);
-    auto* label = new QLabel(g_.gLabelTxt.at(655) + QLatin1Char(':'));
+    auto* label = new QLabel(g_.gLabelTxt.at(PublishLabel::CharacterSet) + QLatin1Char(':'));
     label->setObjectName(QStringLiteral("Label4"));
     charset_ = new QComboBox;
     charset_->setObjectName(QStringLiteral("Combo3"));
@@ -154,9 +155,9 @@ void PrintWindow::buildOptions(QVBoxLayout* column) {
     charsetLabel_ = label;
 
     auto* target = new QHBoxLayout;
-    printer_ = new QRadioButton(g_.gLabelTxt.at(265));
+    printer_ = new QRadioButton(g_.gLabelTxt.at(PublishLabel::Print));
     printer_->setObjectName(QStringLiteral("Option1"));
-    preview_ = new QRadioButton(g_.gLabelTxt.at(234));
+    preview_ = new QRadioButton(g_.gLabelTxt.at(PublishLabel::Preview));
     preview_->setObjectName(QStringLiteral("Option2"));
     preview_->setChecked(true);
     target->addWidget(printer_);
@@ -228,7 +229,7 @@ void PrintWindow::startRun(const QString& letter) {
         return;
     }
     QString file = QFileInfo(g_.gDBPath).completeBaseName() + QLatin1Char('.') + extensionOf(kind);
-    shell::AskOutputFileName(file, g_.gLabelTxt.at(1), extensionOf(kind));
+    shell::AskOutputFileName(file, g_.gLabelTxt.at(shell::LabelTxt::ProgramName), extensionOf(kind));
     if (g_.gFileDialogError != 0 || file.isEmpty())
         return;
     runPublished(session_.settingsFor(choices(), shell::withOutputExtension(file, g_.gOutputMode), f),
@@ -240,7 +241,7 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
     QString done;
     qint64 entries = 0;
     try {
-        showStatus(hooks_, g_.gLabelTxt.at(14));
+        showStatus(hooks_, g_.gLabelTxt.at(PublishLabel::ReadingData));
         RunSettings asking = settings;
         // Modal while it runs, so no other window reads or writes the rows under it; made when
         // the run starts, after the question below, which comes before the first file.
@@ -257,7 +258,8 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         const RunResult r = session_.publish(asking, request, [&](qint64 written) {
             if (!progress)
                 progress = std::make_unique<shell::window::ModalRunProgress>(
-                    this, g_.gLabelTxt.at(14), shell::window::ProgressKind::AnimationOnly);
+                    this, g_.gLabelTxt.at(PublishLabel::ReadingData),
+                    shell::window::ProgressKind::AnimationOnly);
             if (written % 64 == 0)
                 progress->setNote(entriesText + QString::number(written));
             progress->tick();
@@ -289,7 +291,8 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
     if (!done.isEmpty())
         shell::showMessage(done + QChar(13) + g_.gDialogTxt[EntriesWritten] + QLatin1Char(' ') +
                                QString::number(entries),
-                           shell::MsgButtons::Ok, shell::MsgIcon::Information, g_.gLabelTxt.at(1), this);
+                           shell::MsgButtons::Ok, shell::MsgIcon::Information,
+                           g_.gLabelTxt.at(shell::LabelTxt::ProgramName), this);
 }
 
 void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest& request) {
@@ -297,7 +300,7 @@ void PrintWindow::runPrinted(const RunSettings& settings, const SelectionRequest
     report::takeLocalePaperWithoutPrinter(printer);
     auto run = [&](QPrinter* device) {
         shell::BusyCursor busy;
-        showStatus(hooks_, g_.gLabelTxt.at(175));
+        showStatus(hooks_, g_.gLabelTxt.at(PublishLabel::Printing));
         try {
             session_.print(settings, request, *device);
         } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "ReportAttributesDialog.h"
+#include "ReportTexts.h"
 
 #include "ReportWindowSupport.h"
 
@@ -60,15 +61,15 @@ void ReportAttributesDialog::load() {
     shell::Shared& g = shared();
     try {
         shell::CenterForm(*this);
-        QString caption = g.gLabelTxt.at(639);
+        QString caption = g.gLabelTxt.at(ReportLabel::PositionReportElements);
         if (g.gActionCode >= 0 && g.gActionCode <= 12)
             caption += QStringLiteral(" - ") + g.gLabelTxt.at(reportElement(g.gActionCode).captionText);
         setWindowTitle(caption);
         for (int i = 0; i < 4; ++i)
             label1_[i]->setText(g.gLabelTxt.at(kLabelTexts[i]));
-        command1_->setText(g.gLabelTxt.at(54));
-        command2_->setText(g.gLabelTxt.at(83));
-        command3_->setText(g.gLabelTxt.at(273));
+        command1_->setText(g.gLabelTxt.at(shell::LabelTxt::Close));
+        command2_->setText(g.gLabelTxt.at(ReportLabel::Save));
+        command3_->setText(g.gLabelTxt.at(shell::LabelTxt::Help));
         if (!g.gDB)
             return;
         geometry_ = ElementGeometry::load(*g.gDB);

@@ -11,7 +11,7 @@ namespace lexo::shell {
 void showSoundNotPlayable(const Shared& g, const QString& name, const QString& source, QWidget* parent) {
     writeErrorLogLine(RuntimeError::FileNotFound, QStringLiteral("Sound not played: ") + name, source);
     showMessage(g.gDialogTxt[DialogTxt::SoundNotPlayable] + QLatin1Char(' ') + name, MsgButtons::Ok,
-                MsgIcon::Exclamation, g.gLabelTxt[1], parent);
+                MsgIcon::Exclamation, g.gLabelTxt[LabelTxt::ProgramName], parent);
 }
 
 } // namespace lexo::shell

@@ -72,7 +72,8 @@ bool askWriteReplacedCharacters(qint64 count, QWidget* parent) {
     const QString number = count >= 0 ? QLatin1Char(' ') + QString::number(count) : QString::number(count);
     return showMessage(g.gDialogTxt[DialogTxt::UnwritableCharacters] + QStringLiteral(" ") + number +
                            QChar(13) + g.gDialogTxt[DialogTxt::WriteAnyway],
-                       MsgButtons::YesNo, MsgIcon::Exclamation, g.gLabelTxt[1], parent) == 6;
+                       MsgButtons::YesNo, MsgIcon::Exclamation, g.gLabelTxt[LabelTxt::ProgramName],
+                       parent) == 6;
 }
 
 } // namespace lexo::shell

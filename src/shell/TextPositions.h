@@ -43,3 +43,19 @@ inline constexpr int DialogTxt = 209;
 } // namespace MinimumRows
 
 } // namespace lexo::shell
+
+namespace lexo::shell::LabelTxt {
+
+// status text over editable grids (environment, meanings, examples); configuration: status text over the
+// article grid
+inline constexpr int EditDirectlyGridChanges = 657;
+// environment window caption, after the program name and ": "
+inline constexpr int Environment = 707;
+// environment window: explanation label
+inline constexpr int ProgramsOpenAttachmentsFile = 708;
+// environment grid: column 0 heading
+inline constexpr int FileType = 709;
+// environment grid: column 1 heading
+inline constexpr int Application = 710;
+
+} // namespace lexo::shell::LabelTxt

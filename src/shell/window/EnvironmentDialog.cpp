@@ -1,4 +1,5 @@
 #include "EnvironmentDialog.h"
+#include "shell/TextPositions.h"
 
 #include "StatusLine.h"
 #include "ViewerDefaults.h"
@@ -39,11 +40,12 @@ EnvironmentDialog::EnvironmentDialog(jet::Database& db, StatusLine* status, QWid
     : QDialog(parent), db_(db), status_(status), grid_(new QTableWidget(0, 2, this)) {
     const Shared& g = shared();
     setObjectName(kSource);
-    setWindowTitle(g.gLabelTxt[1] + QStringLiteral(": ") + g.gLabelTxt[707]);
+    setWindowTitle(g.gLabelTxt[LabelTxt::ProgramName] + QStringLiteral(": ") +
+                   g.gLabelTxt[LabelTxt::Environment]);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
-    auto* label = new QLabel(g.gLabelTxt[708], this);
+    auto* label = new QLabel(g.gLabelTxt[LabelTxt::ProgramsOpenAttachmentsFile], this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
@@ -76,7 +78,7 @@ EnvironmentDialog::EnvironmentDialog(jet::Database& db, StatusLine* status, QWid
 
 void EnvironmentDialog::designColumns() {
     const Shared& g = shared();
-    grid_->setHorizontalHeaderLabels({g.gLabelTxt[709], g.gLabelTxt[710]});
+    grid_->setHorizontalHeaderLabels({g.gLabelTxt[LabelTxt::FileType], g.gLabelTxt[LabelTxt::Application]});
     const int w = grid_->viewport()->width() > 100 ? grid_->viewport()->width() : width();
     grid_->setColumnWidth(0, w / 5);
     grid_->setColumnWidth(1, w * 7 / 10);
@@ -174,7 +176,7 @@ void EnvironmentDialog::showHint(bool overGrid) {
     Shared& g = shared();
     g.gLastHintKey = -1;
     if (status_)
-        status_->setStatusText(overGrid ? g.gLabelTxt[657] : QString());
+        status_->setStatusText(overGrid ? g.gLabelTxt[LabelTxt::EditDirectlyGridChanges] : QString());
 }
 
 void EnvironmentDialog::enterEvent(QEnterEvent* event) {
