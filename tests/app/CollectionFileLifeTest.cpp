@@ -20,11 +20,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct stat statOf(const QString& path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
@@ -108,7 +103,7 @@ TEST_F(CollectionFileLife, OpenThroughAHardLinkThenCloseKeepsOneFile) {
     EXPECT_EQ(statOf(real).st_ino, inode);
     EXPECT_EQ(statOf(second).st_ino, inode);
     EXPECT_EQ(statOf(real).st_nlink, 2u);
-    EXPECT_EQ(bytesOf(real), bytesOf(second));
+    EXPECT_EQ(fileBytes(real), fileBytes(second));
 }
 
 // Opened with the dialog's read-only box, the collection is closed without a compaction: the
@@ -116,7 +111,7 @@ TEST_F(CollectionFileLife, OpenThroughAHardLinkThenCloseKeepsOneFile) {
 TEST_F(CollectionFileLife, ReadOnlySessionLeavesTheFileByteForByte) {
     makeClosedDictionaryWithFreePages();
     const QString path = collectionPath();
-    const QByteArray bytes = bytesOf(path);
+    const QByteArray bytes = fileBytes(path);
     const struct stat before = statOf(path);
 
     openThroughFileDialog(path, true);
@@ -125,7 +120,7 @@ TEST_F(CollectionFileLife, ReadOnlySessionLeavesTheFileByteForByte) {
     closeCollection();
     EXPECT_FALSE(shell::shared().gDBOpen);
     const struct stat after = statOf(path);
-    EXPECT_EQ(bytesOf(path), bytes);
+    EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);

@@ -7,13 +7,16 @@
 #include "database/NewCollectionSettingsDialog.h"
 #include "publish/PrintWindow.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace lexo::app::test {
 
@@ -45,6 +48,27 @@ ModalScript::Action chooseFile(const QString& path) {
             name->setText(path);
         QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
     };
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file) {
+    bool shown = false;
+    ModalScript script;
+    script.expect(QStringLiteral("frmEintrag"), [&shown, file](QWidget& w) {
+        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(6);
+        ModalScript dialog;
+        dialog.expect(QStringLiteral("QFileDialog"), chooseFile(file));
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command4"))->click();
+        auto* picture = w.findChild<QLabel*>(QStringLiteral("Picture1"));
+        shown = dialog.done() && picture && !picture->pixmap().isNull();
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
+    });
+    main.runItem(QStringLiteral("mnuEditEntry"));
+    return testsupport::waitFor([&] { return script.finished(); }) && shown;
 }
 
 bool MainRoad::publishTo(const QString& menuItem, const QString& path) {

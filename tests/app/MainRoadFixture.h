@@ -146,6 +146,13 @@ inline QWidget* waitForTopLevel(const QString& name) {
 // The step that answers a file dialog with the path, as a user types it.
 ModalScript::Action chooseFile(const QString& path);
 
+// The whole file, empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
+// The entry editor on the current entry: its picture tab loads the file, then it saves; true
+// when the editor closed and showed the picture it loaded.
+bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file);
+
 class MainRoad : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -27,31 +27,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-void chooseFile(QWidget& w, const QString& path) {
-    auto& files = static_cast<QFileDialog&>(w);
-    files.selectFile(path);
-    if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-}
-
-// Edit, picture tab, load the file, save; whether the editor showed it.
-bool loadPictureInEditor(shell::window::MainWindow& main, const QString& file) {
-    bool shown = false;
-    ModalScript script;
-    script.expect(QStringLiteral("frmEintrag"), [&shown, file](QWidget& w) {
-        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(6);
-        ModalScript dialog;
-        dialog.expect(QStringLiteral("QFileDialog"), [file](QWidget& d) { chooseFile(d, file); });
-        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command4"))->click();
-        auto* picture = w.findChild<QLabel*>(QStringLiteral("Picture1"));
-        shown = dialog.done() && picture && !picture->pixmap().isNull();
-        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
-    });
-    main.runItem(QStringLiteral("mnuEditEntry"));
-    return testsupport::waitFor([&] { return script.finished(); }) && shown;
-}
-
 void selectFirstLine(browser::WordBrowserWindow& browser) {
     auto* list = browser.findChild<QListView*>();
     ASSERT_TRUE(list);

@@ -19,11 +19,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // What the process does to a file and to the entries of a folder, as the kernel reports it.
 class FileWatch {
 public:
@@ -162,7 +157,7 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
             home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
         ASSERT_TRUE(QFile::copy(base, hostile));
         testsupport::rawExec(hostile, c.sql);
-        const QByteArray otherBytes = bytesOf(other);
+        const QByteArray otherBytes = fileBytes(other);
         FileWatch watch(other, home_.path());
         FileWatch besideOther(other, QFileInfo(other).absolutePath());
         openThroughFileDialog(hostile);
@@ -182,7 +177,7 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
         for (const QString& touched : watch.events())
             EXPECT_TRUE(touched.startsWith(QLatin1String(c.name))) << touched.toStdString();
         EXPECT_EQ(besideOther.events(), QStringList());
-        EXPECT_EQ(bytesOf(other), otherBytes);
+        EXPECT_EQ(fileBytes(other), otherBytes);
     }
 }
 

@@ -28,11 +28,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -113,18 +108,18 @@ protected:
     }
 
     QString errorLog() const {
-        return QString::fromUtf8(bytesOf(shell::errorLogPath(shell::shared().gAppConfigPath)));
+        return QString::fromUtf8(fileBytes(shell::errorLogPath(shell::shared().gAppConfigPath)));
     }
 
     // Every file below the folder holds none of the private files' bytes.
     void expectNoPrivateBytesBelow(const QString& folder) {
-        const QByteArray picture = bytesOf(secretPicture_);
-        const QByteArray sheet = bytesOf(privateFolder_ + QStringLiteral("/geheim.css"));
+        const QByteArray picture = fileBytes(secretPicture_);
+        const QByteArray sheet = fileBytes(privateFolder_ + QStringLiteral("/geheim.css"));
         QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             EXPECT_FALSE(QFileInfo(file).isSymLink()) << file.toStdString();
-            const QByteArray bytes = bytesOf(file);
+            const QByteArray bytes = fileBytes(file);
             EXPECT_TRUE(bytes != picture && bytes != sheet) << file.toStdString();
         }
     }

@@ -33,28 +33,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-void chooseFileIn(QWidget& w, const QString& path) {
-    auto& files = static_cast<QFileDialog&>(w);
-    files.selectFile(path);
-    if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-}
-
-// Edit, picture tab, load the file, save.
-bool savePicture(shell::window::MainWindow& main, const QString& file) {
-    ModalScript script;
-    script.expect(QStringLiteral("frmEintrag"), [file](QWidget& w) {
-        lexo::testsupport::found<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(6);
-        ModalScript dialog;
-        dialog.expect(QStringLiteral("QFileDialog"), [file](QWidget& d) { chooseFileIn(d, file); });
-        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command4"))->click();
-        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1_2"))->click();
-    });
-    main.runItem(QStringLiteral("mnuEditEntry"));
-    return testsupport::waitFor([&] { return script.finished(); });
-}
-
 QStringList listedTerms(browser::WordBrowserWindow& w) {
     QStringList terms;
     for (int i = 0; i < w.session().lines().size(); ++i)
@@ -92,7 +70,7 @@ TEST_F(MainRoad, ThePictureButtonShowsTheShownEntrysPictureFullScreen) {
     QTemporaryDir samples;
     const QString file =
         testsupport::writePictureSample(samples.path(), QStringLiteral("foto"), QStringLiteral("png"));
-    ASSERT_TRUE(savePicture(main(), file));
+    ASSERT_TRUE(loadPictureInEditor(main(), file));
     browser->formInit();
     clickLine(*browser, 0);
     auto* button = browser->findChild<QPushButton*>(QStringLiteral("SSCommand7"));
