@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,20 @@ ModalScript::Action chooseFile(const QString& path) {
             name->setText(path);
         QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
     };
+}
+
+QStringList listedTerms(browser::WordBrowserWindow& w) {
+    QStringList terms;
+    for (int i = 0; i < w.session().lines().size(); ++i)
+        terms << w.session().lines().at(i).text;
+    return terms;
+}
+
+void clickLine(browser::WordBrowserWindow& browser, int row) {
+    auto* list = browser.findChild<QListView*>(QStringLiteral("List2"));
+    ASSERT_TRUE(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -146,6 +146,11 @@ inline QWidget* waitForTopLevel(const QString& name) {
 // The step that answers a file dialog with the path, as a user types it.
 ModalScript::Action chooseFile(const QString& path);
 
+// The terms the browser's list holds, in its order.
+QStringList listedTerms(browser::WordBrowserWindow& w);
+// A click on a line of the browser's word list, as the user makes it.
+void clickLine(browser::WordBrowserWindow& browser, int row);
+
 // The whole file, empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 

@@ -26,13 +26,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-QStringList listedTerms(browser::WordBrowserWindow& w) {
-    QStringList terms;
-    for (int i = 0; i < w.session().lines().size(); ++i)
-        terms << w.session().lines().at(i).text;
-    return terms;
-}
-
 QString fileText(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

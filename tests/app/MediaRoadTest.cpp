@@ -27,13 +27,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-void selectFirstLine(browser::WordBrowserWindow& browser) {
-    auto* list = browser.findChild<QListView*>();
-    ASSERT_TRUE(list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(0, 0)).center());
-}
-
 TEST_F(MainRoad, PicturesOfEveryOfferedTypeShowInTheEditorAndTheBrowser) {
     createDictionary();
     browser::WordBrowserWindow* browser = activeBrowser(main());
@@ -44,7 +37,7 @@ TEST_F(MainRoad, PicturesOfEveryOfferedTypeShowInTheEditorAndTheBrowser) {
         ASSERT_FALSE(file.isEmpty()) << type.toStdString();
         EXPECT_TRUE(loadPictureInEditor(main(), file)) << type.toStdString();
         // The browser shows the saved entry's picture at its next selection.
-        selectFirstLine(*browser);
+        clickLine(*browser, 0);
         auto* picture = browser->findChild<QLabel*>(QStringLiteral("Picture2"));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->pixmap().size(), testsupport::pictureSampleSize(type)) << type.toStdString();
@@ -67,7 +60,7 @@ TEST_F(MainRoad, APictureWhoseFileIsGoneKeepsCopyOnAndCopyingSaysSo) {
     const shell::Shared& g = shell::shared();
     for (const QString& name : QDir(g.gMediaFolder).entryList({QStringLiteral("*.png")}, QDir::Files))
         ASSERT_TRUE(QFile::remove(g.gMediaFolder + name));
-    selectFirstLine(*browser);
+    clickLine(*browser, 0);
     EXPECT_TRUE(lexo::testsupport::found<QToolButton>(*browser, QStringLiteral("Image2"))->isVisible());
     QAction* copy = main().action(QStringLiteral("mnuCopyPicture"));
     ASSERT_TRUE(copy->isEnabled());

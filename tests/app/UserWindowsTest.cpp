@@ -33,13 +33,6 @@ using namespace lexo::app::test;
 
 namespace {
 
-QStringList listedTerms(browser::WordBrowserWindow& w) {
-    QStringList terms;
-    for (int i = 0; i < w.session().lines().size(); ++i)
-        terms << w.session().lines().at(i).text;
-    return terms;
-}
-
 std::int32_t addMainEntry(jet::Database& db, const QString& term) {
     db.execute(QStringLiteral("PARAMETERS p Text; INSERT INTO Woerterbuch (Begriff, SortBegriff, Ebene, "
                               "ID_Woerterbuch1) VALUES (p, p, 1, 0)"),
@@ -50,13 +43,6 @@ std::int32_t addMainEntry(jet::Database& db, const QString& term) {
         .scalar(QStringLiteral("PARAMETERS p Text; SELECT ID_Woerterbuch FROM Woerterbuch WHERE Begriff = p"),
                 jet::Params{{QStringLiteral("p"), term}})
         .toInt();
-}
-
-void clickLine(browser::WordBrowserWindow& browser, int row) {
-    auto* list = browser.findChild<QListView*>(QStringLiteral("List2"));
-    ASSERT_TRUE(list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(row, 0)).center());
 }
 
 } // namespace
