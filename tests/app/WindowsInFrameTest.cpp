@@ -13,6 +13,7 @@
 #include "jet/Database.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -580,4 +581,29 @@ TEST_F(WindowsInFrame, TheBackupCaptionNamesTheTargetFolder) {
     EXPECT_TRUE(before.contains(QFileInfo(shell::shared().gAppDataPath).absoluteFilePath()))
         << before.toStdString();
     EXPECT_EQ(after, caption + QLatin1Char(' ') + chosen);
+}
+
+// A backup copies under the progress window, above every window while the program answers, and
+// ends with the program's information about what it wrote.
+TEST_F(WindowsInFrame, ABackupCopiesUnderTheProgressWindowAndSaysWhatItWrote) {
+    createDictionary();
+    const QString chosen = QFileInfo(home_.path()).absoluteFilePath() + QStringLiteral("/sicherung");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ModalScript script; // the close question is answered Yes, the report OK
+    script.expect(QStringLiteral("frmBackup"), [&](QWidget& w) {
+        auto* tree = w.findChild<QTreeView*>(QStringLiteral("Dir1"));
+        ASSERT_TRUE(tree);
+        tree->setCurrentIndex(static_cast<QFileSystemModel*>(tree->model())->index(chosen));
+        lexo::testsupport::found<QPushButton>(w, QStringLiteral("Command1"))->click();
+    });
+    RunWatch watch;
+    main().runItem(QStringLiteral("mnuBackup"));
+    EXPECT_TRUE(testsupport::waitFor([&] { return script.finished(); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(watch.sawModalProgress());
+    const QStringList written = QDir(chosen).entryList(QStringList{QStringLiteral("*.LXD")}, QDir::Files);
+    EXPECT_EQ(written.size(), 1) << written.join(" ").toStdString();
+    ASSERT_FALSE(script.unexpectedMessages().isEmpty());
+    EXPECT_TRUE(script.unexpectedMessages().back().contains(chosen))
+        << script.unexpectedMessages().join(" / ").toStdString();
 }
