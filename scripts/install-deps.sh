@@ -10,7 +10,7 @@ packages=(
   famfamfam-flag-png libsane-dev
   libshp-dev libfreexl-dev libxlsxwriter-dev mdbtools-dev pxlib-dev unixodbc-dev
   libsqliteodbc libwps-dev librevenge-dev
-  libfontconfig-dev
+  libfontconfig-dev zlib1g-dev
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra ghostscript
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   qt6-translations-l10n
