@@ -276,4 +276,9 @@ FlatBuildOutcome BuildFlatTables(jet::Database& db, FlatBuildMode mode, FlatProg
     return build(db, mode, {FlatTable::Entries, FlatTable::Meanings}, progress, onRowError);
 }
 
+FlatRowCounts flatRowCounts(jet::Database& db) {
+    return {db.scalar(QStringLiteral("SELECT Count(*) FROM WoerterbuchFlat")).toLongLong(),
+            db.scalar(QStringLiteral("SELECT Count(*) FROM WortbedeutungFlat")).toLongLong()};
+}
+
 } // namespace lexo::database

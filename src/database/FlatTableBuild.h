@@ -32,4 +32,11 @@ FlatBuildOutcome BuildWortbedeutungFlat(jet::Database& db, FlatBuildMode mode, F
 FlatBuildOutcome BuildFlatTables(jet::Database& db, FlatBuildMode mode, FlatProgressSink& progress,
                                  const FlatRowErrorHandler& onRowError);
 
+// The rows each flat table holds, as the build's closing message reports them.
+struct FlatRowCounts {
+    qint64 entries = 0;
+    qint64 meanings = 0;
+};
+FlatRowCounts flatRowCounts(jet::Database& db);
+
 } // namespace lexo::database

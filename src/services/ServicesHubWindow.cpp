@@ -152,13 +152,10 @@ void ServicesHubWindow::buildReportTables(HubService service) {
     // and are named one by one in the error log.
     QString done = g.gDialogTxt[HubDialog::ReportTablesDone];
     try {
-        const auto rows = [&g](const char* table) {
-            return g.gDB->scalar(QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(table)).toLongLong();
-        };
+        const database::FlatRowCounts rows = database::flatRowCounts(*g.gDB);
         done += QChar(13) + g.gDialogTxt[HubDialog::EntryFlatRows] + QLatin1Char(' ') +
-                QString::number(rows("WoerterbuchFlat")) + QChar(13) +
-                g.gDialogTxt[HubDialog::MeaningFlatRows] + QLatin1Char(' ') +
-                QString::number(rows("WortbedeutungFlat"));
+                QString::number(rows.entries) + QChar(13) + g.gDialogTxt[HubDialog::MeaningFlatRows] +
+                QLatin1Char(' ') + QString::number(rows.meanings);
     } catch (const std::exception& e) {
         shell::LogError(e, kWindowName);
     }
