@@ -37,9 +37,6 @@ namespace lexo::publish {
 namespace {
 
 const QString kWindow = QStringLiteral("frmPrint");
-constexpr int NotAStyleSheet = 396; // DialogTxt
-constexpr int Written = 386;        // DialogTxt, followed by the file written
-constexpr int EntriesWritten = 398; // DialogTxt, followed by the number of entries
 
 // An empty text gives the status line back its default text.
 void showStatus(const PrintWindowHooks& hooks, const QString& text) {
@@ -246,7 +243,7 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         // Modal while it runs, so no other window reads or writes the rows under it; made when
         // the run starts, after the question below, which comes before the first file.
         std::unique_ptr<shell::window::ModalRunProgress> progress;
-        const QString entriesText = g_.gDialogTxt[EntriesWritten] + QLatin1Char(' ');
+        const QString entriesText = g_.gDialogTxt[PublishDialog::EntriesWritten] + QLatin1Char(' ');
         // The Export window's warning, before the file replaces an earlier one.
         asking.confirmReplaced = [this](qint64 replaced) {
             // The question is answered with the arrow, not under the run's hourglass.
@@ -270,7 +267,8 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         for (const QString& p : r.problems)
             shell::LogError(0, p, kWindow);
         for (const QString& sheet : r.refusedStyleSheets)
-            shell::LogError(0, g_.gDialogTxt[NotAStyleSheet] + QLatin1Char(' ') + sheet, kWindow);
+            shell::LogError(0, g_.gDialogTxt[PublishDialog::NotAStyleSheet] + QLatin1Char(' ') + sheet,
+                            kWindow);
         for (const QString& sheet : r.outsideStyleSheets)
             shell::LogError(0, g_.gDialogTxt[shell::DialogTxt::OutsideStyleSheet] + QLatin1Char(' ') + sheet,
                             kWindow);
@@ -282,15 +280,15 @@ void PrintWindow::runPublished(const RunSettings& settings, const SelectionReque
         if (!r.files.isEmpty()) {
             const QString where =
                 r.files.size() == 1 ? r.files.first() : QFileInfo(r.files.first()).absolutePath();
-            done = g_.gDialogTxt[Written] + QLatin1Char(' ') + QDir::toNativeSeparators(where);
+            done = g_.gDialogTxt[PublishDialog::Written] + QLatin1Char(' ') + QDir::toNativeSeparators(where);
         }
     } catch (const std::exception& e) {
         shell::LogError(e, kWindow);
     }
     showStatus(hooks_, done);
     if (!done.isEmpty())
-        shell::showMessage(done + QChar(13) + g_.gDialogTxt[EntriesWritten] + QLatin1Char(' ') +
-                               QString::number(entries),
+        shell::showMessage(done + QChar(13) + g_.gDialogTxt[PublishDialog::EntriesWritten] +
+                               QLatin1Char(' ') + QString::number(entries),
                            shell::MsgButtons::Ok, shell::MsgIcon::Information,
                            g_.gLabelTxt.at(shell::LabelTxt::ProgramName), this);
 }

@@ -44,3 +44,14 @@ inline constexpr int MeaningAttributes = 2;
 inline constexpr int MeaningSubjectAreas = 3;
 
 } // namespace lexo::publish::PublishPrint
+
+namespace lexo::publish::PublishDialog {
+
+// publishing: the status line and the closing message, followed by the file or folder written
+inline constexpr int Written = 386;
+// publishing: the style sheet path names no style sheet, followed by the path
+inline constexpr int NotAStyleSheet = 396;
+// publishing: the closing message and the progress window, followed by the number of entries
+inline constexpr int EntriesWritten = 398;
+
+} // namespace lexo::publish::PublishDialog
