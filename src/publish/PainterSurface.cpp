@@ -73,7 +73,7 @@ void PainterSurface::printLine(int column, const QString& text) {
     painter_.setFont(font_);
     painter_.setPen(colour_);
     painter_.drawText(QPointF(x, twipsToPixels(y_) + m.ascent()), text);
-    report::addDrawn(drawn_, text);
+    report::addDrawn(drawn_, text, font_);
     report::drawColourGlyphs(
         painter_, QRectF(x, twipsToPixels(y_), m.horizontalAdvance(text) + m.maxWidth(), m.height()), text,
         Qt::AlignLeft | Qt::AlignTop);

@@ -28,7 +28,7 @@ public:
     void end();
     int pageNumber() const { return page_; }
     // Every character printed, for mending the text of a PDF printed to a file.
-    const report::DrawnCharacters& drawn() const { return drawn_; }
+    const report::DrawnText& drawn() const { return drawn_; }
 
     void selectFont(const PrintFontChoice& choice) override;
     void setBold(bool bold) override;
@@ -46,7 +46,7 @@ private:
 
     QPagedPaintDevice& device_;
     QPainter painter_;
-    report::DrawnCharacters drawn_;
+    report::DrawnText drawn_;
     QFont font_;
     QColor colour_ = Qt::black;
     double y_ = 0;       // twips from the top of the page

@@ -69,8 +69,8 @@ TEST_F(MainRoad, ALongNoteIsSavedWholeAsAPdfWithNumberedPagesAndItsEnding) {
 }
 
 // The report of an entry whose note holds CJK, Arabic, Hebrew, an emoji sequence and a flag,
-// saved as a PDF under a Letter locale with no printer: the PDF's text is the note's, the
-// emoji and the flag are drawn in colour, and the paper is Letter.
+// saved as a PDF under a Letter locale with no printer: the PDF's text is the note's, emoji
+// and flags included, the emoji and the flag are drawn in colour, and the paper is Letter.
 TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer names the paper here";
@@ -78,7 +78,8 @@ TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) 
     shell::Shared& g = shell::shared();
     const QStringList note = {
         QStringLiteral("\u65E5\u672C\u8A9E \u4E00\u4EBA"),
-        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645"),
+        QStringLiteral(
+            "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0633\u0644\u0627\u0645"), // lam-alef
         QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
         QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA")};
     g.gDB->execute(QStringLiteral("PARAMETERS pNote Text; UPDATE Woerterbuch SET Bemerkung = pNote"),
@@ -115,8 +116,8 @@ TEST_F(MainRoad, AReportPdfHoldsTheEntrysTextDrawsEmojiAndTakesTheLocalesPaper) 
     QString text = run(QStringLiteral("pdftotext"),
                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     text.remove(QChar(0x202B)).remove(QChar(0x202C)); // pdftotext's marks around right-to-left runs
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(text.contains(note[k])) << k << ": " << text.toStdString();
+    for (const QString& line : note)
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << ": " << text.toStdString();
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
          pdf, home_.filePath(QStringLiteral("seite"))});

@@ -469,15 +469,17 @@ TEST(CompanionFolders, CopyOnlyRegularFilesNeverThroughALinkNorTheBrowsersPage) 
     EXPECT_EQ(skipped, QStringList({media + "/folder", media + "/leak.jpg", media + "/pipe.jpg"}));
 }
 
-// Printed to a PDF file, an entry's CJK and Arabic read back as the entry holds them, and its
-// emoji and flag are drawn in colour.
+// Printed to a PDF file, an entry's CJK, Arabic (a lam-alef among it), emoji sequence and flag
+// read back as the entry holds them, and the emoji and the flag are drawn in colour.
 TEST_F(PublishFixture, PrintedToAPdfTheTextReadsBackAndEmojiShowInColour) {
     const QString cjk = QStringLiteral("\u65E5\u672C \u4E00\u4EBA");
-    const QString arabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");
-    const qint64 entry =
-        addEntry(*c.db, QStringLiteral("Zeichen"), 0,
-                 {{"Bemerkung", cjk + QLatin1Char(' ') + arabic +
-                                    QStringLiteral(" \U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA")}});
+    const QString arabic =
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0633\u0644\u0627\u0645"); // lam-alef
+    const QString emoji[] = {QStringLiteral("\U0001F469\u200D\U0001F467"),
+                             QStringLiteral("\U0001F1E9\U0001F1EA")};
+    const qint64 entry = addEntry(*c.db, QStringLiteral("Zeichen"), 0,
+                                  {{"Bemerkung", cjk + QLatin1Char(' ') + emoji[0] + QLatin1Char(' ') +
+                                                     emoji[1] + QLatin1Char(' ') + arabic}});
     addRow(*c.db, "Wortbedeutung", {{"ID_Woerterbuch", entry}, {"Wortbedeutung", "signs"}});
     database::WriteDefaultPrintFonts(*c.db, {QStringLiteral("Arial"), QStringLiteral("Arial"),
                                              QStringLiteral("Arial"), QStringLiteral("Arial")});
@@ -499,6 +501,8 @@ TEST_F(PublishFixture, PrintedToAPdfTheTextReadsBackAndEmojiShowInColour) {
     read.remove(QChar(0x202B)).remove(QChar(0x202C));
     EXPECT_TRUE(read.contains(cjk)) << read.toStdString();
     EXPECT_TRUE(read.contains(arabic)) << read.toStdString();
+    for (const QString& e : emoji)
+        EXPECT_TRUE(read.contains(e)) << read.toStdString();
     QProcess picture;
     picture.start(QStringLiteral("pdftoppm"),
                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),

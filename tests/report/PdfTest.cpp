@@ -295,15 +295,19 @@ int colouredPixels(const QString& pdf, const QString& prefix) {
 
 // What a reader of the PDF gets: every line's text as the entry holds it (CJK as ideographs,
 // not as the Kangxi radicals that share their glyphs; Arabic as its letters, not their shaped
-// forms; Hebrew and Arabic in the order they are read), and emoji and flags drawn in colour.
+// forms; Hebrew and Arabic in the order they are read, a lam-alef ligature too; emoji, their
+// sequences and flags as their characters), and emoji and flags drawn in colour.
 TEST(PdfExport, ThePdfsTextIsTheTextDrawnAndColourGlyphsAreDrawn) {
     lexo::testsupport::ensureApplication("report_tests");
     const QString lines[] = {
-        QStringLiteral("\u65E5\u672C\u8A9E \u4E00\u4EBA \u5973 \u9AA8"),     // ideographs with radical twins
-        QStringLiteral("x\u00B2 2 \uFB01 fi"),                               // forms of their own stay
-        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645"), // Arabic
+        QStringLiteral("\u65E5\u672C\u8A9E \u4E00\u4EBA \u5973 \u9AA8"), // ideographs with radical twins
+        QStringLiteral("x\u00B2 2 \uFB01 fi"),                           // forms of their own stay
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0644\u0627 "
+                       "\u0633\u0644\u0627\u0645"),                          // Arabic, lam-alef
         QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"), // Hebrew
-        QStringLiteral("Familie \U0001F469\u200D\U0001F469\u200D\U0001F467 Flagge \U0001F1E9\U0001F1EA"),
+        QStringLiteral(
+            "Familie \U0001F469\u200D\U0001F469\u200D\U0001F467 Flagge \U0001F1E9\U0001F1EA Daumen "
+            "\U0001F44D\U0001F3FD Herz \u2764\uFE0F"), // a sequence, a flag, a skin tone, a variation
     };
     LaidOutPage page;
     page.width = 11906;
@@ -333,7 +337,7 @@ TEST(PdfExport, ThePdfsTextIsTheTextDrawnAndColourGlyphsAreDrawn) {
         if (!line.trimmed().isEmpty())
             plain << line.trimmed();
     }
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(plain.contains(lines[k])) << k << ": " << plain.join(QStringLiteral(" | ")).toStdString();
     // The emoji and the flag show in colour.
     EXPECT_GT(colouredPixels(pdf, dir.filePath(QStringLiteral("page"))), 50);

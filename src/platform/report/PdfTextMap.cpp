@@ -34,7 +34,7 @@ bool sharesAnIdeographsGlyph(char32_t c) {
 
 // The text of a glyph as the document drew it: a character it never drew (or a radical) whose
 // compatibility form it drew stands for that form.
-QString mended(const QString& text, const DrawnCharacters& drawn) {
+QString mended(const QString& text, const QSet<char32_t>& drawn) {
     QString out;
     for (const char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
@@ -52,8 +52,23 @@ QString mended(const QString& text, const DrawnCharacters& drawn) {
     return out;
 }
 
-// A ToUnicode map with its glyphs' texts mended, or the same bytes when none changes.
-QByteArray mendedMap(const QByteArray& data, const DrawnCharacters& drawn) {
+// A reader lays the characters of one glyph out from its left edge and reads a right-to-left
+// run from its right end: a glyph of right-to-left characters only names them right to left.
+QString inPageOrder(const QString& text) {
+    QList<uint> chars = text.toUcs4();
+    const bool rightToLeft = chars.size() > 1 && std::all_of(chars.begin(), chars.end(), [](uint c) {
+                                 const QChar::Direction d = QChar::direction(c);
+                                 return d == QChar::DirR || d == QChar::DirAL;
+                             });
+    if (!rightToLeft)
+        return text;
+    std::reverse(chars.begin(), chars.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+}
+
+// A ToUnicode map with its glyphs' texts mended, or the same bytes when none changes. The
+// font's glyphs are numbered in the order the document first drew them, after glyph 0.
+QByteArray mendedMap(const QByteArray& data, const DrawnText& drawn, const DrawnFont* font) {
     const QString text = QString::fromLatin1(data);
     static const QRegularExpression pair(QStringLiteral("^<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(.*)$"));
     static const QRegularExpression hexToken(QStringLiteral("<([0-9A-Fa-f]*)>"));
@@ -103,8 +118,19 @@ QByteArray mendedMap(const QByteArray& data, const DrawnCharacters& drawn) {
         }
     }
     bool changed = false;
+    QSet<uint> named;
+    if (font)
+        for (std::size_t k = 0; k < font->glyphs.size() && k < 0xFFFF; ++k)
+            if (const auto t = font->texts.find(font->glyphs[k]); t != font->texts.end()) {
+                const uint code = uint(k + 1);
+                changed = changed || glyphs[code] != t->second;
+                glyphs[code] = t->second;
+                named.insert(code);
+            }
     for (auto& [code, glyphText] : glyphs) {
-        QString m = mended(glyphText, drawn);
+        if (named.contains(code))
+            continue;
+        QString m = inPageOrder(mended(glyphText, drawn.characters));
         if (m != glyphText) {
             glyphText = std::move(m);
             changed = true;
@@ -142,14 +168,27 @@ qsizetype digitsEnd(const QByteArray& pdf, qsizetype from) {
     return from;
 }
 
-} // namespace
-
-void addDrawn(DrawnCharacters& drawn, const QString& text) {
-    for (const char32_t c : text.toUcs4())
-        drawn.insert(c);
+// The name of the font whose ToUnicode entry is the object whose stream starts at the offset.
+QByteArray fontOfMap(const QByteArray& pdf, qsizetype stream) {
+    const qsizetype obj = pdf.lastIndexOf(" 0 obj", stream);
+    if (obj < 0)
+        return {};
+    const qsizetype lineStart = pdf.lastIndexOf('\n', obj) + 1;
+    const QByteArray reference = "/ToUnicode " + pdf.mid(lineStart, obj - lineStart) + " 0 R";
+    const qsizetype at = pdf.indexOf(reference);
+    const qsizetype name = pdf.lastIndexOf("/BaseFont /", at);
+    if (at < 0 || name < 0 || name < pdf.lastIndexOf(" obj", at))
+        return {};
+    const qsizetype from = name + 11;
+    qsizetype to = from;
+    while (to < pdf.size() && !QChar::isSpace(uchar(pdf.at(to))) && pdf.at(to) != '/' && pdf.at(to) != '>')
+        ++to;
+    return pdf.mid(from, to - from);
 }
 
-QByteArray mendedPdfText(const QByteArray& pdf, const DrawnCharacters& drawn) {
+} // namespace
+
+QByteArray mendedPdfText(const QByteArray& pdf, const DrawnText& drawn) {
     std::vector<Replacement> replacements;
     const QByteArray mapName("/CMapName /Adobe-Identity-UCS def");
     for (qsizetype at = pdf.indexOf(mapName); at >= 0; at = pdf.indexOf(mapName, at + mapName.size())) {
@@ -165,7 +204,9 @@ QByteArray mendedPdfText(const QByteArray& pdf, const DrawnCharacters& drawn) {
         if (!ok || data + size > pdf.size() || at < data || at > data + size)
             return pdf;
         const QByteArray map = pdf.mid(data, size);
-        const QByteArray mendedBytes = mendedMap(map, drawn);
+        const auto font = drawn.fonts.find(fontOfMap(pdf, stream));
+        const QByteArray mendedBytes =
+            mendedMap(map, drawn, font == drawn.fonts.end() ? nullptr : &font->second);
         if (mendedBytes == map)
             continue;
         replacements.push_back({number, numberEnd, QByteArray::number(mendedBytes.size())});
@@ -210,7 +251,7 @@ QByteArray mendedPdfText(const QByteArray& pdf, const DrawnCharacters& drawn) {
     return out;
 }
 
-bool mendPdfFile(const QString& path, const DrawnCharacters& drawn) {
+bool mendPdfFile(const QString& path, const DrawnText& drawn) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -159,24 +159,24 @@ PageSource sourceOf(const PagedLayout& layout) {
 }
 
 // The pages as they are drawn, gathering the characters they draw.
-PageSource gathering(const PageSource& pages, DrawnCharacters& drawn) {
+PageSource gathering(const PageSource& pages, DrawnText& drawn) {
     return [&pages, &drawn](const std::function<void(const LaidOutPage&)>& visit) {
         pages([&](const LaidOutPage& page) {
             for (const LaidOutItem& item : page.items)
                 if (item.kind == ItemKind::Text)
-                    addDrawn(drawn, item.text);
+                    addDrawn(drawn, item.text, textFont(item.font), item.rect.width() / kTextTwipsPerPixel);
             visit(page);
         });
     };
 }
 
-void mendText(const QString& path, const DrawnCharacters& drawn) {
+void mendText(const QString& path, const DrawnText& drawn) {
     if (!mendPdfFile(path, drawn))
         throw ReportError(ReportErrorCode::FileNotWritable, QStringLiteral("Cannot write %1").arg(path));
 }
 
 void writePdf(const PageSource& pages, const std::optional<QPageSize>& size, const QString& path) {
-    DrawnCharacters drawn;
+    DrawnText drawn;
     {
         QPdfWriter writer(path);
         writer.setResolution(1440 / 2); // one device unit for two twips
@@ -202,7 +202,7 @@ void printAndMend(const PageSource& pages, QPagedPaintDevice& device) {
         drawPages(pages, device);
         return;
     }
-    DrawnCharacters drawn;
+    DrawnText drawn;
     drawPages(gathering(pages, drawn), device);
     mendText(printer->outputFileName(), drawn);
 }
