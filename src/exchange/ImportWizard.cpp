@@ -58,8 +58,8 @@ QString closingText(const shell::Shared& g, const ImportOutcome& o) {
 } // namespace
 
 ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
-                           AssignmentChooser::ListEditorOpener openListEditor,
-                           shell::window::StatusLine* status, QWidget* parent)
+                           AssignmentPage::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                           QWidget* parent)
     : RunGuardedDialog(status, parent), g_(g),
       kind_(g.gProjektTyp == 2 ? CollectionKind::LinkCollection : CollectionKind::Dictionary),
       table_(std::move(table)), model_(new ForeignTableModel(table_, this)),
@@ -68,7 +68,7 @@ ImportWizard::ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable>
     setWindowTitle(g.gLabelTxt[shell::LabelTxt::ProgramName] + QStringLiteral(" - ") +
                    g.gLabelTxt[LabelTxt::ImportForeignData]);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    chooser_ = new AssignmentChooser(g, std::move(openListEditor), this);
+    assignments_ = new AssignmentPage(g, std::move(openListEditor), this);
 
     tabs_->addTab(optionTab(), {});
     tabs_->addTab(gridTab(0, {}, g.gLabelTxt[LabelTxt::ClickHeadingColumnHolds]), {});
@@ -199,7 +199,7 @@ QWidget* ImportWizard::assignmentTab() {
     connect(next, &QPushButton::clicked, this, [this] { goNext(WizardTab::Assignments); });
     auto* box = new QVBoxLayout(page);
     box->addWidget(new QLabel(g_.gLabelTxt[LabelTxt::AttributesSubjectAreasAll], page));
-    box->addWidget(chooser_, 1);
+    box->addWidget(assignments_, 1);
     box->addWidget(next, 0, Qt::AlignRight);
     return page;
 }
@@ -310,7 +310,7 @@ ImportRunSettings ImportWizard::settings() const {
     s.kind = kind_;
     s.option = option();
     s.columns = mapping_.columns();
-    s.assignments = chooser_->chosen();
+    s.assignments = assignments_->chosen();
     s.ignoreAtSort = g_.gIgnoreAtSort;
     s.dbPath = g_.gDBPath;
     s.now = QDateTime::currentDateTime();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChooser.h"
+#include "AssignmentPage.h"
 #include "ColumnMapping.h"
 #include "ForeignSource.h"
 #include "ImportChoices.h"
@@ -35,13 +35,13 @@ class ImportWizard : public RunGuardedDialog {
     Q_OBJECT
 public:
     ImportWizard(shell::Shared& g, std::shared_ptr<const ForeignTable> table,
-                 AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                 AssignmentPage::ListEditorOpener openListEditor, shell::window::StatusLine* status,
                  QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
     const ColumnMapping& mapping() const { return mapping_; }
     LinkImportOption option() const;
-    AssignmentChooser* chooser() const { return chooser_; }
+    AssignmentPage* assignments() const { return assignments_; }
     QPushButton* startButton() const { return command1_; }
     QTableView* targetGrid() const { return grid2_; }
 
@@ -76,7 +76,7 @@ private:
     std::array<QLabel*, 4> headings_{};         // -, Label8(0), Label8(2), Label8(3)
     std::array<QLabel*, 4> instructions_{};     // Label1, Label4(0..2)
     std::array<QPushButton*, 5> nextButtons_{}; // Command4(1), Command4(0), Command5(0..2)
-    AssignmentChooser* chooser_ = nullptr;
+    AssignmentPage* assignments_ = nullptr;
     QPushButton* command1_ = nullptr;
     QTableView* grid2_ = nullptr;
     TargetPreviewModel* target_ = nullptr;

@@ -29,12 +29,12 @@
 namespace lexo::exchange {
 
 PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
-                                         AssignmentChooser::ListEditorOpener openListEditor,
+                                         AssignmentPage::ListEditorOpener openListEditor,
                                          shell::window::StatusLine* status, QWidget* parent)
     : RunGuardedDialog(status, parent), g_(g), askFiles_(std::move(askFiles)),
       textBox1_(new QLineEdit(QStringLiteral("Bild"), this)), list10_(new QListWidget(this)),
       import_(new QPushButton(g.gLabelTxt[LabelTxt::Import], this)),
-      chooser_(new AssignmentChooser(g, std::move(openListEditor), this)) {
+      assignments_(new AssignmentPage(g, std::move(openListEditor), this)) {
     setObjectName(QStringLiteral("frmMultiFileSelect"));
     setWindowTitle(g.gLabelTxt[LabelTxt::ImportPictureFiles]);
     textBox1_->setObjectName(QStringLiteral("TextBox1"));
@@ -59,7 +59,7 @@ PictureImportWindow::PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     tabs->addTab(first, g.gLabelTxt[LabelTxt::Step1]);
-    tabs->addTab(chooser_, g.gLabelTxt[LabelTxt::Step2]);
+    tabs->addTab(assignments_, g.gLabelTxt[LabelTxt::Step2]);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -99,7 +99,7 @@ void PictureImportWindow::importNow() {
     s.dbPath = g_.gDBPath;
     s.mediaFolder = mediaFolderOf(g_.gDBPath);
     s.pictureFolder = pictureFolder_;
-    s.assignments = chooser_->chosen();
+    s.assignments = assignments_->chosen();
     s.now = QDateTime::currentDateTime();
     QStringList files;
     for (int i = 0; i < list10_->count(); ++i)

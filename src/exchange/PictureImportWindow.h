@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssignmentChooser.h"
+#include "AssignmentPage.h"
 #include "RunGuardedDialog.h"
 
 #include <functional>
@@ -27,13 +27,13 @@ public:
     using FilesAsker = std::function<QStringList(const QString& startFolder)>;
 
     PictureImportWindow(shell::Shared& g, FilesAsker askFiles,
-                        AssignmentChooser::ListEditorOpener openListEditor, shell::window::StatusLine* status,
+                        AssignmentPage::ListEditorOpener openListEditor, shell::window::StatusLine* status,
                         QWidget* parent = nullptr);
 
     QListWidget* files() const { return list10_; }
     QLineEdit* prefix() const { return textBox1_; }
     QPushButton* importButton() const { return import_; }
-    AssignmentChooser* chooser() const { return chooser_; }
+    AssignmentPage* assignments() const { return assignments_; }
 
     // GetData: empties the list and lets the user choose files.
     void chooseFiles();
@@ -46,7 +46,7 @@ private:
     QLineEdit* textBox1_;
     QListWidget* list10_;
     QPushButton* import_;
-    AssignmentChooser* chooser_;
+    AssignmentPage* assignments_;
     QString pictureFolder_;
 };
 

@@ -1,6 +1,5 @@
 #include "AssignmentRemovalWindow.h"
 
-#include "AssignmentChooser.h"
 #include "AssignmentRemoval.h"
 #include "ServicesHubSession.h"
 #include "ServicesHubTexts.h"
@@ -10,6 +9,7 @@
 #include "database/FlatTableBuild.h"
 #include "shell/window/ProgressWindow.h"
 
+#include "shell/AssignmentChooser.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
 
@@ -40,8 +40,8 @@ RemovalTexts textsFor(shell::PropertyKind kind) {
 AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, shell::PropertyKind kind,
                                                  QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind),
-      chooser_(new AssignmentChooser(session.shared(), this)), check1_(new QCheckBox(this)),
-      check2_(new QCheckBox(this)), start_(new QPushButton(this)) {
+      chooser_(new shell::AssignmentChooser(session.shared(), hubChooserSetup(), kind, this)),
+      check1_(new QCheckBox(this)), check2_(new QCheckBox(this)), start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
     hubSetUpWindow(*this, kWindowName);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -62,7 +62,7 @@ AssignmentRemovalWindow::AssignmentRemovalWindow(ServicesHubSession& session, sh
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    connect(chooser_, &AssignmentChooser::chosenChanged, this, &AssignmentRemovalWindow::updateStart);
+    connect(chooser_, &shell::AssignmentChooser::chosenChanged, this, &AssignmentRemovalWindow::updateStart);
     connect(check1_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(check2_, &QCheckBox::toggled, this, &AssignmentRemovalWindow::updateStart);
     connect(start_, &QPushButton::clicked, this, &AssignmentRemovalWindow::removeChosen);

@@ -7,9 +7,12 @@
 class QCheckBox;
 class QPushButton;
 
+namespace lexo::shell {
+class AssignmentChooser;
+}
+
 namespace lexo::services {
 
-class AssignmentChooser;
 class ServicesHubSession;
 
 // frmDeleteEigenschaftSach: removes the chosen attributes, or subject areas, from every entry
@@ -23,7 +26,7 @@ public:
     void setKind(shell::PropertyKind kind);
     shell::PropertyKind kind() const { return kind_; }
 
-    AssignmentChooser* chooser() const { return chooser_; }
+    shell::AssignmentChooser* chooser() const { return chooser_; }
     QCheckBox* entriesBox() const { return check1_; }
     QCheckBox* meaningsBox() const { return check2_; }
     QPushButton* startButton() const { return start_; }
@@ -37,7 +40,7 @@ private:
 
     ServicesHubSession& session_;
     shell::PropertyKind kind_;
-    AssignmentChooser* chooser_;
+    shell::AssignmentChooser* chooser_;
     QCheckBox* check1_;
     QCheckBox* check2_;
     QPushButton* start_;

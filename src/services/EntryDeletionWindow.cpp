@@ -1,10 +1,10 @@
 #include "EntryDeletionWindow.h"
 
-#include "AssignmentChooser.h"
 #include "ServicesHubSession.h"
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
+#include "shell/AssignmentChooser.h"
 #include "shell/EntryDeletion.h"
 #include "shell/LogError.h"
 #include "shell/Shared.h"
@@ -30,7 +30,8 @@ int questionFor(shell::PropertyKind kind) {
 EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, shell::PropertyKind kind,
                                          QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind),
-      chooser_(new AssignmentChooser(session.shared(), this)), start_(new QPushButton(this)) {
+      chooser_(new shell::AssignmentChooser(session.shared(), hubChooserSetup(), kind, this)),
+      start_(new QPushButton(this)) {
     const shell::Shared& g = session_.shared();
     hubSetUpWindow(*this, kWindowName);
     start_->setObjectName(QStringLiteral("Command1"));
@@ -46,7 +47,7 @@ EntryDeletionWindow::EntryDeletionWindow(ServicesHubSession& session, shell::Pro
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    connect(chooser_, &AssignmentChooser::chosenChanged, this,
+    connect(chooser_, &shell::AssignmentChooser::chosenChanged, this,
             [this] { start_->setEnabled(!chooser_->chosen().isEmpty()); });
     connect(start_, &QPushButton::clicked, this, &EntryDeletionWindow::deleteChosen);
     load();

@@ -6,9 +6,12 @@
 
 class QPushButton;
 
+namespace lexo::shell {
+class AssignmentChooser;
+}
+
 namespace lexo::services {
 
-class AssignmentChooser;
 class ServicesHubSession;
 
 // frmDeleteEintragEigenschaftSach: deletes every entry that carries one of the chosen
@@ -21,7 +24,7 @@ public:
 
     void setKind(shell::PropertyKind kind);
     shell::PropertyKind kind() const { return kind_; }
-    AssignmentChooser* chooser() const { return chooser_; }
+    shell::AssignmentChooser* chooser() const { return chooser_; }
     QPushButton* startButton() const { return start_; }
 
     // Command1: the deletion.
@@ -32,7 +35,7 @@ private:
 
     ServicesHubSession& session_;
     shell::PropertyKind kind_;
-    AssignmentChooser* chooser_;
+    shell::AssignmentChooser* chooser_;
     QPushButton* start_;
 };
 

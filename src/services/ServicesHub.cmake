@@ -1,7 +1,6 @@
 # Sources of the services overview and its tools: the two rebuilds, search and replace, the
 # removal of assignments and the two deletions of entries.
 list(APPEND SERVICES_HUB_SOURCES
-  AssignmentChooser.cpp
   AssignmentRemoval.cpp
   AssignmentRemovalWindow.cpp
   EntryDeletionByDateWindow.cpp

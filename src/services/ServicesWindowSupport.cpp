@@ -2,6 +2,7 @@
 
 #include "ServicesHubTexts.h"
 
+#include "shell/AssignmentChooser.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"
@@ -47,6 +48,18 @@ bool hubAskYesNo(const shell::Shared& g, const QString& text, QWidget* parent) {
 void hubTellInformation(const shell::Shared& g, const QString& text, QWidget* parent) {
     shell::showMessage(text, shell::MsgButtons::Ok, shell::MsgIcon::Information, g.gLabelTxt[HubLabel::Title],
                        parent);
+}
+
+shell::ChooserSetup hubChooserSetup() {
+    // Ten rows in sight, so that a choice does not scroll out of view.
+    return {"DBList1",
+            "List1",
+            "SSCommand3",
+            "SSCommand4",
+            HubLabel::Available,
+            HubLabel::Chosen,
+            shell::ChooserRules::FollowCurrentRow,
+            10};
 }
 
 void hubTellExclamation(const shell::Shared& g, const QString& text, QWidget* parent) {

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace lexo::shell {
 struct Shared;
-}
+struct ChooserSetup;
+} // namespace lexo::shell
 
 namespace lexo::services {
 
@@ -20,6 +21,8 @@ bool hubAskYesNo(const shell::Shared& g, const QString& text, QWidget* parent);
 // An OK message with an icon of information (true) or exclamation (false).
 void hubTellInformation(const shell::Shared& g, const QString& text, QWidget* parent);
 void hubTellExclamation(const shell::Shared& g, const QString& text, QWidget* parent);
+// The chooser of the removal and deletion windows.
+shell::ChooserSetup hubChooserSetup();
 // Gives a widget the font family held in one of the collection's font settings.
 void hubApplyFontName(QWidget& widget, const QVariant& fontName);
 // ShowHelpTopic under the window's error trap.

@@ -4,6 +4,19 @@
 
 namespace lexo::shell {
 
+std::vector<PickItem> readPickList(jet::Database& db, PropertyKind kind) {
+    const bool attributes = kind == PropertyKind::Attributes;
+    jet::Recordset rs =
+        db.openRecordset(attributes ? QStringLiteral("OrderWKategorie") : QStringLiteral("OrderWSachgebiet"),
+                         jet::RecordsetType::Snapshot);
+    const QString idField = attributes ? QStringLiteral("ID_WKategorie") : QStringLiteral("ID_Sachgebiet");
+    const QString nameField = attributes ? QStringLiteral("Kategorie") : QStringLiteral("Sachgebiet");
+    std::vector<PickItem> items;
+    for (; !rs.eof(); rs.moveNext())
+        items.push_back({rs.value(idField).toLongLong(), rs.value(nameField).toString()});
+    return items;
+}
+
 AddResult ChosenItems::add(const PickItem& item) {
     if (contains(item.name))
         return AddResult::Duplicate;

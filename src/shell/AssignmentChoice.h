@@ -20,6 +20,9 @@ struct PickItem {
     QString name;
 };
 
+// The rows of a kind's pick list, by name (OrderWKategorie or OrderWSachgebiet).
+std::vector<PickItem> readPickList(jet::Database& db, PropertyKind kind);
+
 enum class AddResult { Added, Duplicate };
 
 // The chosen items of a chooser: names with their ids, in the order chosen. A name stands at

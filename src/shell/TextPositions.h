@@ -17,6 +17,10 @@ namespace DialogTxt {
 inline constexpr int ErrorIntro = 1;  // first line of an error message
 inline constexpr int ErrorNumber = 2; // precedes the error number
 inline constexpr int TheFile = 9;     // "Die Datei", the start of file messages
+// A name chosen twice in an attribute or subject-area chooser: the kind's text, the name, this.
+inline constexpr int AttributeTwice = 29;
+inline constexpr int AlreadyChosen = 30;
+inline constexpr int SubjectTwice = 31;
 inline constexpr int NoPrinter = 52;
 inline constexpr int ChildLimit = 62;
 // An export or published text file in a character set that lacks some characters.

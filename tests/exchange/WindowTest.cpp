@@ -1,6 +1,6 @@
 #include "Checked.h"
 #include "TextSupport.h"
-#include "exchange/AssignmentChooser.h"
+#include "exchange/AssignmentPage.h"
 #include "exchange/CollectionImportWindow.h"
 #include "exchange/ExportWindow.h"
 #include "exchange/FullTextImportWindow.h"
@@ -9,6 +9,7 @@
 #include "exchange/RunGuardedDialog.h"
 #include "exchange/TableChooserDialog.h"
 #include "exchange/TextImportDialog.h"
+#include "shell/AssignmentChooser.h"
 
 #include "ExchangeFixture.h"
 
@@ -136,17 +137,17 @@ TEST_F(WindowTest, WizardMapsColumnsChoosesAttributesAndRuns) {
     EXPECT_EQ(wizard->mapping().columns().term, 0);
     EXPECT_EQ(wizard->mapping().columns().second, 1);
 
-    AssignmentChooser* chooser = wizard->chooser();
-    QListWidget* picks = chooser->attributePicks();
+    shell::AssignmentChooser* chooser = wizard->assignments()->attributes();
+    QListWidget* picks = chooser->pickList();
     ASSERT_EQ(picks->count(), 2);
     picks->setCurrentRow(0);
-    chooser->addAttribute();
+    chooser->addPicked();
     {
         MessageAnswerer ok(QMessageBox::Ok);
-        chooser->addAttribute(); // the same name again: refused with a message
+        chooser->addPicked(); // the same name again: refused with a message
         EXPECT_EQ(ok.count(), 1);
     }
-    EXPECT_EQ(chooser->chosenAttributes()->count(), 1);
+    EXPECT_EQ(chooser->chosenList()->count(), 1);
 
     {
         MessageAnswerer yes(QMessageBox::Yes); // start, skip the row without meaning, summary

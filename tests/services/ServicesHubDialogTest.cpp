@@ -1,12 +1,12 @@
 #include "ServicesHubFixture.h"
 
-#include "services/AssignmentChooser.h"
 #include "services/AssignmentRemovalWindow.h"
 #include "services/EntryDeletionByDateWindow.h"
 #include "services/EntryDeletionWindow.h"
 #include "services/RebuildCommands.h"
 #include "services/SearchReplaceWindow.h"
 #include "services/ServicesHubSession.h"
+#include "shell/AssignmentChooser.h"
 
 #include "TextSupport.h"
 

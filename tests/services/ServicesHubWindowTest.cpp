@@ -1,11 +1,11 @@
 #include "ServicesHubFixture.h"
 
-#include "services/AssignmentChooser.h"
 #include "services/AssignmentRemovalWindow.h"
 #include "services/EntryDeletionByDateWindow.h"
 #include "services/SearchReplaceWindow.h"
 #include "services/ServicesHub.h"
 #include "services/ServicesHubWindow.h"
+#include "shell/AssignmentChooser.h"
 
 #include "shell/Shared.h"
 
@@ -109,7 +109,7 @@ TEST_F(ServicesWindows, ChooserKeepsNamesOnceAndTheStartButtonFollowsTheChoice) 
     g.gDeleteEigenschaftMode = true;
     hub.show("frmDeleteEigenschaftSach");
     AssignmentRemovalWindow* w = hub.removalWindow();
-    AssignmentChooser* chooser = w->chooser();
+    shell::AssignmentChooser* chooser = w->chooser();
     EXPECT_FALSE(w->startButton()->isEnabled());
 
     chooser->pickList()->setCurrentRow(0);
