@@ -21,25 +21,21 @@ constexpr int Underline = 543;
 
 using database::PrintFontField;
 
-QString field(int element, PrintFontField f) {
-    return database::printFontFieldName(database::PrintFontElement(element), f);
-}
-
 } // namespace
 
 PrintFontSet readPrintFonts(jet::Database& db) {
     const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Dynaset);
     const database::PrintFontRow row(rs); // Null fields read as empty
     PrintFontSet fonts;
-    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
-        const database::PrintFontFace face = row.face(database::PrintFontElement(i));
-        PrintFontAttributes& f = fonts[std::size_t(i)];
+    for (const database::PrintFontElement e : database::kPrintFontElements) {
+        const database::PrintFontFace face = row.face(e);
+        PrintFontAttributes& f = fonts[std::size_t(e)];
         f.fontName = face.name;
         f.fontSize = static_cast<std::int16_t>(face.size.toInt());
         f.bold = face.bold;
         f.italic = face.italic;
         f.underline = face.underline;
-        f.color = row.colour(database::PrintFontElement(i));
+        f.color = row.colour(e);
     }
     return fonts;
 }
@@ -52,14 +48,15 @@ void writePrintFonts(jet::Database& db, const PrintFontSet& fonts) {
     else
         rs.edit();
     const auto text = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
-        const PrintFontAttributes& f = fonts[std::size_t(i)];
-        rs.setValue(field(i, PrintFontField::Schriftart), text(f.fontName));
-        rs.setValue(field(i, PrintFontField::Schriftgroesse), f.fontSize);
-        rs.setValue(field(i, PrintFontField::SchriftFett), f.bold);
-        rs.setValue(field(i, PrintFontField::SchriftKursiv), f.italic);
-        rs.setValue(field(i, PrintFontField::SchriftUnterstrichen), f.underline);
-        rs.setValue(field(i, PrintFontField::SchriftFarbe), text(f.color));
+    for (const database::PrintFontElement e : database::kPrintFontElements) {
+        const PrintFontAttributes& f = fonts[std::size_t(e)];
+        const auto field = [e](PrintFontField part) { return database::printFontFieldName(e, part); };
+        rs.setValue(field(PrintFontField::Schriftart), text(f.fontName));
+        rs.setValue(field(PrintFontField::Schriftgroesse), f.fontSize);
+        rs.setValue(field(PrintFontField::SchriftFett), f.bold);
+        rs.setValue(field(PrintFontField::SchriftKursiv), f.italic);
+        rs.setValue(field(PrintFontField::SchriftUnterstrichen), f.underline);
+        rs.setValue(field(PrintFontField::SchriftFarbe), text(f.color));
     }
     rs.update();
 }

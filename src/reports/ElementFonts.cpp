@@ -19,9 +19,10 @@ void LoadDruckSchriften(jet::Database& db, ElementFonts& fonts) {
         f.reset();
     const jet::Recordset rs = database::openPrintFontRow(db, jet::RecordsetType::Snapshot);
     const database::PrintFontRow row(rs, &refuseNull);
-    for (int i = 0; i < database::kPrintFontElementCount; ++i) {
+    for (const database::PrintFontElement e : database::kPrintFontElements) {
+        const auto i = std::size_t(e);
         // The font is kept before its colour is read, so a Null colour still leaves it loaded.
-        const database::PrintFontFace face = row.face(database::PrintFontElement(i));
+        const database::PrintFontFace face = row.face(e);
         report::ReportFont font;
         font.family = face.name;
         font.bold = face.bold;
@@ -29,7 +30,7 @@ void LoadDruckSchriften(jet::Database& db, ElementFonts& fonts) {
         font.underline = face.underline;
         font.pointSize = face.size.toDouble();
         fonts.fonts[i] = font;
-        fonts.colours[i] = row.colour(database::PrintFontElement(i));
+        fonts.colours[i] = row.colour(e);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "PrintFontRows.h"
 
 #include "config/ArticleList.h"
 #include "config/ElementFonts.h"
@@ -27,6 +28,29 @@ TEST(PrintFonts, ReadInDialogOrderWithThePronunciationLast) {
     EXPECT_EQ(c.db().scalar("SELECT AusspracheSchriftgroesse FROM Druckschriften").toInt(), 14);
     EXPECT_EQ(c.db().scalar("SELECT ObjektSchriftgroesse FROM Druckschriften").toInt(), 10);
     EXPECT_EQ(c.count("Druckschriften"), 1);
+}
+
+// The dialog reads a Null field as empty text, 0 or False, and every other field as stored.
+TEST(PrintFonts, ANullFieldReadsAsEmptyAndTheRestAsStored) {
+    using lexo::database::PrintFontElement;
+    using lexo::database::PrintFontField;
+    ConfigCollection c;
+    const QString note = readPrintFonts(c.db())[int(PrintFontElement::Bemerkung)].fontName;
+    for (const PrintFontField field : lexo::testsupport::kPrintFontFieldsInReadOrder) {
+        lexo::testsupport::storeExampleFont(c.db(), field);
+        const PrintFontSet fonts = readPrintFonts(c.db());
+        const PrintFontAttributes& f = fonts[int(PrintFontElement::Beispiel)];
+        const std::string name =
+            lexo::database::printFontFieldName(PrintFontElement::Beispiel, field).toStdString();
+        EXPECT_EQ(f.fontName, field == PrintFontField::Schriftart ? QString() : QStringLiteral("Satz"))
+            << name;
+        EXPECT_EQ(f.fontSize, field == PrintFontField::Schriftgroesse ? 0 : 13) << name;
+        EXPECT_EQ(f.bold, field != PrintFontField::SchriftFett) << name;
+        EXPECT_EQ(f.italic, field != PrintFontField::SchriftKursiv) << name;
+        EXPECT_EQ(f.underline, field != PrintFontField::SchriftUnterstrichen) << name;
+        EXPECT_EQ(f.color, field == PrintFontField::SchriftFarbe ? QString() : QStringLiteral("255")) << name;
+        EXPECT_EQ(fonts[int(PrintFontElement::Bemerkung)].fontName, note) << name;
+    }
 }
 
 TEST(PrintFonts, ChosenFontIsKeptAsTheOldDialogKeptIt) {

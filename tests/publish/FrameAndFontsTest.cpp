@@ -7,6 +7,7 @@
 #include "publish/PublishError.h"
 
 #include "../browser/BrowserFixture.h"
+#include "PrintFontRows.h"
 #include "database/PrintFonts.h"
 #include "jet/Database.h"
 
@@ -124,6 +125,41 @@ TEST(ElementFonts, NoRowFailsAndKindsKeepTheDefaultInBlack) {
     ASSERT_TRUE(example);
     EXPECT_EQ(example->colour, QColor(Qt::black));
     EXPECT_THROW(colourFromWindowsRgb(QStringLiteral("rot")), PublishError);
+}
+
+// Printing refuses a Null with its own error naming the field. The font takes the fields read
+// before it, the elements before it stay loaded, and the rest print in fresh fonts in black.
+TEST(ElementFonts, ANullStopsTheLoadAtItsField) {
+    using database::PrintFontElement;
+    using database::PrintFontField;
+    Collection c;
+    database::WriteDefaultPrintFonts(*c.db, {QStringLiteral("Von"), QStringLiteral("Nach"),
+                                             QStringLiteral("Bem"), QStringLiteral("Laut")});
+    const QFont fresh;
+    int readBefore = 0; // of name, bold, italic, underline and size
+    for (const PrintFontField field : testsupport::kPrintFontFieldsInReadOrder) {
+        const QString name = database::printFontFieldName(PrintFontElement::Beispiel, field);
+        testsupport::storeExampleFont(*c.db, field);
+        ElementFonts fonts;
+        try {
+            fonts.load(*c.db);
+            ADD_FAILURE() << "a Null passed: " << name.toStdString();
+        } catch (const PublishError& e) {
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("Druckschriften.") + name))
+                << e.message().toStdString();
+        }
+        const QFont& f = fonts.font(PrintFontElement::Beispiel);
+        EXPECT_EQ(f.family(), readBefore > 0 ? QStringLiteral("Satz") : fresh.family()) << name.toStdString();
+        EXPECT_EQ(f.bold(), readBefore > 1) << name.toStdString();
+        EXPECT_EQ(f.italic(), readBefore > 2) << name.toStdString();
+        EXPECT_EQ(f.underline(), readBefore > 3) << name.toStdString();
+        EXPECT_EQ(f.pointSize(), readBefore > 4 ? 13 : fresh.pointSize()) << name.toStdString();
+        EXPECT_EQ(fonts.colourText(PrintFontElement::Beispiel), QStringLiteral("0")) << name.toStdString();
+        EXPECT_EQ(fonts.font(PrintFontElement::Sachgebiet).family(), QStringLiteral("Arial"))
+            << name.toStdString();
+        EXPECT_EQ(fonts.font(PrintFontElement::Bemerkung).family(), fresh.family()) << name.toStdString();
+        ++readBefore;
+    }
 }
 
 TEST(OutputCharsets, ItemsInKeyOrderAndTheCodeOfAnItem) {

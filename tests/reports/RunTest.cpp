@@ -1,6 +1,7 @@
 #include "ReportsFixture.h"
 
 #include "AppSupport.h"
+#include "PrintFontRows.h"
 
 #include "reports/ElementFonts.h"
 #include "reports/LetterAssignment.h"
@@ -146,6 +147,38 @@ TEST(ElementFonts, LoadsTenFontsAndStopsAtAMissingValue) {
     EXPECT_EQ(fonts.colour(database::PrintFontElement::Aussprache), QStringLiteral("16711680"));
     EXPECT_EQ(fonts.font(database::PrintFontElement::Sachgebiet).pointSize, 8.0);
     EXPECT_EQ(fonts.colour(database::PrintFontElement::Objekt), QStringLiteral("0"));
+}
+
+// A standard report refuses a Null as a type mismatch naming the field. An element's font is
+// kept once its face is read, so only a Null colour leaves it loaded; the colour text stays the
+// earlier one, and the elements after it keep no font.
+TEST(ElementFonts, ANullIsATypeMismatchAndAFaceReadIsKept) {
+    using database::PrintFontElement;
+    using database::PrintFontField;
+    Collection c;
+    for (const PrintFontField field : testsupport::kPrintFontFieldsInReadOrder) {
+        const QString name = database::printFontFieldName(PrintFontElement::Beispiel, field);
+        testsupport::storeExampleFont(*c.db, field);
+        ElementFonts fonts;
+        fonts.colours[int(PrintFontElement::Beispiel)] = QStringLiteral("earlier");
+        try {
+            LoadDruckSchriften(*c.db, fonts);
+            ADD_FAILURE() << "a Null passed: " << name.toStdString();
+        } catch (const jet::JetError& e) {
+            EXPECT_EQ(e.code(), jet::ErrorCode::TypeMismatch) << name.toStdString();
+            EXPECT_TRUE(e.message().endsWith(name)) << e.message().toStdString();
+        }
+        const auto& example = fonts.fonts[int(PrintFontElement::Beispiel)];
+        ASSERT_EQ(example.has_value(), field == PrintFontField::SchriftFarbe) << name.toStdString();
+        if (example) {
+            EXPECT_EQ(example->family, QStringLiteral("Satz"));
+            EXPECT_EQ(example->pointSize, 13.0);
+            EXPECT_TRUE(example->bold && example->italic && example->underline);
+        }
+        EXPECT_EQ(fonts.colour(PrintFontElement::Beispiel), QStringLiteral("earlier")) << name.toStdString();
+        EXPECT_TRUE(fonts.fonts[int(PrintFontElement::Sachgebiet)].has_value()) << name.toStdString();
+        EXPECT_FALSE(fonts.fonts[int(PrintFontElement::Bemerkung)].has_value()) << name.toStdString();
+    }
 }
 
 TEST(LetterAssignment, TheLettersRowGivesItsInitialsAndBlanks) {
