@@ -126,6 +126,12 @@ const QStringList& words() {
                                   "カゝ",
                                   "😀smile",
                                   "\u05D0\u05D1",
+                                  // Just inside and just past a letter's end.
+                                  "Maz",
+                                  "Mb",
+                                  QString::fromUcs4(U"Ma\U000F0000"),
+                                  "l\u00b7z",
+                                  "mz",
                                   "\u0627\u0644"};
     return w;
 }

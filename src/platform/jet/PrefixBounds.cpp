@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
+#include <unicode/uscript.h>
 #include <unicode/unorm2.h>
 #include <unicode/uset.h>
 
@@ -125,6 +126,25 @@ struct PrefixBounds::State {
         return true;
     }
 
+    // A high bound that ends in the letter after c ("Mb" for "Ma\uFFFF") where one of c's
+    // forms has a next code point of its script that sorts above all of high: the same rows,
+    // but each row is told apart at that letter, where U+FFFF sends every comparison with a
+    // row of the range down ICU's slow path. High as it was where no such letter is found.
+    std::u32string tighterHigh(const std::u32string& before, char32_t c, const std::u32string& high) const {
+        for (const char32_t form : likeForms(c)) {
+            const char32_t next = form + 1;
+            UErrorCode status = U_ZERO_ERROR;
+            if (!isUsableCodePoint(next) || !u_isalpha(UChar32(next)) ||
+                uscript_getScript(UChar32(next), &status) != uscript_getScript(UChar32(form), &status) ||
+                U_FAILURE(status))
+                continue;
+            std::u32string candidate = before + next;
+            if (compare(high, candidate) <= 0)
+                return candidate;
+        }
+        return high;
+    }
+
     int compare(const std::u32string& a, const std::u32string& b) const {
         const QString sa = QString::fromUcs4(a.data(), qsizetype(a.size()));
         const QString sb = QString::fromUcs4(b.data(), qsizetype(b.size()));
@@ -207,15 +227,17 @@ std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
                 last = b + kHighest;
         }
         low += first;
-        kept += last;
+        const std::u32string high = state_->tighterHigh(kept, c, kept + last);
         return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
-                        QString::fromUcs4(kept.data(), qsizetype(kept.size()))};
+                        QString::fromUcs4(high.data(), qsizetype(high.size()))};
     }
     if (low.empty())
         return std::nullopt;
-    kept += kHighest;
+    const char32_t last = kept.back();
+    kept.pop_back();
+    const std::u32string high = state_->tighterHigh(kept, last, kept + last + kHighest);
     return KeyRange{QString::fromUcs4(low.data(), qsizetype(low.size())),
-                    QString::fromUcs4(kept.data(), qsizetype(kept.size()))};
+                    QString::fromUcs4(high.data(), qsizetype(high.size()))};
 }
 
 } // namespace lexo::jet
