@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 using namespace lexo;
@@ -219,6 +221,24 @@ void shortSearchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
               [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
 }
 
+// A text found in many rows: the best first screen walks the entries in the sort-key index,
+// each entry's rows beside it, SQLite's own LIKE on each, until the screen is full.
+void walkFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+    QString from = QLatin1String(c.from);
+    from.replace(QLatin1String("Woerterbuch AS w"),
+                 QLatin1String("Woerterbuch AS w INDEXED BY \"Woerterbuch.SortBegriff\""))
+        .replace(QLatin1String("= w.ID_Woerterbuch"), QLatin1String("= +w.ID_Woerterbuch"))
+        .replace(QLatin1String("= b.ID_Wortbedeutung"), QLatin1String("= +b.ID_Wortbedeutung"));
+    const QByteArray sql =
+        QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
+                       "WHERE %1 LIKE ?1 ORDER BY w.SortBegriff, w.ID_Woerterbuch LIMIT %3")
+            .arg(QLatin1String(c.column), from)
+            .arg(kScreen + 1)
+            .toUtf8();
+    floorRows(f.handle(), sql.constData(),
+              [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
+}
+
 std::unique_ptr<search::EntrySearch> searcher;
 
 void makeSearcher(LargeFile& f) {
@@ -226,39 +246,43 @@ void makeSearcher(LargeFile& f) {
         std::vector<search::OpenCollection>{{f.shared.gDB.get(), 0}}, search::CollectionKind::Dictionary);
 }
 
-// Two letters, found nowhere or in many rows: the case no index serves.
-bool addShortSearch(const FieldCase& c, bool hit) {
-    const QString text = hit ? QString::fromUtf8(c.hit).left(2) : QStringLiteral("qj");
-    return addLargePath({
-        std::string("Search") + c.name + (hit ? "ShortHit" : "ShortNoHit"),
-        [&c, text, hit](LargeFile&) {
-            if (searcher->find(c.field, text, kScreen).hits.empty() == hit)
-                qFatal("search: wrong outcome for %s", c.name);
-        },
-        [&c, text](LargeFile& f) { shortSearchFloor(f, c, text); },
-        makeSearcher,
-    });
+using Floor = void (*)(LargeFile&, const FieldCase&, const QString&);
+
+double millisecondsOf(LargeFile& f, Floor floor, const FieldCase& c, const QString& text) {
+    QElapsedTimer t;
+    t.start();
+    floor(f, c, text);
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
-bool addSearch(const FieldCase& c, bool hit) {
-    const QString text = hit ? QString::fromUtf8(c.hit) : QStringLiteral("qxj");
-    return addLargePath({
-        std::string("Search") + c.name + (hit ? "Hit" : "NoHit"),
+// A search's floor is the best first-screen query an engineer would write for the text: the
+// key-order walk, or the other query (the substring index, or every row for two letters),
+// whichever is quicker on this file, taken once before the repetition.
+LargePath searchPath(const FieldCase& c, const QString& text, bool hit, const char* kind, Floor other) {
+    auto chosen = std::make_shared<Floor>(other);
+    return {
+        std::string("Search") + c.name + kind,
         [&c, text, hit](LargeFile&) {
             if (searcher->find(c.field, text, kScreen).hits.empty() == hit)
                 qFatal("search: wrong outcome for %s", c.name);
         },
-        [&c, text](LargeFile& f) { searchFloor(f, c, text); },
-        makeSearcher,
-    });
+        [&c, text, chosen](LargeFile& f) { (*chosen)(f, c, text); },
+        [&c, text, chosen, other](LargeFile& f) {
+            makeSearcher(f);
+            *chosen =
+                millisecondsOf(f, walkFloor, c, text) < millisecondsOf(f, other, c, text) ? walkFloor : other;
+        },
+    };
 }
 
 const bool searches = [] {
     for (const FieldCase& c : kFields) {
-        addSearch(c, true);
-        addSearch(c, false);
-        addShortSearch(c, false);
-        addShortSearch(c, true);
+        const QString hit = QString::fromUtf8(c.hit);
+        addLargePath(searchPath(c, hit, true, "Hit", searchFloor));
+        addLargePath(searchPath(c, QStringLiteral("qxj"), false, "NoHit", searchFloor));
+        // Two letters, found nowhere or in many rows: the case no index serves.
+        addLargePath(searchPath(c, QStringLiteral("qj"), false, "ShortNoHit", shortSearchFloor));
+        addLargePath(searchPath(c, hit.left(2), true, "ShortHit", shortSearchFloor));
     }
     return true;
 }();

@@ -42,6 +42,9 @@ const QString kSource = QStringLiteral("frmSearch");
 // Entries the key-order walk reads before the search looks through the index or every row: a
 // text found in many rows fills the screen well inside it, one found in few rows costs it once.
 constexpr qint64 kWalkBudget = 4000;
+// Rows the index may name for the text for the search to read them all and sort them, without
+// a walk: a rare text, or one found nowhere, is then one short index query.
+constexpr qint64 kFewIndexRows = 1000;
 
 // Runs a field search through the field's index where the text and the file allow it, else by
 // reading every row. An index that fails is given up for the connection (and rebuilt at the
@@ -66,6 +69,26 @@ template <typename Read> void throughIndex(jet::Database& db, const QString& tex
         }
     }
     read(RowSource::Scan, jet::Params{{QStringLiteral("pPattern"), pattern}});
+}
+
+// Whether the field's index names few rows for the text, so that reading them through the
+// index is quicker than a walk. False whenever the index would not serve the search.
+bool fewInIndex(jet::Database& db, SearchField field, CollectionKind kind, const QString& text) {
+    const std::optional<QString> query = jet::textMatchQuery(text);
+    if (!query || !db.usesTextIndexes())
+        return false;
+    const SearchedColumn searched = searchedColumn(field, kind);
+    try {
+        if (db.pendingTextChanges() > kFoldBeforeSearch)
+            return false;
+        const std::optional<qint64> rows =
+            db.textIndexRows(searched.table, searched.column, *query, kFewIndexRows + 1);
+        return rows && *rows <= kFewIndexRows;
+    } catch (const jet::JetError& e) {
+        if (e.code() == jet::ErrorCode::Interrupted)
+            throw;
+        return false; // the search through the index meets the fault again and gives the index up
+    }
 }
 
 // Reads the search's first rows by walking the entries in key order, up to a budget of entries;
@@ -96,7 +119,8 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
         // One row beyond what is still missing tells whether more follow.
         const int top = limit - static_cast<int>(page.hits.size()) + 1;
         const std::size_t before = page.hits.size();
-        if (walkInKeyOrder(c, field, kind_, text, top, limit, page)) {
+        if (!fewInIndex(*c.db, field, kind_, text) &&
+            walkInKeyOrder(c, field, kind_, text, top, limit, page)) {
             if (page.more)
                 break;
             continue;

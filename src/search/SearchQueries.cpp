@@ -28,6 +28,17 @@ struct FieldSource {
     const char* rowId;
 };
 
+// The table an alias of those joins stands for.
+QString tableOfAlias(QStringView alias) {
+    if (alias == u"b")
+        return QStringLiteral("Wortbedeutung");
+    if (alias == u"x")
+        return QStringLiteral("WortBedBsp");
+    if (alias == u"u")
+        return QStringLiteral("URL");
+    return QStringLiteral("Woerterbuch");
+}
+
 FieldSource sourceOf(SearchField field, CollectionKind kind) {
     static constexpr const char* entries = "Woerterbuch AS w";
     static constexpr const char* meanings =
@@ -116,6 +127,12 @@ QString fieldWalkSql(SearchField field, CollectionKind kind, int top, WalkEnd en
     return (end == WalkEnd::Bounded ? kWalkParameters : kParameter) + QStringLiteral("SELECT TOP ") +
            QString::number(top) + QStringLiteral(" w.ID_Woerterbuch, ") + column +
            QStringLiteral(" AS Fund, w.Begriff, w.DatabaseName FROM ") + from + where + order;
+}
+
+SearchedColumn searchedColumn(SearchField field, CollectionKind kind) {
+    const QString column = QString::fromLatin1(sourceOf(field, kind).column);
+    const qsizetype dot = column.indexOf(u'.');
+    return {tableOfAlias(QStringView(column).left(dot)), column.mid(dot + 1)};
 }
 
 QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source) {

@@ -25,6 +25,12 @@ QString fieldSearchSql(SearchField field, CollectionKind kind, int top, RowSourc
 // starts. Parameters pPattern and (Bounded) pEnd.
 enum class WalkEnd { Open, Bounded };
 QString fieldWalkSql(SearchField field, CollectionKind kind, int top, WalkEnd end);
+// The table and column a field search matches.
+struct SearchedColumn {
+    QString table;
+    QString column;
+};
+SearchedColumn searchedColumn(SearchField field, CollectionKind kind);
 // The number of those rows.
 QString fieldCountSql(SearchField field, CollectionKind kind, RowSource source = RowSource::Scan);
 

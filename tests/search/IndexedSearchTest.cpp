@@ -301,6 +301,23 @@ TEST(KeyOrderWalk, FindsTheFirstRowsOfTheWholeSearch) {
             }
 }
 
+// The rows an index names for a text, counted up to a limit, which decide whether a search
+// reads them at once; a column without an index has none to count.
+TEST(IndexedSearch, TheIndexsRowsAreCountedUpToALimit) {
+    Collection d;
+    d.fill(0, 60);
+    jet::Database& db = d.c.db();
+    ASSERT_EQ(db.foldTextChanges(), 0);
+    const QString haus = *jet::textMatchQuery(QStringLiteral("haus"));
+    const qint64 terms = EntrySearch({{&db, 0}}, CollectionKind::Dictionary).count(SearchField::Term, "haus");
+    ASSERT_GT(terms, 3);
+    EXPECT_EQ(db.textIndexRows("Woerterbuch", "Begriff", haus, 1000), terms);
+    EXPECT_EQ(db.textIndexRows("Woerterbuch", "Begriff", haus, 3), 3);
+    EXPECT_EQ(db.textIndexRows("Woerterbuch", "Begriff", *jet::textMatchQuery(QStringLiteral("qxj")), 1000),
+              0);
+    EXPECT_EQ(db.textIndexRows("Woerterbuch", "Aussprache", haus, 1000), std::nullopt);
+}
+
 // Hostile texts become literal three-character runs of the index query, never its syntax.
 TEST(IndexedSearch, TheIndexQueryQuotesEveryText) {
     EXPECT_EQ(jet::textMatchQuery(QStringLiteral("ab")), std::nullopt);

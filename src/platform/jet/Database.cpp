@@ -420,6 +420,7 @@ int Database::Impl::run(const QString& jetSql, const Params& params, TextOrigin 
 
 void Database::Impl::schemaChanged() {
     translations.clear();
+    indexedTables.reset();
     schema->invalidate();
     statements->clear();
     if (depth > 0)
@@ -437,6 +438,7 @@ void Database::Impl::reloadAfterRollback() {
         return;
     changedInTransaction = false;
     translations.clear();
+    indexedTables.reset();
     schema->invalidate();
     statements->clear();
     catalog.load(*statements);

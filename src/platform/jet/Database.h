@@ -127,6 +127,11 @@ public:
     qint64 foldTextChanges(qint64 limit = 0);
     // The changes waiting, of one table or (empty) of all.
     qint64 pendingTextChanges(const QString& table = {}) const;
+    // How many rows of the table its index of the column names for an index query
+    // (textMatchQuery), counted up to limit; nullopt when the column has no index in use. Rows
+    // changed since the index took the changes in are not counted.
+    std::optional<qint64> textIndexRows(const QString& table, const QString& column, const QString& query,
+                                        qint64 limit) const;
     // After an index failed: this connection's statements read without indexes from now on, and
     // a writable file is marked, so that its next open builds them again.
     void stopUsingTextIndexes();

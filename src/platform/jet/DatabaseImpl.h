@@ -15,11 +15,18 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lexo::jet {
 
 inline constexpr int kBusyTimeoutMs = 5000;
+
+// A table whose change table and every column's substring index are in the file.
+struct IndexedTable {
+    QString table;
+    QStringList columns;
+};
 
 // The state behind a Database; shared with Recordset and QueryDef, never seen outside jet.
 struct Database::Impl {
@@ -40,6 +47,8 @@ struct Database::Impl {
     std::function<void()> whileRunning; // see Database::setWhileRunning
     bool textIndexesOff = false;
     bool collationStale = false; // the file's text indexes were built with another collation
+    // Read from the schema when first asked for after a change of it: every search asks.
+    std::optional<std::vector<IndexedTable>> indexedTables;
     std::unique_ptr<FileUseLock> useLock;
 
     ~Impl();

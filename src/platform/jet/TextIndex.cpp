@@ -174,11 +174,6 @@ std::optional<QString> textMatchQuery(const QString& literal) {
 
 namespace {
 
-struct IndexedTable {
-    QString table;
-    QStringList columns;
-};
-
 bool schemaHas(StatementCache& statements, const QString& type, const QString& name) {
     Statement s =
         statements.acquire(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = ?1 AND name = ?2"));
@@ -190,7 +185,7 @@ bool schemaHas(StatementCache& statements, const QString& type, const QString& n
 }
 
 // The tables whose change table and every column's index are in the file.
-std::vector<IndexedTable> indexedTables(StatementCache& statements) {
+std::vector<IndexedTable> readIndexedTables(StatementCache& statements) {
     std::vector<IndexedTable> out;
     Statement s =
         statements.acquire(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
@@ -217,6 +212,12 @@ std::vector<IndexedTable> indexedTables(StatementCache& statements) {
             out.push_back(t);
     }
     return out;
+}
+
+const std::vector<IndexedTable>& indexedTables(Database::Impl& impl) {
+    if (!impl.indexedTables)
+        impl.indexedTables = readIndexedTables(*impl.statements);
+    return *impl.indexedTables;
 }
 
 // Waits for no other program: a fold is put off rather than make the user wait.
@@ -384,7 +385,7 @@ void Database::buildTextIndex(const TextIndexLayout& indexed,
 
 qint64 Database::pendingTextChanges(const QString& table) const {
     qint64 total = 0;
-    for (const IndexedTable& t : indexedTables(*impl_->statements)) {
+    for (const IndexedTable& t : indexedTables(*impl_)) {
         if (!table.isEmpty() && t.table.compare(table, Qt::CaseInsensitive) != 0)
             continue;
         Statement s(
@@ -396,10 +397,27 @@ qint64 Database::pendingTextChanges(const QString& table) const {
     return total;
 }
 
+std::optional<qint64> Database::textIndexRows(const QString& table, const QString& column,
+                                              const QString& query, qint64 limit) const {
+    const std::optional<SchemaProvider::TextIndexTables> tables =
+        impl_->schema->textIndex(QStringLiteral("main"), table, column);
+    if (!tables)
+        return std::nullopt;
+    // The index's own rows, read as it streams them: no row of the table is touched.
+    Statement s = impl_->statements->acquire(
+        QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM %1 WHERE %2 MATCH ?1 LIMIT ?2)")
+            .arg(tables->index, tables->indexName));
+    s.bindText(1, query);
+    s.bindInt64(2, limit);
+    const qint64 rows = s.step() ? s.columnInt64(0) : 0;
+    impl_->statements->release(std::move(s));
+    return rows;
+}
+
 qint64 Database::foldTextChanges(qint64 limit) {
     if (isReadOnly() || inTransaction() || impl_->textIndexesOff)
         return pendingTextChanges();
-    const std::vector<IndexedTable> tables = indexedTables(*impl_->statements);
+    const std::vector<IndexedTable> tables = indexedTables(*impl_);
     const bool any = std::any_of(tables.begin(), tables.end(), [this](const IndexedTable& t) {
         Statement s = impl_->statements->acquire(
             QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoteIdentifier(textChangeTable(t.table))));
@@ -456,7 +474,8 @@ void Database::stopUsingTextIndexes() {
     if (isReadOnly() || inTransaction())
         return;
     try {
-        for (const IndexedTable& t : indexedTables(*impl_->statements))
+        const std::vector<IndexedTable> tables = indexedTables(*impl_); // a setting may change the schema
+        for (const IndexedTable& t : tables)
             impl_->setSetting(kDamagedKey + t.table, QStringLiteral("1"));
     } catch (const JetError&) {
         // Locked or not writable: the index is left as it is, and this connection reads without it.
