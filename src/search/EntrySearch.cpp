@@ -44,7 +44,7 @@ const QString kSource = QStringLiteral("frmSearch");
 constexpr qint64 kWalkBudget = 4000;
 // Rows the index may name for the text for the search to read them all and sort them, without
 // a walk: a rare text, or one found nowhere, is then one short index query.
-constexpr qint64 kFewIndexRows = 1000;
+constexpr qint64 kFewIndexRows = 200;
 
 // Runs a field search through the field's index where the text and the file allow it, else by
 // reading every row. An index that fails is given up for the connection (and rebuilt at the
