@@ -316,12 +316,13 @@ void CollectionOpener::renewSortOrder() {
 
 void CollectionOpener::prepareSearchIndexes() {
     const auto step = [this] { ui_.yield(); };
-    if (!searchIndexesNeedWork(*g_.gDB)) {
-        ensureSearchIndexes(*g_.gDB, step);
+    const SearchIndexWork work = searchIndexWork(*g_.gDB);
+    if (!work.isLarge()) {
+        ensureSearchIndexes(*g_.gDB, work, step);
         return;
     }
     const ProgressScope progress(hooks_, g_.gLabelTxt[L::SearchIndexProgress]);
-    ensureSearchIndexes(*g_.gDB, step);
+    ensureSearchIndexes(*g_.gDB, work, step);
 }
 
 bool CollectionOpener::passVersionGate() {

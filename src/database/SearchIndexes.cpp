@@ -42,36 +42,60 @@ QString searchIndexLayoutStamp() {
     return stamp;
 }
 
-bool searchIndexesNeedWork(const jet::Database& db) {
+bool SearchIndexWork::isLarge() const {
+    qint64 total = 0;
+    for (const qint64 w : waiting) {
+        if (w < 0)
+            return true;
+        total += w;
+    }
+    return total > kQuietFold;
+}
+
+SearchIndexWork searchIndexWork(const jet::Database& db) {
+    SearchIndexWork work;
     if (db.isReadOnly())
-        return false;
+        return work;
     try {
         for (const jet::TextIndexLayout& indexed : searchIndexedTables())
-            if (!db.hasTextIndex(indexed))
-                return true;
-        return db.pendingTextChanges() > kQuietFold;
+            work.waiting.push_back(db.hasTextIndex(indexed) ? db.pendingTextChanges(indexed.table) : -1);
     } catch (const jet::JetError&) {
-        return false;
+        work.waiting.clear();
+        work.readable = false;
     }
+    return work;
+}
+
+bool searchIndexesNeedWork(const jet::Database& db) {
+    return searchIndexWork(db).isLarge();
 }
 
 void ensureSearchIndexes(jet::Database& db, const std::function<void()>& step) {
-    if (db.isReadOnly())
+    ensureSearchIndexes(db, searchIndexWork(db), step);
+}
+
+void ensureSearchIndexes(jet::Database& db, const SearchIndexWork& work, const std::function<void()>& step) {
+    if (db.isReadOnly() || !work.readable)
         return;
     try {
         // A table with changes to a good part of its rows is indexed afresh, which is quicker.
-        for (const jet::TextIndexLayout& indexed : searchIndexedTables()) {
-            const qint64 waiting = db.hasTextIndex(indexed) ? db.pendingTextChanges(indexed.table) : -1;
-            if (waiting < 0 || (waiting > kQuietFold && waiting * kRebuildShare > rowsOf(db, indexed.table)))
-                db.buildTextIndex(indexed, [&step](qint64, qint64) {
+        const std::vector<jet::TextIndexLayout>& tables = searchIndexedTables();
+        qint64 pending = 0;
+        for (std::size_t i = 0; i < tables.size() && i < work.waiting.size(); ++i) {
+            const qint64 waiting = work.waiting[i];
+            if (waiting < 0 ||
+                (waiting > kQuietFold && waiting * kRebuildShare > rowsOf(db, tables[i].table)))
+                db.buildTextIndex(tables[i], [&step](qint64, qint64) {
                     if (step)
                         step();
                 });
+            else
+                pending += waiting;
         }
         if (db.textIndexLayout() != searchIndexLayoutStamp())
             db.recordTextIndexLayout(searchIndexLayoutStamp());
         // In steps, each its own transaction, so that the window is redrawn between them.
-        for (qint64 left = db.pendingTextChanges(); left > 0;) {
+        for (qint64 left = pending; left > 0;) {
             const qint64 after = db.foldTextChanges(kFoldStep);
             if (after >= left)
                 break; // put off: another program writes the file

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace lexo::jet {
@@ -132,10 +134,22 @@ private:
     std::array<unsigned char, 128> rank_{};
 };
 
+// Working the order out compares every pair of ASCII characters, which costs milliseconds; it
+// depends on the collator's locale alone, so each connection of the process shares one.
+std::shared_ptr<const AsciiOrder> asciiOrderFor(const QByteArray& locale, const UCollator* collator) {
+    static std::mutex guard;
+    static std::map<QByteArray, std::shared_ptr<const AsciiOrder>> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const AsciiOrder>& order = made[locale];
+    if (!order)
+        order = std::make_shared<const AsciiOrder>(collator);
+    return order;
+}
+
 struct CollatorState {
     UCollator* collator = nullptr;
     uint32_t foldOptions = U_FOLD_CASE_DEFAULT;
-    std::unique_ptr<AsciiOrder> ascii;
+    std::shared_ptr<const AsciiOrder> ascii;
     ~CollatorState() {
         if (collator)
             ucol_close(collator);
@@ -304,7 +318,7 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
                                                .arg(icuLocale, QString::fromLatin1(u_errorName(status))));
     ucol_setStrength(state->collator, UCOL_SECONDARY);
     ucol_setAttribute(state->collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
-    state->ascii = std::make_unique<AsciiOrder>(state->collator);
+    state->ascii = asciiOrderFor(locale, state->collator);
     // Turkish and Azeri pair dotted and dotless i differently from other languages.
     if (pairsTurkicI(locale))
         state->foldOptions = U_FOLD_CASE_EXCLUDE_SPECIAL_I;
@@ -324,7 +338,9 @@ void registerCollation(sqlite3* db, const QString& icuLocale) {
     }
 }
 
-QString collationStamp(const QString& icuLocale) {
+namespace {
+
+QString makeCollationStamp(const QString& icuLocale) {
     const QByteArray locale = icuLocale.toUtf8();
     UErrorCode status = U_ZERO_ERROR;
     UCollator* collator = ucol_open(locale.constData(), &status);
@@ -346,6 +362,22 @@ QString collationStamp(const QString& icuLocale) {
     return QStringLiteral("%1;%2;%3;%4")
         .arg(icuLocale, QString::fromLatin1(versionText), QString::fromLatin1(digest))
         .arg(kOrderRevision);
+}
+
+} // namespace
+
+// Every open compares the file's record with it; the library's order does not change while the
+// program runs.
+QString collationStamp(const QString& icuLocale) {
+    static std::mutex guard;
+    static std::map<QString, QString> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = made.find(icuLocale);
+    if (found != made.end())
+        return found->second;
+    const QString stamp = makeCollationStamp(icuLocale);
+    made.emplace(icuLocale, stamp);
+    return stamp;
 }
 
 } // namespace lexo::jet

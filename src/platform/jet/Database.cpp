@@ -233,11 +233,10 @@ void createLayerTables(Database::Impl& impl) {
 }
 
 void finishOpen(Database::Impl& impl) {
-    checkLayerObjects(impl);
     const QString locale = QString::fromLatin1(sortOrderForJetLocale(impl.setting(kSortOrderKey)).icuLocale);
     registerCollation(impl.db, locale);
     impl.collationStale = impl.setting(kCollationKey) != collationStamp(locale);
-    impl.prefixBounds = std::make_unique<PrefixBounds>(locale);
+    impl.prefixBounds = PrefixBounds::forLocale(locale);
     impl.schema->setPrefixBounds(impl.prefixBounds.get());
     // A plain SQLite file opened read-only has no catalogue yet.
     if (hasLayerTables(impl))

@@ -36,7 +36,7 @@ struct Database::Impl {
     std::unique_ptr<StatementCache> statements;
     QueryCatalog catalog;
     std::unique_ptr<SchemaCache> schema;
-    std::unique_ptr<PrefixBounds> prefixBounds; // of the collation registered at open
+    std::shared_ptr<const PrefixBounds> prefixBounds; // of the collation registered at open
     std::unique_ptr<FieldRules> rules;
     TranslationCache translations;
     int depth = 0;

@@ -179,16 +179,26 @@ void FieldRules::sync() {
     }
 }
 
+// A rule trigger sits on the table it checks, so only the tables that hold one are worked out:
+// a file's other tables have nothing to compare.
 QStringList FieldRules::foreignTriggers() const {
-    QHash<QString, QString> desired;
-    for (const QString& t : schema_.tableNames(kMain))
-        desired.insert(desiredTriggers(schema_.table(kMain, t)));
+    QHash<QString, QHash<QString, QString>> desired; // by folded table name
     QStringList out;
-    Statement e = statements_.acquire(
-        QStringLiteral("SELECT name, sql FROM main.sqlite_schema WHERE type = 'trigger' ORDER BY rowid"));
-    while (e.step())
-        if (desired.value(e.columnText(0)) != e.columnText(1))
-            out << e.columnText(0);
+    Statement e = statements_.acquire(QStringLiteral(
+        "SELECT name, tbl_name, sql FROM main.sqlite_schema WHERE type = 'trigger' ORDER BY rowid"));
+    while (e.step()) {
+        const QString name = e.columnText(0);
+        if (!name.startsWith(QLatin1String("__jet_rule:"))) {
+            out << name;
+            continue;
+        }
+        const QString table = fold(e.columnText(1));
+        auto rules = desired.find(table);
+        if (rules == desired.end())
+            rules = desired.insert(table, desiredTriggers(schema_.table(kMain, e.columnText(1))));
+        if (rules->value(name) != e.columnText(2))
+            out << name;
+    }
     statements_.release(std::move(e));
     return out;
 }

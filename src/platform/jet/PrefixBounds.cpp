@@ -9,6 +9,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -190,6 +192,16 @@ PrefixBounds::PrefixBounds(const QString& icuLocale) : state_(std::make_unique<S
 }
 
 PrefixBounds::~PrefixBounds() = default;
+
+std::shared_ptr<const PrefixBounds> PrefixBounds::forLocale(const QString& icuLocale) {
+    static std::mutex guard;
+    static std::map<QString, std::shared_ptr<const PrefixBounds>> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const PrefixBounds>& bounds = made[icuLocale];
+    if (!bounds)
+        bounds = std::make_shared<const PrefixBounds>(icuLocale);
+    return bounds;
+}
 
 std::optional<KeyRange> PrefixBounds::forPrefix(const QString& prefix) const {
     if (!state_->secondary || prefix.isEmpty())

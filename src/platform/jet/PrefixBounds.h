@@ -22,6 +22,9 @@ struct KeyRange {
 class PrefixBounds {
 public:
     explicit PrefixBounds(const QString& icuLocale);
+    // One per sort order for the whole process: working the contractions out takes milliseconds,
+    // and the bounds never change.
+    static std::shared_ptr<const PrefixBounds> forLocale(const QString& icuLocale);
     ~PrefixBounds();
     PrefixBounds(const PrefixBounds&) = delete;
     PrefixBounds& operator=(const PrefixBounds&) = delete;

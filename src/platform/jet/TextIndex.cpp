@@ -6,6 +6,7 @@
 #include "Statement.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -184,17 +185,36 @@ bool schemaHas(StatementCache& statements, const QString& type, const QString& n
     return found;
 }
 
+// The index objects of the file by type and name, in one read of the schema: a file holds some
+// hundred of them, and a look-up of each would read the schema as often.
+struct TextIndexNames {
+    QSet<QString> objects;    // type, \x1f, name
+    QStringList changeTables; // in the order they were made
+    bool holds(const QString& type, const QString& name) const {
+        return objects.contains(type + QLatin1Char('\x1f') + name);
+    }
+};
+
+TextIndexNames textIndexNames(StatementCache& statements) {
+    TextIndexNames out;
+    Statement s = statements.acquire(QStringLiteral("SELECT type, name FROM main.sqlite_schema WHERE "
+                                                    "substr(name, 1, 10) = '__jet_text' ORDER BY rowid"));
+    while (s.step()) {
+        const QString type = s.columnText(0);
+        const QString name = s.columnText(1);
+        out.objects.insert(type + QLatin1Char('\x1f') + name);
+        if (type == QLatin1String("table") && name.startsWith(QLatin1String("__jet_textlog_")))
+            out.changeTables << name;
+    }
+    statements.release(std::move(s));
+    return out;
+}
+
 // The tables whose change table and every column's index are in the file.
 std::vector<IndexedTable> readIndexedTables(StatementCache& statements) {
     std::vector<IndexedTable> out;
-    Statement s =
-        statements.acquire(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND "
-                                          "substr(name, 1, 14) = '__jet_textlog_'"));
-    QStringList logs;
-    while (s.step())
-        logs << s.columnText(0);
-    statements.release(std::move(s));
-    for (const QString& log : logs) {
+    const TextIndexNames names = textIndexNames(statements);
+    for (const QString& log : names.changeTables) {
         IndexedTable t{log.mid(14), {}};
         Statement c =
             statements.acquire(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main') ORDER BY cid"));
@@ -206,7 +226,7 @@ std::vector<IndexedTable> readIndexedTables(StatementCache& statements) {
         }
         statements.release(std::move(c));
         const bool complete = std::all_of(t.columns.begin(), t.columns.end(), [&](const QString& column) {
-            return schemaHas(statements, QStringLiteral("table"), textIndexTable(t.table, column));
+            return names.holds(QStringLiteral("table"), textIndexTable(t.table, column));
         });
         if (complete && !t.columns.isEmpty())
             out.push_back(t);
@@ -319,8 +339,9 @@ void dropIndexTable(Database::Impl& impl, const QString& name) {
 bool Database::hasTextIndex(const TextIndexLayout& indexed) const {
     if (!impl_->setting(kDamagedKey + indexed.table).isEmpty())
         return false;
+    const TextIndexNames names = textIndexNames(*impl_->statements);
     for (const SchemaEntry& o : textIndexObjects(indexed))
-        if (!schemaHas(*impl_->statements, o.type, o.name))
+        if (!names.holds(o.type, o.name))
             return false;
     return true;
 }
