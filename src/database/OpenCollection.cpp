@@ -3,6 +3,7 @@
 #include "CollectionSettings.h"
 #include "Corrections.h"
 #include "EntryIndexes.h"
+#include "MissingIndexes.h"
 #include "NewLocalDB.h"
 #include "OpenChecks.h"
 #include "OpenCompanionFolder.h"
@@ -228,6 +229,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
             throw OpenRefused{};
         renewSortOrder();
         checkStoredPath(storedPath);
+        buildMissingIndexes();
         ensureEntryIndexes(*g_.gDB);
         prepareSearchIndexes();
         runCorrections();
@@ -277,6 +279,7 @@ void CollectionOpener::openBeside(const QString& path) {
             throw OpenRefused{};
         renewSortOrder();
         checkStoredPath(storedPath);
+        buildMissingIndexes();
         ensureEntryIndexes(*g_.gDB);
         prepareSearchIndexes();
         finishOpen(OpenOrigin::Further);
@@ -307,9 +310,27 @@ void CollectionOpener::renewSortOrder() {
             g_.gDB->rebuildCollatedIndexes(step);
             return;
         }
-        const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress]);
+        const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress], g_.gDB.get());
         g_.gDB->rebuildCollatedIndexes(step);
     } catch (const jet::JetError& e) {
+        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+    }
+}
+
+// After the sort order's rebuild, so that the indexes made here are not made twice. A file open
+// for reading only goes without them.
+void CollectionOpener::buildMissingIndexes() {
+    if (g_.gReadOnly || g_.gDB->isReadOnly())
+        return;
+    const std::vector<jet::SchemaEntry> missing = missingIndexes(*g_.gDB);
+    if (missing.empty())
+        return;
+    try {
+        const ProgressScope progress(hooks_, g_.gLabelTxt[L::IndexProgress], g_.gDB.get());
+        for (const MissingIndexFailure& f : createMissingIndexes(*g_.gDB, missing, [this] { ui_.yield(); }))
+            ui_.logError(f.number, f.name + QStringLiteral(": ") + f.message, QString::fromLatin1(Source));
+    } catch (const jet::JetError& e) {
+        // Another program holds the file: it opens as it is, and the next open tries again.
         ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
     }
 }
@@ -321,7 +342,7 @@ void CollectionOpener::prepareSearchIndexes() {
         ensureSearchIndexes(*g_.gDB, work, step);
         return;
     }
-    const ProgressScope progress(hooks_, g_.gLabelTxt[L::SearchIndexProgress]);
+    const ProgressScope progress(hooks_, g_.gLabelTxt[L::SearchIndexProgress], g_.gDB.get());
     ensureSearchIndexes(*g_.gDB, work, step);
 }
 

@@ -48,6 +48,7 @@ private:
     std::unique_ptr<jet::Database> openFile(const QString& path);
     bool passVersionGate();
     void renewSortOrder();
+    void buildMissingIndexes();
     // Builds the search indexes a file lacks, under the progress window when that takes a moment.
     void prepareSearchIndexes();
     void checkStoredPath(const QString& storedPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jet/Database.h"
 #include "shell/HookCheck.h"
 #include "shell/Messages.h"
 
@@ -9,10 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-namespace lexo::jet {
-class Database;
-}
 
 namespace lexo::database {
 
@@ -69,9 +66,11 @@ struct CollectionFrameHooks {
     std::function<void()> showWordInstance;                 // a word browser on the collection
     std::function<void()> editFirstEntry;                   // the entry editor for the first entry, modal
     std::function<void(jet::Database&)> fillViewerDefaults; // the default rows of Umgebung
-    // The modeless progress window of the calendar copy, with its activity text; hidden again
-    // on every way out of the copy.
+    // The application-modal progress window of the open's own long work (the calendar copy,
+    // rebuilt and missing indexes), with its activity text; hidden again on every way out.
+    // progressTick lets it repaint from inside a long statement, at its own pace.
     std::function<void(const QString&)> showProgress;
+    std::function<void()> progressTick;
     std::function<void()> hideProgress;
 };
 
@@ -91,17 +90,24 @@ inline QStringList missingFrameHooks(const CollectionFrameHooks& h) {
                                 {"editFirstEntry", bool(h.editFirstEntry)},
                                 {"fillViewerDefaults", bool(h.fillViewerDefaults)},
                                 {"showProgress", bool(h.showProgress)},
+                                {"progressTick", bool(h.progressTick)},
                                 {"hideProgress", bool(h.hideProgress)}});
 }
 
-// Shows the progress window for the life of a scope.
+// Shows the progress window for the life of a scope; with a connection, the window repaints
+// from inside its statements meanwhile (one CREATE INDEX over a million rows takes seconds).
 class ProgressScope {
 public:
-    ProgressScope(const CollectionFrameHooks& hooks, const QString& activity) : hooks_(hooks) {
+    ProgressScope(const CollectionFrameHooks& hooks, const QString& activity, jet::Database* db = nullptr)
+        : hooks_(hooks), db_(db) {
         if (hooks_.showProgress)
             hooks_.showProgress(activity);
+        if (db_ && hooks_.progressTick)
+            db_->setWhileRunning(hooks_.progressTick);
     }
     ~ProgressScope() {
+        if (db_)
+            db_->setWhileRunning({});
         if (hooks_.hideProgress)
             hooks_.hideProgress();
     }
@@ -110,6 +116,7 @@ public:
 
 private:
     const CollectionFrameHooks& hooks_;
+    jet::Database* db_;
 };
 
 } // namespace lexo::database

@@ -11,13 +11,12 @@
 #include "shell/Shared.h"
 #include "shell/window/CommandTable.h"
 #include "shell/window/MainWindow.h"
-#include "shell/window/ProgressWindow.h"
+#include "shell/window/ModalRunProgress.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/ViewerDefaults.h"
 
 #include <QComboBox>
 #include <QMdiArea>
-#include <QPointer>
 
 #include <memory>
 
@@ -52,21 +51,18 @@ inline CollectionFrameHooks mainWindowHooks(shell::window::MainWindow& w) {
     h.showDBHeader = [&w] { w.showDBHeader(); };
     h.showWordInstance = [&w] { w.runItem(QString::fromLatin1(shell::window::NewWindowButtonItem)); };
     h.fillViewerDefaults = [](jet::Database& db) { shell::window::FillUmgebungDefaults(db); };
-    auto progress = std::make_shared<QPointer<shell::window::ProgressWindow>>();
+    // Application-modal, so that nothing closes the collection while its open works; closed at
+    // once when hidden, as a question asked next runs its own event loop.
+    auto progress = std::make_shared<std::unique_ptr<shell::window::ModalRunProgress>>();
     h.showProgress = [&w, progress](const QString& activity) {
-        *progress = new shell::window::ProgressWindow(shell::window::ProgressKind::AnimationOnly, &w);
-        (*progress)->setActivity(activity);
-        (*progress)->show();
+        *progress = std::make_unique<shell::window::ModalRunProgress>(
+            &w, activity, shell::window::ProgressKind::AnimationOnly);
     };
-    h.hideProgress = [progress] {
-        // Hidden at once: a question asked next runs its own event loop, which deletes nothing
-        // of this one's.
-        if (*progress) {
-            (*progress)->hide();
-            (*progress)->deleteLater();
-        }
-        *progress = nullptr;
+    h.progressTick = [progress] {
+        if (*progress)
+            (*progress)->tick();
     };
+    h.hideProgress = [progress] { progress->reset(); };
     return h;
 }
 

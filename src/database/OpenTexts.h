@@ -77,6 +77,7 @@ inline constexpr int CalendarProgress = 771;
 inline constexpr int SearchIndexProgress = 1089;
 inline constexpr int PathProgress = 1091;
 inline constexpr int SortOrderProgress = 1092;
+inline constexpr int IndexProgress = 1093;
 inline constexpr int TermTip = 778;
 inline constexpr int LanguageTip = 779;
 inline constexpr int SourceFontTip = 780;

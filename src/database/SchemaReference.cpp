@@ -49,8 +49,12 @@ const SchemaReference& SchemaReference::instance() {
 SchemaReference::SchemaReference() {
     std::unique_ptr<jet::Database> db = jet::Database::create(QStringLiteral(":memory:"));
     CreateTables(*db);
-    take(objectsOf(*db));
-    current_ = programTables(objectsOf(*db));
+    const QList<jet::SchemaEntry> made = objectsOf(*db);
+    take(made);
+    current_ = programTables(made);
+    for (const jet::SchemaEntry& o : made)
+        if (o.type == QLatin1String("index") && !o.sql.isEmpty())
+            indexes_.push_back(o);
     for (const char* field : kUpgradeFields) {
         db->execute(QStringLiteral("ALTER TABLE [Sprache] DROP COLUMN [%1]").arg(QLatin1String(field)));
         take(objectsOf(*db));

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace lexo::jet {
-struct SchemaEntry;
-}
+#include "jet/Database.h"
+
+#include <vector>
 
 namespace lexo::database {
 
@@ -23,6 +23,8 @@ public:
     // version. The field-rule triggers and the search indexes are not in it: their own code
     // knows their forms.
     bool isOwn(const jet::SchemaEntry& object) const;
+    // The indexes of the current version, as SQLite keeps them.
+    const std::vector<jet::SchemaEntry>& indexes() const { return indexes_; }
     // The program tables that every file of the version holds (folded names).
     const QStringList& requiredTables(bool currentVersion) const {
         return currentVersion ? current_ : earlier_;
@@ -35,6 +37,7 @@ private:
     QHash<QString, QSet<QString>> forms_; // type and folded name -> the SQL texts made for it
     QStringList current_;
     QStringList earlier_;
+    std::vector<jet::SchemaEntry> indexes_;
 };
 
 } // namespace lexo::database

@@ -4,6 +4,8 @@
 
 #include "browser/WordBrowserWindow.h"
 #include "database/OpenTexts.h"
+#include "jet/Database.h"
+#include "jet/TextIndex.h"
 
 #include "RawSqlite.h"
 
@@ -198,6 +200,42 @@ TEST_F(ReceivedFile, ACollectionOfAnEarlierSortOrderListsInItsOwnOrder) {
     // Traditional Spanish: ch after c, ll after l.
     EXPECT_EQ(terms, (QStringList{"ciudad", "cosa", "cuchara", "charla", "chico", "dama", "luz", "llave"}));
     closeCollection();
+}
+
+// A collection whose indexes another program dropped gets them back at its first open, under the
+// progress window, and opens as any other from then on.
+TEST_F(ReceivedFile, ACollectionWithoutItsIndexesGetsThemBackAtItsFirstOpen) {
+    createDictionary();
+    closeCollection();
+    const QString path = collectionPath();
+    const auto indexesOf = [&path] {
+        QStringList names;
+        for (const jet::SchemaEntry& o : jet::Database::open(path, jet::OpenMode::ReadOnly)->schemaObjects())
+            if (o.type == QLatin1String("index") && !o.sql.isEmpty() && !jet::isTextIndexName(o.name))
+                names << o.name;
+        names.sort();
+        return names;
+    };
+    const QStringList made = indexesOf();
+    ASSERT_FALSE(made.isEmpty());
+    QString drops;
+    for (const QString& name : made)
+        drops += QStringLiteral("DROP INDEX \"%1\";").arg(name);
+    testsupport::rawExec(path, drops);
+    ASSERT_EQ(indexesOf(), QStringList());
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first open" : "next open");
+        RunWatch watch;
+        openThroughFileDialog(path);
+        EXPECT_EQ(watch.sawModalProgress(), first);
+        ASSERT_TRUE(shell::shared().gDBOpen);
+        EXPECT_EQ(messages_, QStringList());
+        browser::WordBrowserWindow* browser = activeBrowser(main());
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(listedTerms(*browser).contains(QStringLiteral("Haus")));
+        closeCollection();
+        EXPECT_EQ(indexesOf(), made);
+    }
 }
 
 } // namespace

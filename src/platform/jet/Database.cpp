@@ -770,6 +770,16 @@ bool Database::ensureIndex(const IndexDefinition& index) {
     return true;
 }
 
+void Database::createIndexAsMade(const SchemaEntry& index) {
+    const bool isIndex =
+        index.type == QLatin1String("index") && (index.sql.startsWith(QLatin1String("CREATE INDEX ")) ||
+                                                 index.sql.startsWith(QLatin1String("CREATE UNIQUE INDEX ")));
+    if (!isIndex)
+        throw JetError(ErrorCode::Generic, QStringLiteral("'%1' is not an index statement.").arg(index.name));
+    impl_->exec(index.sql);
+    impl_->schema->invalidate();
+}
+
 bool Database::queryDefFromFile(const QString& name) const {
     return impl_->catalog.fromFile(name);
 }

@@ -113,6 +113,9 @@ public:
     // Creates the index when the file has none of that name; false when it had one or the file
     // is open read-only.
     bool ensureIndex(const IndexDefinition& index);
+    // Makes an index from its SQL as SQLite keeps it in the schema table (an index the program's
+    // own code made elsewhere, never one read from a file), so that it matches that form exactly.
+    void createIndexAsMade(const SchemaEntry& index);
 
     // Substring indexes of text columns (TextIndex.h). Whether the file holds the layer's index
     // of the indexed table, complete and not marked damaged.
