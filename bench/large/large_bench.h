@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -36,6 +38,9 @@ struct LargePath {
     std::function<void(LargeFile&)> setup = {};
     std::function<void(LargeFile&)> prepare = {};
     std::function<void(LargeFile&)> check = {};
+    // Further floors measured in the same iterations, each after the first (counters
+    // <name>_ms and <name>_ratio); prepare and check run around each of them too.
+    std::vector<std::pair<std::string, std::function<void(LargeFile&)>>> moreFloors = {};
 };
 
 // Registers a path for every collection size; call from a namespace-scope initialiser.

@@ -125,15 +125,22 @@ void measure(benchmark::State& state, const LargePath& path, int entries) {
             path.check(file);
         return s;
     };
+    std::vector<double> more(path.moreFloors.size(), 0.0);
     for (auto _ : state) {
         const double program = timed(path.run);
         floor += timed(path.floor);
+        for (std::size_t i = 0; i < more.size(); ++i)
+            more[i] += timed(path.moreFloors[i].second);
         state.SetIterationTime(program);
         run += program;
     }
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floor / n * 1e3;
     state.counters["ratio"] = floor > 0 ? run / floor : 0;
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        state.counters[path.moreFloors[i].first + "_ms"] = more[i] / n * 1e3;
+        state.counters[path.moreFloors[i].first + "_ratio"] = more[i] > 0 ? run / more[i] : 0;
+    }
 }
 
 // Collects the medians and prints the table once every benchmark has run.
@@ -152,6 +159,17 @@ public:
             row.floorMs = floor == r.counters.end() ? 0 : double(floor->second);
             row.ratio = ratio == r.counters.end() ? 0 : double(ratio->second);
             rows_.push_back(row);
+            // The further floors, each a row of its own under the path.
+            for (const auto& [counter, value] : r.counters) {
+                const std::string suffix = "_ms";
+                if (counter == "floor_ms" || counter.size() <= suffix.size() ||
+                    counter.compare(counter.size() - suffix.size(), suffix.size(), suffix) != 0)
+                    continue;
+                const std::string floorName = counter.substr(0, counter.size() - suffix.size());
+                const auto further = r.counters.find(floorName + "_ratio");
+                rows_.push_back({"  beside " + floorName, row.ms, double(value),
+                                 further == r.counters.end() ? 0 : double(further->second)});
+            }
         }
     }
     void Finalize() override {

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 using namespace lexo;
 
@@ -67,6 +68,85 @@ const bool data = addLargePath({
     floorReport,
 });
 
+// The fields the layout measures (those that grow with their text) in the sections that show
+// rows (the report's groups of an entry and a meaning, its details, its subreports' details), by
+// the column they show; a group's once per group.
+struct MeasuredField {
+    QString column; // folded, without its table
+    QString group;  // the group's first column, likewise; empty in details
+    report::ReportFont font;
+    std::int32_t width = 0;
+};
+std::vector<MeasuredField> measuredFields;
+
+QString bareColumn(const QString& field) {
+    return field.section(QLatin1Char(','), 0, 0).section(QLatin1Char('.'), -1).trimmed().toCaseFolded();
+}
+
+void collectMeasured(const std::vector<report::ReportSection>& sections) {
+    for (const report::ReportSection& section : sections) {
+        const bool rows = section.kind == report::SectionKind::Details ||
+                          section.kind == report::SectionKind::GroupHeader ||
+                          section.kind == report::SectionKind::GroupFooter;
+        if (!rows || section.suppressed)
+            continue;
+        const QString group =
+            section.kind == report::SectionKind::Details ? QString() : bareColumn(section.groupField);
+        for (const report::ReportObject& o : section.objects)
+            if (o.kind == report::ObjectKind::Field && o.canGrow && !o.suppressed)
+                measuredFields.push_back({bareColumn(o.field), group, o.font, o.width});
+    }
+}
+
+int columnIndex(sqlite3_stmt* stmt, const QString& folded) {
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+        if (QString::fromUtf8(sqlite3_column_name(stmt, c)).toCaseFolded() == folded)
+            return c;
+    return -1;
+}
+
+// The rows in the report's order, by hand; with measure, each text the report's fields show
+// measured as the layout measures it (its own measure, its memo fresh for the run).
+void floorInKeyOrder(LargeFile& f, const report::TextMeasure& measure) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = reportSelect("main") + " ORDER BY w.SortBegriff";
+    if (sqlite3_prepare_v2(f.handle(), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        qFatal("floor: %s", sqlite3_errmsg(f.handle()));
+    struct Measured {
+        int column;
+        int group; // -1: every row
+        const MeasuredField* field;
+        QByteArray last; // the group's value it was measured for
+    };
+    std::vector<Measured> measured;
+    for (const MeasuredField& field : measure ? measuredFields : std::vector<MeasuredField>{})
+        if (const int c = columnIndex(stmt, field.column); c >= 0)
+            measured.push_back({c, field.group.isEmpty() ? -1 : columnIndex(stmt, field.group), &field, {}});
+    if (measure && measured.empty())
+        qFatal("floor: no measured column is read");
+    std::int64_t height = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        for (Measured& m : measured) {
+            if (m.group >= 0) {
+                const QByteArray value(reinterpret_cast<const char*>(sqlite3_column_text(stmt, m.group)),
+                                       sqlite3_column_bytes(stmt, m.group));
+                if (value == m.last)
+                    continue;
+                m.last = value;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, m.column));
+            height += measure(QString::fromUtf8(text, sqlite3_column_bytes(stmt, m.column)), m.field->font,
+                              m.field->width);
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(height);
+}
+
+// Every page counted, as the preview counts them after showing the first, beside three floors:
+// the rows read unordered, read in the report's key order, and read so with every text measured.
 const bool laidOut = addLargePath({
     "StandardReportLaidOut",
     [](LargeFile& f) {
@@ -75,6 +155,19 @@ const bool laidOut = addLargePath({
         benchmark::DoNotOptimize(layout.page(0).items.size());
     },
     floorReport,
+    [](LargeFile& f) {
+        measuredFields.clear();
+        const report::ReportDocument document = reportDocument(f);
+        collectMeasured(document.definition.sections);
+        for (const report::SubreportDefinition& sub : document.definition.subreports)
+            collectMeasured(sub.sections);
+        if (measuredFields.empty())
+            qFatal("the report measures no field");
+    },
+    {},
+    {},
+    {{"key_order", [](LargeFile& f) { floorInKeyOrder(f, {}); }},
+     {"key_order_measured", [](LargeFile& f) { floorInKeyOrder(f, report::defaultTextMeasure()); }}},
 });
 
 // The standard report over a further collection, every page counted. The floor reads the
