@@ -12,7 +12,10 @@ namespace lexo::database {
 CorrectionReport ExecKorrekturen(jet::Database& db) {
     CorrectionReport report;
     jet::Transaction t(db);
-    db.execute(QStringLiteral("delete * from Filterselektion1;"));
+    // Emptied only when it holds rows: deleting every row rewrites the table's page even when
+    // there is none, and the open then waits for the commit to reach the disk.
+    if (db.scalar(QStringLiteral("select count(*) from Filterselektion1")).toLongLong() > 0)
+        db.execute(QStringLiteral("delete * from Filterselektion1;"));
     // The search text is a long text in every file this program makes or upgrades, so the old
     // column-type change has nothing to do.
     // The rows to repair come from a partial index: usually there are none, and the table is

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <mutex>
+
 namespace lexo::jet {
 
 namespace {
@@ -179,9 +181,50 @@ void FieldRules::sync() {
     }
 }
 
+namespace {
+
+// What a table's rule triggers are depends only on its columns (its CREATE TABLE text) and its
+// rule properties, so each such form is worked out once per process: a file's tables are those
+// of every other file the program made. Bounded, as files from elsewhere may bring any forms.
+class DesiredTriggerForms {
+public:
+    template <class Make> QHash<QString, QString> get(const QString& key, const Make& make) {
+        {
+            const std::lock_guard<std::mutex> lock(guard_);
+            const auto found = forms_.constFind(key);
+            if (found != forms_.constEnd())
+                return *found;
+        }
+        QHash<QString, QString> made = make();
+        const std::lock_guard<std::mutex> lock(guard_);
+        if (forms_.size() >= kMostForms)
+            forms_.clear();
+        forms_.insert(key, made);
+        return made;
+    }
+
+private:
+    static constexpr qsizetype kMostForms = 4096;
+    std::mutex guard_;
+    QHash<QString, QHash<QString, QString>> forms_;
+};
+
+DesiredTriggerForms& desiredForms() {
+    static DesiredTriggerForms forms;
+    return forms;
+}
+
+} // namespace
+
 // A rule trigger sits on the table it checks, so only the tables that hold one are worked out:
 // a file's other tables have nothing to compare.
 QStringList FieldRules::foreignTriggers() const {
+    QHash<QString, QString> tableSql; // by folded name
+    Statement t =
+        statements_.acquire(QStringLiteral("SELECT name, sql FROM main.sqlite_schema WHERE type = 'table'"));
+    while (t.step())
+        tableSql.insert(fold(t.columnText(0)), t.columnText(1));
+    statements_.release(std::move(t));
     QHash<QString, QHash<QString, QString>> desired; // by folded table name
     QStringList out;
     Statement e = statements_.acquire(QStringLiteral(
@@ -194,12 +237,31 @@ QStringList FieldRules::foreignTriggers() const {
         }
         const QString table = fold(e.columnText(1));
         auto rules = desired.find(table);
-        if (rules == desired.end())
-            rules = desired.insert(table, desiredTriggers(schema_.table(kMain, e.columnText(1))));
+        if (rules == desired.end()) {
+            const QString tableName = e.columnText(1);
+            const QString key = tableName + QLatin1Char('\x1e') + tableSql.value(table) +
+                                QLatin1Char('\x1e') + ruleProperties(table);
+            rules = desired.insert(table, desiredForms().get(key, [this, &tableName] {
+                return desiredTriggers(schema_.table(kMain, tableName));
+            }));
+        }
         if (rules->value(name) != e.columnText(2))
             out << name;
     }
     statements_.release(std::move(e));
+    return out;
+}
+
+QString FieldRules::ruleProperties(const QString& foldedTable) const {
+    QString out;
+    Statement p = statements_.acquire(
+        QStringLiteral("SELECT field, name, value FROM __jet_field_props WHERE tbl = ?1 AND name IN "
+                       "('allowzerolength','required') ORDER BY field, name"));
+    p.bindText(1, foldedTable);
+    while (p.step())
+        out += p.columnText(0) + QLatin1Char('\x1f') + p.columnText(1) + QLatin1Char('\x1f') +
+               QString::number(p.column(2).toBool()) + QLatin1Char('\x1d');
+    statements_.release(std::move(p));
     return out;
 }
 

@@ -41,6 +41,8 @@ private:
     SchemaCache& schema_;
     void syncTable(const QString& table);
     QHash<QString, QString> desiredTriggers(const TableInfo* info) const;
+    // The table's rule properties as one text (folded table name).
+    QString ruleProperties(const QString& foldedTable) const;
 };
 
 } // namespace lexo::jet
