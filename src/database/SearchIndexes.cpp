@@ -57,8 +57,7 @@ SearchIndexWork searchIndexWork(const jet::Database& db) {
     if (db.isReadOnly())
         return work;
     try {
-        for (const jet::TextIndexLayout& indexed : searchIndexedTables())
-            work.waiting.push_back(db.hasTextIndex(indexed) ? db.pendingTextChanges(indexed.table) : -1);
+        work.waiting = db.textIndexBacklogs(searchIndexedTables());
     } catch (const jet::JetError&) {
         work.waiting.clear();
         work.readable = false;

@@ -120,6 +120,9 @@ public:
     // Substring indexes of text columns (TextIndex.h). Whether the file holds the layer's index
     // of the indexed table, complete and not marked damaged.
     bool hasTextIndex(const TextIndexLayout& indexed) const;
+    // For each table, in one read of the schema: the changes waiting, or -1 where the file does
+    // not hold its index (hasTextIndex false).
+    std::vector<qint64> textIndexBacklogs(const std::vector<TextIndexLayout>& layouts) const;
     // Makes the index afresh (an earlier one of the table is dropped) and fills it from the
     // table's rows in steps, in one transaction; progress gets the rows done and their total.
     void buildTextIndex(const TextIndexLayout& indexed,

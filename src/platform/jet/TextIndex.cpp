@@ -211,9 +211,8 @@ TextIndexNames textIndexNames(StatementCache& statements) {
 }
 
 // The tables whose change table and every column's index are in the file.
-std::vector<IndexedTable> readIndexedTables(StatementCache& statements) {
+std::vector<IndexedTable> readIndexedTables(StatementCache& statements, const TextIndexNames& names) {
     std::vector<IndexedTable> out;
-    const TextIndexNames names = textIndexNames(statements);
     for (const QString& log : names.changeTables) {
         IndexedTable t{log.mid(14), {}};
         Statement c =
@@ -236,8 +235,15 @@ std::vector<IndexedTable> readIndexedTables(StatementCache& statements) {
 
 const std::vector<IndexedTable>& indexedTables(Database::Impl& impl) {
     if (!impl.indexedTables)
-        impl.indexedTables = readIndexedTables(*impl.statements);
+        impl.indexedTables = readIndexedTables(*impl.statements, textIndexNames(*impl.statements));
     return *impl.indexedTables;
+}
+
+qint64 changesOf(Database::Impl& impl, const IndexedTable& t) {
+    Statement s(
+        impl.db,
+        QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(textChangeTable(t.table))));
+    return s.step() ? s.columnInt64(0) : 0;
 }
 
 // Waits for no other program: a fold is put off rather than make the user wait.
@@ -336,14 +342,38 @@ void dropIndexTable(Database::Impl& impl, const QString& name) {
 
 } // namespace
 
-bool Database::hasTextIndex(const TextIndexLayout& indexed) const {
-    if (!impl_->setting(kDamagedKey + indexed.table).isEmpty())
+namespace {
+
+bool holdsIndex(const Database::Impl& impl, const TextIndexNames& names, const TextIndexLayout& indexed) {
+    if (!impl.setting(kDamagedKey + indexed.table).isEmpty())
         return false;
-    const TextIndexNames names = textIndexNames(*impl_->statements);
     for (const SchemaEntry& o : textIndexObjects(indexed))
         if (!names.holds(o.type, o.name))
             return false;
     return true;
+}
+
+} // namespace
+
+bool Database::hasTextIndex(const TextIndexLayout& indexed) const {
+    return holdsIndex(*impl_, textIndexNames(*impl_->statements), indexed);
+}
+
+std::vector<qint64> Database::textIndexBacklogs(const std::vector<TextIndexLayout>& layouts) const {
+    const TextIndexNames names = textIndexNames(*impl_->statements);
+    const std::vector<IndexedTable> tables = readIndexedTables(*impl_->statements, names);
+    std::vector<qint64> out;
+    for (const TextIndexLayout& indexed : layouts) {
+        qint64 waiting = -1;
+        if (holdsIndex(*impl_, names, indexed)) {
+            waiting = 0;
+            for (const IndexedTable& t : tables)
+                if (t.table.compare(indexed.table, Qt::CaseInsensitive) == 0)
+                    waiting += changesOf(*impl_, t);
+        }
+        out.push_back(waiting);
+    }
+    return out;
 }
 
 void Database::buildTextIndex(const TextIndexLayout& indexed,
@@ -406,15 +436,9 @@ void Database::buildTextIndex(const TextIndexLayout& indexed,
 
 qint64 Database::pendingTextChanges(const QString& table) const {
     qint64 total = 0;
-    for (const IndexedTable& t : indexedTables(*impl_)) {
-        if (!table.isEmpty() && t.table.compare(table, Qt::CaseInsensitive) != 0)
-            continue;
-        Statement s(
-            impl_->db,
-            QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(textChangeTable(t.table))));
-        if (s.step())
-            total += s.columnInt64(0);
-    }
+    for (const IndexedTable& t : indexedTables(*impl_))
+        if (table.isEmpty() || t.table.compare(table, Qt::CaseInsensitive) == 0)
+            total += changesOf(*impl_, t);
     return total;
 }
 
