@@ -2,6 +2,7 @@
 // anything the program does not make is refused before a row is touched.
 #include "OpenTestFixture.h"
 
+#include "database/MissingIndexes.h"
 #include "database/NewLocalDB.h"
 #include "database/OpenCollection.h"
 #include "database/OpenSchemaCheck.h"
@@ -173,4 +174,42 @@ TEST(SchemaComparison, SearchIndexesOfAnEarlierLayoutAreBuiltAfresh) {
     const SchemaVerdict after = verdictOf(path);
     EXPECT_EQ(after.refusal, SchemaRefusal::None);
     EXPECT_EQ(after.searchIndexes, SearchIndexState::Current);
+}
+
+// A file whose indexes another program dropped gets each one of the program's own back, only on
+// the tables it holds, in the form the schema comparison accepts.
+TEST(SchemaComparison, MissingIndexesAreMadeAsTheProgramMakesThem) {
+    freshShared();
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"Current", [](const QString&) {}},
+        {"Earlier", [](const QString& p) { makeEarlier(p, "2013"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = madeCollection(QStringLiteral("Ohne%1.lxd").arg(QLatin1String(c.name)));
+        c.make(path);
+        QStringList names;
+        for (const lexo::jet::SchemaEntry& o : Database::open(path)->schemaObjects())
+            if (o.type == QLatin1String("index") && !o.sql.isEmpty() && !lexo::jet::isTextIndexName(o.name))
+                names << o.name;
+        ASSERT_FALSE(names.isEmpty());
+        QString drops;
+        for (const QString& name : names)
+            drops += QStringLiteral("DROP INDEX \"%1\";").arg(name);
+        rawExec(path, drops);
+        auto db = Database::open(path);
+        const std::vector<lexo::jet::SchemaEntry> missing = missingIndexes(*db);
+        QStringList missed;
+        for (const lexo::jet::SchemaEntry& o : missing)
+            missed << o.name;
+        names.sort();
+        missed.sort();
+        EXPECT_EQ(missed, names);
+        EXPECT_TRUE(createMissingIndexes(*db, missing).empty());
+        EXPECT_TRUE(missingIndexes(*db).empty());
+        EXPECT_EQ(checkCollectionSchema(*db).refusal, SchemaRefusal::None);
+    }
 }
