@@ -46,6 +46,10 @@ struct LargePath {
 // Registers a path for every collection size; call from a namespace-scope initialiser.
 bool addLargePath(LargePath path);
 
+// File/Open of path up to the word list's first page, as the program does it, every prompt
+// answered as a user would.
+void openAsTheProgram(lexo::shell::Shared& g, const QString& path);
+
 // The shared file of that size, opened when another one (or none) is open.
 LargeFile& largeFile(int entries);
 // Closes the open file as the program does before another is opened.

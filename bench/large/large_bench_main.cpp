@@ -213,15 +213,9 @@ bool addLargePath(LargePath path) {
     return true;
 }
 
-LargeFile& largeFile(int entries) {
-    std::unique_ptr<LargeFile>& file = files[entries];
-    if (file && openEntries == entries && shell::shared().gDB)
-        return *file;
-    closeCurrent();
-    shell::Shared& g = shell::shared();
+void openAsTheProgram(shell::Shared& g, const QString& path) {
     QuietPrompts prompts;
-    const QString cached = largeIndexedCollection(entries);
-    prompts.path = file ? file->path : workingCopy(cached);
+    prompts.path = path;
     database::CollectionFrameHooks hooks;
     hooks.showWordInstance = [&g] {
         browser::WordBrowserSession session(g);
@@ -230,11 +224,22 @@ LargeFile& largeFile(int entries) {
         session.formInit(request);
     };
     database::CollectionOpener(g, prompts, hooks).openLocalDB();
+}
+
+LargeFile& largeFile(int entries) {
+    std::unique_ptr<LargeFile>& file = files[entries];
+    if (file && openEntries == entries && shell::shared().gDB)
+        return *file;
+    closeCurrent();
+    shell::Shared& g = shell::shared();
+    const QString cached = largeIndexedCollection(entries);
+    const QString path = file ? file->path : workingCopy(cached);
+    openAsTheProgram(g, path);
     if (qEnvironmentVariableIntValue("LEXOMANT_BENCH_TRACE") > 0)
         sqlite3_trace_v2(g.gDB->handle(), SQLITE_TRACE_PROFILE, traceStatement, nullptr);
     openEntries = entries;
     if (!file)
-        file.reset(new LargeFile{entries, prompts.path, g, cached});
+        file.reset(new LargeFile{entries, path, g, cached});
     return *file;
 }
 

@@ -3,11 +3,8 @@
 // index statements alone on the same file.
 #include "large_bench.h"
 #include "large_collection.h"
-#include "quiet_prompts.h"
 
-#include "browser/WordBrowserSession.h"
 #include "database/MissingIndexes.h"
-#include "database/OpenCollection.h"
 #include "database/SchemaReference.h"
 #include "database/SearchIndexes.h"
 #include "jet/Collation.h"
@@ -95,17 +92,7 @@ void freshCopy(LargeFile& f) {
 const bool firstOpen = addLargePath({
     "FirstOpenWithoutIndexes",
     [](LargeFile& f) {
-        shell::Shared& g = f.shared;
-        QuietPrompts prompts;
-        prompts.path = openedPath(f);
-        database::CollectionFrameHooks hooks;
-        hooks.showWordInstance = [&g] {
-            browser::WordBrowserSession session(g);
-            browser::ListRequest request;
-            request.filter.pageSize = QStringLiteral("50");
-            session.formInit(request);
-        };
-        database::CollectionOpener(g, prompts, hooks).openLocalDB();
+        openAsTheProgram(f.shared, openedPath(f));
         closeLargeFile();
     },
     // The index statements alone: the program's CREATE INDEX statements, then each search index

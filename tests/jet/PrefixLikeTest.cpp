@@ -126,7 +126,6 @@ const QStringList& words() {
                                   "カゝ",
                                   "😀smile",
                                   "\u05D0\u05D1",
-                                  // Just inside and just past a letter's end.
                                   "Maz",
                                   "Mb",
                                   QString::fromUcs4(U"Ma\U000F0000"),

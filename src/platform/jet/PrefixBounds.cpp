@@ -2,8 +2,8 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
-#include <unicode/uscript.h>
 #include <unicode/unorm2.h>
+#include <unicode/uscript.h>
 #include <unicode/uset.h>
 
 #include <QList>
