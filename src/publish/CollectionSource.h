@@ -30,6 +30,7 @@ public:
     // The related rows of that collection, read as setRelatedReads says (whole tables unless told).
     RelatedRows& relatedRows(const QString& dbName);
     void setRelatedReads(RelatedReads reads);
+    const QStringList& furtherPaths() const { return further_; }
     // Whether an entry of the open or a further collection stands below another entry.
     bool anySubEntries();
 

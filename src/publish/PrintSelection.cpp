@@ -261,6 +261,59 @@ bool joinsByRange(jet::Database& db, const SelectionRequest& request) {
     return selectionJoin(db, request) != SelectionJoin::None;
 }
 
+namespace {
+
+// Whether the request reads the program's own statements over the further collections and
+// nothing else: no filter, no single entry. Each file's rows can then be joined in that file.
+bool mergesCollections(jet::Database& db, const SelectionRequest& request, const QStringList& further) {
+    if (request.singleEntry || further.isEmpty() || db.path().isEmpty())
+        return false;
+    SelectionRequest own = request;
+    own.rewrite = {};
+    if (selectionJoin(db, own) != SelectionJoin::All)
+        return false;
+    filter::FilterContext context;
+    context.caller = filter::CallerWindow::Print;
+    context.furtherCollections = further;
+    for (const QString& name :
+         {QStringLiteral("PrintBegriffeErsteEbene"), QStringLiteral("PrintBegriffeFolgeEbenen")}) {
+        const QString text = db.queryDefText(name);
+        if (plainText(rewritten(request, text)) != plainText(filter::rewriteQuery(text, context).statement))
+            return false;
+    }
+    return true;
+}
+
+// The union over further collections as each file's rows joined in it and merged: one pass in
+// key order over every file, instead of a union over the joined views for each range.
+PrintSelection mergedSelection(const SelectionRequest& request, CollectionSource& collections,
+                               const QString& sortOrderLocale) {
+    using Reads = RangeSelection::Reads;
+    const Reads reads = !request.readSubEntries ? Reads::Entries
+                        : request.anySubEntries ? Reads::WithSubEntries
+                                                : Reads::EntriesAndRows;
+    PrintSelection s;
+    collections.setRelatedReads(RelatedReads::ByRange);
+    s.relatedByRange = true;
+    if (reads == Reads::WithSubEntries)
+        s.rangeSubEntries = std::make_shared<SubEntryMap>();
+    std::vector<std::unique_ptr<RangeSelection>> each;
+    std::vector<std::shared_ptr<SubEntryMap>> subEntriesOf;
+    const QStringList& further = collections.furtherPaths();
+    for (qsizetype i = -1; i < further.size(); ++i) {
+        const QString name = i < 0 ? QString() : further[i];
+        subEntriesOf.push_back(reads == Reads::WithSubEntries ? std::make_shared<SubEntryMap>() : nullptr);
+        each.push_back(std::make_unique<RangeSelection>(
+            collections.forName(name), reads, request.entriesPerRange, subEntriesOf.back(),
+            &collections.relatedRows(name), false, RangeSelection::Order::Union));
+    }
+    s.mainRows = MainRows(std::make_unique<MergedSelection>(std::move(each), std::move(subEntriesOf),
+                                                            s.rangeSubEntries, sortOrderLocale));
+    return s;
+}
+
+} // namespace
+
 PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& request, RelatedRows* related,
                                    CollectionSource* collections) {
     PrintSelection s;
@@ -276,6 +329,8 @@ PrintSelection PrintSelectbyLetter(jet::Database& db, const SelectionRequest& re
                                                       related, join == SelectionJoin::FilterList));
         return s;
     }
+    if (collections && mergesCollections(db, request, collections->furtherPaths()))
+        return mergedSelection(request, *collections, db.sortOrderLocale());
     const QString sub = rewritten(request, db.queryDefText(QStringLiteral("PrintBegriffeFolgeEbenen")));
     if (sub.isEmpty())
         throw jet::JetError(jet::ErrorCode::SyntaxError,

@@ -49,18 +49,20 @@ public:
     MainRows(jet::Recordset whole) : statement_(std::move(whole)) {}
     MainRows(database::RangedRows ranged) : statement_(std::move(ranged)) {}
     explicit MainRows(std::unique_ptr<RangeSelection> joined) : joined_(std::move(joined)) {}
-    bool eof() { return joined_ ? joined_->eof() : statement_.eof(); }
+    explicit MainRows(std::unique_ptr<MergedSelection> merged) : merged_(std::move(merged)) {}
+    bool eof() { return merged_ ? merged_->eof() : joined_ ? joined_->eof() : statement_.eof(); }
     // The current row; the reading moves on to the next. Only while eof() is false, and not
     // where the rows are joined.
     PrintRow take();
     // Joined rows come an entry at a time: the current entry's rows, then the next entry.
-    bool byEntry() const { return bool(joined_); }
-    EntryRows takeEntry() { return joined_->take(); }
+    bool byEntry() const { return joined_ || merged_; }
+    EntryRows takeEntry() { return merged_ ? merged_->take() : joined_->take(); }
 
 private:
     database::RangedRows statement_;
     std::optional<PrintColumns> columns_;
     std::unique_ptr<RangeSelection> joined_;
+    std::unique_ptr<MergedSelection> merged_;
 };
 
 // The rows one run writes.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 namespace lexo::publish {
 
@@ -17,6 +18,10 @@ namespace {
 // apart by their row (none for a missing one), as the selection's grouping tells them apart.
 struct Assignment {
     std::optional<qint64> subjectId;
+    // A meaning's attribute in the union's order only: its row, and whether its texts equal
+    // those of the one before.
+    std::optional<qint64> attributeId;
+    bool sameTextsAsBefore = false;
     OptText name;
     OptText value;
     OptText abbreviation;
@@ -97,10 +102,12 @@ QString ofOwners(const QString& fields, const QString& from, const QString& owne
            QStringLiteral(" WHERE ") + owner + QStringLiteral(" IN (pIds) ORDER BY ") + orderBy;
 }
 
+using Order = RangeSelection::Order;
+
 class PartsReader {
 public:
-    PartsReader(jet::Database& db, const QList<qint64>& entries)
-        : db_(db), entries_(entries), textKey_(db.sortOrderLocale()) {}
+    PartsReader(jet::Database& db, const QList<qint64>& entries, Order order)
+        : db_(db), entries_(entries), textKey_(db.sortOrderLocale()), order_(order) {}
 
     QHash<qint64, EntryParts> read() {
         const jet::Params entries{{QStringLiteral("pIds"), QVariant::fromValue(entries_)}};
@@ -155,21 +162,47 @@ public:
                      QStringLiteral("relWortbedWKat LEFT JOIN WKategorie ON WKategorie.ID_WKategorie = "
                                     "relWortbedWKat.ID_WKategorie"),
                      QStringLiteral("relWortbedWKat.ID_Wortbedeutung"),
-                     QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie")),
+                     order_ == Order::Union
+                         ? QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.Kategorie, "
+                                          "relWortbedWKat.KategorieWert, WKategorie.Abkuerzung, "
+                                          "WKategorie.ID_WKategorie")
+                         : QStringLiteral("relWortbedWKat.ID_Wortbedeutung, WKategorie.ID_WKategorie")),
             meanings, [this](const jet::Recordset& rs) {
-                if (Meaning* m = meaning(rs.int64Value(0)))
-                    m->attributes.push_back(assignment(rs, Kind::Attribute));
+                Meaning* m = meaning(rs.int64Value(0));
+                if (!m)
+                    return;
+                Assignment a = assignment(rs, Kind::Attribute);
+                if (order_ == Order::Union) {
+                    // The union tells a meaning's attributes apart by row and texts alone.
+                    if (!rs.isNull(4))
+                        a.attributeId = rs.int64Value(4);
+                    if (std::any_of(m->attributes.begin(), m->attributes.end(), [&](const Assignment& b) {
+                            return b.attributeId == a.attributeId && sameText(b.value, a.value);
+                        }))
+                        return;
+                    const Assignment* before = m->attributes.empty() ? nullptr : &m->attributes.back();
+                    a.sameTextsAsBefore = before && sameText(before->name, a.name) &&
+                                          sameText(before->value, a.value) &&
+                                          sameText(before->abbreviation, a.abbreviation);
+                }
+                m->attributes.push_back(std::move(a));
             });
-        forEach(ofOwners(QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
-                                        "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
-                         QStringLiteral("relWortbedSachgebiet LEFT JOIN WSachgebiet ON "
-                                        "WSachgebiet.ID_Sachgebiet = relWortbedSachgebiet.ID_Sachgebiet"),
-                         QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung"),
-                         QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet")),
+        forEach(ofOwners(
+                    QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet, "
+                                   "WSachgebiet.Sachgebiet, WSachgebiet.Abkuerzung"),
+                    QStringLiteral("relWortbedSachgebiet LEFT JOIN WSachgebiet ON "
+                                   "WSachgebiet.ID_Sachgebiet = relWortbedSachgebiet.ID_Sachgebiet"),
+                    QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung"),
+                    order_ == Order::Union
+                        ? QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.Sachgebiet, "
+                                         "WSachgebiet.Abkuerzung, WSachgebiet.ID_Sachgebiet")
+                        : QStringLiteral("relWortbedSachgebiet.ID_Wortbedeutung, WSachgebiet.ID_Sachgebiet")),
                 meanings, [this](const jet::Recordset& rs) {
                     Meaning* m = meaning(rs.int64Value(0));
                     Assignment a = assignment(rs, Kind::Subject);
-                    if (m && !contains(m->subjects, a))
+                    // The union's rows name a meaning's subject area by its texts, not its row.
+                    if (m &&
+                        !(order_ == Order::Union ? containsText(m->subjects, a) : contains(m->subjects, a)))
                         m->subjects.push_back(std::move(a));
                 });
         return std::move(parts_);
@@ -294,6 +327,7 @@ private:
     jet::Database& db_;
     const QList<qint64>& entries_;
     const jet::EqualTextKey textKey_;
+    Order order_;
     mutable QHash<QString, QByteArray> keys_;
     QHash<qint64, EntryParts> parts_;
     QHash<qint64, std::vector<ExampleRow>> examples_;
@@ -313,7 +347,27 @@ private:
 // The entry's rows: its meanings in order, within each the combinations of its own and the
 // meaning's assignments (a missing list counts as one empty item), in the order the
 // selection's grouping gives them: its own by name, the meaning's by row.
-EntryRows entryRows(const PrintRow& entry, const EntryParts* parts) {
+PrintRow combined(const PrintRow& entry, bool withMeaning, const Meaning& m, const Assignment& a,
+                  const Assignment& s, const Assignment& ma, const Assignment& ms) {
+    PrintRow r = entry;
+    if (withMeaning) {
+        r.meaningId = m.id;
+        r.wortbedeutung = m.text;
+    }
+    r.sachgebiet = s.name;
+    r.abkObjSach = s.abbreviation;
+    r.kategorie = a.name;
+    r.kategorieWert = a.value;
+    r.abkObjKat = a.abbreviation;
+    r.meaningKategorie = ma.name;
+    r.meaningKategorieWert = ma.value;
+    r.meaningAbkKat = ma.abbreviation;
+    r.meaningSachgebiet = ms.name;
+    r.meaningAbkSach = ms.abbreviation;
+    return r;
+}
+
+EntryRows entryRows(const PrintRow& entry, const EntryParts* parts, Order order) {
     static const std::vector<Assignment> none(1);
     static const std::vector<Meaning> noMeaning{Meaning{0, std::nullopt, 1, {}, {}}};
     const auto orNone = [](const std::vector<Assignment>* list) -> const std::vector<Assignment>& {
@@ -327,6 +381,29 @@ EntryRows entryRows(const PrintRow& entry, const EntryParts* parts) {
         count += orNone(&m.attributes).size() * orNone(&m.subjects).size() * std::size_t(m.copies);
     EntryRows out;
     out.reserve(count * attributes.size() * subjects.size());
+    const bool withMeaning = &meanings != &noMeaning;
+    if (order == Order::Union) {
+        // Within a meaning the union orders by the example's texts first, then the entry's
+        // assignments, then the meaning's attributes and subject areas by their texts; a
+        // meaning's attributes of equal texts come together under each subject area.
+        for (const Meaning& m : meanings) {
+            const std::vector<Assignment>& mAttributes = orNone(&m.attributes);
+            const std::vector<Assignment>& mSubjects = orNone(&m.subjects);
+            for (int copy = 0; copy < m.copies; ++copy)
+                for (const Assignment& a : attributes)
+                    for (const Assignment& s : subjects)
+                        for (std::size_t g = 0; g < mAttributes.size();) {
+                            std::size_t end = g + 1;
+                            while (end < mAttributes.size() && mAttributes[end].sameTextsAsBefore)
+                                ++end;
+                            for (const Assignment& ms : mSubjects)
+                                for (std::size_t i = g; i < end; ++i)
+                                    out.push_back(combined(entry, withMeaning, m, a, s, mAttributes[i], ms));
+                            g = end;
+                        }
+        }
+        return out;
+    }
     for (const Meaning& m : meanings) {
         const std::vector<Assignment>& mAttributes = orNone(&m.attributes);
         const std::vector<Assignment>& mSubjects = orNone(&m.subjects);
@@ -334,24 +411,8 @@ EntryRows entryRows(const PrintRow& entry, const EntryParts* parts) {
             for (const Assignment& s : subjects)
                 for (const Assignment& ma : mAttributes)
                     for (const Assignment& ms : mSubjects)
-                        for (int copy = 0; copy < m.copies; ++copy) {
-                            PrintRow r = entry;
-                            if (&meanings != &noMeaning) {
-                                r.meaningId = m.id;
-                                r.wortbedeutung = m.text;
-                            }
-                            r.sachgebiet = s.name;
-                            r.abkObjSach = s.abbreviation;
-                            r.kategorie = a.name;
-                            r.kategorieWert = a.value;
-                            r.abkObjKat = a.abbreviation;
-                            r.meaningKategorie = ma.name;
-                            r.meaningKategorieWert = ma.value;
-                            r.meaningAbkKat = ma.abbreviation;
-                            r.meaningSachgebiet = ms.name;
-                            r.meaningAbkSach = ms.abbreviation;
-                            out.push_back(std::move(r));
-                        }
+                        for (int copy = 0; copy < m.copies; ++copy)
+                            out.push_back(combined(entry, withMeaning, m, a, s, ma, ms));
     }
     return out;
 }
@@ -368,21 +429,126 @@ const QString kInFilterList =
 
 QString mainEntriesStatement(const QString& condition, bool inFilterList) {
     return QStringLiteral("PARAMETERS pNach Text, pBis Text; SELECT ") +
-           entryFields(QStringLiteral("Woerterbuch")) + QStringLiteral(" FROM Woerterbuch WHERE (") +
-           condition + QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 ") +
+           entryFields(QStringLiteral("Woerterbuch")) +
+           QStringLiteral(", Woerterbuch.SortBegriff FROM Woerterbuch WHERE (") + condition +
+           QStringLiteral(") AND Woerterbuch.ID_Woerterbuch = Woerterbuch.ID_Woerterbuch1 ") +
            (inFilterList ? kInFilterList : QString()) +
            QStringLiteral("ORDER BY Woerterbuch.SortBegriff, Woerterbuch.ID_Woerterbuch");
 }
 
 RangeSelection::RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
                                std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related,
-                               bool inFilterList)
+                               bool inFilterList, Order order)
     : db_(db), reads_(reads),
       ranges_(
           db,
           [inFilterList](const QString& condition) { return mainEntriesStatement(condition, inFilterList); },
           entriesPerRange),
-      subEntries_(std::move(subEntries)), related_(related), inFilterList_(inFilterList) {}
+      subEntries_(std::move(subEntries)), related_(related), inFilterList_(inFilterList), order_(order) {}
+
+namespace {
+
+// The rows of an entry that several files hold under the same name and id: the first file's,
+// then those of the others it lacks, in the order of their meanings.
+void addRowsOf(EntryRows& into, EntryRows&& more, const jet::EqualTextKey& key) {
+    if (more == into)
+        return;
+    for (PrintRow& r : more)
+        if (std::find(into.begin(), into.end(), r) == into.end())
+            into.push_back(std::move(r));
+    const auto meaningKey = [&key](const PrintRow& r) {
+        return std::make_pair(
+            r.wortbedeutung ? std::optional<QByteArray>(key(*r.wortbedeutung)) : std::nullopt, r.meaningId);
+    };
+    std::stable_sort(into.begin(), into.end(),
+                     [&](const PrintRow& a, const PrintRow& b) { return meaningKey(a) < meaningKey(b); });
+}
+
+// Sub-entries of one main entry from another file, by id as the union orders them.
+void addSubEntriesOf(std::vector<EntryRows>& into, std::vector<EntryRows>&& more,
+                     const jet::EqualTextKey& key) {
+    for (EntryRows& sub : more) {
+        const PrintRow& first = sub.front();
+        const auto same = std::find_if(into.begin(), into.end(), [&first](const EntryRows& e) {
+            return e.front().id == first.id && e.front().dbName == first.dbName;
+        });
+        if (same != into.end()) {
+            addRowsOf(*same, std::move(sub), key);
+            continue;
+        }
+        const auto after = std::find_if(into.begin(), into.end(),
+                                        [&first](const EntryRows& e) { return e.front().id > first.id; });
+        into.insert(after, std::move(sub));
+    }
+}
+
+} // namespace
+
+MergedSelection::MergedSelection(std::vector<std::unique_ptr<RangeSelection>> collections,
+                                 std::vector<std::shared_ptr<SubEntryMap>> subEntriesOf,
+                                 std::shared_ptr<SubEntryMap> subEntries, const QString& sortOrderLocale)
+    : collections_(std::move(collections)), subEntriesOf_(std::move(subEntriesOf)),
+      subEntries_(std::move(subEntries)), textKey_(std::make_unique<jet::EqualTextKey>(sortOrderLocale)),
+      heads_(collections_.size()) {}
+
+MergedSelection::~MergedSelection() = default;
+
+bool MergedSelection::eof() {
+    return std::all_of(collections_.begin(), collections_.end(),
+                       [](const std::unique_ptr<RangeSelection>& c) { return c->eof(); });
+}
+
+EntryRows MergedSelection::take() {
+    // Each head's order: entries without a key first, then by key, collection name and id.
+    struct Key {
+        std::optional<QByteArray> sortKey;
+        QByteArray name;
+        qint64 id = 0;
+        bool operator<(const Key& o) const {
+            return std::tie(sortKey, name, id) < std::tie(o.sortKey, o.name, o.id);
+        }
+        bool operator==(const Key& o) const { return sortKey == o.sortKey && name == o.name && id == o.id; }
+    };
+    std::vector<std::optional<Key>> keys(collections_.size());
+    std::optional<Key> least;
+    for (std::size_t i = 0; i < collections_.size(); ++i) {
+        RangeSelection& c = *collections_[i];
+        if (c.eof())
+            continue;
+        if (!heads_[i])
+            heads_[i] = c.sortKey() ? (*textKey_)(*c.sortKey()) : QByteArray();
+        const EntryRows& head = c.peek();
+        if (head.front().dbName != lastName_) {
+            lastName_ = head.front().dbName;
+            lastNameKey_ = (*textKey_)(lastName_);
+        }
+        keys[i] = Key{c.sortKey() ? heads_[i] : std::nullopt, lastNameKey_, head.front().id};
+        if (!least || *keys[i] < *least)
+            least = keys[i];
+    }
+    EntryRows rows;
+    for (std::size_t i = 0; i < collections_.size(); ++i) {
+        if (!keys[i] || *keys[i] != *least)
+            continue;
+        heads_[i].reset();
+        if (rows.empty())
+            rows = collections_[i]->take();
+        else
+            addRowsOf(rows, collections_[i]->take(), *textKey_);
+    }
+    // The entry's sub-entries in every file, as the union gathers them by name and parent.
+    const std::pair<QString, qint64> parent{rows.front().dbName, rows.front().id};
+    for (const std::shared_ptr<SubEntryMap>& of : subEntriesOf_) {
+        if (!of)
+            continue;
+        const auto it = of->find(parent);
+        if (it == of->end())
+            continue;
+        addSubEntriesOf((*subEntries_)[parent], std::move(it->second), *textKey_);
+        of->erase(it);
+    }
+    return rows;
+}
 
 bool RangeSelection::eof() {
     while (at_ >= entries_.size()) {
@@ -394,9 +560,14 @@ bool RangeSelection::eof() {
 
 bool RangeSelection::readRange() {
     entries_.clear();
+    keys_.clear();
     at_ = 0;
     while (ranges_.openNext()) {
-        std::vector<PrintRow> entries = entryReader_.rows(ranges_.rows());
+        std::vector<PrintRow> entries;
+        for (jet::Recordset& rs = ranges_.rows(); !rs.eof(); rs.moveNext()) {
+            entries.push_back(entryReader_.row(rs));
+            keys_.push_back(rs.isNull(10) ? std::nullopt : std::optional<QString>(rs.textValue(10)));
+        }
         ranges_.rows().close();
         if (entries.empty())
             continue;
@@ -428,7 +599,7 @@ bool RangeSelection::readRange() {
         for (const std::vector<PrintRow>* list : {&entries, &subs})
             for (const PrintRow& e : *list)
                 ids.push_back(e.id);
-        PartsReader reader(db_, ids);
+        PartsReader reader(db_, ids, order_);
         const QHash<qint64, EntryParts> parts = reader.read();
         const auto partsOf = [&parts](qint64 id) {
             const auto it = parts.constFind(id);
@@ -436,9 +607,9 @@ bool RangeSelection::readRange() {
         };
         entries_.reserve(entries.size());
         for (const PrintRow& e : entries)
-            entries_.push_back(entryRows(e, partsOf(e.id)));
+            entries_.push_back(entryRows(e, partsOf(e.id), order_));
         for (const PrintRow& sub : subs)
-            (*subEntries_)[{sub.dbName, sub.id1}].push_back(entryRows(sub, partsOf(sub.id)));
+            (*subEntries_)[{sub.dbName, sub.id1}].push_back(entryRows(sub, partsOf(sub.id), order_));
         if (related_)
             related_->readRange(ids, reader.takeExamples());
         return true;

@@ -13,6 +13,7 @@
 
 namespace lexo::jet {
 class Database;
+class EqualTextKey;
 class Recordset;
 } // namespace lexo::jet
 
@@ -36,14 +37,22 @@ public:
         EntriesAndRows, // every row of the main entries
         WithSubEntries, // and the rows of their sub-entries, into subEntries
     };
+    // The order within an entry: that of one collection's statements, or that of their union
+    // over further collections, which orders a meaning's rows by all their texts and keeps
+    // one row of equal texts.
+    enum class Order { Statement, Union };
     // related, when given, reads the related rows of each range beside it.
     // inFilterList keeps the main entries to those in the filter's list.
     RangeSelection(jet::Database& db, Reads reads, int entriesPerRange,
-                   std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related, bool inFilterList = false);
+                   std::shared_ptr<SubEntryMap> subEntries, RelatedRows* related, bool inFilterList = false,
+                   Order order = Order::Statement);
 
     bool eof();
     // The current entry's rows; the reading moves on to the next entry. Only while eof() is false.
     EntryRows take() { return std::move(entries_[at_++]); }
+    const EntryRows& peek() const { return entries_[at_]; }
+    // The current entry's sort key (none for an entry without one); only while eof() is false.
+    const std::optional<QString>& sortKey() const { return keys_[at_]; }
 
 private:
     bool readRange();
@@ -67,9 +76,35 @@ private:
     std::shared_ptr<SubEntryMap> subEntries_;
     RelatedRows* related_;
     bool inFilterList_;
-    std::vector<EntryRows> entries_; // the range's entries
+    Order order_;
+    std::vector<EntryRows> entries_;           // the range's entries
+    std::vector<std::optional<QString>> keys_; // their sort keys
     std::size_t at_ = 0;
     EntryReader entryReader_;
+};
+
+// The selection over further collections: each collection's entries joined range by range in
+// its own file (RangeSelection in the union's order), merged in the order of the union of the
+// saved statements: by sort key, collection name and id. An entry of the same name and id in
+// several files is one entry, and rows they share are read once, as the union keeps one of equal
+// rows. The sub-entries of each entry taken go to subEntries.
+class MergedSelection {
+public:
+    MergedSelection(std::vector<std::unique_ptr<RangeSelection>> collections,
+                    std::vector<std::shared_ptr<SubEntryMap>> subEntriesOf,
+                    std::shared_ptr<SubEntryMap> subEntries, const QString& sortOrderLocale);
+    ~MergedSelection();
+    bool eof();
+    EntryRows take();
+
+private:
+    std::vector<std::unique_ptr<RangeSelection>> collections_;
+    std::vector<std::shared_ptr<SubEntryMap>> subEntriesOf_;
+    std::shared_ptr<SubEntryMap> subEntries_;
+    std::unique_ptr<jet::EqualTextKey> textKey_;
+    std::vector<std::optional<QByteArray>> heads_; // each collection's next sort key, once made
+    QString lastName_;                             // names repeat: the last one's key is kept
+    QByteArray lastNameKey_;
 };
 
 // The statement of a range's main entries, for SortKeyRanges: the entries the condition keeps,

@@ -323,6 +323,14 @@ SelectionRequest overFurther(const QString& path, int entriesPerRange = Selectio
     return request;
 }
 
+// The same rewriting with a condition that keeps every row: the union is read as a statement.
+SelectionRequest asUnionStatement(SelectionRequest request) {
+    request.rewrite = [inner = request.rewrite](const QString& sql) {
+        return inner(sql).replace(QStringLiteral("WHERE (("), QStringLiteral("WHERE (1 = 1) AND (("));
+    };
+    return request;
+}
+
 // Every row of the selection in the order it gives them, each entry's sub-entries after it.
 std::vector<std::string> rowsInOrder(jet::Database& db, const SelectionRequest& request) {
     PrintSelection s = PrintSelectbyLetter(db, request);
@@ -342,7 +350,10 @@ std::vector<std::string> rowsInOrder(jet::Database& db, const SelectionRequest& 
 // mixed by the union's order), lie beyond them and are missing, with its own ids (the same
 // numbers as the open one's), lists, sub-entry and related rows: its union read range by
 // range, each SELECT in its own file, gives the rows and the written files of reading it
-// whole.
+// whole. A run joins each file's rows in that file and merges them; it writes the files of the
+// union's statement, also where a meaning's attributes and subject areas were linked in another
+// order than their names', and over a copy of the open collection, whose entries the union
+// keeps once.
 TEST_F(JoinedFixture, AUnionOverAFurtherCollectionReadByRangesGivesTheRowsAndFilesOfReadingItWhole) {
     QTemporaryDir dir;
     const QString ranged = dir.filePath(QStringLiteral("further.lxd"));
@@ -376,6 +387,18 @@ TEST_F(JoinedFixture, AUnionOverAFurtherCollectionReadByRangesGivesTheRowsAndFil
                {{"ID_Woerterbuch", birne}, {"URLName", "B"}, {"URL", "http://b.org"}, {"Rating", 1}});
         addRow(*db, "Querverweis",
                {{"ID_Woerterbuch", strudel}, {"ID_WoerterbuchQV", apfel}, {"Querverweis", "Apfel"}});
+        const qint64 zahl = addRow(*db, "WKategorie", {{"Kategorie", "Zahl"}, {"Abkuerzung", "Z"}});
+        const qint64 art = addRow(*db, "WKategorie", {{"Kategorie", "art"}, {"Abkuerzung", "A"}});
+        const qint64 zoo = addRow(*db, "WSachgebiet", {{"Sachgebiet", "Zoo"}, {"Abkuerzung", "Z"}});
+        const qint64 acker = addRow(*db, "WSachgebiet", {{"Sachgebiet", "Acker"}, {"Abkuerzung", "A"}});
+        const qint64 m =
+            addRow(*db, "Wortbedeutung", {{"ID_Woerterbuch", zeder}, {"Wortbedeutung", "cedar"}});
+        for (const auto& [attribute, value] :
+             std::vector<std::pair<qint64, const char*>>{{zahl, "1"}, {art, "b"}, {zahl, "1"}, {art, "a"}})
+            addRow(*db, "relWortbedWKat",
+                   {{"ID_Wortbedeutung", m}, {"ID_WKategorie", attribute}, {"KategorieWert", value}});
+        for (const qint64 subject : {zoo, acker, zoo})
+            addRow(*db, "relWortbedSachgebiet", {{"ID_Wortbedeutung", m}, {"ID_Sachgebiet", subject}});
     }
     // The same file where the union is read whole: its folder's name is one the ranges replace.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ExportView1")));
@@ -389,9 +412,16 @@ TEST_F(JoinedFixture, AUnionOverAFurtherCollectionReadByRangesGivesTheRowsAndFil
     ASSERT_GT(expected.size(), 20u);
     for (const int perRange : {1, 2, 256})
         EXPECT_EQ(rowsInOrder(db, overFurther(ranged, perRange)), expected) << perRange;
-    for (const OutputKind mode : {OutputKind::Html, OutputKind::DelimitedText}) {
-        const auto files = publish(db, mode, overFurther(whole), {whole}, 10);
-        EXPECT_EQ(publish(db, mode, overFurther(ranged, 1), {ranged}, 10), files) << int(mode);
+    const QString copy = dir.filePath(QStringLiteral("copy.lxd"));
+    ASSERT_TRUE(QFile::copy(db.path(), copy));
+    for (const OutputKind mode : {OutputKind::Html, OutputKind::DelimitedText, OutputKind::Xml}) {
+        const auto files = publish(db, mode, asUnionStatement(overFurther(whole)), {whole}, 10);
+        for (const int perRange : {1, 2, 256})
+            EXPECT_EQ(publish(db, mode, overFurther(ranged, perRange), {ranged}, 10), files)
+                << int(mode) << " " << perRange;
+        EXPECT_EQ(publish(db, mode, overFurther(copy, 2), {copy}, 6),
+                  publish(db, mode, asUnionStatement(overFurther(copy)), {copy}, 6))
+            << int(mode);
     }
 }
 
