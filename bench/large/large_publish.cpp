@@ -10,6 +10,8 @@
 #include "publish/PublishRun.h"
 #include "shell/Shared.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -18,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
 
 using namespace lexo;
 
@@ -223,6 +228,32 @@ const bool wholeSelection = addLargePath({
     floorSelection,
 });
 
+// The files the last run wrote, by name and size: the floor writes as many bytes to as many
+// files, each through a temporary file renamed when complete, as the run writes them.
+std::vector<std::pair<std::string, qint64>> written;
+
+void keepWritten(const QString& folder) {
+    written.clear();
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        written.emplace_back(file.fileName().toStdString(), file.size());
+}
+
+void floorWritePages() {
+    QTemporaryDir out;
+    qint64 largest = 0;
+    for (const auto& [name, size] : written)
+        largest = std::max(largest, size);
+    const std::string bytes(std::size_t(largest), 'x');
+    for (const auto& [name, size] : written) {
+        const std::string path = out.filePath(QString::fromStdString(name)).toStdString();
+        std::FILE* file = std::fopen((path + ".part").c_str(), "wb");
+        if (!file || std::fwrite(bytes.data(), 1, std::size_t(size), file) != std::size_t(size) ||
+            std::fclose(file) != 0)
+            qFatal("floor: cannot write %s", path.c_str());
+        std::filesystem::rename(path + ".part", path);
+    }
+}
+
 // HTML pages of the whole collection, 100 entries a page; or of the entries a filter keeps;
 // or of the collection and further ones.
 void publishHtml(LargeFile& f, bool filtered, const QStringList& further = {}) {
@@ -237,24 +268,33 @@ void publishHtml(LargeFile& f, bool filtered, const QStringList& further = {}) {
     publish::CollectionSource collections(*f.shared.gDB, further);
     benchmark::DoNotOptimize(
         publish::runPublication(*f.shared.gDB, s, printRequest(filtered, further), collections).entries);
+    keepWritten(out.path());
 }
 
-const bool html = addLargePath({"PublishHtml", [](LargeFile& f) { publishHtml(f, false); }, floorRangeReads});
+// The floor of a run: the same rows read by hand, and the same pages' bytes written.
+void floorHtml(LargeFile& f) {
+    floorRangeReads(f);
+    floorWritePages();
+}
 
-// Over a further collection, a copy of the file: the floor reads the same rows twice.
+const bool html = addLargePath({"PublishHtml", [](LargeFile& f) { publishHtml(f, false); }, floorHtml});
+
+// Over a further collection, a copy of the file: the floor reads the same rows twice. The copy
+// names its entries as the open file does, so the union keeps each once and the pages are
+// those of the open file alone.
 const bool furtherHtml = addLargePath({
     "PublishHtmlFurther",
     [](LargeFile& f) { publishHtml(f, false, furtherCopies(f, 1)); },
     [](LargeFile& f) {
         floorRangeReads(f);
-        floorRangeReads(f);
+        floorHtml(f);
     },
 });
 
 const bool filteredHtml = addLargePath({
     "PublishHtmlFiltered",
     [](LargeFile& f) { publishHtml(f, true); },
-    floorRangeReads,
+    floorHtml,
     applyEveryEntry,
 });
 
