@@ -21,6 +21,7 @@ struct Substitution {
 namespace {
 
 constexpr qsizetype kBufferLimit = 1 << 16;
+constexpr qsizetype kPendingLimit = 1 << 14;
 
 UConverter* openConverter(const QString& charset) {
     UErrorCode status = U_ZERO_ERROR;
@@ -99,6 +100,7 @@ EncodedFileSink::EncodedFileSink(const QString& path, const QString& charset, Un
     UErrorCode nameStatus = U_ZERO_ERROR;
     const char* canonical = ucnv_getName(converter_, &nameStatus);
     composed_ = !QByteArray(canonical).startsWith("UTF-");
+    batched_ = !composed_ && !strictTis620_;
     if (isUnicodeWithoutMark(canonical))
         convert(QString(QChar(0xFEFF)), false);
 }
@@ -113,9 +115,40 @@ EncodedFileSink::~EncodedFileSink() {
 }
 
 void EncodedFileSink::write(const QString& piece) {
+    if (batched_) {
+        pending_ += piece;
+        if (pending_.size() >= kPendingLimit)
+            convertPending();
+        return;
+    }
     convert(piece, false);
     if (buffer_.size() >= kBufferLimit)
         flushBuffer();
+}
+
+void EncodedFileSink::line(const QString& text) {
+    if (!batched_) {
+        OutputSink::line(text);
+        return;
+    }
+    pending_ += text;
+    pending_ += QLatin1String("\r\n");
+    if (pending_.size() >= kPendingLimit)
+        convertPending();
+}
+
+void EncodedFileSink::convertPending() {
+    if (pending_.isEmpty())
+        return;
+    convert(pending_, false);
+    pending_.resize(0);
+    if (buffer_.size() >= kBufferLimit)
+        flushBuffer();
+}
+
+qint64 EncodedFileSink::replacedCount() {
+    convertPending();
+    return replaced_;
 }
 
 QString EncodedFileSink::withinRepertoire(const QString& piece) {
@@ -167,6 +200,7 @@ void EncodedFileSink::flushBuffer() {
 }
 
 void EncodedFileSink::commit() {
+    convertPending();
     convert(QString(), true);
     flushBuffer();
     file_->close();

@@ -40,14 +40,16 @@ public:
     EncodedFileSink& operator=(const EncodedFileSink&) = delete;
 
     void write(const QString& piece) override;
+    void line(const QString& text) override;
     // How many characters so far the character set could not hold.
-    qint64 replacedCount() const { return replaced_; }
+    qint64 replacedCount();
     // Flushes and renames the temporary file onto the target; throws PublishError on failure.
     void commit();
     QString path() const { return path_; }
 
 private:
     void convert(const QString& piece, bool flush);
+    void convertPending();
     void flushBuffer();
     QString withinRepertoire(const QString& piece);
 
@@ -55,6 +57,10 @@ private:
     std::unique_ptr<QFile> file_;
     UConverter* converter_ = nullptr;
     QByteArray buffer_;
+    // Text of a Unicode set waits here and is converted in large pieces: a page is written in
+    // thousands of short ones. A legacy set converts each piece as it comes, composed alone.
+    QString pending_;
+    bool batched_ = false;
     Unmappable unmappable_;
     bool strictTis620_ = false;
     // A legacy set holds "é" but not "e" with a combining accent: text is composed first.

@@ -10,7 +10,7 @@ public:
     virtual ~OutputSink() = default;
     virtual void write(const QString& piece) = 0;
     // The piece followed by carriage return and line feed.
-    void line(const QString& text) { write(text + QStringLiteral("\r\n")); }
+    virtual void line(const QString& text) { write(text + QStringLiteral("\r\n")); }
 };
 
 // Collects the output in memory; the tests and the clipboard use it.

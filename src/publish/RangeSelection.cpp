@@ -444,7 +444,8 @@ RangeSelection::RangeSelection(jet::Database& db, Reads reads, int entriesPerRan
           db,
           [inFilterList](const QString& condition) { return mainEntriesStatement(condition, inFilterList); },
           entriesPerRange),
-      subEntries_(std::move(subEntries)), related_(related), inFilterList_(inFilterList), order_(order) {}
+      subEntries_(std::move(subEntries)), related_(related), inFilterList_(inFilterList), order_(order),
+      entriesPerRange_(std::max(1, entriesPerRange)) {}
 
 namespace {
 
@@ -562,6 +563,22 @@ bool RangeSelection::readRange() {
     entries_.clear();
     keys_.clear();
     at_ = 0;
+    if (reads_ == Reads::Entries) {
+        // The entries alone need no range to bound a grouping: one statement in the ranges'
+        // order (the entries without a key first) reads them, a range's worth at a time.
+        if (!whole_.isOpen() && !wholeRead_) {
+            whole_ = db_.openRecordset(mainEntriesStatement(QStringLiteral("1 = 1"), inFilterList_),
+                                       jet::RecordsetType::ForwardOnly);
+            wholeRead_ = true;
+        }
+        for (int n = 0; n < entriesPerRange_ && whole_.isOpen() && !whole_.eof(); ++n, whole_.moveNext()) {
+            entries_.push_back(EntryRows{entryReader_.row(whole_)});
+            keys_.push_back(whole_.isNull(10) ? std::nullopt : std::optional<QString>(whole_.textValue(10)));
+        }
+        if (whole_.isOpen() && whole_.eof())
+            whole_.close();
+        return !entries_.empty();
+    }
     while (ranges_.openNext()) {
         std::vector<PrintRow> entries;
         for (jet::Recordset& rs = ranges_.rows(); !rs.eof(); rs.moveNext()) {

@@ -4,6 +4,7 @@
 #include "RelatedRows.h"
 
 #include "database/SortKeyRanges.h"
+#include "jet/Recordset.h"
 
 #include <map>
 #include <memory>
@@ -77,6 +78,9 @@ private:
     RelatedRows* related_;
     bool inFilterList_;
     Order order_;
+    int entriesPerRange_;
+    jet::Recordset whole_; // where only the entries are read: all of them, in one statement
+    bool wholeRead_ = false;
     std::vector<EntryRows> entries_;           // the range's entries
     std::vector<std::optional<QString>> keys_; // their sort keys
     std::size_t at_ = 0;
