@@ -233,9 +233,9 @@ const bool wholeSelection = addLargePath({
 // The floor of an HTML run: the run's rows read range by range as floorRangeReads reads them,
 // with the entries' URLs and cross-references, each table's rows kept by owner, and the same
 // pages formatted from them in UTF-8 straight from SQLite's text: the same elements of every
-// entry and sub-entry, lists without repeated names, links to the pages of the targets, 100
-// entries a page, each page through a temporary file renamed when complete, and the index.
-// What it leaves to the program: the order of an owner's rows and the rules of the lists.
+// entry and sub-entry in the run's order (each table's rows ordered as the run orders them),
+// lists without repeated names, links to the pages of the targets, 100 entries a page, each
+// page through a temporary file renamed when complete, and the index.
 namespace floorhtml {
 
 std::string col(sqlite3_stmt* stmt, int c) {
@@ -491,50 +491,50 @@ void writePages(LargeFile& f) {
             byOwner(db,
                     "SELECT rs.ID_Woerterbuch, s.Sachgebiet FROM relWoertSachgebiet rs JOIN WSachgebiet s "
                     "ON s.ID_Sachgebiet = rs.ID_WSachgebiet WHERE rs.ID_Woerterbuch IN (SELECT value FROM "
-                    "json_each(?1))",
+                    "json_each(?1)) ORDER BY 1, 2, s.Abkuerzung, s.ID_Sachgebiet",
                     entryList);
         r.attributes =
             byOwner(db,
                     "SELECT r.ID_Woerterbuch, k.Kategorie, r.KategorieWert FROM relWoertWKat r JOIN "
                     "WKategorie k ON k.ID_WKategorie = r.ID_WKategorie WHERE r.ID_Woerterbuch IN (SELECT "
-                    "value FROM json_each(?1))",
+                    "value FROM json_each(?1)) ORDER BY 1, 2, 3, k.Abkuerzung",
                     entryList);
         r.meanings =
             byOwner(db,
                     "SELECT m.ID_Woerterbuch, m.ID_Wortbedeutung, m.Wortbedeutung FROM Wortbedeutung m "
-                    "WHERE m.ID_Woerterbuch IN (SELECT value FROM json_each(?1))",
+                    "WHERE m.ID_Woerterbuch IN (SELECT value FROM json_each(?1)) ORDER BY 1, 3, 2",
                     entryList);
         r.urls =
             byOwner(db,
                     "SELECT u.ID_Woerterbuch, u.URLName, u.URL, u.URLNotiz FROM URL u WHERE u.ID_Woerterbuch "
-                    "IN (SELECT value FROM json_each(?1))",
+                    "IN (SELECT value FROM json_each(?1)) ORDER BY 1, u.ID_URL",
                     entryList);
         r.references =
             byOwner(db,
                     "SELECT q.ID_Woerterbuch, q.ID_WoerterbuchQV, q.Querverweis FROM Querverweis q WHERE "
-                    "q.ID_Woerterbuch IN (SELECT value FROM json_each(?1))",
+                    "q.ID_Woerterbuch IN (SELECT value FROM json_each(?1)) ORDER BY 1, q.ID_Querverweis",
                     entryList);
         std::vector<qint64> meaningIds;
         for (const auto& [owner, rows] : r.meanings)
             for (const auto& m : rows)
                 meaningIds.push_back(std::stoll(m[0]));
         const std::string meaningList = jsonList(meaningIds);
-        r.examples =
-            byOwner(db,
-                    "SELECT b.ID_Wortbedeutung, b.Beispiel, b.Beispieluebersetzung FROM WortBedBsp b "
-                    "WHERE b.ID_Wortbedeutung IN (SELECT value FROM json_each(?1))",
-                    meaningList);
-        r.meaningAttributes =
-            byOwner(db,
-                    "SELECT mr.ID_Wortbedeutung, mk.Kategorie, mr.KategorieWert FROM "
-                    "relWortbedWKat mr JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
-                    "WHERE mr.ID_Wortbedeutung IN (SELECT value FROM json_each(?1))",
-                    meaningList);
+        r.examples = byOwner(
+            db,
+            "SELECT b.ID_Wortbedeutung, b.Beispiel, b.Beispieluebersetzung FROM WortBedBsp b "
+            "WHERE b.ID_Wortbedeutung IN (SELECT value FROM json_each(?1)) ORDER BY 1, b.ID_WortbedBsp",
+            meaningList);
+        r.meaningAttributes = byOwner(
+            db,
+            "SELECT mr.ID_Wortbedeutung, mk.Kategorie, mr.KategorieWert FROM "
+            "relWortbedWKat mr JOIN WKategorie mk ON mk.ID_WKategorie = mr.ID_WKategorie "
+            "WHERE mr.ID_Wortbedeutung IN (SELECT value FROM json_each(?1)) ORDER BY 1, mk.ID_WKategorie",
+            meaningList);
         r.meaningSubjects =
             byOwner(db,
                     "SELECT mrs.ID_Wortbedeutung, ms.Sachgebiet FROM relWortbedSachgebiet mrs JOIN "
                     "WSachgebiet ms ON ms.ID_Sachgebiet = mrs.ID_Sachgebiet WHERE "
-                    "mrs.ID_Wortbedeutung IN (SELECT value FROM json_each(?1))",
+                    "mrs.ID_Wortbedeutung IN (SELECT value FROM json_each(?1)) ORDER BY 1, ms.ID_Sachgebiet",
                     meaningList);
         for (const Entry& e : mains) {
             if (onPage == 100 || pages == 0) {

@@ -344,9 +344,7 @@ private:
     } last_;
 };
 
-// The entry's rows: its meanings in order, within each the combinations of its own and the
-// meaning's assignments (a missing list counts as one empty item), in the order the
-// selection's grouping gives them: its own by name, the meaning's by row.
+// One row of the entry: a meaning (none where withMeaning is false) with one of each list.
 PrintRow combined(const PrintRow& entry, bool withMeaning, const Meaning& m, const Assignment& a,
                   const Assignment& s, const Assignment& ma, const Assignment& ms) {
     PrintRow r = entry;
@@ -367,6 +365,9 @@ PrintRow combined(const PrintRow& entry, bool withMeaning, const Meaning& m, con
     return r;
 }
 
+// The entry's rows: its meanings in order, within each the combinations of its own and the
+// meaning's assignments (a missing list counts as one empty item), in the order the
+// selection's grouping gives them: its own by name, the meaning's by row; or in the union's.
 EntryRows entryRows(const PrintRow& entry, const EntryParts* parts, Order order) {
     static const std::vector<Assignment> none(1);
     static const std::vector<Meaning> noMeaning{Meaning{0, std::nullopt, 1, {}, {}}};
