@@ -524,13 +524,18 @@ EntryRows MergedSelection::take() {
             lastName_ = head.front().dbName;
             lastNameKey_ = (*textKey_)(lastName_);
         }
-        keys[i] = Key{c.sortKey() ? heads_[i] : std::nullopt, lastNameKey_, head.front().id};
-        if (!least || *keys[i] < *least)
-            least = keys[i];
+        const Key key{c.sortKey() ? heads_[i] : std::nullopt, lastNameKey_, head.front().id};
+        if (!least || key < *least)
+            least = key;
+        keys[i] = key;
     }
+    if (!least)
+        return {};
+    const Key first = *least;
     EntryRows rows;
     for (std::size_t i = 0; i < collections_.size(); ++i) {
-        if (!keys[i] || *keys[i] != *least)
+        const std::optional<Key>& key = keys[i];
+        if (!key || !(*key == first))
             continue;
         heads_[i].reset();
         if (rows.empty())
