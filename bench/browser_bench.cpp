@@ -3,8 +3,8 @@
 #include "browser/CurrentEntryPage.h"
 #include "browser/CurrentEntryReader.h"
 #include "browser/WordBrowserSession.h"
-#include "database/NewLocalDB.h"
-#include "database/StandardRows.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/StandardRows.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 

@@ -1,4 +1,4 @@
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

@@ -1,7 +1,7 @@
 #include "editor/DerivedData.h"
 #include "editor/EntryEditor.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "shell/Shared.h"
 

@@ -3,12 +3,12 @@
 // 200,000 rows goes through the whole import: read, run, flat refresh, once quietly and once with
 // the wizard's progress window; the reference is the same rows written by one plain INSERT each.
 // The Paradox export of the 100,000 rows runs beside the workbook export of the same rows.
-#include "database/NewLocalDB.h"
-#include "exchange/DelimitedTextSource.h"
-#include "exchange/ExportRun.h"
-#include "exchange/ImportRun.h"
-#include "exchange/SchemaIni.h"
-#include "exchange/WizardRunHost.h"
+#include "database/schema/NewLocalDB.h"
+#include "exchange/export/ExportRun.h"
+#include "exchange/foreign/DelimitedTextSource.h"
+#include "exchange/foreign/SchemaIni.h"
+#include "exchange/import/ImportRun.h"
+#include "exchange/import/WizardRunHost.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"

@@ -4,7 +4,7 @@
 #include "filter/QueryRewriter.h"
 #include "filter/SqlTemp.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Collation.h"
 #include "jet/Database.h"
 #include "jet/JetFunctions.h"

@@ -1,7 +1,7 @@
 // Full rebuild of both flat report tables over a generated collection of 100,000 entries.
-#include "database/FlatRowRefresh.h"
-#include "database/FlatTableBuild.h"
-#include "database/NewLocalDB.h"
+#include "database/flat/FlatRowRefresh.h"
+#include "database/flat/FlatTableBuild.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

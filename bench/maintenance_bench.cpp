@@ -6,7 +6,7 @@
 #include "services/DoubleEntries.h"
 #include "services/DoubleEntryMerge.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

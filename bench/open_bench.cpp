@@ -1,7 +1,7 @@
 #include "open_bench_collection.h"
 #include "quiet_prompts.h"
 
-#include "database/OpenCollection.h"
+#include "database/open/OpenCollection.h"
 
 #include "shell/Shared.h"
 

@@ -1,6 +1,6 @@
 #include "open_bench_collection.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

@@ -4,7 +4,7 @@
 #include "publish/CollectionSource.h"
 #include "publish/PublishRun.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"
 

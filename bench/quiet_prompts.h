@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/OpenCollection.h"
+#include "database/open/OpenCollection.h"
 #include "shell/SharedCodes.h"
 
 #include <QtGlobal>

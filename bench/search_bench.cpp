@@ -1,7 +1,7 @@
 // Search and overview lists on a 100,000-entry collection: the first screen of a search in each
 // of the six fields (a text with many hits and a rare one), the hit count, the go-to list and the
 // first screen of each overview mode. Reference: one plain scan of the entry table.
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 #include "search/EntrySearch.h"
 #include "search/OverviewList.h"

@@ -3,7 +3,7 @@
 #include "services/SearchTextRebuild.h"
 #include "services/SortKeyRebuild.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

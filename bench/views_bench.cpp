@@ -2,7 +2,7 @@
 // built and its first page read), as the window shows it when it opens.
 #include "views/ViewRowModel.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 
 #include "rich_collection.h"

@@ -5,8 +5,8 @@
 // browse (the word list's first page and its first entry shown). Whatever the file holds, the
 // open ends, with the collection open or refused; no crash, no hang, no exception past the opener.
 #include "browser/WordBrowserSession.h"
-#include "database/NewLocalDB.h"
-#include "database/OpenCollection.h"
+#include "database/open/OpenCollection.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 

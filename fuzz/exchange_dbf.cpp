@@ -1,8 +1,8 @@
 // A dBASE table with its memo file: the input is the .dbf, a separator line "\n--memo--\n" and
 // the .dbt (or the .fpt, when the table's first byte is FoxPro's). Any input reads or fails with
 // ExchangeError; nothing else may happen, and no row is longer or shorter than the columns.
-#include "exchange/DbfSource.h"
-#include "exchange/ExchangeError.h"
+#include "exchange/foreign/DbfSource.h"
+#include "exchange/foreign/ExchangeError.h"
 
 #include "FuzzFiles.h"
 

@@ -1,7 +1,7 @@
 // A delimited text file with the schema.ini beside it: the input is the schema.ini, a NUL
 // byte and the text. Any input reads or fails with ExchangeError; nothing else may happen.
-#include "exchange/DelimitedTextSource.h"
-#include "exchange/ExchangeError.h"
+#include "exchange/foreign/DelimitedTextSource.h"
+#include "exchange/foreign/ExchangeError.h"
 
 #include "FuzzFiles.h"
 

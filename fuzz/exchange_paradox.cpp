@@ -1,8 +1,8 @@
 // A Paradox table through the header check that stands before pxlib: any input is accepted or
 // refused with ExchangeError, and what is accepted keeps pxlib inside the file and its fields
 // inside the record.
-#include "exchange/ExchangeError.h"
-#include "exchange/ParadoxHeader.h"
+#include "exchange/foreign/ExchangeError.h"
+#include "exchange/foreign/ParadoxHeader.h"
 
 #include <QBuffer>
 #include <QByteArray>

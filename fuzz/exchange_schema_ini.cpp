@@ -1,8 +1,8 @@
 // A schema.ini on its own: the input is the file. Its section for words.txt is read, and what the
 // reader found is written back as the export writes it and read again, which must succeed. Any
 // input reads or fails with ExchangeError; nothing else may happen.
-#include "exchange/ExchangeError.h"
-#include "exchange/SchemaIni.h"
+#include "exchange/foreign/ExchangeError.h"
+#include "exchange/foreign/SchemaIni.h"
 
 #include "FuzzFiles.h"
 

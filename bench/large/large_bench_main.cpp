@@ -6,7 +6,7 @@
 #include "quiet_prompts.h"
 
 #include "browser/WordBrowserSession.h"
-#include "database/OpenCollection.h"
+#include "database/open/OpenCollection.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"
 

@@ -1,9 +1,9 @@
 #include "large_collection.h"
 
-#include "database/EntryIndexes.h"
-#include "database/EntrySortKey.h"
-#include "database/NewLocalDB.h"
-#include "database/SearchIndexes.h"
+#include "database/rows/EntrySortKey.h"
+#include "database/schema/EntryIndexes.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/SearchIndexes.h"
 #include "editor/SearchText.h"
 #include "jet/Database.h"
 

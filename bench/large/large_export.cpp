@@ -1,7 +1,7 @@
 // The export of a whole collection to a delimited text file, as the Export window writes it.
 #include "large_bench.h"
 
-#include "exchange/ExportRun.h"
+#include "exchange/export/ExportRun.h"
 #include "filter/QueryRewriter.h"
 #include "shell/Shared.h"
 

@@ -4,9 +4,9 @@
 #include "large_bench.h"
 #include "large_collection.h"
 
-#include "database/MissingIndexes.h"
-#include "database/SchemaReference.h"
-#include "database/SearchIndexes.h"
+#include "database/open/MissingIndexes.h"
+#include "database/open/SchemaReference.h"
+#include "database/schema/SearchIndexes.h"
 #include "jet/Collation.h"
 #include "jet/Database.h"
 #include "jet/TextIndex.h"

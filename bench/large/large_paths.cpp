@@ -4,7 +4,7 @@
 #include "large_collection.h"
 
 #include "browser/WordBrowserSession.h"
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 #include "editor/DerivedData.h"
 #include "editor/EntryEditor.h"
 #include "jet/Collation.h"

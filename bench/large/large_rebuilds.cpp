@@ -4,10 +4,10 @@
 // texts are measured twice: with the values right already, and with every value wrong.
 #include "large_bench.h"
 
-#include "database/ArticleStrip.h"
-#include "database/EntrySortKey.h"
-#include "database/FlatTableBuild.h"
-#include "database/SearchIndexes.h"
+#include "database/flat/FlatTableBuild.h"
+#include "database/rows/ArticleStrip.h"
+#include "database/rows/EntrySortKey.h"
+#include "database/schema/SearchIndexes.h"
 #include "services/SearchTextRebuild.h"
 #include "services/SortKeyRebuild.h"
 #include "shell/Shared.h"

@@ -4,7 +4,7 @@
 #include "ReportGeometry.h"
 #include "TableGridModel.h"
 
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFonts.h"
 #include "shell/IniSettings.h"
 #include "shell/ProgramFolders.h"
 #include "shell/Shared.h"

@@ -2,7 +2,7 @@
 
 #include "InputRules.h"
 
-#include "database/TableCatalogue.h"
+#include "database/schema/TableCatalogue.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "SettingsTable.h"
 
-#include "database/StorableValue.h"
+#include "database/rows/StorableValue.h"
 #include "shell/Shared.h"
 
 #include "jet/Database.h"

@@ -4,7 +4,7 @@
 #include "MediaFolder.h"
 #include "TabSupport.h"
 
-#include "database/TableCatalogue.h"
+#include "database/schema/TableCatalogue.h"
 #include "shell/Shared.h"
 #include "shell/window/Launcher.h"
 

@@ -6,7 +6,7 @@
 #include "CaptionTable.h"
 #include "EditorTexts.h"
 
-#include "database/TableCatalogue.h"
+#include "database/schema/TableCatalogue.h"
 #include "shell/CenterForm.h"
 #include "shell/EveryTabShown.h"
 #include "shell/HelpTopics.h"

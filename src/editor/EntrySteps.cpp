@@ -2,7 +2,7 @@
 
 #include "DerivedData.h"
 #include "SearchText.h"
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "jet/Database.h"
 #include "jet/JetDate.h"

@@ -4,7 +4,7 @@
 #include "QuickEntry.h"
 #include "TabSupport.h"
 
-#include "database/TableCatalogue.h"
+#include "database/schema/TableCatalogue.h"
 #include "shell/CenterForm.h"
 #include "shell/HelpTopics.h"
 #include "shell/LogError.h"

@@ -1,6 +1,6 @@
 #include "Relink.h"
 
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "jet/Database.h"
 #include "jet/JetError.h"

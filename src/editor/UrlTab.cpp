@@ -1,8 +1,8 @@
 #include "UrlTab.h"
 #include "EditorTexts.h"
 
-#include "database/CollectionSettingsRow.h"
-#include "database/TableCatalogue.h"
+#include "database/rows/CollectionSettingsRow.h"
+#include "database/schema/TableCatalogue.h"
 
 #include "TabSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "shell/HookCheck.h"
 
-#include "ExportRun.h"
+#include "exchange/export/ExportRun.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/PrintFontFields.h"
+#include "database/rows/PrintFontFields.h"
 
 #include <QColor>
 #include <QFont>

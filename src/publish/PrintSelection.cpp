@@ -2,7 +2,7 @@
 
 #include "CollectionSource.h"
 
-#include "database/SavedQueries.h"
+#include "database/schema/SavedQueries.h"
 #include "filter/QueryRewriter.h"
 #include "filter/SqlText.h"
 #include "jet/Database.h"

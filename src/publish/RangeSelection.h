@@ -3,7 +3,7 @@
 #include "PrintRow.h"
 #include "RelatedRows.h"
 
-#include "database/SortKeyRanges.h"
+#include "database/rows/SortKeyRanges.h"
 #include "jet/Recordset.h"
 
 #include <map>

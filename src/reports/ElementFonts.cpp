@@ -1,6 +1,6 @@
 #include "ElementFonts.h"
 
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFonts.h"
 #include "jet/Database.h"
 #include "jet/JetError.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/SortKeyRanges.h"
+#include "database/rows/SortKeyRanges.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Params.h"
 #include "report/ReportTable.h"

@@ -1,6 +1,6 @@
 #include "StandardReportLayouts.h"
 
-#include "database/PrintFontFields.h"
+#include "database/rows/PrintFontFields.h"
 #include "report/ReportError.h"
 #include "report/Twips.h"
 

@@ -3,8 +3,8 @@
 #include "Derivation.h"
 #include "RuleStore.h"
 
-#include "database/EntrySortKey.h"
-#include "database/FlatRowRefresh.h"
+#include "database/flat/FlatRowRefresh.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "jet/Database.h"
 #include "jet/JetDate.h"

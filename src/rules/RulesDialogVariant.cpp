@@ -4,7 +4,7 @@
 #include "RuleBoxes.h"
 #include "RuleTexts.h"
 
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "shell/Messages.h"
 #include "shell/Shared.h"

@@ -5,8 +5,8 @@
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
-#include "database/FlatProgressWindow.h"
-#include "database/FlatTableBuild.h"
+#include "database/flat/FlatProgressWindow.h"
+#include "database/flat/FlatTableBuild.h"
 #include "shell/window/ProgressWindow.h"
 
 #include "shell/AssignmentChooser.h"

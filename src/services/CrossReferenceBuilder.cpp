@@ -2,7 +2,7 @@
 
 #include "CrossReferenceTexts.h"
 
-#include "database/FlatReportStamp.h"
+#include "database/flat/FlatReportStamp.h"
 #include "editor/CrossReferenceStore.h"
 #include "editor/DerivedData.h"
 

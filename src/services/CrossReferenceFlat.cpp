@@ -2,9 +2,9 @@
 
 #include "CrossReferenceTexts.h"
 
-#include "database/FlatList.h"
-#include "database/FlatReportStamp.h"
-#include "database/FlatRowRefresh.h"
+#include "database/flat/FlatList.h"
+#include "database/flat/FlatReportStamp.h"
+#include "database/flat/FlatRowRefresh.h"
 
 #include "jet/Database.h"
 #include "jet/JetDate.h"

@@ -4,8 +4,8 @@
 #include "MaintenanceTexts.h"
 #include "shell/window/ModalRunProgress.h"
 
-#include "database/FlatProgressWindow.h"
-#include "database/FlatTableBuild.h"
+#include "database/flat/FlatProgressWindow.h"
+#include "database/flat/FlatTableBuild.h"
 
 #include "jet/JetError.h"
 

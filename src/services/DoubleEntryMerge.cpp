@@ -1,7 +1,7 @@
 #include "DoubleEntryMerge.h"
 
-#include "database/EntrySortKey.h"
-#include "database/FlatReportStamp.h"
+#include "database/flat/FlatReportStamp.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "jet/Database.h"
 #include "jet/JetDate.h"

@@ -5,7 +5,7 @@
 #include "ServicesHubTexts.h"
 #include "ServicesWindowSupport.h"
 
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "shell/LogError.h"
 #include "shell/Shared.h"

@@ -1,7 +1,7 @@
 #include "SortKeyRebuild.h"
 
-#include "database/ArticleStrip.h"
-#include "database/EntrySortKey.h"
+#include "database/rows/ArticleStrip.h"
+#include "database/rows/EntrySortKey.h"
 
 #include "jet/Database.h"
 #include "jet/RepeatedWrite.h"

@@ -1,7 +1,7 @@
 #include "DerivedRowSteps.h"
 
-#include "database/ArticleStrip.h"
-#include "database/FlatRowRefresh.h"
+#include "database/flat/FlatRowRefresh.h"
+#include "database/rows/ArticleStrip.h"
 
 #include "jet/JetError.h"
 

@@ -1,6 +1,6 @@
 #include "ViewCatalogue.h"
 
-#include "database/TableCatalogue.h"
+#include "database/schema/TableCatalogue.h"
 #include "shell/SharedCodes.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/SortKeyRanges.h"
+#include "database/rows/SortKeyRanges.h"
 #include "jet/Recordset.h"
 
 #include <QString>

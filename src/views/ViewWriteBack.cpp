@@ -1,6 +1,6 @@
 #include "ViewWriteBack.h"
 
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include <optional>
 

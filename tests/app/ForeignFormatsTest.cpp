@@ -7,11 +7,11 @@
 #include "OdbcLibraries.h"
 
 #include "Checked.h"
-#include "exchange/ExportRun.h"
-#include "exchange/ImportTexts.h"
-#include "exchange/ImportWizard.h"
-#include "exchange/OdbcSource.h"
-#include "exchange/ParadoxSource.h"
+#include "exchange/common/ImportTexts.h"
+#include "exchange/export/ExportRun.h"
+#include "exchange/foreign/OdbcSource.h"
+#include "exchange/foreign/ParadoxSource.h"
+#include "exchange/import/ImportWizard.h"
 
 #include <QAction>
 #include <QDate>

@@ -3,8 +3,8 @@
 
 #include "Wait.h"
 #include "browser/WordBrowserWindow.h"
-#include "database/CollectionKindDialog.h"
-#include "database/NewCollectionSettingsDialog.h"
+#include "database/open/CollectionKindDialog.h"
+#include "database/open/NewCollectionSettingsDialog.h"
 #include "publish/PrintWindow.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
-#include "database/OpenTexts.h"
+#include "database/open/OpenTexts.h"
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
 

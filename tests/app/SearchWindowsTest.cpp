@@ -6,9 +6,9 @@
 
 #include "app/AppBrowserHost.h"
 #include "app/AppController.h"
-#include "database/NewLocalDB.h"
-#include "database/SearchIndexes.h"
-#include "database/StandardRows.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/SearchIndexes.h"
+#include "database/schema/StandardRows.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterState.h"
 #include "search/SearchWindow.h"

@@ -7,7 +7,7 @@
 
 #include "Checked.h"
 #include "browser/WordBrowserWindow.h"
-#include "database/CollectionKindDialog.h"
+#include "database/open/CollectionKindDialog.h"
 #include "jet/Database.h"
 #include "shell/window/HiddenButtonSignal.h"
 

@@ -5,7 +5,7 @@
 #include "MainRoadFixture.h"
 
 #include "browser/WordBrowserWindow.h"
-#include "database/CollectionKindDialog.h"
+#include "database/open/CollectionKindDialog.h"
 #include "shell/window/CommandTable.h"
 #include "shell/window/Launcher.h"
 #include "views/DataViewWindow.h"

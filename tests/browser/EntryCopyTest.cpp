@@ -3,7 +3,7 @@
 #include "browser/EntryCopyCommands.h"
 #include "browser/EntryExportReader.h"
 #include "browser/UnicodeClipboard.h"
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "shell/Shared.h"
 
 #include "jet/Database.h"

@@ -2,7 +2,7 @@
 
 #include "BrowserFixture.h"
 
-#include "database/StandardRows.h"
+#include "database/schema/StandardRows.h"
 
 #include "shell/Shared.h"
 

@@ -5,7 +5,7 @@
 #include "browser/WordLine.h"
 #include "browser/WordListPaging.h"
 #include "browser/WordListSource.h"
-#include "database/StandardRows.h"
+#include "database/schema/StandardRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ConfigFixture.h"
 
 #include "CollectionTemplate.h"
-#include "database/CollectionSettingsRow.h"
-#include "database/NewCollection.h"
-#include "database/StandardRows.h"
+#include "database/open/NewCollection.h"
+#include "database/rows/CollectionSettingsRow.h"
+#include "database/schema/StandardRows.h"
 #include "shell/UITexts.h"
 
 #include "ResourceDbBuilder.h"

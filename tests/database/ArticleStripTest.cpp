@@ -1,8 +1,8 @@
 #include "OpenTestFixture.h"
 
-#include "database/ArticleStrip.h"
-#include "database/EntrySortKey.h"
-#include "database/NewLocalDB.h"
+#include "database/rows/ArticleStrip.h"
+#include "database/rows/EntrySortKey.h"
+#include "database/schema/NewLocalDB.h"
 
 #include <gtest/gtest.h>
 

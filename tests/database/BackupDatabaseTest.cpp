@@ -2,15 +2,15 @@
 #include "FileCommandsTestFixture.h"
 #include "TestCollection.h"
 
-#include "database/BackupDatabase.h"
-#include "database/CopyDatabaseError.h"
-#include "database/NewLocalDB.h"
+#include "database/copies/BackupDatabase.h"
+#include "database/copies/CopyDatabaseError.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 
-#include "database/CopyDatabasePaths.h"
-#include "database/FileCommandTexts.h"
-#include "database/FileCommandsBackup.h"
+#include "database/copies/CopyDatabasePaths.h"
+#include "database/copies/FileCommandTexts.h"
+#include "database/copies/FileCommandsBackup.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // The backup window and the exit's backup offer, on a real collection with the screen faked.
 #include "FileCommandsTestFixture.h"
 
-#include "database/BackupDialog.h"
-#include "database/FileCommandTexts.h"
-#include "database/FileCommandsRules.h"
+#include "database/copies/BackupDialog.h"
+#include "database/copies/FileCommandTexts.h"
+#include "database/copies/FileCommandsRules.h"
 
 #include "shell/window/CollectionCloser.h"
 #include "shell/window/ExitCommand.h"

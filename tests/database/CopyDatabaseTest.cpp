@@ -1,12 +1,12 @@
 // Copies of a collection: the filtered copy, the copy with its companion folder, compaction.
 #include "TestCollection.h"
 
-#include "database/CopyDatabase.h"
-#include "database/CopyDatabaseCompact.h"
-#include "database/CopyDatabaseError.h"
-#include "database/CopyDatabaseRepair.h"
-#include "database/FilteredCopy.h"
-#include "database/NewLocalDB.h"
+#include "database/copies/CopyDatabase.h"
+#include "database/copies/CopyDatabaseCompact.h"
+#include "database/copies/CopyDatabaseError.h"
+#include "database/copies/CopyDatabaseRepair.h"
+#include "database/copies/FilteredCopy.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

@@ -1,9 +1,9 @@
 #include "OpenTestFixture.h"
 
-#include "database/Corrections.h"
-#include "database/EntryIndexes.h"
-#include "database/NewLocalDB.h"
-#include "database/OpenChecks.h"
+#include "database/open/Corrections.h"
+#include "database/open/OpenChecks.h"
+#include "database/schema/EntryIndexes.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "SqlPlan.h"
 

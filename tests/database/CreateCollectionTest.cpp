@@ -1,7 +1,7 @@
 #include "OpenTestFixture.h"
 
-#include "database/CollectionSettingsRow.h"
-#include "database/NewCollection.h"
+#include "database/open/NewCollection.h"
+#include "database/rows/CollectionSettingsRow.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "OpenTestFixture.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/JetError.h"
 #include "jet/Recordset.h"

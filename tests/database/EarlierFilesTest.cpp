@@ -2,10 +2,10 @@
 // open with their indexes rebuilt to what the program records today.
 #include "OpenTestFixture.h"
 
-#include "database/OpenCollection.h"
-#include "database/OpenSchemaCheck.h"
-#include "database/OpenTexts.h"
-#include "database/SearchIndexes.h"
+#include "database/open/OpenCollection.h"
+#include "database/open/OpenSchemaCheck.h"
+#include "database/open/OpenTexts.h"
+#include "database/schema/SearchIndexes.h"
 
 #include "jet/TextIndex.h"
 

@@ -1,7 +1,7 @@
 // The flat-table builds' progress on the progress window.
 #include "OpenTestFixture.h"
 
-#include "database/FlatProgressWindow.h"
+#include "database/flat/FlatProgressWindow.h"
 
 #include "shell/window/ProgressWindow.h"
 

@@ -2,9 +2,9 @@
 // real collection file with the screen faked.
 #include "FileCommandsTestFixture.h"
 
-#include "database/FileCommandTexts.h"
-#include "database/FileCommands.h"
-#include "database/FileCommandsRules.h"
+#include "database/copies/FileCommandTexts.h"
+#include "database/copies/FileCommands.h"
+#include "database/copies/FileCommandsRules.h"
 
 using namespace lexo::database;
 namespace D = lexo::database::texts::FileCommands::Dialog;
@@ -196,7 +196,7 @@ TEST(FileCommandDialogs, TitlesAndKindsFollowTheCommand) {
 
 } // namespace
 
-#include "database/FileCommandsWindow.h"
+#include "database/copies/FileCommandsWindow.h"
 #include "shell/window/MainWindow.h"
 
 namespace {

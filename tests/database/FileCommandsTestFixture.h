@@ -2,8 +2,8 @@
 
 #include "OpenTestFixture.h"
 
-#include "database/FileCommandsPrompts.h"
-#include "database/NewLocalDB.h"
+#include "database/copies/FileCommandsPrompts.h"
+#include "database/schema/NewLocalDB.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // Full and delta builds of both flat tables, with one stamp for the pair.
 #include "TestCollection.h"
 
-#include "database/FlatReportStamp.h"
-#include "database/FlatTableBuild.h"
-#include "database/NewLocalDB.h"
+#include "database/flat/FlatReportStamp.h"
+#include "database/flat/FlatTableBuild.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 #include "jet/JetDate.h"

@@ -1,9 +1,9 @@
 // The texts of one flat report row: list formats of entries and meanings.
 #include "TestCollection.h"
 
-#include "database/FlatList.h"
-#include "database/FlatRowRefresh.h"
-#include "database/NewLocalDB.h"
+#include "database/flat/FlatList.h"
+#include "database/flat/FlatRowRefresh.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "jet/Database.h"
 

@@ -1,9 +1,9 @@
 #include "TestCollection.h"
 
-#include "database/CollectionFileError.h"
-#include "database/CreateTables.h"
-#include "database/NewLocalDB.h"
-#include "database/SavedQueries.h"
+#include "database/schema/CollectionFileError.h"
+#include "database/schema/CreateTables.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/SavedQueries.h"
 
 #include <QFile>
 #include <QFileInfo>

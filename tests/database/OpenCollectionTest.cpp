@@ -1,10 +1,10 @@
 #include "OpenTestFixture.h"
 
-#include "database/NewLocalDB.h"
-#include "database/OpenCollection.h"
-#include "database/OpenCollectionWiring.h"
-#include "database/OpenCompanionFolder.h"
-#include "database/OpenTexts.h"
+#include "database/open/OpenCollection.h"
+#include "database/open/OpenCollectionWiring.h"
+#include "database/open/OpenCompanionFolder.h"
+#include "database/open/OpenTexts.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "RawSqlite.h"
 

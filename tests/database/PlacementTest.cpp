@@ -1,7 +1,7 @@
 #include "OpenTestFixture.h"
 
-#include "database/NewCollectionSettingsDialog.h"
-#include "database/NewLocalDB.h"
+#include "database/open/NewCollectionSettingsDialog.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "ScreenSupport.h"
 

@@ -1,8 +1,8 @@
 #include "OpenTestFixture.h"
 
-#include "database/NewLocalDB.h"
-#include "database/PrintFontFields.h"
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFontFields.h"
+#include "database/rows/PrintFonts.h"
+#include "database/schema/NewLocalDB.h"
 
 #include <gtest/gtest.h>
 

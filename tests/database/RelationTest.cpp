@@ -1,7 +1,7 @@
 #include "TestCollection.h"
 
-#include "database/NewLocalDB.h"
-#include "database/RelationCatalogue.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/RelationCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestCollection.h"
 
-#include "database/SavedQueries.h"
+#include "database/schema/SavedQueries.h"
 
 #include <QRegularExpression>
 

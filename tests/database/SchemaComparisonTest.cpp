@@ -2,12 +2,12 @@
 // anything the program does not make is refused before a row is touched.
 #include "OpenTestFixture.h"
 
-#include "database/MissingIndexes.h"
-#include "database/NewLocalDB.h"
-#include "database/OpenCollection.h"
-#include "database/OpenSchemaCheck.h"
-#include "database/SearchIndexes.h"
-#include "database/VersionGateUpgrade.h"
+#include "database/open/MissingIndexes.h"
+#include "database/open/OpenCollection.h"
+#include "database/open/OpenSchemaCheck.h"
+#include "database/open/VersionGateUpgrade.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/SearchIndexes.h"
 
 #include "OlderCollection.h"
 #include "RawSqlite.h"

@@ -1,8 +1,8 @@
 #include "TestCollection.h"
 
-#include "database/FieldProperties.h"
-#include "database/SchemaStatements.h"
-#include "database/TableCatalogue.h"
+#include "database/schema/FieldProperties.h"
+#include "database/schema/SchemaStatements.h"
+#include "database/schema/TableCatalogue.h"
 
 #include <gtest/gtest.h>
 

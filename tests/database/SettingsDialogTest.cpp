@@ -1,9 +1,9 @@
 #include "Checked.h"
 #include "OpenTestFixture.h"
 
-#include "database/CollectionKindDialog.h"
-#include "database/NewCollectionSettingsDialog.h"
-#include "database/NewLocalDB.h"
+#include "database/open/CollectionKindDialog.h"
+#include "database/open/NewCollectionSettingsDialog.h"
+#include "database/schema/NewLocalDB.h"
 
 #include "shell/SystemFonts.h"
 

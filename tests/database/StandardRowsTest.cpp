@@ -1,9 +1,9 @@
 #include "OpenTestFixture.h"
 
-#include "database/CollectionSettingsRow.h"
-#include "database/NewLocalDB.h"
-#include "database/PrintFonts.h"
-#include "database/StandardRows.h"
+#include "database/rows/CollectionSettingsRow.h"
+#include "database/rows/PrintFonts.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/StandardRows.h"
 
 #include <gtest/gtest.h>
 

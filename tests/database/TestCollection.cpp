@@ -1,6 +1,6 @@
 #include "TestCollection.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

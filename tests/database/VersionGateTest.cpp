@@ -1,10 +1,10 @@
 #include "OpenTestFixture.h"
 
-#include "database/NewLocalDB.h"
-#include "database/OpenCollection.h"
-#include "database/SavedQueries.h"
-#include "database/VersionGate.h"
-#include "database/VersionGateUpgrade.h"
+#include "database/open/OpenCollection.h"
+#include "database/open/VersionGate.h"
+#include "database/open/VersionGateUpgrade.h"
+#include "database/schema/NewLocalDB.h"
+#include "database/schema/SavedQueries.h"
 
 #include <gtest/gtest.h>
 

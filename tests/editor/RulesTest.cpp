@@ -1,6 +1,6 @@
 // The text rules of the save: search text, prefix and sort keys.
-#include "database/ArticleStrip.h"
-#include "database/EntrySortKey.h"
+#include "database/rows/ArticleStrip.h"
+#include "database/rows/EntrySortKey.h"
 #include "editor/SearchText.h"
 
 #include <gtest/gtest.h>

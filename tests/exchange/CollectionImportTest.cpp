@@ -1,4 +1,4 @@
-#include "exchange/CollectionImport.h"
+#include "exchange/collections/CollectionImport.h"
 
 #include "ExchangeFixture.h"
 

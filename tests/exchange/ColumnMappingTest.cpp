@@ -1,4 +1,4 @@
-#include "exchange/ColumnMapping.h"
+#include "exchange/import/ColumnMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "exchange/DelimitedText.h"
-#include "exchange/DelimitedTextSource.h"
-#include "exchange/ExchangeError.h"
-#include "exchange/TextCodec.h"
+#include "exchange/foreign/DelimitedText.h"
+#include "exchange/foreign/DelimitedTextSource.h"
+#include "exchange/foreign/ExchangeError.h"
+#include "exchange/foreign/TextCodec.h"
 
 #include "ExchangeFixture.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/EarlierVersionImport.h"
+#include "exchange/collections/EarlierVersionImport.h"
 
 #include "ExchangeFixture.h"
 

@@ -1,7 +1,7 @@
-#include "exchange/ExportRun.h"
-#include "exchange/DelimitedTextSource.h"
-#include "exchange/ExchangeError.h"
-#include "exchange/ParadoxSource.h"
+#include "exchange/export/ExportRun.h"
+#include "exchange/foreign/DelimitedTextSource.h"
+#include "exchange/foreign/ExchangeError.h"
+#include "exchange/foreign/ParadoxSource.h"
 
 #include "ExchangeFixture.h"
 #include "FileSizeLimit.h"

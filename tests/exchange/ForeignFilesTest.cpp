@@ -1,11 +1,11 @@
 // Files as other programs write them (tests/exchange/data, made by make-files.py there), read
 // and imported, and compared with what an independent reader found in them (expected.json).
-#include "exchange/DbfCodePage.h"
-#include "exchange/DbfMemo.h"
-#include "exchange/DbfSource.h"
-#include "exchange/DelimitedTextSource.h"
-#include "exchange/ImportRun.h"
-#include "exchange/TextCodec.h"
+#include "exchange/foreign/DbfCodePage.h"
+#include "exchange/foreign/DbfMemo.h"
+#include "exchange/foreign/DbfSource.h"
+#include "exchange/foreign/DelimitedTextSource.h"
+#include "exchange/foreign/TextCodec.h"
+#include "exchange/import/ImportRun.h"
 
 #include "ExchangeFixture.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/FullTextImport.h"
+#include "exchange/import/FullTextImport.h"
 
 #include "ExchangeFixture.h"
 

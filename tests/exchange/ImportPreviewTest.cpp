@@ -1,5 +1,5 @@
-#include "exchange/ImportPreview.h"
-#include "exchange/TargetPreviewModel.h"
+#include "exchange/import/ImportPreview.h"
+#include "exchange/import/TargetPreviewModel.h"
 
 #include "ExchangeFixture.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/ImportRun.h"
+#include "exchange/import/ImportRun.h"
 
 #include "ExchangeFixture.h"
 

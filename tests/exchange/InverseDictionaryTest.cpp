@@ -1,4 +1,4 @@
-#include "exchange/InverseDictionary.h"
+#include "exchange/collections/InverseDictionary.h"
 
 #include "ExchangeFixture.h"
 

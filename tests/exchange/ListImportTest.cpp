@@ -1,5 +1,5 @@
-#include "exchange/ListImport.h"
-#include "exchange/SourceCollection.h"
+#include "exchange/import/ListImport.h"
+#include "exchange/collections/SourceCollection.h"
 
 #include "ExchangeFixture.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/PictureImport.h"
+#include "exchange/import/PictureImport.h"
 
 #include "ExchangeFixture.h"
 

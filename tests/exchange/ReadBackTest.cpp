@@ -1,7 +1,7 @@
 // Exported files as the programs people take them to read them: Python's csv module and a
 // workbook reader (Python's zipfile over the xlsx parts).
-#include "exchange/ExportRun.h"
-#include "exchange/ExportSinks.h"
+#include "exchange/export/ExportRun.h"
+#include "exchange/export/ExportSinks.h"
 
 #include "ExchangeFixture.h"
 

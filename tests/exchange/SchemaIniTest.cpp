@@ -1,4 +1,4 @@
-#include "exchange/SchemaIni.h"
+#include "exchange/foreign/SchemaIni.h"
 
 #include "ExchangeFixture.h"
 

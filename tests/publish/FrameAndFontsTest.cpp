@@ -8,7 +8,7 @@
 
 #include "../browser/BrowserFixture.h"
 #include "PrintFontRows.h"
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFonts.h"
 #include "jet/Database.h"
 
 #include <QDir>

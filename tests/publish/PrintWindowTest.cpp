@@ -7,7 +7,7 @@
 #include "TextSupport.h"
 
 #include "Checked.h"
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFonts.h"
 #include "filter/FilterIndicator.h"
 #include "jet/Database.h"
 #include "shell/Shared.h"

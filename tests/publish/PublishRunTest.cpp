@@ -6,7 +6,7 @@
 #include "publish/PrintRun.h"
 
 #include "../browser/BrowserFixture.h"
-#include "database/PrintFonts.h"
+#include "database/rows/PrintFonts.h"
 #include "filter/QueryRewriter.h"
 #include "jet/Database.h"
 #include "shell/SharedCodes.h"

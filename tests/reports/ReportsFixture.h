@@ -2,8 +2,8 @@
 
 #include "RowSupport.h"
 
-#include "database/PrintFonts.h"
-#include "database/StandardRows.h"
+#include "database/rows/PrintFonts.h"
+#include "database/schema/StandardRows.h"
 #include "jet/Database.h"
 #include "report/ReportLayout.h"
 

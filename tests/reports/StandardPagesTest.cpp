@@ -2,7 +2,7 @@
 
 #include "AppSupport.h"
 
-#include "database/FlatTableBuild.h"
+#include "database/flat/FlatTableBuild.h"
 #include "reports/ElementFonts.h"
 #include "reports/StandardReportRun.h"
 

@@ -9,7 +9,7 @@
 #include "search/EntrySearch.h"
 #include "search/SearchQueries.h"
 
-#include "database/SearchIndexes.h"
+#include "database/schema/SearchIndexes.h"
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
 

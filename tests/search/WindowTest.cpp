@@ -8,7 +8,7 @@
 
 #include "Wait.h"
 #include "browser/WordBrowserWindow.h"
-#include "database/StandardRows.h"
+#include "database/schema/StandardRows.h"
 #include "search/SearchHost.h"
 #include "search/SearchWindow.h"
 #include "search/SelectedWordWindow.h"

@@ -3,7 +3,7 @@
 #include "services/DoubleEntries.h"
 #include "services/DoubleEntryMerge.h"
 
-#include "database/EntrySortKey.h"
+#include "database/rows/EntrySortKey.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "FakeUi.h"
 #include "TestTexts.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "shell/Shared.h"
 #include "shell/window/CollectionCloser.h"
 #include "shell/window/CollectionHeader.h"

@@ -1,7 +1,7 @@
 // Renders the main window with a collection open and one word list to a PNG file.
 #include "TestTexts.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "shell/Shared.h"
 #include "shell/window/MainWindow.h"
 

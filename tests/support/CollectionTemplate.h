@@ -2,7 +2,7 @@
 
 // New, empty collections for the fixtures, copied from one made once per test program: making
 // a collection runs the whole schema and its field rules, a copy only writes a file.
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 
 #include <QFile>

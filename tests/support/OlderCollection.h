@@ -4,7 +4,7 @@
 // the program left it.
 #include "RawSqlite.h"
 
-#include "database/SearchIndexes.h"
+#include "database/schema/SearchIndexes.h"
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The example element's print font as the Null tests store it, each with one field Null.
-#include "database/PrintFontFields.h"
+#include "database/rows/PrintFontFields.h"
 #include "jet/Database.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "trainer/RandomSource.h"
 #include "trainer/WordTrainerWindow.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 #include "shell/Shared.h"

@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "database/SortKeyRanges.h"
+#include "database/rows/SortKeyRanges.h"
 #include "jet/Database.h"
 #include "views/ViewRowSource.h"
 

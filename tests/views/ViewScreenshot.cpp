@@ -2,7 +2,7 @@
 //   xvfb-run -a views_screenshot /tmp/views
 #include "views/DataViewWindow.h"
 
-#include "database/NewLocalDB.h"
+#include "database/schema/NewLocalDB.h"
 #include "shell/Shared.h"
 
 #include <QApplication>
