@@ -30,6 +30,19 @@ using namespace lexo;
 
 namespace {
 
+// The sort-key condition of a range of entries: those without a key, then each stretch between
+// two cuts. The bounds are marked as letting few rows through, as the program marks them:
+// without statistics SQLite would start from a larger table.
+const char* rangeCondition(std::size_t range, std::size_t cuts) {
+    if (range == 0)
+        return "w.SortBegriff IS NULL";
+    if (range == 1)
+        return "likelihood(w.SortBegriff <= ?2, 0.0001)";
+    if (range == cuts + 1)
+        return "likelihood(w.SortBegriff > ?1, 0.0001)";
+    return "likelihood(w.SortBegriff > ?1, 0.0001) AND likelihood(w.SortBegriff <= ?2, 0.0001)";
+}
+
 // A filter that keeps every entry: created between two dates all of them lie between.
 filter::FilterState everyEntry() {
     filter::FilterState state;
@@ -150,14 +163,7 @@ void floorRangeReads(LargeFile& f) {
     };
     qint64 rows = 0;
     for (std::size_t range = 0; range <= cuts.size() + 1; ++range) {
-        // The bounds marked as letting few rows through, as the program marks them: without
-        // statistics SQLite would start from a larger table.
-        const char* condition =
-            range == 0   ? "w.SortBegriff IS NULL"
-            : range == 1 ? "likelihood(w.SortBegriff <= ?2, 0.0001)"
-            : range == cuts.size() + 1
-                ? "likelihood(w.SortBegriff > ?1, 0.0001)"
-                : "likelihood(w.SortBegriff > ?1, 0.0001) AND likelihood(w.SortBegriff <= ?2, 0.0001)";
+        const char* condition = rangeCondition(range, cuts.size());
         std::vector<qint64> entries;
         for (const std::string& read : entryReads) {
             const QString sql =
@@ -459,12 +465,7 @@ void writePages(LargeFile& f) {
         page.clear();
     };
     for (std::size_t range = 0; range <= cuts.size() + 1; ++range) {
-        const char* condition =
-            range == 0   ? "w.SortBegriff IS NULL"
-            : range == 1 ? "likelihood(w.SortBegriff <= ?2, 0.0001)"
-            : range == cuts.size() + 1
-                ? "likelihood(w.SortBegriff > ?1, 0.0001)"
-                : "likelihood(w.SortBegriff > ?1, 0.0001) AND likelihood(w.SortBegriff <= ?2, 0.0001)";
+        const char* condition = rangeCondition(range, cuts.size());
         const auto bind = [&](sqlite3_stmt* stmt) {
             if (range >= 2)
                 bindText(stmt, 1, cuts[range - 2]);
