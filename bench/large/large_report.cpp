@@ -13,6 +13,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -145,8 +149,29 @@ void floorInKeyOrder(LargeFile& f, const report::TextMeasure& measure) {
     benchmark::DoNotOptimize(height);
 }
 
-// Every page counted, as the preview counts them after showing the first, beside three floors:
-// the rows read unordered, read in the report's key order, and read so with every text measured.
+// Every text wrapped in full by its font's metrics (made once per font), without the layout's
+// short cut for a line that surely fits or its memo of what it measured.
+report::TextMeasure wrappedInFull() {
+    auto metrics = std::make_shared<std::map<QString, QFontMetricsF>>();
+    return
+        [metrics](const QString& text, const report::ReportFont& font, std::int32_t width) -> std::int32_t {
+            const QString key = QStringLiteral("%1/%2/%3/%4")
+                                    .arg(font.family)
+                                    .arg(font.pointSize)
+                                    .arg(font.bold)
+                                    .arg(font.italic);
+            auto it = metrics->find(key);
+            if (it == metrics->end())
+                it = metrics->emplace(key, QFontMetricsF(report::textFont(font))).first;
+            const double widthPixels = width / report::kTextTwipsPerPixel * 0.96;
+            const QRectF r = it->second.boundingRect(QRectF(0, 0, widthPixels, 1e7), Qt::TextWordWrap, text);
+            return std::int32_t(std::ceil(r.height() * report::kTextTwipsPerPixel));
+        };
+}
+
+// Every page counted, as the preview counts them after showing the first, beside four floors:
+// the rows read unordered, read in the report's key order, read so with every text measured as
+// the layout measures it, and read so with every text wrapped in full.
 const bool laidOut = addLargePath({
     "StandardReportLaidOut",
     [](LargeFile& f) {
@@ -167,7 +192,8 @@ const bool laidOut = addLargePath({
     {},
     {},
     {{"key_order", [](LargeFile& f) { floorInKeyOrder(f, {}); }},
-     {"key_order_measured", [](LargeFile& f) { floorInKeyOrder(f, report::defaultTextMeasure()); }}},
+     {"key_order_measured", [](LargeFile& f) { floorInKeyOrder(f, report::defaultTextMeasure()); }},
+     {"key_order_wrapped", [](LargeFile& f) { floorInKeyOrder(f, wrappedInFull()); }}},
 });
 
 // The standard report over a further collection, every page counted. The floor reads the
