@@ -41,14 +41,13 @@ constexpr qint64 kReadBesideIndex = 50000;
 const QString kSource = QStringLiteral("frmSearch");
 // Entries the key-order walk reads before the search looks through the index or every row: a
 // text found in many rows fills the screen well inside it, one found in few rows costs it once.
-// The budget counts entries; an example field's walk reads about four rows for each.
+// An entry has about four examples, so an example field's walk reads a quarter of them.
 constexpr qint64 kWalkBudget = 4000;
 
 qint64 walkBudget(SearchField field, CollectionKind kind) {
-    const bool examples = kind == CollectionKind::Dictionary && (field == SearchField::ExampleOrAddress ||
-                                                                 field == SearchField::TranslationOrLinkNote);
-    return examples ? kWalkBudget / 4 : kWalkBudget;
+    return searchedColumn(field, kind).table == QLatin1String("WortBedBsp") ? kWalkBudget / 4 : kWalkBudget;
 }
+
 // Rows the index may name for the text for the search to read them all and sort them, without
 // a walk: a rare text, or one found nowhere, is then one short index query.
 constexpr qint64 kFewIndexRows = 200;

@@ -361,7 +361,10 @@ bool Database::hasTextIndex(const TextIndexLayout& indexed) const {
 
 std::vector<qint64> Database::textIndexBacklogs(const std::vector<TextIndexLayout>& layouts) const {
     const TextIndexNames names = textIndexNames(*impl_->statements);
-    const std::vector<IndexedTable> tables = readIndexedTables(*impl_->statements, names);
+    // Kept for the searches after the open, which ask for the same tables.
+    if (!impl_->indexedTables)
+        impl_->indexedTables = readIndexedTables(*impl_->statements, names);
+    const std::vector<IndexedTable>& tables = *impl_->indexedTables;
     std::vector<qint64> out;
     for (const TextIndexLayout& indexed : layouts) {
         qint64 waiting = -1;
