@@ -131,8 +131,26 @@ public:
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
                 groupFields_.append(s.groupField);
-        for (const QString& field : groupFields_)
-            groupColumns_.push_back(columnsOf(field));
+        // The sections of each group and the group's columns, found once: the layout asks
+        // for them at every row.
+        for (const QString& field : groupFields_) {
+            std::vector<int> columns;
+            for (const QString& c : columnsOf(field))
+                columns.push_back(doc_.data.column(c));
+            groupColumns_.push_back(std::move(columns));
+            GroupSections sections;
+            for (const ReportSection& s : def_.sections) {
+                if (s.groupField.compare(field, Qt::CaseInsensitive) != 0)
+                    continue;
+                if (s.kind == SectionKind::GroupHeader) {
+                    sections.headers.push_back(&s);
+                    sections.kept = sections.kept || (s.keepGroupTogether && !s.suppressed);
+                } else if (s.kind == SectionKind::GroupFooter) {
+                    sections.footers.push_back(&s);
+                }
+            }
+            groupSections_.push_back(std::move(sections));
+        }
     }
 
     // Runs from the step on (the first step of the report when none is given) until the last
@@ -198,7 +216,7 @@ private:
 private:
     // Whether two rows hold the same value of a group: of each of its columns.
     bool sameValue(int a, int b, int level) const {
-        for (const QString& column : groupColumns_[std::size_t(level)])
+        for (const int column : groupColumns_[std::size_t(level)])
             if (doc_.data.value(a, column) != doc_.data.value(b, column))
                 return false;
         return true;
@@ -218,12 +236,7 @@ private:
         return true;
     }
 
-    bool opensKeptGroup(int level) const {
-        return std::any_of(def_.sections.begin(), def_.sections.end(), [&](const ReportSection& s) {
-            return s.kind == SectionKind::GroupHeader && s.keepGroupTogether && !s.suppressed &&
-                   s.groupField.compare(groupFields_[level], Qt::CaseInsensitive) == 0;
-        });
-    }
+    bool opensKeptGroup(int level) const { return groupSections_[std::size_t(level)].kept; }
 
     // Before the headers of the groups from level on open at row: the outermost kept group
     // among them that fits on a page starts one when the room left is too small for it.
@@ -273,9 +286,9 @@ private:
     }
 
     void emitGroup(SectionKind kind, int level, int row) {
-        for (const ReportSection& s : def_.sections)
-            if (s.kind == kind && s.groupField.compare(groupFields_[level], Qt::CaseInsensitive) == 0)
-                emitSection(s, row);
+        const GroupSections& group = groupSections_[std::size_t(level)];
+        for (const ReportSection* s : kind == SectionKind::GroupHeader ? group.headers : group.footers)
+            emitSection(*s, row);
     }
 
     void emitKind(SectionKind kind, int row) {
@@ -481,13 +494,24 @@ private:
     QString fieldText(const ReportObject& o, int row, const ReportTable& data) const {
         if (row < 0)
             return {};
+        return displayText(data.value(row, fieldColumn(o, data)));
+    }
+
+    // The column of the table an object shows, looked up once per object and table.
+    int fieldColumn(const ReportObject& o, const ReportTable& data) const {
+        const auto key = std::make_pair(&o, &data);
+        if (const auto known = fieldColumns_.find(key); known != fieldColumns_.end())
+            return known->second;
+        int column = -1;
         if (o.field.startsWith(u'@')) {
             const int n = o.field.mid(1).toInt();
-            if (n < 1 || n > def_.formulaFields.size())
-                return {};
-            return displayText(data.value(row, formulaColumn(def_.formulaFields[n - 1])));
+            if (n >= 1 && n <= def_.formulaFields.size())
+                column = data.column(formulaColumn(def_.formulaFields[n - 1]));
+        } else {
+            column = data.column(o.field);
         }
-        return displayText(data.value(row, o.field));
+        fieldColumns_.emplace(key, column);
+        return column;
     }
 
     QString picturePath(const QString& value) const {
@@ -717,9 +741,18 @@ private:
     const TextMeasure& measure_;
     const TextSplit& split_;
     LayoutRun run_;
+    // A group's header and footer sections in the definition's order, and whether a header
+    // keeps it together.
+    struct GroupSections {
+        std::vector<const ReportSection*> headers;
+        std::vector<const ReportSection*> footers;
+        bool kept = false;
+    };
     QStringList groupFields_;
-    std::vector<QStringList> groupColumns_; // of each group field: its columns
-    LaidOutPage page_;                      // the page laid out now; its items only when it is kept
+    std::vector<std::vector<int>> groupColumns_; // of each group field: its columns in the rows
+    std::vector<GroupSections> groupSections_;   // of each group field
+    mutable std::map<std::pair<const ReportObject*, const ReportTable*>, int> fieldColumns_;
+    LaidOutPage page_; // the page laid out now; its items only when it is kept
     int pageNumber_ = 0;
     bool keep_ = false;
     bool finished_ = false;

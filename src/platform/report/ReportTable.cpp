@@ -29,7 +29,10 @@ int ReportTable::findColumn(const QString& name) const {
 }
 
 QVariant ReportTable::value(int row, const QString& name) const {
-    const int c = column(name);
+    return value(row, column(name));
+}
+
+QVariant ReportTable::value(int row, int c) const {
     if (c < 0 || !hasRow(row))
         return {};
     const QVariantList& values = this->row(row);

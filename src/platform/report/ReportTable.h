@@ -50,6 +50,8 @@ public:
     int column(const QString& name) const;
     // The value of a column in a row; a null value for an unknown column.
     QVariant value(int row, const QString& name) const;
+    // The same by the column's index (as column() gives it; -1 for none).
+    QVariant value(int row, int column) const;
 
 private:
     int findColumn(const QString& name) const;
