@@ -597,6 +597,13 @@ const QVariantList& RangedReportRows::row(int row) {
     static const QVariantList none;
     if (!has(row))
         return none;
+    // A layout asks for the rows of the range it is in, each several times.
+    if (!held_.empty()) {
+        const Held& latest = held_.front();
+        const int first = known_[latest.range].first;
+        if (row >= first && row - first < int(latest.rows.size()))
+            return latest.rows[size_t(row - first)];
+    }
     const auto after = std::upper_bound(known_.begin(), known_.end(), row,
                                         [](int r, const Range& range) { return r < range.first; });
     const size_t range = size_t(after - known_.begin()) - 1;
