@@ -326,6 +326,78 @@ TEST(ReportLayout, AKeptGroupStartsANewPageOnlyWhenItFitsOnOne) {
     EXPECT_NE(item(tall[0], "term", "term0"), nullptr);
 }
 
+// A kept group is measured before it is laid out: growing texts, a label below its section's
+// edge, subreport rows and a footer that keeps its height measure as they are laid out, so a
+// group goes to the next page exactly when the room left is too small for it.
+TEST(ReportLayout, AKeptGroupIsMeasuredAsItIsLaidOut) {
+    ReportDocument doc = document(0);
+    ReportObject note = field("note", "Begriff", 100, 50);
+    note.canGrow = true;
+    note.width = 3000;
+    ReportObject below;
+    below.name = "below";
+    below.kind = ObjectKind::Label;
+    below.text = "unter";
+    below.top = 900;
+    below.height = 350;
+    doc.definition.section("D").objects = {note, below};
+    doc.definition.section("GH1").keepGroupTogether = true;
+    ReportSection& footer = doc.definition.section("GF1");
+    footer.keepHeight = true;
+    footer.objects = {below};
+    ReportTable sub = addSubreport(doc, "Attr", "Value", 1300);
+    doc.data = ReportTable({"Letter", "Begriff"});
+    // Groups of two rows; a row's height comes from its label, its long text or its
+    // subreport rows in turn.
+    for (int r = 0; r < 150; ++r) {
+        const QString term = QStringLiteral("t%1 ").arg(r).repeated(r % 3 == 1 ? 6 + r % 5 * 3 : 1);
+        doc.data.addRow({QStringLiteral("G%1").arg(r / 2, 3, 10, QChar(u'0')), term});
+        for (int a = 0; a < (r % 3 == 2 ? 1 + r % 4 : 0); ++a)
+            sub.addRow({term, QStringLiteral("a%1").arg(a)});
+    }
+    doc.subreportData["Attr"] = sub;
+    const TextMeasure measure = [](const QString& text, const ReportFont&, std::int32_t) {
+        return std::int32_t(300 * (1 + text.size() / 12));
+    };
+    const std::vector<LaidOutPage> pages = layoutReport(doc, measure);
+    const std::int32_t bottom = 12000 - 1000 - 600;
+    ASSERT_GE(pages.size(), 3u);
+    // Each group's sections in print order, with the page each is on.
+    struct Group {
+        size_t firstPage = 0;
+        size_t lastPage = 0;
+        bool opensPage = false;
+        std::int32_t height = 0;
+    };
+    std::vector<Group> groups;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (size_t k = 0; k < pages[p].sections.size(); ++k) {
+            const PlacedSection& placed = pages[p].sections[k];
+            if (placed.name == "GH1")
+                groups.push_back({p, p, k > 0 && pages[p].sections[k - 1].name == "PH", 0});
+            if (!groups.empty() && (placed.name == "GH1" || placed.name == "D" || placed.name == "GF1")) {
+                groups.back().lastPage = p;
+                groups.back().height += placed.height;
+            }
+        }
+    const auto usedOf = [](const LaidOutPage& page) {
+        const PlacedSection& last = page.sections[page.sections.size() - 2]; // before the page footer
+        return last.top + last.height;
+    };
+    int moved = 0;
+    for (const Group& g : groups) {
+        if (g.height > bottom - 1400)
+            continue; // taller than a page: it goes on over pages
+        EXPECT_EQ(g.firstPage, g.lastPage) << "a group that fits a page is split, page " << g.firstPage + 1;
+        if (g.opensPage && g.firstPage > 0) {
+            ++moved;
+            EXPECT_GT(usedOf(pages[g.firstPage - 1]) + g.height, bottom)
+                << "a group went on although it had room, page " << g.firstPage + 1;
+        }
+    }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(ReportLayout, APageNumberShowsThePageItIsOn) {
     ReportDocument doc = document(9);
     ReportObject number;

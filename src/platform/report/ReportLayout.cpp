@@ -389,14 +389,14 @@ private:
         if (s.suppressed || (s.suppressBlank && isBlank(s, row)))
             return;
         current_ = &s;
-        const Block block = build(s, row);
         if (measuring_) {
             const std::int32_t top = beside ? beside->first : measureY_;
-            measureY_ = std::max(top + block.height, beside ? beside->second : 0);
+            measureY_ = std::max(top + heightOf(s, row), beside ? beside->second : 0);
             if (s.underlayFollowing)
                 underlay_ = std::make_pair(top, measureY_);
             return;
         }
+        const Block block = build(s, row);
         std::int32_t top = y_;
         bool besideUsed = false;
         if (beside && beside->first + block.height <= bottomLimit()) {
@@ -543,6 +543,7 @@ private:
         const ReportTable& data = rows ? *rows : doc_.data;
         const QString sectionName = name.isEmpty() ? s.name : name;
         Block block;
+        block.items.reserve(s.objects.size());
         for (const ReportObject& o : s.objects) {
             if (o.suppressed)
                 continue;
@@ -593,6 +594,44 @@ private:
         for (LaidOutItem& i : block.items)
             fit(i.rect, s.keepHeight ? block.height : std::numeric_limits<std::int32_t>::max());
         return block;
+    }
+
+    // The height build gives a section of the main rows at row, without making its items: a
+    // kept group is measured so before it is laid out.
+    std::int32_t heightOf(const ReportSection& s, int row) {
+        if (s.keepHeight)
+            return s.height;
+        std::int32_t height = s.height;
+        for (const ReportObject& o : s.objects) {
+            if (o.suppressed)
+                continue;
+            switch (o.kind) {
+            case ObjectKind::Field:
+                height = std::max(height, o.top + (o.canGrow ? std::max(o.height, measure_(fieldText(o, row),
+                                                                                           o.font, o.width))
+                                                             : o.height));
+                break;
+            case ObjectKind::Picture:
+                if (const QString path = picturePath(fieldText(o, row)); !path.isEmpty())
+                    height = std::max(height, o.top + pictureSize(o, path).height());
+                break;
+            case ObjectKind::Subreport: {
+                Block block;
+                addSubreport(block, o, row, s.name);
+                height = std::max(height, block.height);
+                for (const LaidOutItem& i : block.items)
+                    height = std::max(height, i.rect.bottom() + 1);
+                break;
+            }
+            case ObjectKind::Label:
+            case ObjectKind::Count:
+            case ObjectKind::PageNumber:
+            case ObjectKind::Line:
+                height = std::max(height, o.top + o.height);
+                break;
+            }
+        }
+        return height;
     }
 
     // Moves a box back inside the body's width (and, for a section that keeps its height,
