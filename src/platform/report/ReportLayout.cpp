@@ -396,23 +396,32 @@ private:
                 underlay_ = std::make_pair(top, measureY_);
             return;
         }
-        const Block block = build(s, row);
+        // A page that is only counted needs no items of a section that fits on it.
+        std::optional<Block> block;
+        if (keep_)
+            block = build(s, row);
+        const std::int32_t height = block ? block->height : heightOf(s, row);
         std::int32_t top = y_;
         bool besideUsed = false;
-        if (beside && beside->first + block.height <= bottomLimit()) {
+        if (beside && beside->first + height <= bottomLimit()) {
             top = beside->first;
             besideUsed = true;
         }
         // One taller than a whole page starts where it is and goes on over the next pages.
-        const bool fitsAPage = block.height <= bottomLimit() - bodyTop_;
-        if (breakPending_ || (bodyOnPage_ && fitsAPage && top + block.height > bottomLimit())) {
+        const bool fitsAPage = height <= bottomLimit() - bodyTop_;
+        if (breakPending_ || (bodyOnPage_ && fitsAPage && top + height > bottomLimit())) {
             finishPage(row);
             startPage(row);
             breakPending_ = false;
             top = y_;
             besideUsed = false;
         }
-        const std::int32_t bottom = putAcrossPages(s, block, top, row);
+        std::int32_t bottom = top + height;
+        if (keep_ || bottom > bottomLimit()) {
+            if (!block)
+                block = build(s, row);
+            bottom = putAcrossPages(s, std::move(*block), top, row);
+        }
         y_ = besideUsed ? std::max(bottom, beside->second) : bottom;
         bodyOnPage_ = true;
         if (s.newPageAfter)
