@@ -225,13 +225,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
         const QString storedPath = storedCollectionPath(*g_.gDB);
         g_.gProjektTyp = kindOf(*g_.gDB);
         const jet::StatementTimeLimit ownWork(*g_.gDB, 0);
-        if (!passVersionGate())
-            throw OpenRefused{};
-        renewSortOrder();
-        checkStoredPath(storedPath);
-        buildMissingIndexes();
-        ensureEntryIndexes(*g_.gDB);
-        prepareSearchIndexes();
+        prepareOpened(storedPath);
         runCorrections();
         finishOpen(origin);
     } catch (const OpenRefused&) {
@@ -275,13 +269,7 @@ void CollectionOpener::openBeside(const QString& path) {
         g_.gDBVersion = firstRowText(*g_.gDB, "Info", "Version");
         const QString storedPath = storedCollectionPath(*g_.gDB);
         const jet::StatementTimeLimit ownWork(*g_.gDB, 0);
-        if (!passVersionGate())
-            throw OpenRefused{};
-        renewSortOrder();
-        checkStoredPath(storedPath);
-        buildMissingIndexes();
-        ensureEntryIndexes(*g_.gDB);
-        prepareSearchIndexes();
+        prepareOpened(storedPath);
         finishOpen(OpenOrigin::Further);
     } catch (const OpenRefused&) {
         abandonFurther(attempt);
@@ -344,6 +332,17 @@ void CollectionOpener::prepareSearchIndexes() {
     }
     const ProgressScope progress(hooks_, g_.gLabelTxt[L::SearchIndexProgress], g_.gDB.get());
     ensureSearchIndexes(*g_.gDB, work, step);
+}
+
+// What an opened file goes through, alone or beside others, before the program uses it.
+void CollectionOpener::prepareOpened(const QString& storedPath) {
+    if (!passVersionGate())
+        throw OpenRefused{};
+    renewSortOrder();
+    checkStoredPath(storedPath);
+    buildMissingIndexes();
+    ensureEntryIndexes(*g_.gDB);
+    prepareSearchIndexes();
 }
 
 bool CollectionOpener::passVersionGate() {

@@ -46,6 +46,9 @@ private:
     bool checkFileKind(const QString& path);
     void prepareCompanionFolder(const QString& path);
     std::unique_ptr<jet::Database> openFile(const QString& path);
+    // The version gate, the sort order, the stored path and the program's indexes; throws
+    // when the version gate refuses the file.
+    void prepareOpened(const QString& storedPath);
     bool passVersionGate();
     void renewSortOrder();
     void buildMissingIndexes();
