@@ -16,8 +16,10 @@ namespace lexo::reports {
 
 namespace {
 
-// The rows from the recordset's current row on, no more than most.
-std::vector<QVariantList> readRows(jet::Recordset& rs, size_t most = SIZE_MAX) {
+// The rows from the recordset's current row on, no more than most; of the columns read
+// marks (all when it is empty), the others left null.
+std::vector<QVariantList> readRows(jet::Recordset& rs, size_t most = SIZE_MAX,
+                                   const std::vector<bool>& read = {}) {
     std::vector<QVariantList> rows;
     const int n = rs.fieldCount();
     QVariantList before;
@@ -25,11 +27,16 @@ std::vector<QVariantList> readRows(jet::Recordset& rs, size_t most = SIZE_MAX) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
+            if (size_t(i) < read.size() && !read[size_t(i)]) {
+                row << QVariant();
+                continue;
+            }
             QVariant value = rs.value(i);
             // An entry's texts repeat on each of its meanings' rows: the row before lends
             // them, so that they are held once.
-            if (i < before.size() && value.typeId() == before[i].typeId() && value == before[i])
-                value = before[i];
+            // at(): the row before shares its data with the last row held, and must not copy it.
+            if (i < before.size() && value.typeId() == before.at(i).typeId() && value == before.at(i))
+                value = before.at(i);
             row << value;
         }
         before = row;
@@ -196,7 +203,8 @@ size_t rowHash(const QVariantList& row) {
 // stands (entries[i] and hashes[i] are those of the stretch's row i).
 std::vector<QVariantList> rereadStretch(jet::Database& db, const QString& reread, jet::Params params,
                                         int entryColumn, const std::vector<qint64>& entries,
-                                        const std::vector<size_t>& hashes) {
+                                        const std::vector<size_t>& hashes,
+                                        const std::vector<bool>& read = {}) {
     struct Key {
         qint64 entry;
         size_t hash;
@@ -218,7 +226,7 @@ std::vector<QVariantList> rereadStretch(jet::Database& db, const QString& reread
     jet::Recordset rs = db.openRecordset(reread, jet::RecordsetType::ForwardOnly, params);
     std::vector<QVariantList> rows(entries.size());
     std::vector<bool> filled(rows.size(), false);
-    for (QVariantList& row : readRows(rs)) {
+    for (QVariantList& row : readRows(rs, SIZE_MAX, read)) {
         const Key key{row.value(entryColumn).toLongLong(), rowHash(row), 0};
         for (auto it = std::lower_bound(keys.begin(), keys.end(), key);
              it != keys.end() && it->entry == key.entry && it->hash == key.hash; ++it)
@@ -374,19 +382,20 @@ std::optional<report::ReportTable> openSortedReportRows(jet::Database& db, const
 }
 
 std::optional<report::ReportTable> RangedReportRows::open(jet::Database& db, const QString& text,
-                                                          int entriesPerRange) {
+                                                          const ColumnsRead& read, int entriesPerRange) {
     std::vector<Part> whole{Part{{}, {}, entriesPerRange, false, {}}};
     if (std::optional<filter::UnionMembers> members = rangedUnion(db, text))
-        return openParts(text, ownConnection(db), std::move(whole), std::move(members));
+        return openParts(text, ownConnection(db), std::move(whole), read, std::move(members));
     const QString statement = rangedStatement(db, text);
     if (statement.isEmpty())
         return std::nullopt;
-    return openParts(statement, ownConnection(db), std::move(whole));
+    return openParts(statement, ownConnection(db), std::move(whole), read);
 }
 
 std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& db, const QString& text,
                                                                  const ReportGroups& groups,
-                                                                 int entriesPerRange, int wholeGroupUpTo) {
+                                                                 const ColumnsRead& read, int entriesPerRange,
+                                                                 int wholeGroupUpTo) {
     const QString statement = rangedStatement(db, text);
     if (statement.isEmpty() || !statement.contains(groups.idColumn, Qt::CaseInsensitive))
         return std::nullopt;
@@ -447,24 +456,26 @@ std::optional<report::ReportTable> RangedReportRows::openGrouped(jet::Database& 
         }
         parts.push_back(std::move(part));
     }
-    return openParts(statement, std::move(own), std::move(parts));
+    return openParts(statement, std::move(own), std::move(parts), read);
 }
 
 std::optional<report::ReportTable> RangedReportRows::openParts(const QString& statement,
                                                                std::shared_ptr<jet::Database> own,
                                                                std::vector<Part> parts,
+                                                               const ColumnsRead& read,
                                                                std::optional<filter::UnionMembers> members) {
     if (!own)
         return std::nullopt;
     std::shared_ptr<RangedReportRows> rows(new RangedReportRows(std::move(own), statement, std::move(parts)));
     rows->members_ = std::move(members);
+    rows->columnsRead_ = read;
     // The first range gives the columns, rows or none.
     rows->readNext();
     if (rows->columns_.isEmpty()) {
         // No part to read: the statement's columns all the same.
         jet::Recordset rs =
             rows->db_->openRecordset(rows->statementFor(kNullRange), jet::RecordsetType::ForwardOnly);
-        rows->columns_ = rs.fieldNames();
+        rows->setColumns(rs.fieldNames());
     }
     return report::ReportTable(rows->columns_, rows);
 }
@@ -515,10 +526,10 @@ bool RangedReportRows::readStretch() {
         whole_ =
             db_->openRecordset(statementFor(part.condition), jet::RecordsetType::ForwardOnly, part.params);
         if (columns_.isEmpty())
-            columns_ = whole_.fieldNames();
+            setColumns(whole_.fieldNames());
         entryColumn_ = report::ReportTable(whole_.fieldNames()).column(kEntryId);
     }
-    std::vector<QVariantList> rows = readRows(whole_, size_t(part.entriesPerRange));
+    std::vector<QVariantList> rows = readRows(whole_, size_t(part.entriesPerRange), read_);
     if (rows.empty())
         return false;
     Range range{found_, part.rereadCondition, part.params, {}, {}};
@@ -557,8 +568,8 @@ bool RangedReportRows::readRange() {
     if (!rs)
         return false;
     if (columns_.isEmpty())
-        columns_ = rs->fieldNames();
-    std::vector<QVariantList> rows = readRows(*rs);
+        setColumns(rs->fieldNames());
+    std::vector<QVariantList> rows = readRows(*rs, SIZE_MAX, read_);
     rs->close();
     if (!rows.empty()) {
         known_.push_back({found_, condition, params, {}, {}});
@@ -578,13 +589,24 @@ const RangedReportRows::Held& RangedReportRows::held(size_t range) {
     const Range& r = known_[range];
     if (!r.entries.empty()) {
         hold(range, rereadStretch(*db_, withEntryList(statementFor(r.condition)), r.params, entryColumn_,
-                                  r.entries, r.hashes));
+                                  r.entries, r.hashes, read_));
         return held_.front();
     }
     jet::Recordset rs =
         db_->openRecordset(statementFor(r.condition), jet::RecordsetType::ForwardOnly, r.params);
-    hold(range, readRows(rs));
+    hold(range, readRows(rs, SIZE_MAX, read_));
     return held_.front();
+}
+
+void RangedReportRows::setColumns(QStringList columns) {
+    columns_ = std::move(columns);
+    if (!columnsRead_)
+        return;
+    read_ = columnsRead_(columns_);
+    // A stretch is read again by its entries' ids.
+    if (const int entry = report::ReportTable(columns_).column(kEntryId);
+        entry >= 0 && size_t(entry) < read_.size())
+        read_[size_t(entry)] = true;
 }
 
 bool RangedReportRows::has(int row) {

@@ -55,8 +55,11 @@ public:
     // connection to it. A union over further collections is kept to each range in each of
     // them, the ranges cut between the keys of all. Nothing when the statement cannot be read
     // by ranges.
+    // read: of the statement's columns, those to read (every one without it); the others
+    // stay null.
+    using ColumnsRead = std::function<std::vector<bool>(const QStringList& columns)>;
     static std::optional<report::ReportTable>
-    open(jet::Database& db, const QString& statement,
+    open(jet::Database& db, const QString& statement, const ColumnsRead& read = {},
          int entriesPerRange = database::SortKeyRanges::kEntriesPerRange);
     // The same rows in the order a report sorted by the groups' column lays them out: group by
     // group (values that tie in that order form one group), by sort key within a group, as a
@@ -66,7 +69,7 @@ public:
     // Nothing when the statement cannot be read so.
     static std::optional<report::ReportTable>
     openGrouped(jet::Database& db, const QString& statement, const ReportGroups& groups,
-                int entriesPerRange = database::SortKeyRanges::kEntriesPerRange,
+                const ColumnsRead& read = {}, int entriesPerRange = database::SortKeyRanges::kEntriesPerRange,
                 int wholeGroupUpTo = database::SortKeyRanges::kMostEntriesPerRange);
 
     bool has(int row) override;
@@ -102,7 +105,7 @@ private:
     // members: of a statement over further collections, each of them kept to the range.
     static std::optional<report::ReportTable> openParts(const QString& statement,
                                                         std::shared_ptr<jet::Database> own,
-                                                        std::vector<Part> parts,
+                                                        std::vector<Part> parts, const ColumnsRead& read,
                                                         std::optional<filter::UnionMembers> members = {});
     // The next range's rows; false after the last one.
     bool readNext();
@@ -115,6 +118,7 @@ private:
     const Held& held(size_t range);
     void hold(size_t range, std::vector<QVariantList> rows);
     QString statementFor(const QString& condition);
+    void setColumns(QStringList columns);
 
     std::shared_ptr<jet::Database> db_;
     QString statement_;
@@ -126,6 +130,8 @@ private:
     std::optional<filter::UnionMembers> members_;
     bool wholeOpened_ = false;
     QStringList columns_;
+    ColumnsRead columnsRead_;
+    std::vector<bool> read_;   // of columns_, those read; empty for all
     std::vector<Range> known_; // the ranges that have rows, by their first row
     int found_ = 0;            // rows found so far
     bool ended_ = false;

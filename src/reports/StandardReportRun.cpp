@@ -7,6 +7,7 @@
 #include "jet/Database.h"
 #include "jet/QueryDef.h"
 #include "report/ReportError.h"
+#include "report/ReportLayout.h"
 #include "report/Twips.h"
 
 namespace lexo::reports {
@@ -92,7 +93,14 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
                                                         const StandardReportOptions& options,
                                                         const StandardReportState& state,
                                                         const QueryRewrite& rewrite,
-                                                        const QStringList& sortFields) {
+                                                        const report::ReportDefinition* laidOut) {
+    const QStringList sortFields = laidOut ? laidOut->sortFields : QStringList();
+    // Rows read range by range for the layout hold only the columns it shows.
+    RangedReportRows::ColumnsRead read;
+    if (laidOut)
+        read = [definition = *laidOut](const QStringList& columns) {
+            return report::columnsLaidOut(definition, columns);
+        };
     groupedBy_.clear();
     if (state.singleEntry) {
         const QString source = reportQueryName(state.dictionaryKind, options.reportKind, true);
@@ -116,7 +124,8 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
     const std::optional<ReportGroups> groups = reportGroupsOf(options.reportKind);
     if (groups && sortFields.size() == 1 &&
         sortFields.front().compare(groups->column, Qt::CaseInsensitive) == 0)
-        if (std::optional<report::ReportTable> grouped = RangedReportRows::openGrouped(db, text, *groups)) {
+        if (std::optional<report::ReportTable> grouped =
+                RangedReportRows::openGrouped(db, text, *groups, read)) {
             groupedBy_ = groups->column;
             return std::move(*grouped);
         }
@@ -127,7 +136,7 @@ report::ReportTable StandardReportSession::openMainData(jet::Database& db,
             groupedBy_ = sortFields.join(u',');
             return std::move(*sorted);
         }
-    if (std::optional<report::ReportTable> ranged = RangedReportRows::open(db, text))
+    if (std::optional<report::ReportTable> ranged = RangedReportRows::open(db, text, read))
         return std::move(*ranged);
     jet::Recordset rs = filter::openThroughSqlTemp(db, text, jet::RecordsetType::ForwardOnly);
     return tableFromRecordset(rs);
@@ -173,7 +182,7 @@ report::ReportDocument StandardReportSession::run(jet::Database& db, const Stand
                                       state.abbreviations, layout};
     std::optional<report::ReportDefinition> chosen = reportOf(choice, state.programFolder);
     const std::optional<report::ReportDefinition>& next = chosen ? chosen : current;
-    doc.data = openMainData(db, options, state, rewrite, next ? next->sortFields : QStringList());
+    doc.data = openMainData(db, options, state, rewrite, next ? &*next : nullptr);
     if (chosen)
         current = std::move(chosen);
     if (!current)

@@ -87,11 +87,12 @@ public:
                                const StandardReportState& state, const QueryRewrite& rewrite);
 
 private:
-    // The report's rows; those of a report sorted by sortFields in that order where they can be
-    // read so (groupedBy_ names the column then).
+    // The report's rows; those of a report laid out by a definition sorted by its sortFields in
+    // that order where they can be read so (groupedBy_ names the column then), of its columns
+    // only those it lays out where they are read range by range.
     report::ReportTable openMainData(jet::Database& db, const StandardReportOptions& options,
                                      const StandardReportState& state, const QueryRewrite& rewrite,
-                                     const QStringList& sortFields);
+                                     const report::ReportDefinition* laidOut);
     void placePicture(report::ReportDefinition& report, const QString& scaleText,
                       const QStringList& geometry) const;
 

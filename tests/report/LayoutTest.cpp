@@ -185,6 +185,39 @@ TEST(ReportLayout, FormulaFieldsShowTheColumnTheyName) {
     EXPECT_NE(item(layoutReport(doc).front(), "formula", "term0"), nullptr);
 }
 
+TEST(ReportLayout, TheColumnsLaidOutAreThoseTheDefinitionNames) {
+    ReportDefinition d;
+    d.formulaFields = {"{Bound_Control.Jahr}"};
+    d.sortFields = {"Woerterbuch.SortBegriff"};
+    d.sections.push_back(section("GH1", SectionKind::GroupHeader, 200, "Gruppe, Teil"));
+    d.sections.back().objects = {field("term", "begriff"), field("formula", "@1"), field("picture", "Bild")};
+    d.sections.push_back(section("D", SectionKind::Details, 200));
+    SubreportDefinition sub;
+    sub.name = "sub";
+    sub.linkField = "Wortbedeutung.ID_Wortbedeutung";
+    sub.childField = "Kind";
+    d.subreports.push_back(sub);
+    const QStringList columns{"Woerterbuch.Begriff",
+                              "Woerterbuch.SortBegriff",
+                              "Gruppe",
+                              "Teil",
+                              "Jahr",
+                              "Bild",
+                              "WORTBEDEUTUNG.ID_Wortbedeutung",
+                              "WortbedeutungFlat.ID_Wortbedeutung",
+                              "Kind",
+                              "Bemerkung"};
+    const std::vector<bool> read = columnsLaidOut(d, columns);
+    ASSERT_EQ(read.size(), size_t(columns.size()));
+    QStringList shown;
+    for (int i = 0; i < columns.size(); ++i)
+        if (read[size_t(i)])
+            shown << columns[i];
+    // The child side of a link is the subreport's own; a column named nowhere is left out.
+    EXPECT_EQ(shown, QStringList({"Woerterbuch.Begriff", "Woerterbuch.SortBegriff", "Gruppe", "Teil", "Jahr",
+                                  "Bild", "WORTBEDEUTUNG.ID_Wortbedeutung"}));
+}
+
 TEST(ReportLayout, RowsAreOrderedByTheSortColumnsKeepingTiesInDataOrder) {
     ReportDocument doc = document(0);
     doc.definition.sortFields = {"Letter"};

@@ -57,6 +57,8 @@ void addEntries(jet::Database& db) {
     db.execute("UPDATE Woerterbuch SET SortBegriff = Null WHERE Begriff IN ('Ende', 'Zaun1')");
 }
 
+void addAssignments(jet::Database& db);
+
 } // namespace
 
 TEST(RangedReportRows, ReadByRangesTheReportHasTheRowsAndPagesOfReadingItWhole) {
@@ -72,7 +74,7 @@ TEST(RangedReportRows, ReadByRangesTheReportHasTheRowsAndPagesOfReadingItWhole) 
     jet::Recordset rs = c.db->openRecordset(statement, jet::RecordsetType::ForwardOnly);
     const report::ReportTable whole = tableFromRecordset(rs);
     // Two entries a range: far more ranges than are held, so that rows are read again.
-    const std::optional<report::ReportTable> ranged = RangedReportRows::open(*c.db, statement, 2);
+    const std::optional<report::ReportTable> ranged = RangedReportRows::open(*c.db, statement, {}, 2);
     ASSERT_TRUE(ranged);
     ASSERT_GT(whole.rowCount(), 60);
     EXPECT_TRUE(ranged->hasRow(0));
@@ -95,6 +97,22 @@ TEST(RangedReportRows, ReadByRangesTheReportHasTheRowsAndPagesOfReadingItWhole) 
     for (int k = int(expected.size()) - 1; k >= 0; --k)
         EXPECT_EQ(described(paged.page(k)), described(expected[k])) << "page " << k + 1;
     EXPECT_EQ(described(report::layoutReport(doc).back()), described(expected.back()));
+
+    // The run reads only the columns its report shows, links its subreports by and groups by:
+    // with the subreports printed, its pages are those of every column read.
+    addAssignments(*c.db);
+    StandardReportOptions withSubreports;
+    withSubreports.subreports = true;
+    const report::ReportDocument linked = session.run(*c.db, withSubreports, {}, orderedBySortKey());
+    ASSERT_FALSE(linked.subreportData.empty());
+    report::ReportDocument linkedWhole = linked;
+    jet::Recordset again = c.db->openRecordset(statement, jet::RecordsetType::ForwardOnly);
+    linkedWhole.data = tableFromRecordset(again);
+    const std::vector<report::LaidOutPage> linkedPages = report::layoutReport(linkedWhole);
+    const std::vector<report::LaidOutPage> readPages = report::layoutReport(linked);
+    ASSERT_EQ(readPages.size(), linkedPages.size());
+    for (size_t k = 0; k < linkedPages.size(); ++k)
+        EXPECT_EQ(described(readPages[k]), described(linkedPages[k])) << "page " << k + 1;
 }
 
 TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfReadingItWhole) {
@@ -132,7 +150,7 @@ TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfRead
         jet::Recordset rs = db->openRecordset(statement, jet::RecordsetType::ForwardOnly);
         const report::ReportTable whole = tableFromRecordset(rs);
         rs.close();
-        const std::optional<report::ReportTable> ranged = RangedReportRows::open(*db, statement, 2);
+        const std::optional<report::ReportTable> ranged = RangedReportRows::open(*db, statement, {}, 2);
         ASSERT_TRUE(ranged);
         ASSERT_GE(whole.rowCount(), 6);
         EXPECT_EQ(ranged->rowCount(), whole.rowCount());
@@ -148,7 +166,7 @@ TEST(RangedReportRows, AReportOverFurtherCollectionsReadByRangesHasTheRowsOfRead
     garbage.close();
     const QString statement =
         filter::rewriteQuery(c.db->queryDefText(reportQueryName(1, 0, false)), context).statement;
-    EXPECT_THROW(RangedReportRows::open(*c.db, statement, 2), jet::JetError);
+    EXPECT_THROW(RangedReportRows::open(*c.db, statement, {}, 2), jet::JetError);
 }
 
 TEST(RangedReportRows, AUnionNotOrderedBySortKeyOrWithoutItsFileIsReadWhole) {
@@ -157,11 +175,11 @@ TEST(RangedReportRows, AUnionNotOrderedBySortKeyOrWithoutItsFileIsReadWhole) {
         RangedReportRows::open(*c.db,
                                "SELECT Begriff FROM Woerterbuch UNION SELECT Begriff FROM Woerterbuch "
                                "ORDER BY Begriff",
-                               2));
+                               {}, 2));
     EXPECT_FALSE(RangedReportRows::open(*c.db,
                                         "SELECT Begriff, SortBegriff FROM Woerterbuch UNION SELECT Begriff, "
                                         "SortBegriff FROM Woerterbuch order by Sortbegriff",
-                                        2));
+                                        {}, 2));
 }
 
 namespace {
@@ -228,7 +246,7 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
         const QString statement = orderedBySortKey()(c.db->queryDefText(reportQueryName(1, k.kind, false)));
         const report::ReportTable expected = sortedWhole(*c.db, statement, {groups.column});
         const std::optional<report::ReportTable> grouped =
-            RangedReportRows::openGrouped(*c.db, statement, groups, k.rowsPerStretch, k.wholeGroupUpTo);
+            RangedReportRows::openGrouped(*c.db, statement, groups, {}, k.rowsPerStretch, k.wholeGroupUpTo);
         ASSERT_TRUE(grouped);
         ASSERT_GT(expected.rowCount(), 60);
         EXPECT_EQ(grouped->columns(), expected.columns());
@@ -237,6 +255,37 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
             ASSERT_EQ(grouped->row(r), expected.row(r)) << "row " << r;
         for (int r = 0; r < expected.rowCount(); r += 5)
             ASSERT_EQ(grouped->row(r), expected.row(r)) << "row " << r;
+
+        // Read for a layout that shows only the term: the other columns stay null, rows read
+        // again by their entries still come back in their places.
+        const report::ReportTable named(expected.columns());
+        const int term = named.column(QStringLiteral("Begriff"));
+        const int entry = named.column(QStringLiteral("Woerterbuch.ID_Woerterbuch"));
+        const int group = named.column(groups.column);
+        ASSERT_GE(term, 0);
+        const auto termOnly = [term](const QStringList& columns) {
+            std::vector<bool> read(size_t(columns.size()), false);
+            read[size_t(term)] = true;
+            return read;
+        };
+        const std::optional<report::ReportTable> shown = RangedReportRows::openGrouped(
+            *c.db, statement, groups, termOnly, k.rowsPerStretch, k.wholeGroupUpTo);
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->rowCount(), expected.rowCount());
+        const auto expectShown = [&](int r) {
+            const QVariantList& row = shown->row(r);
+            ASSERT_EQ(row.size(), expected.row(r).size());
+            for (int i = 0; i < int(row.size()); ++i)
+                if (i == term || i == entry)
+                    ASSERT_EQ(row[i], expected.value(r, i)) << "row " << r << ", column " << i;
+                else
+                    ASSERT_TRUE(row[i].isNull()) << "row " << r << ", column " << i;
+        };
+        for (int r = expected.rowCount() - 1; r >= 0; --r)
+            expectShown(r);
+        for (int r = 0; r < expected.rowCount(); r += 3)
+            expectShown(r);
+        EXPECT_GE(group, 0);
     }
 }
 

@@ -57,6 +57,34 @@ QString formulaColumn(const QString& formula) {
     return inner.section(u'.', -1);
 }
 
+} // namespace
+
+std::vector<bool> columnsLaidOut(const ReportDefinition& definition, const QStringList& columns) {
+    const ReportTable named(columns);
+    std::vector<bool> read(size_t(columns.size()), false);
+    const auto mark = [&](const QString& name) {
+        if (const int c = named.column(name); c >= 0)
+            read[size_t(c)] = true;
+    };
+    for (const QString& formula : definition.formulaFields)
+        mark(formulaColumn(formula));
+    for (const QString& field : definition.sortFields)
+        mark(field);
+    for (const ReportSection& s : definition.sections) {
+        for (const QString& c : columnsOf(s.groupField))
+            mark(c);
+        for (const ReportObject& o : s.objects)
+            if (!o.field.isEmpty() && !o.field.startsWith(u'@'))
+                mark(o.field);
+    }
+    for (const SubreportDefinition& sub : definition.subreports)
+        for (const QString& c : columnsOf(sub.linkField))
+            mark(c);
+    return read;
+}
+
+namespace {
+
 // The rows in the definition's sort order, in place.
 void sortRows(ReportDocument& doc) {
     if (doc.definition.sortFields.isEmpty())
@@ -217,7 +245,7 @@ private:
     // Whether two rows hold the same value of a group: of each of its columns.
     bool sameValue(int a, int b, int level) const {
         for (const int column : groupColumns_[std::size_t(level)])
-            if (doc_.data.value(a, column) != doc_.data.value(b, column))
+            if (doc_.data.value(a, column) != doc_.data.at(b, column))
                 return false;
         return true;
     }
@@ -503,7 +531,7 @@ private:
     QString fieldText(const ReportObject& o, int row, const ReportTable& data) const {
         if (row < 0)
             return {};
-        return displayText(data.value(row, fieldColumn(o, data)));
+        return displayText(data.at(row, fieldColumn(o, data)));
     }
 
     // The column of the table an object shows, looked up once per object and table.

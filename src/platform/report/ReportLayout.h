@@ -78,6 +78,11 @@ std::vector<LaidOutPage> layoutReport(const ReportDocument& document,
                                       const TextMeasure& measure = defaultTextMeasure(),
                                       const TextSplit& split = defaultTextSplit());
 
+// Of a report's rows with these columns, those that laying the definition out reads: the
+// columns its objects show (formula fields included), its groups and sort go by and its
+// subreports link by. The rest need not be read at all.
+std::vector<bool> columnsLaidOut(const ReportDefinition& definition, const QStringList& columns);
+
 struct LayoutStep;
 
 // A report laid out as layoutReport lays it out, a page at a time: a report of a large

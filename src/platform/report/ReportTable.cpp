@@ -33,10 +33,15 @@ QVariant ReportTable::value(int row, const QString& name) const {
 }
 
 QVariant ReportTable::value(int row, int c) const {
+    return at(row, c);
+}
+
+const QVariant& ReportTable::at(int row, int c) const {
+    static const QVariant none;
     if (c < 0 || !hasRow(row))
-        return {};
+        return none;
     const QVariantList& values = this->row(row);
-    return c < values.size() ? values[c] : QVariant();
+    return c < values.size() ? values[c] : none;
 }
 
 ReportTable ReportTable::held() const {

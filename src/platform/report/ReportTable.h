@@ -52,6 +52,8 @@ public:
     QVariant value(int row, const QString& name) const;
     // The same by the column's index (as column() gives it; -1 for none).
     QVariant value(int row, int column) const;
+    // The same without a copy, valid as row() is: until the next row is asked for.
+    const QVariant& at(int row, int column) const;
 
 private:
     int findColumn(const QString& name) const;
