@@ -150,6 +150,15 @@ struct LayoutRun {
 };
 
 class Layouter {
+    // Of the kept group measured last, each section it measured in order: whether it was blank
+    // and its height.
+    struct Measured {
+        const ReportSection* section;
+        int row;
+        bool blank;
+        std::int32_t height;
+    };
+
 public:
     Layouter(const ReportDocument& doc, SubreportIndexes& subreports, const PageSetup& page,
              const TextMeasure& measure, const TextSplit& split, LayoutRun run)
@@ -296,6 +305,8 @@ private:
         underlay_.reset();
         measuring_ = true;
         measureY_ = 0;
+        measured_.clear();
+        measuredNext_ = 0;
         for (int r = first; r <= last; ++r) {
             const int changed = r == first ? level : firstChangedLevel(r);
             if (r > first)
@@ -414,12 +425,20 @@ private:
     void emitSection(const ReportSection& s, int row) {
         const std::optional<std::pair<std::int32_t, std::int32_t>> beside = underlay_;
         underlay_.reset();
-        if (s.suppressed || (s.suppressBlank && isBlank(s, row)))
+        if (s.suppressed)
+            return;
+        const std::optional<Measured> known = measuring_ ? std::nullopt : takeMeasured(s, row);
+        const bool blank = known ? known->blank : s.suppressBlank && isBlank(s, row);
+        if (measuring_ && blank)
+            measured_.push_back({&s, row, true, 0});
+        if (blank)
             return;
         current_ = &s;
         if (measuring_) {
             const std::int32_t top = beside ? beside->first : measureY_;
-            measureY_ = std::max(top + heightOf(s, row), beside ? beside->second : 0);
+            const std::int32_t height = heightOf(s, row);
+            measured_.push_back({&s, row, false, height});
+            measureY_ = std::max(top + height, beside ? beside->second : 0);
             if (s.underlayFollowing)
                 underlay_ = std::make_pair(top, measureY_);
             return;
@@ -428,7 +447,7 @@ private:
         std::optional<Block> block;
         if (keep_)
             block = build(s, row);
-        const std::int32_t height = block ? block->height : heightOf(s, row);
+        const std::int32_t height = block ? block->height : known ? known->height : heightOf(s, row);
         std::int32_t top = y_;
         bool besideUsed = false;
         if (beside && beside->first + height <= bottomLimit()) {
@@ -631,6 +650,18 @@ private:
         for (LaidOutItem& i : block.items)
             fit(i.rect, s.keepHeight ? block.height : std::numeric_limits<std::int32_t>::max());
         return block;
+    }
+
+    // What the kept group's measure found of the section at row when it is the next one it
+    // measured (a kept group is laid out in the order it was measured in); else nothing.
+    std::optional<Measured> takeMeasured(const ReportSection& s, int row) {
+        if (measuredNext_ >= measured_.size())
+            return std::nullopt;
+        const Measured& next = measured_[measuredNext_];
+        if (next.section != &s || next.row != row)
+            return std::nullopt;
+        ++measuredNext_;
+        return next;
     }
 
     // The height build gives a section of the main rows at row, without making its items: a
@@ -841,6 +872,8 @@ private:
     // Sections only advance measureY_ while a kept group is measured.
     bool measuring_ = false;
     std::int32_t measureY_ = 0;
+    std::vector<Measured> measured_;
+    size_t measuredNext_ = 0;
     const ReportSection* current_ = nullptr;
     // The top and bottom of a section whose follower prints beside it.
     std::optional<std::pair<std::int32_t, std::int32_t>> underlay_;
