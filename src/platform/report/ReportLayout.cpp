@@ -164,6 +164,11 @@ public:
              const TextMeasure& measure, const TextSplit& split, LayoutRun run)
         : doc_(doc), def_(doc.definition), subreportIndex_(subreports), pageSetup_(page), measure_(measure),
           split_(split), run_(std::move(run)) {
+        std::int32_t footers = 0;
+        for (const ReportSection& s : def_.sections)
+            if (s.kind == SectionKind::PageFooter && !s.suppressed)
+                footers += s.height;
+        bottomLimit_ = pageSetup_.height - pageSetup_.marginBottom - footers;
         for (const ReportSection& s : def_.sections)
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) &&
                 !s.groupField.isEmpty() && !groupFields_.contains(s.groupField, Qt::CaseInsensitive))
@@ -341,13 +346,8 @@ private:
         return std::max(0, pageSetup_.width - pageSetup_.marginLeft - pageSetup_.marginRight);
     }
 
-    std::int32_t bottomLimit() const {
-        std::int32_t footers = 0;
-        for (const ReportSection& s : def_.sections)
-            if (s.kind == SectionKind::PageFooter && !s.suppressed)
-                footers += s.height;
-        return pageSetup_.height - pageSetup_.marginBottom - footers;
-    }
+    // Above the page footers: asked for at every section.
+    std::int32_t bottomLimit() const { return bottomLimit_; }
 
     void startPage(int row) {
         ++pageNumber_;
@@ -872,6 +872,7 @@ private:
     // Sections only advance measureY_ while a kept group is measured.
     bool measuring_ = false;
     std::int32_t measureY_ = 0;
+    std::int32_t bottomLimit_ = 0;
     std::vector<Measured> measured_;
     size_t measuredNext_ = 0;
     const ReportSection* current_ = nullptr;
