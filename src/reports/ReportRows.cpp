@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace lexo::reports {
@@ -23,18 +25,34 @@ std::vector<QVariantList> readRows(jet::Recordset& rs, size_t most = SIZE_MAX,
     std::vector<QVariantList> rows;
     const int n = rs.fieldCount();
     QVariantList before;
+    // The bytes of the texts of the row before, column by column (none where it held no text).
+    std::vector<std::string> beforeText(static_cast<size_t>(n));
+    std::vector<bool> beforeIsText(static_cast<size_t>(n), false);
     for (; !rs.eof() && rows.size() < most; rs.moveNext()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
-            if (size_t(i) < read.size() && !read[size_t(i)]) {
+            const size_t c = size_t(i);
+            if (c < read.size() && !read[c]) {
                 row << QVariant();
                 continue;
             }
-            QVariant value = rs.value(i);
             // An entry's texts repeat on each of its meanings' rows: the row before lends
-            // them, so that they are held once.
+            // them, so that they are held once; equal bytes need no string made of them.
             // at(): the row before shares its data with the last row held, and must not copy it.
+            if (const std::optional<QByteArrayView> text = rs.utf8Text(i)) {
+                const std::string_view bytes(text->data(), size_t(text->size()));
+                if (beforeIsText[c] && std::string_view(beforeText[c]) == bytes) {
+                    row << before.at(i);
+                    continue;
+                }
+                beforeText[c].assign(bytes);
+                beforeIsText[c] = true;
+                row << QVariant(QString::fromUtf8(*text));
+                continue;
+            }
+            beforeIsText[c] = false;
+            QVariant value = rs.value(i);
             if (i < before.size() && value.typeId() == before.at(i).typeId() && value == before.at(i))
                 value = before.at(i);
             row << value;

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
