@@ -93,8 +93,10 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
     rs->db = &db;
     rs->type = type;
     rs->params = params;
-    const QString name = unbracket(source);
-    const TableInfo* table = looksLikeSql(source) ? nullptr : db.schema->table(kMain, name);
+    // A statement's text is never a name: it is looked up neither as a table nor as a query.
+    const bool sql = looksLikeSql(source);
+    const QString name = sql ? QString() : unbracket(source);
+    const TableInfo* table = sql ? nullptr : db.schema->table(kMain, name);
     const bool isTable = table && db.schema->tableNames().contains(table->name);
     if (type == RecordsetType::Table && !isTable)
         throw JetError(ErrorCode::ObjectNotFound, QStringLiteral("Table '%1' not found.").arg(source));
@@ -105,13 +107,13 @@ std::unique_ptr<Recordset::Impl> openRecordsetImpl(Database::Impl& db, const QSt
         TextOrigin origin = TextOrigin::Program;
         if (table)
             jetSql = QStringLiteral("SELECT * FROM [%1]").arg(table->name);
-        else if (const auto text = db.catalog.text(name); text && !looksLikeSql(source)) {
+        else if (sql)
+            jetSql = source;
+        else if (const auto text = db.catalog.text(name)) {
             jetSql = *text;
             if (db.catalog.fromFile(name))
                 origin = TextOrigin::File;
-        } else if (looksLikeSql(source))
-            jetSql = source;
-        else
+        } else
             throw JetError(
                 ErrorCode::ObjectNotFound,
                 QStringLiteral("The engine cannot find the input table or query '%1'.").arg(source));
