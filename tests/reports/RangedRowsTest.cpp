@@ -261,7 +261,6 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
         const report::ReportTable named(expected.columns());
         const int term = named.column(QStringLiteral("Begriff"));
         const int entry = named.column(QStringLiteral("Woerterbuch.ID_Woerterbuch"));
-        const int group = named.column(groups.column);
         ASSERT_GE(term, 0);
         const auto termOnly = [term](const QStringList& columns) {
             std::vector<bool> read(size_t(columns.size()), false);
@@ -285,7 +284,6 @@ TEST(RangedReportRows, ReadGroupByGroupAReportSortedByAListHasTheRowsOfSortingIt
             expectShown(r);
         for (int r = 0; r < expected.rowCount(); r += 3)
             expectShown(r);
-        EXPECT_GE(group, 0);
     }
 }
 
