@@ -49,6 +49,12 @@ QString entryFields(const QString& table) {
     return fields.join(QStringLiteral(", "));
 }
 
+// The entry's sort key in a row of mainEntriesStatement: its last column, after entryFields.
+std::optional<QString> sortKeyOf(const jet::Recordset& rs) {
+    const int column = rs.fieldCount() - 1;
+    return rs.isNull(column) ? std::nullopt : std::optional<QString>(rs.textValue(column));
+}
+
 } // namespace
 
 // A row of the entry's own fields, read as entryFields lists them.
@@ -579,7 +585,7 @@ bool RangeSelection::readRange() {
         }
         for (int n = 0; n < entriesPerRange_ && whole_.isOpen() && !whole_.eof(); ++n, whole_.moveNext()) {
             entries_.push_back(EntryRows{entryReader_.row(whole_)});
-            keys_.push_back(whole_.isNull(10) ? std::nullopt : std::optional<QString>(whole_.textValue(10)));
+            keys_.push_back(sortKeyOf(whole_));
         }
         if (whole_.isOpen() && whole_.eof())
             whole_.close();
@@ -589,7 +595,7 @@ bool RangeSelection::readRange() {
         std::vector<PrintRow> entries;
         for (jet::Recordset& rs = ranges_.rows(); !rs.eof(); rs.moveNext()) {
             entries.push_back(entryReader_.row(rs));
-            keys_.push_back(rs.isNull(10) ? std::nullopt : std::optional<QString>(rs.textValue(10)));
+            keys_.push_back(sortKeyOf(rs));
         }
         ranges_.rows().close();
         if (entries.empty())
