@@ -6,6 +6,7 @@
 #include "database/open/OpenTexts.h"
 #include "jet/Database.h"
 #include "jet/TextIndex.h"
+#include "shell/DatabaseErrorText.h"
 
 #include "RawSqlite.h"
 
@@ -180,6 +181,37 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
             EXPECT_TRUE(touched.startsWith(QLatin1String(c.name))) << touched.toStdString();
         EXPECT_EQ(besideOther.events(), QStringList());
         EXPECT_EQ(fileBytes(other), otherBytes);
+    }
+}
+
+// A damaged file, and one that is no database at all, end in the program's own words; the
+// engine's text goes only into the log.
+TEST_F(ReceivedFile, ADamagedFileEndsInTheProgramsOwnMessage) {
+    createDictionary();
+    closeCollection();
+    const QByteArray whole = fileBytes(collectionPath());
+    const QString ownWords = shell::shared().gDialogTxt[shell::DatabaseErrorTxt::NotADatabase];
+    ASSERT_FALSE(ownWords.isEmpty());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"Abgeschnitten", whole.left(whole.size() / 3)},
+        {"KeineDatenbank", QByteArray("SQLite format 3").append(QByteArray(8192, '\x5a'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home_.path() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".LXD");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        openThroughFileDialog(path);
+        EXPECT_FALSE(shell::shared().gDBOpen);
+        ASSERT_EQ(messages_.size(), 1) << messages_.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages_.front().contains(ownWords)) << messages_.front().toStdString();
+        EXPECT_FALSE(messages_.front().contains(QLatin1String("database")))
+            << messages_.front().toStdString();
     }
 }
 

@@ -81,7 +81,7 @@ void NewCollectionCommand::run() {
             return;
         showCollection();
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     } catch (const shell::ShellError& e) {
         ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
     } catch (const std::exception& e) {
@@ -141,7 +141,7 @@ void NewCollectionCommand::fillStandardRows() {
     try {
         resources = jet::Database::open(g_.gResDBPath, jet::OpenMode::ReadOnly);
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
     jet::Database& db = *g_.gDB;
     const ListLanguage language = listLanguageOf(db);
@@ -152,7 +152,7 @@ void NewCollectionCommand::fillStandardRows() {
         try {
             copy();
         } catch (const jet::JetError& e) {
-            ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+            ui_.logError(e, QString::fromLatin1(Source));
         }
     };
     if (resources) {

@@ -266,7 +266,7 @@ void NewCollectionSettingsDialog::fillLanguageGrids(bool selectLast) {
                 new QListWidgetItem(icon, name, grid);
         }
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
     for (QListWidget* grid : {sourceGrid_, targetGrid_})
         grid->setCurrentRow(selectLast ? grid->count() - 1 : -1);
@@ -368,7 +368,7 @@ void NewCollectionSettingsDialog::ok() {
         g_.gShownWortID1 = 1;
         accept();
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
 }
 
@@ -395,7 +395,7 @@ void NewCollectionSettingsDialog::addLanguage() {
         rs.setValue(QStringLiteral("Sprache"), name);
         rs.update();
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
         return;
     }
     fillLanguageGrids(true);

@@ -231,7 +231,7 @@ void CollectionOpener::openAsOnly(const QString& path, OpenOrigin origin) {
     } catch (const OpenRefused&) {
         abandonOnly();
     } catch (const jet::JetError& e) {
-        reportFailure(e.number(), e.message());
+        reportFailure(e);
         abandonOnly();
     } catch (const shell::ShellError& e) {
         reportFailure(e.number(), e.message());
@@ -274,7 +274,7 @@ void CollectionOpener::openBeside(const QString& path) {
     } catch (const OpenRefused&) {
         abandonFurther(attempt);
     } catch (const jet::JetError& e) {
-        reportFailure(e.number(), e.message());
+        reportFailure(e);
         abandonFurther(attempt);
     } catch (const shell::ShellError& e) {
         reportFailure(e.number(), e.message());
@@ -301,7 +301,7 @@ void CollectionOpener::renewSortOrder() {
         const ProgressScope progress(hooks_, g_.gLabelTxt[L::SortOrderProgress], g_.gDB.get());
         g_.gDB->rebuildCollatedIndexes(step);
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
 }
 
@@ -319,7 +319,7 @@ void CollectionOpener::buildMissingIndexes() {
             ui_.logError(f.number, f.name + QStringLiteral(": ") + f.message, QString::fromLatin1(Source));
     } catch (const jet::JetError& e) {
         // Another program holds the file: it opens as it is, and the next open tries again.
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
 }
 
@@ -369,7 +369,7 @@ bool CollectionOpener::passVersionGate() {
         g_.gDBVersion = QString::fromLatin1(kSchemaVersion);
     } catch (const jet::JetError& e) {
         // The file keeps its old version and is offered the upgrade again at the next open.
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
     return true;
 }
@@ -391,7 +391,7 @@ void CollectionOpener::checkStoredPath(const QString& storedPath) {
             rewriteStoredPath(*g_.gDB, g_.gDBPath, step);
         }
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
 }
 
@@ -413,7 +413,7 @@ void CollectionOpener::runCorrections() {
                 ui_.message(g_.gDialogTxt[D::NoSearchText], MsgButtons::Ok, MsgIcon::Exclamation, title);
     } catch (const jet::JetError& e) {
         if (e.code() != jet::ErrorCode::ObjectNotFound && e.code() != jet::ErrorCode::DatabaseLocked)
-            ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+            ui_.logError(e, QString::fromLatin1(Source));
     }
 }
 
@@ -424,7 +424,7 @@ void CollectionOpener::runCheckDatabase() {
     try {
         CheckDatabase(*g_.gDB);
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(Source));
+        ui_.logError(e, QString::fromLatin1(Source));
     }
     ui_.setStatusText(QString(), StatusSuffix::None);
 }
@@ -486,18 +486,28 @@ void CollectionOpener::abandonFurther(const Attempt& attempt) {
     resetStatus();
 }
 
-void CollectionOpener::reportFailure(int number, const QString& text) {
+bool CollectionOpener::showsOwnMessage(int number) {
     if (number == static_cast<int>(jet::ErrorCode::Interrupted)) {
         ui_.message(g_.gDialogTxt[D::Interrupted], MsgButtons::Ok, MsgIcon::Exclamation,
                     g_.gLabelTxt[L::OpenTitle]);
-        return;
+        return true;
     }
     if (number == kFileNotFound || number == static_cast<int>(jet::ErrorCode::CannotOpen)) {
         ui_.message(g_.gDialogTxt[D::NotFound], MsgButtons::Ok, MsgIcon::Exclamation,
                     g_.gLabelTxt[L::OpenTitle]);
-        return;
+        return true;
     }
-    ui_.logError(number, text, QString::fromLatin1(Source));
+    return false;
+}
+
+void CollectionOpener::reportFailure(int number, const QString& text) {
+    if (!showsOwnMessage(number))
+        ui_.logError(number, text, QString::fromLatin1(Source));
+}
+
+void CollectionOpener::reportFailure(const jet::JetError& error) {
+    if (!showsOwnMessage(error.number()))
+        ui_.logError(error, QString::fromLatin1(Source));
 }
 
 void CollectionOpener::resetStatus() {

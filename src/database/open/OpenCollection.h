@@ -62,6 +62,10 @@ private:
     void abandonOnly();
     void abandonFurther(const Attempt& attempt);
     void reportFailure(int number, const QString& text);
+    void reportFailure(const jet::JetError& error);
+    // The open's own message for a file that is missing or an open that was stopped; false for
+    // any other failure.
+    bool showsOwnMessage(int number);
     void resetStatus();
     QString caption(const QString& path) const;
     template <typename Hook, typename... Args> void call(const Hook& hook, Args&&... args) const {

@@ -36,6 +36,10 @@ public:
     virtual std::int32_t message(const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon,
                                  const QString& title) = 0;
     virtual void logError(int number, const QString& text, const QString& source) = 0;
+    // A database error: the log keeps the engine's text, the user reads the program's words.
+    virtual void logError(const jet::JetError& error, const QString& source) {
+        logError(error.number(), error.message(), source);
+    }
     virtual FileChoice chooseFileToOpen(const QString& folder) = 0;
     // The save dialog; an empty text when cancelled.
     virtual QString chooseNewFile(const QString& folder) = 0;

@@ -32,6 +32,10 @@ void OpenCollectionPrompts::logError(int number, const QString& text, const QStr
     shell::LogError(number, text, source);
 }
 
+void OpenCollectionPrompts::logError(const jet::JetError& error, const QString& source) {
+    shell::LogError(error, source);
+}
+
 QString OpenCollectionPrompts::fileFilter() const {
     const QString filter = g_.gLabelTxt[L::FileFilter];
     return filter.isEmpty() ? QStringLiteral("*.LXD *.lxd") : filter;

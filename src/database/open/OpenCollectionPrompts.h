@@ -25,6 +25,7 @@ public:
     std::int32_t message(const QString& text, shell::MsgButtons buttons, shell::MsgIcon icon,
                          const QString& title) override;
     void logError(int number, const QString& text, const QString& source) override;
+    void logError(const jet::JetError& error, const QString& source) override;
     FileChoice chooseFileToOpen(const QString& folder) override;
     QString chooseNewFile(const QString& folder) override;
     std::optional<KindChoice> chooseKind() override;

@@ -128,7 +128,7 @@ CompactOutcome CollectionCloser::compactFile(const QString& path, CompactPrompt 
         // Another program still works on the file: it stays as it is, nothing is wrong.
         if (e.code() == jet::ErrorCode::DatabaseLocked)
             return CompactOutcome::SkippedInUse;
-        ui_.logError(e.number(), e.message(), QString::fromLatin1(SharedModuleSource));
+        ui_.logError(e, QString::fromLatin1(SharedModuleSource));
         return CompactOutcome::Failed;
     }
     status_.setStatusText(QString());

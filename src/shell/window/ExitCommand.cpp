@@ -76,7 +76,7 @@ void ExitCommand::run(const QDate& today) {
             }
         }
     } catch (const jet::JetError& e) {
-        ui_.logError(e.number(), e.message(), kSource);
+        ui_.logError(e, kSource);
     }
     // The program ends whatever the offer did: the INI file names the collection still open.
     if (hooks_.writeIniFile)

@@ -199,6 +199,10 @@ void MainWindow::logError(int number, const QString& text, const QString& source
     LogError(number, text, source);
 }
 
+void MainWindow::logError(const jet::JetError& error, const QString& source) {
+    LogError(error, source);
+}
+
 void MainWindow::showStatus(const QString& caption) {
     statusMsg_->setText(caption);
     statusMsg_->repaint();

@@ -95,6 +95,7 @@ private:
     std::int32_t message(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& title) override;
     void logError(int number, const QString& text, const QString& source) override;
+    void logError(const jet::JetError& error, const QString& source) override;
     void showStatus(const QString& caption) override;
     void setBusy(bool busy) override;
     void frameChanged() override { refreshFrame(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jet/JetError.h"
 #include "shell/Messages.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ public:
                                  const QString& title) = 0;
     // One error-log line and its message.
     virtual void logError(int number, const QString& text, const QString& source) = 0;
+    // A database error: the log keeps the engine's text, the user reads the program's words.
+    virtual void logError(const jet::JetError& error, const QString& source) {
+        logError(error.number(), error.message(), source);
+    }
     // The status label's caption, painted at once.
     virtual void showStatus(const QString& caption) = 0;
     virtual void setBusy(bool busy) = 0;
