@@ -24,7 +24,7 @@ namespace {
 // Raised whenever what the builder writes changes, so that older cached files are not used.
 constexpr const char* kBuilderStamp = "b1";
 // Raised whenever the indexes of the indexed copy change.
-constexpr const char* kIndexStamp = "fts1";
+constexpr const char* kIndexStamp = "fts2";
 constexpr int kLists = 40; // attributes and subject areas to choose from
 const QString kIgnored = QStringLiteral("'-");
 
@@ -290,6 +290,9 @@ QString largeIndexedCollection(int entries) {
     {
         auto db = lexo::jet::Database::open(partial);
         lexo::database::ensureEntryIndexes(*db);
+        // The base file holds the search indexes of the layout it was made under, empty.
+        if (db->textIndexLayout() != lexo::database::searchIndexLayoutStamp())
+            db->dropTextIndexes();
         std::fprintf(stderr, "building the search indexes of %s ...\n", qPrintable(path));
         const auto t0 = std::chrono::steady_clock::now();
         lexo::database::ensureSearchIndexes(*db);

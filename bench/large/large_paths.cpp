@@ -9,6 +9,7 @@
 #include "editor/EntryEditor.h"
 #include "jet/Collation.h"
 #include "jet/Database.h"
+#include "jet/JetLike.h"
 #include "jet/TextIndex.h"
 #include "search/EntrySearch.h"
 #include "shell/Shared.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace lexo;
 
@@ -179,17 +181,17 @@ constexpr const char* kExamples =
 
 const FieldCase kFields[] = {
     {"Term", search::SearchField::Term, "kalo", kEntries, "w.Begriff", "w.ID_Woerterbuch",
-     "__jet_text_Woerterbuch_Begriff"},
+     "__jet_text2_Woerterbuch_Begriff"},
     {"Meaning", search::SearchField::MeaningOrLinkName, "selbu", kMeanings, "b.Wortbedeutung",
-     "b.ID_Wortbedeutung", "__jet_text_Wortbedeutung_Wortbedeutung"},
+     "b.ID_Wortbedeutung", "__jet_text2_Wortbedeutung_Wortbedeutung"},
     {"Example", search::SearchField::ExampleOrAddress, "mit kalo", kExamples, "x.Beispiel", "x.ID_WortbedBsp",
-     "__jet_text_WortBedBsp_Beispiel"},
+     "__jet_text2_WortBedBsp_Beispiel"},
     {"Translation", search::SearchField::TranslationOrLinkNote, "with selbu", kExamples,
-     "x.Beispieluebersetzung", "x.ID_WortbedBsp", "__jet_text_WortBedBsp_Beispieluebersetzung"},
+     "x.Beispieluebersetzung", "x.ID_WortbedBsp", "__jet_text2_WortBedBsp_Beispieluebersetzung"},
     {"Remark", search::SearchField::Remark, "mit kalo", kEntries, "w.Bemerkung", "w.ID_Woerterbuch",
-     "__jet_text_Woerterbuch_Bemerkung"},
+     "__jet_text2_Woerterbuch_Bemerkung"},
     {"SearchText", search::SearchField::SearchText, "kalo", kEntries, "w.MetaSuche", "w.ID_Woerterbuch",
-     "__jet_text_Woerterbuch_MetaSuche"},
+     "__jet_text2_Woerterbuch_MetaSuche"},
 };
 
 // The same index query and first screen through SQLite alone: the index's rows, its own LIKE.
@@ -219,6 +221,50 @@ void shortSearchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
             .toUtf8();
     floorRows(f.handle(), sql.constData(),
               [&](sqlite3_stmt* s) { bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%')); });
+}
+
+// A text of two characters through the index: the index's runs that begin with it in each case
+// form, read from SQLite's vocabulary table over the index, make the index query.
+void shortIndexFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+    const QByteArray vocabulary = QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.\"floor_%1\" USING "
+                                                 "fts5vocab(main, '%1', row)")
+                                      .arg(QLatin1String(c.index))
+                                      .toUtf8();
+    floorRows(f.handle(), vocabulary.constData());
+    const QByteArray terms =
+        QStringLiteral("SELECT term FROM temp.\"floor_%1\" WHERE term >= ?1 AND term <= ?2")
+            .arg(QLatin1String(c.index))
+            .toUtf8();
+    const QList<uint> chars = text.toUcs4();
+    QStringList phrases;
+    for (const char32_t first : jet::likeForms(chars[0]))
+        for (const char32_t second : jet::likeForms(chars[1])) {
+            const char32_t low[2] = {first, second};
+            const char32_t high[3] = {first, second, 0x10FFFF};
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(f.handle(), terms.constData(), -1, &s, nullptr);
+            bindText(s, 1, QString::fromUcs4(low, 2));
+            bindText(s, 2, QString::fromUcs4(high, 3));
+            while (sqlite3_step(s) == SQLITE_ROW)
+                phrases << QLatin1Char('"') +
+                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) +
+                               QLatin1Char('"');
+            sqlite3_finalize(s);
+        }
+    if (phrases.isEmpty())
+        return;
+    const QByteArray sql =
+        QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
+                       "WHERE %3 IN (SELECT rowid FROM %4 WHERE %4 MATCH ?2) AND %1 LIKE ?1 "
+                       "ORDER BY +w.SortBegriff, +w.ID_Woerterbuch LIMIT %5")
+            .arg(QLatin1String(c.column), QLatin1String(c.from), QLatin1String(c.rowId),
+                 QLatin1String(c.index))
+            .arg(kScreen + 1)
+            .toUtf8();
+    floorRows(f.handle(), sql.constData(), [&](sqlite3_stmt* s) {
+        bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%'));
+        bindText(s, 2, phrases.join(QStringLiteral(" OR ")));
+    });
 }
 
 // A text found in many rows: the best first screen walks the entries in the sort-key index,
@@ -256,10 +302,11 @@ double millisecondsOf(LargeFile& f, Floor floor, const FieldCase& c, const QStri
 }
 
 // A search's floor is the best first-screen query an engineer would write for the text: the
-// key-order walk, or the other query (the substring index, or every row for two letters),
-// whichever is quicker on this file, taken once before the repetition.
-LargePath searchPath(const FieldCase& c, const QString& text, bool hit, const char* kind, Floor other) {
-    auto chosen = std::make_shared<Floor>(other);
+// key-order walk or one of the others (the substring index, its runs or every row for two
+// letters), whichever is quickest on this file, taken once before the repetition.
+LargePath searchPath(const FieldCase& c, const QString& text, bool hit, const char* kind,
+                     std::vector<Floor> others) {
+    auto chosen = std::make_shared<Floor>(walkFloor);
     return {
         std::string("Search") + c.name + kind,
         [&c, text, hit](LargeFile&) {
@@ -267,10 +314,15 @@ LargePath searchPath(const FieldCase& c, const QString& text, bool hit, const ch
                 qFatal("search: wrong outcome for %s", c.name);
         },
         [&c, text, chosen](LargeFile& f) { (*chosen)(f, c, text); },
-        [&c, text, chosen, other](LargeFile& f) {
+        [&c, text, chosen, others](LargeFile& f) {
             makeSearcher(f);
-            *chosen =
-                millisecondsOf(f, walkFloor, c, text) < millisecondsOf(f, other, c, text) ? walkFloor : other;
+            *chosen = walkFloor;
+            double best = millisecondsOf(f, walkFloor, c, text);
+            for (const Floor other : others)
+                if (const double ms = millisecondsOf(f, other, c, text); ms < best) {
+                    best = ms;
+                    *chosen = other;
+                }
         },
     };
 }
@@ -278,11 +330,12 @@ LargePath searchPath(const FieldCase& c, const QString& text, bool hit, const ch
 const bool searches = [] {
     for (const FieldCase& c : kFields) {
         const QString hit = QString::fromUtf8(c.hit);
-        addLargePath(searchPath(c, hit, true, "Hit", searchFloor));
-        addLargePath(searchPath(c, QStringLiteral("qxj"), false, "NoHit", searchFloor));
-        // Two letters, found nowhere or in many rows: the case no index serves.
-        addLargePath(searchPath(c, QStringLiteral("qj"), false, "ShortNoHit", shortSearchFloor));
-        addLargePath(searchPath(c, hit.left(2), true, "ShortHit", shortSearchFloor));
+        addLargePath(searchPath(c, hit, true, "Hit", {searchFloor}));
+        addLargePath(searchPath(c, QStringLiteral("qxj"), false, "NoHit", {searchFloor}));
+        // Two letters, found nowhere or in many rows.
+        addLargePath(
+            searchPath(c, QStringLiteral("qj"), false, "ShortNoHit", {shortSearchFloor, shortIndexFloor}));
+        addLargePath(searchPath(c, hit.left(2), true, "ShortHit", {shortSearchFloor, shortIndexFloor}));
     }
     return true;
 }();

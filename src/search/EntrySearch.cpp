@@ -52,17 +52,36 @@ qint64 walkBudget(SearchField field, CollectionKind kind) {
 // a walk: a rare text, or one found nowhere, is then one short index query.
 constexpr qint64 kFewIndexRows = 200;
 
+// Rows the runs of a two-character text may name for the search to read them through the
+// index; a text found in more rows is quicker to find by reading every row.
+constexpr qint64 kShortTextIndexRows = 20000;
+
+// The index query for the text on the searched column: a text of three characters or more
+// makes its own, one of two is looked up among the runs the index holds, up to shortRows rows
+// in all. Nullopt where the index does not serve the search.
+std::optional<QString> indexQuery(jet::Database& db, const SearchedColumn& searched, const QString& text,
+                                  qint64 shortRows = kShortTextIndexRows) {
+    if (!db.usesTextIndexes())
+        return std::nullopt;
+    if (std::optional<QString> query = jet::textMatchQuery(text))
+        return query;
+    return db.shortTextMatchQuery(searched.table, searched.column, text, shortRows);
+}
+
 // Runs a field search through the field's index where the text and the file allow it, else by
 // reading every row. An index that fails is given up for the connection (and rebuilt at the
 // next open for writing), and the same search reads every row; what it found is the same.
-template <typename Read> void throughIndex(jet::Database& db, const QString& text, const Read& read) {
+template <typename Read>
+void throughIndex(jet::Database& db, const SearchedColumn& searched, const QString& text, const Read& read) {
     const QString pattern = containsPattern(text);
-    if (const std::optional<QString> query = jet::textMatchQuery(text); query && db.usesTextIndexes()) {
+    if (db.usesTextIndexes()) {
         try {
             qint64 waiting = db.pendingTextChanges();
             if (waiting > 0 && waiting <= kFoldBeforeSearch)
                 waiting = db.foldTextChanges();
-            if (waiting <= kReadBesideIndex) {
+            const std::optional<QString> query =
+                waiting <= kReadBesideIndex ? indexQuery(db, searched, text) : std::nullopt;
+            if (query) {
                 read(RowSource::TextIndex,
                      jet::Params{{QStringLiteral("pPattern"), pattern}, {QStringLiteral("pQuery"), *query}});
                 return;
@@ -79,13 +98,15 @@ template <typename Read> void throughIndex(jet::Database& db, const QString& tex
 
 // Whether the field's index names few rows for the text, so that reading them through the
 // index is quicker than a walk. False whenever the index would not serve the search.
-bool fewInIndex(jet::Database& db, SearchField field, CollectionKind kind, const QString& text) {
-    const std::optional<QString> query = jet::textMatchQuery(text);
-    if (!query || !db.usesTextIndexes())
+bool fewInIndex(jet::Database& db, const SearchedColumn& searched, const QString& text) {
+    if (!db.usesTextIndexes())
         return false;
-    const SearchedColumn searched = searchedColumn(field, kind);
     try {
         if (db.pendingTextChanges() > kFoldBeforeSearch)
+            return false;
+        // Runs that name more rows than that already tell that the walk is the quicker.
+        const std::optional<QString> query = indexQuery(db, searched, text, kFewIndexRows);
+        if (!query)
             return false;
         const std::optional<qint64> rows =
             db.textIndexRows(searched.table, searched.column, *query, kFewIndexRows + 1);
@@ -121,19 +142,19 @@ HitPage EntrySearch::find(SearchField field, const QString& text, int limit) con
     HitPage page;
     if (text.isEmpty())
         return page;
+    const SearchedColumn searched = searchedColumn(field, kind_);
     for (const OpenCollection& c : collections_) {
         // One row beyond what is still missing tells whether more follow.
         const int top = limit - static_cast<int>(page.hits.size()) + 1;
         const std::size_t before = page.hits.size();
-        if (!fewInIndex(*c.db, field, kind_, text) &&
-            walkInKeyOrder(c, field, kind_, text, top, limit, page)) {
+        if (!fewInIndex(*c.db, searched, text) && walkInKeyOrder(c, field, kind_, text, top, limit, page)) {
             if (page.more)
                 break;
             continue;
         }
         page.hits.resize(before);
         page.more = false;
-        throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
+        throughIndex(*c.db, searched, text, [&](RowSource source, const jet::Params& params) {
             page.hits.resize(before);
             page.more = false;
             readHits(*c.db, fieldSearchSql(field, kind_, top, source), params, c.index, limit, page);
@@ -148,8 +169,9 @@ qint64 EntrySearch::count(SearchField field, const QString& text) const {
     if (text.isEmpty())
         return 0;
     qint64 total = 0;
+    const SearchedColumn searched = searchedColumn(field, kind_);
     for (const OpenCollection& c : collections_)
-        throughIndex(*c.db, text, [&](RowSource source, const jet::Params& params) {
+        throughIndex(*c.db, searched, text, [&](RowSource source, const jet::Params& params) {
             total += c.db->scalar(fieldCountSql(field, kind_, source), params).toLongLong();
         });
     return total;

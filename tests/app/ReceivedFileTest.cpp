@@ -112,18 +112,18 @@ TEST_F(ReceivedFile, HostileFilesReachNoOtherCollection) {
              "AFTER INSERT ON Woerterbuch BEGIN DELETE FROM Sprache; END"),
          false},
         {"SearchIndexOfAnotherTokenizer",
-         QStringLiteral("DROP TABLE \"__jet_text_Woerterbuch_Begriff\"; CREATE VIRTUAL TABLE "
-                        "\"__jet_text_Woerterbuch_Begriff\" USING fts5(Begriff, content='Woerterbuch', "
+         QStringLiteral("DROP TABLE \"__jet_text2_Woerterbuch_Begriff\"; CREATE VIRTUAL TABLE "
+                        "\"__jet_text2_Woerterbuch_Begriff\" USING fts5(Begriff, content='Woerterbuch', "
                         "content_rowid='ID_Woerterbuch')"),
          false},
         {"SearchIndexWithATriggerMore",
          QStringLiteral("CREATE TRIGGER \"__jet_text:Woerterbuch:x\" AFTER INSERT ON Woerterbuch BEGIN "
                         "DELETE FROM Sprache; END"),
          false},
-        {"SearchIndexHalfThere", QStringLiteral("DROP TABLE \"__jet_text_URL_URL\""), false},
+        {"SearchIndexHalfThere", QStringLiteral("DROP TABLE \"__jet_text2_URL_URL\""), false},
         // A damaged index is no reason to refuse the file: its searches read every row.
         {"SearchIndexDamaged",
-         QStringLiteral("UPDATE \"__jet_text_Woerterbuch_Begriff_data\" SET block = X'FFFFFFFFFFFF'"), true},
+         QStringLiteral("UPDATE \"__jet_text2_Woerterbuch_Begriff_data\" SET block = X'FFFFFFFFFFFF'"), true},
         // Expressions in the schema: each refused before any statement of the open touches a row.
         {"CheckCallsGlob",
          "DROP TABLE FilterSettings; CREATE TABLE FilterSettings (ID_Woerterbuch INTEGER CHECK (" + slow +

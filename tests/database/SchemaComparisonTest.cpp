@@ -147,8 +147,8 @@ TEST(SchemaComparison, SearchIndexesOfAnEarlierLayoutAreBuiltAfresh) {
     // The entries' index as a layout without the remark and search text made it.
     const lexo::jet::TextIndexLayout earlier{"Woerterbuch", "ID_Woerterbuch", {"Begriff"}};
     QString sql = QStringLiteral(
-        "DROP TABLE \"__jet_text_Woerterbuch_Begriff\"; DROP TABLE "
-        "\"__jet_text_Woerterbuch_Bemerkung\"; DROP TABLE \"__jet_text_Woerterbuch_MetaSuche\"; "
+        "DROP TABLE \"__jet_text2_Woerterbuch_Begriff\"; DROP TABLE "
+        "\"__jet_text2_Woerterbuch_Bemerkung\"; DROP TABLE \"__jet_text2_Woerterbuch_MetaSuche\"; "
         "DROP TABLE \"__jet_textlog_Woerterbuch\"; ");
     for (const char kind : {'i', 'u', 'd'})
         sql += QStringLiteral("DROP TRIGGER \"__jet_text:Woerterbuch:%1\"; ").arg(QLatin1Char(kind));

@@ -111,6 +111,9 @@ const QStringList kValues{
     "ſtraße",
     "ΣΟΦΌΣ",
     "se mit e",
+    // Two characters that end a value, and a value of two characters.
+    "Grab",
+    "ǆu",
 };
 
 struct Collection {
@@ -212,7 +215,7 @@ TEST(IndexedSearch, ADamagedIndexIsReadAroundAndBuiltAgain) {
     d.fill(0, 30);
     const QString path = d.c.path();
     d.c.release().reset();
-    testsupport::rawExec(path, QStringLiteral("UPDATE \"__jet_text_Woerterbuch_Begriff_data\" SET block = "
+    testsupport::rawExec(path, QStringLiteral("UPDATE \"__jet_text2_Woerterbuch_Begriff_data\" SET block = "
                                               "X'FFFFFFFFFFFFFFFF'"));
     auto db = jet::Database::open(path);
     const EntrySearch search({{db.get(), 0}}, CollectionKind::Dictionary);
@@ -316,6 +319,36 @@ TEST(IndexedSearch, TheIndexsRowsAreCountedUpToALimit) {
     EXPECT_EQ(db.textIndexRows("Woerterbuch", "Begriff", *jet::textMatchQuery(QStringLiteral("qxj")), 1000),
               0);
     EXPECT_EQ(db.textIndexRows("Woerterbuch", "Aussprache", haus, 1000), std::nullopt);
+}
+
+// A text of two characters is looked up among the index's runs that begin with it: in the
+// middle of a value, at its end, as the whole value, in every case form, quotes included; its
+// rows counted as any index query's, and none beyond the limit the caller sets.
+TEST(IndexedSearch, TwoCharactersAreLookedUpAmongTheRuns) {
+    fixture::Collection c;
+    for (const char* term : {"Grab", "ab", "ABER", "xaBy", "nichts", "a\"b", "b\"", "\"\""})
+        c.addEntry(QString::fromUtf8(term), QString::fromUtf8(term), {}, {});
+    jet::Database& db = c.db();
+    ASSERT_EQ(db.foldTextChanges(), 0);
+    const auto rowsFor = [&db](const char* text, qint64 maxRows = 1000) -> std::optional<qint64> {
+        const std::optional<QString> query =
+            db.shortTextMatchQuery("Woerterbuch", "Begriff", QString::fromUtf8(text), maxRows);
+        if (!query)
+            return std::nullopt;
+        return db.textIndexRows("Woerterbuch", "Begriff", *query, 1000);
+    };
+    EXPECT_EQ(rowsFor("ab"), 4);
+    EXPECT_EQ(rowsFor("AB"), 4);
+    EXPECT_EQ(rowsFor("\"b"), 1);
+    EXPECT_EQ(rowsFor("b\""), 1);
+    EXPECT_EQ(rowsFor("\"\""), 1);
+    EXPECT_EQ(rowsFor("qj"), 0);
+    EXPECT_EQ(rowsFor("ab", 3), std::nullopt);
+    for (const char* unfit : {"a", "abc", ""})
+        EXPECT_EQ(rowsFor(unfit), std::nullopt) << unfit;
+    EXPECT_EQ(db.shortTextMatchQuery("Woerterbuch", "Begriff", QStringLiteral("a\uFFFF"), 1000),
+              std::nullopt);
+    EXPECT_EQ(db.shortTextMatchQuery("Woerterbuch", "Aussprache", QStringLiteral("ab"), 1000), std::nullopt);
 }
 
 // Hostile texts become literal three-character runs of the index query, never its syntax.

@@ -138,6 +138,12 @@ public:
     // changed since the index took the changes in are not counted.
     std::optional<qint64> textIndexRows(const QString& table, const QString& column, const QString& query,
                                         qint64 limit) const;
+    // The index query for a text of two characters, which has no run of three of its own: every
+    // run of the column's index that begins with the two in any case form, each a phrase of
+    // the query (TextIndex.h). Nullopt when the column has no index in use, the text is not
+    // two characters the index can stand for, or the runs name more than maxRows rows in all.
+    std::optional<QString> shortTextMatchQuery(const QString& table, const QString& column,
+                                               const QString& literal, qint64 maxRows) const;
     // After an index failed: this connection's statements read without indexes from now on, and
     // a writable file is marked, so that its next open builds them again.
     void stopUsingTextIndexes();

@@ -26,6 +26,14 @@ const QString kLayoutKey = QStringLiteral("TextIndexLayout");
 constexpr qint64 kBuildStep = 20000;
 // More three-character runs than this narrow no further; longer texts use runs spread over them.
 constexpr int kMaxRuns = 12;
+// Every value goes into the index with this character after it, so that the last two
+// characters of a text make a run of their own: a two-character text is then found among the
+// runs it begins. The character is a noncharacter, which a text rarely holds; where one does,
+// its runs only name a row more for the Like to test.
+constexpr char32_t kEndMark = 0xFFFF;
+const QString kMarkedValue = QStringLiteral("?2 || char(65535)");
+// The last character: a run that begins with two given ones lies between them and it.
+constexpr char32_t kLastChar = 0x10FFFF;
 
 QString tableKey(const TextIndexLayout& indexed) {
     return indexed.table + QLatin1Char('\x1f') + indexed.key + QLatin1Char('\x1f') +
@@ -43,10 +51,20 @@ QString quotedList(const QStringList& names, const QString& prefix = {}) {
     return out.join(QStringLiteral(", "));
 }
 
-QString phrase(const char32_t* chars) {
-    QString text = QString::fromUcs4(chars, 3);
+QString quotedPhrase(QString text) {
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString phrase(const char32_t* chars) {
+    return quotedPhrase(QString::fromUcs4(chars, 3));
+}
+
+// Characters the index can stand for: the Like gives malformed bytes U+FFFD, and the end mark
+// stands for no character of a text.
+bool indexable(const QList<uint>& chars) {
+    return std::none_of(chars.begin(), chars.end(),
+                        [](uint c) { return c == 0xFFFD || c == 0 || c == kEndMark; });
 }
 
 // Every case form of one three-character run, as alternatives of the index query.
@@ -68,8 +86,10 @@ bool isTextIndexName(const QString& name) {
     return name.startsWith(kPrefix, Qt::CaseInsensitive);
 }
 
+// The 2 names the index whose values carry the end mark: an index under the earlier name lacks
+// it, so a file holding one has another layout and gets its indexes afresh.
 QString textIndexTable(const QString& table, const QString& column) {
-    return QStringLiteral("__jet_text_%1_%2").arg(table, column);
+    return QStringLiteral("__jet_text2_%1_%2").arg(table, column);
 }
 
 QString textChangeTable(const QString& table) {
@@ -150,11 +170,8 @@ QString textIndexLayoutStamp(const std::vector<TextIndexLayout>& layouts) {
 
 std::optional<QString> textMatchQuery(const QString& literal) {
     const QList<uint> chars = literal.toUcs4();
-    if (chars.size() < 3)
+    if (chars.size() < 3 || !indexable(chars))
         return std::nullopt;
-    for (char32_t c : chars)
-        if (c == 0xFFFD || c == 0)
-            return std::nullopt;
     const int runs = int(chars.size()) - 2;
     QStringList parts;
     const int used = std::min(runs, kMaxRuns);
@@ -274,8 +291,9 @@ void foldRow(StatementCache& statements, const IndexedTable& t, qint64 id, bool 
         const QString fts = quoteIdentifier(textIndexTable(t.table, t.columns[i]));
         const QString column = quoteIdentifier(t.columns[i]);
         if (indexed) {
-            Statement d = statements.acquire(
-                QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', ?1, ?2)").arg(fts, column));
+            Statement d =
+                statements.acquire(QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', ?1, %3)")
+                                       .arg(fts, column, kMarkedValue));
             d.bindInt64(1, id);
             d.bind(2, old[std::size_t(i)]);
             d.run();
@@ -283,8 +301,8 @@ void foldRow(StatementCache& statements, const IndexedTable& t, qint64 id, bool 
         }
         if (current.empty())
             continue;
-        Statement a =
-            statements.acquire(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?1, ?2)").arg(fts, column));
+        Statement a = statements.acquire(
+            QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?1, %3)").arg(fts, column, kMarkedValue));
         a.bindInt64(1, id);
         a.bind(2, current[std::size_t(i)]);
         a.run();
@@ -407,7 +425,7 @@ void Database::buildTextIndex(const TextIndexLayout& indexed,
     for (const QString& column : indexed.columns)
         fills.emplace_back(
             impl_->db,
-            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM main.%3 "
+            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 || char(65535) FROM main.%3 "
                            "WHERE rowid >= ?1 AND rowid <= ?2")
                 .arg(quoteIdentifier(textIndexTable(indexed.table, column)), quoteIdentifier(column), table));
     for (qint64 low = first; rows;) {
@@ -460,6 +478,54 @@ std::optional<qint64> Database::textIndexRows(const QString& table, const QStrin
     const qint64 rows = s.step() ? s.columnInt64(0) : 0;
     impl_->statements->release(std::move(s));
     return rows;
+}
+
+std::optional<QString> Database::shortTextMatchQuery(const QString& table, const QString& column,
+                                                     const QString& literal, qint64 maxRows) const {
+    const QList<uint> chars = literal.toUcs4();
+    if (chars.size() != 2 || !indexable(chars))
+        return std::nullopt;
+    if (!impl_->schema->textIndex(QStringLiteral("main"), table, column))
+        return std::nullopt;
+    // The index's terms, read through SQLite's vocabulary table over it, a row for each row a
+    // term names, so that reading stops at the limit: one of this connection's own, made where
+    // it has none (a rolled-back transaction takes it along).
+    const QString index = textIndexTable(table, column);
+    const QString vocabulary = quoteIdentifier(QStringLiteral("__jet_vocab_%1_%2").arg(table, column));
+    impl_->exec(
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1 USING fts5vocab(main, %2, instance)")
+            .arg(vocabulary, quoteLiteral(index)));
+    Statement terms = impl_->statements->acquire(
+        QStringLiteral("SELECT term FROM temp.%1 WHERE term >= ?1 AND term <= ?2 LIMIT ?3").arg(vocabulary));
+    QStringList phrases;
+    qint64 rows = 0;
+    for (const char32_t first : likeForms(chars[0]))
+        for (const char32_t second : likeForms(chars[1])) {
+            const char32_t low[2] = {first, second};
+            const char32_t high[3] = {first, second, kLastChar};
+            terms.reset();
+            terms.bindText(1, QString::fromUcs4(low, 2));
+            terms.bindText(2, QString::fromUcs4(high, 3));
+            terms.bindInt64(3, maxRows - rows + 1);
+            QString last;
+            while (terms.step()) {
+                if (++rows > maxRows) {
+                    impl_->statements->release(std::move(terms));
+                    return std::nullopt;
+                }
+                if (QString term = terms.columnText(0); term != last) {
+                    phrases << quotedPhrase(term);
+                    last = std::move(term);
+                }
+            }
+        }
+    impl_->statements->release(std::move(terms));
+    // No run at all: a phrase that names no row, so that only the changed rows are read.
+    if (phrases.isEmpty()) {
+        const char32_t none[3] = {chars[0], chars[1], kEndMark};
+        phrases << phrase(none);
+    }
+    return phrases.join(QStringLiteral(" OR "));
 }
 
 qint64 Database::foldTextChanges(qint64 limit) {
