@@ -213,8 +213,9 @@ TEST_F(SearchCommands, AnOlderCollectionIsSearchedThroughItsNewIndex) {
     search->close();
 }
 
-// Texts of one or two characters have no index query and read every row: the search window
-// finds them in every case form, with the wildcards as characters, in any script.
+// Texts of two characters go through the index's runs that begin with them, one character reads
+// every row: the search window finds them in every case form, at a value's end too, with the
+// wildcards as characters, in any script.
 TEST_F(SearchCommands, ShortTextsFindTheirRows) {
     ASSERT_NO_FATAL_FAILURE(startAndOpen());
     for (const char* term : {"Straße", "ÄRGER", "שלום", "🐶 Hund", "a*b", "Nr #1", "Frage?"}) {
