@@ -113,7 +113,9 @@ const bool firstOpen = addLargePath({
                 exec(db, sql);
             for (const QString& column : indexed.columns) {
                 const QString table = jet::textIndexTable(indexed.table, column);
-                exec(db, QStringLiteral("INSERT INTO \"%1\" (rowid, \"%2\") SELECT rowid, \"%2\" FROM \"%3\"")
+                // Each value with the end mark the index keeps after it.
+                exec(db, QStringLiteral("INSERT INTO \"%1\" (rowid, \"%2\") SELECT rowid, \"%2\" || "
+                                        "char(65535) FROM \"%3\"")
                              .arg(table, column, indexed.table));
             }
         }
