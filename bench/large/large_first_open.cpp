@@ -115,7 +115,7 @@ const bool firstOpen = addLargePath({
                 const QString table = jet::textIndexTable(indexed.table, column);
                 // Each value with the end mark the index keeps after it.
                 exec(db, QStringLiteral("INSERT INTO \"%1\" (rowid, \"%2\") SELECT rowid, \"%2\" || "
-                                        "char(65535) FROM \"%3\"")
+                                        "char(65533) FROM \"%3\"")
                              .arg(table, column, indexed.table));
             }
         }

@@ -346,7 +346,7 @@ TEST(IndexedSearch, TwoCharactersAreLookedUpAmongTheRuns) {
     EXPECT_EQ(rowsFor("ab", 3), std::nullopt);
     for (const char* unfit : {"a", "abc", ""})
         EXPECT_EQ(rowsFor(unfit), std::nullopt) << unfit;
-    EXPECT_EQ(db.shortTextMatchQuery("Woerterbuch", "Begriff", QStringLiteral("a\uFFFF"), 1000),
+    EXPECT_EQ(db.shortTextMatchQuery("Woerterbuch", "Begriff", QStringLiteral("a\uFFFD"), 1000),
               std::nullopt);
     EXPECT_EQ(db.shortTextMatchQuery("Woerterbuch", "Aussprache", QStringLiteral("ab"), 1000), std::nullopt);
 }

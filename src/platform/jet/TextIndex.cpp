@@ -28,10 +28,10 @@ constexpr qint64 kBuildStep = 20000;
 constexpr int kMaxRuns = 12;
 // Every value goes into the index with this character after it, so that the last two
 // characters of a text make a run of their own: a two-character text is then found among the
-// runs it begins. The character is a noncharacter, which a text rarely holds; where one does,
-// its runs only name a row more for the Like to test.
-constexpr char32_t kEndMark = 0xFFFF;
-const QString kMarkedValue = QStringLiteral("?2 || char(65535)");
+// runs it begins. It is the replacement character, which no searched text holds (see below);
+// where a value holds one, its runs only name a row more for the Like to test.
+constexpr char32_t kEndMark = 0xFFFD;
+const QString kMarkedValue = QStringLiteral("?2 || char(65533)");
 // The last character: a run that begins with two given ones lies between them and it.
 constexpr char32_t kLastChar = 0x10FFFF;
 
@@ -60,11 +60,11 @@ QString phrase(const char32_t* chars) {
     return quotedPhrase(QString::fromUcs4(chars, 3));
 }
 
-// Characters the index can stand for: the Like gives malformed bytes U+FFFD, and the end mark
-// stands for no character of a text.
+// Characters the index can stand for: the Like gives malformed bytes U+FFFD, which is also the
+// end mark, and SQLite reads U+FFFE and U+FFFF as it.
 bool indexable(const QList<uint>& chars) {
     return std::none_of(chars.begin(), chars.end(),
-                        [](uint c) { return c == 0xFFFD || c == 0 || c == kEndMark; });
+                        [](uint c) { return c == kEndMark || c == 0 || c == 0xFFFE || c == 0xFFFF; });
 }
 
 // Every case form of one three-character run, as alternatives of the index query.
@@ -425,7 +425,7 @@ void Database::buildTextIndex(const TextIndexLayout& indexed,
     for (const QString& column : indexed.columns)
         fills.emplace_back(
             impl_->db,
-            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 || char(65535) FROM main.%3 "
+            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 || char(65533) FROM main.%3 "
                            "WHERE rowid >= ?1 AND rowid <= ?2")
                 .arg(quoteIdentifier(textIndexTable(indexed.table, column)), quoteIdentifier(column), table));
     for (qint64 low = first; rows;) {
