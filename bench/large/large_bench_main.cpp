@@ -224,6 +224,9 @@ void openAsTheProgram(shell::Shared& g, const QString& path) {
         session.formInit(request);
     };
     database::CollectionOpener(g, prompts, hooks).openLocalDB();
+    // A refused file leaves no collection open, and every path after would read none.
+    if (!g.gDBOpen || !g.gDB)
+        qFatal("the program did not open %s", qPrintable(path));
 }
 
 LargeFile& largeFile(int entries) {
