@@ -194,8 +194,8 @@ const FieldCase kFields[] = {
      "__jet_text2_Woerterbuch_MetaSuche"},
 };
 
-// The same index query and first screen through SQLite alone: the index's rows, its own LIKE.
-void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+// An index query's first screen through SQLite alone: the index's rows, its own LIKE.
+void indexFloor(LargeFile& f, const FieldCase& c, const QString& text, const QString& query) {
     const QByteArray sql =
         QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
                        "WHERE %3 IN (SELECT rowid FROM %4 WHERE %4 MATCH ?2) AND %1 LIKE ?1 "
@@ -204,11 +204,15 @@ void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
                  QLatin1String(c.index))
             .arg(kScreen + 1)
             .toUtf8();
-    const QString query = jet::textMatchQuery(text).value_or(QString());
     floorRows(f.handle(), sql.constData(), [&](sqlite3_stmt* s) {
         bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%'));
         bindText(s, 2, query);
     });
+}
+
+// The same index query as the program's.
+void searchFloor(LargeFile& f, const FieldCase& c, const QString& text) {
+    indexFloor(f, c, text, jet::textMatchQuery(text).value_or(QString()));
 }
 
 // A text under three characters has no index query: SQLite's own LIKE over every row.
@@ -251,20 +255,8 @@ void shortIndexFloor(LargeFile& f, const FieldCase& c, const QString& text) {
                                QLatin1Char('"');
             sqlite3_finalize(s);
         }
-    if (phrases.isEmpty())
-        return;
-    const QByteArray sql =
-        QStringLiteral("SELECT w.ID_Woerterbuch, %1, w.Begriff, w.DatabaseName FROM %2 "
-                       "WHERE %3 IN (SELECT rowid FROM %4 WHERE %4 MATCH ?2) AND %1 LIKE ?1 "
-                       "ORDER BY +w.SortBegriff, +w.ID_Woerterbuch LIMIT %5")
-            .arg(QLatin1String(c.column), QLatin1String(c.from), QLatin1String(c.rowId),
-                 QLatin1String(c.index))
-            .arg(kScreen + 1)
-            .toUtf8();
-    floorRows(f.handle(), sql.constData(), [&](sqlite3_stmt* s) {
-        bindText(s, 1, QLatin1Char('%') + text + QLatin1Char('%'));
-        bindText(s, 2, phrases.join(QStringLiteral(" OR ")));
-    });
+    if (!phrases.isEmpty())
+        indexFloor(f, c, text, phrases.join(QStringLiteral(" OR ")));
 }
 
 // A text found in many rows: the best first screen walks the entries in the sort-key index,

@@ -187,6 +187,7 @@ TEST(IndexedSearch, GivesTheRowsOfTheScanForEveryFieldAndText) {
     expectSameAsScan(db, CollectionKind::Dictionary, "pending");
     EXPECT_EQ(db.foldTextChanges(), 0);
     expectSameAsScan(db, CollectionKind::Dictionary, "folded again");
+    EXPECT_TRUE(db.usesTextIndexes());
 }
 
 // Another program's writes (no program functions, its own connection) reach the index too,
@@ -206,6 +207,8 @@ TEST(IndexedSearch, AnotherProgramsWritesAndAReadOnlyFile) {
     auto db = jet::Database::open(path, jet::OpenMode::ReadOnly);
     ASSERT_GT(db->pendingTextChanges(), 0);
     expectSameAsScan(*db, CollectionKind::Dictionary, "read-only");
+    // Two-letter texts included: their look-up needs nothing written to the file.
+    EXPECT_TRUE(db->usesTextIndexes());
 }
 
 // A damaged index loses no hit: the search reads every row instead, the connection gives the
