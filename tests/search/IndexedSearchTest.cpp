@@ -222,6 +222,15 @@ TEST(IndexedSearch, ADamagedIndexIsReadAroundAndBuiltAgain) {
                                               "X'FFFFFFFFFFFFFFFF'"));
     auto db = jet::Database::open(path);
     const EntrySearch search({{db.get(), 0}}, CollectionKind::Dictionary);
+    // Two letters, looked up among the damaged index's runs.
+    for (const QString& text : {QStringLiteral("ha"), QStringLiteral("qj")}) {
+        EXPECT_EQ(rows(search.find(SearchField::Term, text, 50)),
+                  rows(scanned(*db, SearchField::Term, CollectionKind::Dictionary, text, 50)))
+            << text.toStdString();
+        EXPECT_EQ(
+            search.count(SearchField::Term, text),
+            qint64(scanned(*db, SearchField::Term, CollectionKind::Dictionary, text, 1000).hits.size()));
+    }
     const HitPage page = search.find(SearchField::Term, QStringLiteral("HAUS"), 50);
     EXPECT_FALSE(page.hits.empty());
     EXPECT_EQ(rows(page),
